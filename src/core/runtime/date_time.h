@@ -1,0 +1,41 @@
+#pragma once
+
+// Dates are floating-point day numbers: the whole part counts days from 30 December 1899,
+// the fraction is the time of day. A whole part of 0 is the empty date.
+
+namespace brantor {
+
+using TDateTime = double;
+
+inline constexpr TDateTime kEmptyDate = 0.0;
+
+struct YearMonthDay {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  bool operator==(const YearMonthDay&) const = default;
+};
+
+bool IsEmptyDate(TDateTime date);
+// The whole-day part, time of day dropped.
+TDateTime DateOf(TDateTime date);
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+bool IsValidDate(int year, int month, int day);
+
+// Raises EVError for a day that does not exist.
+TDateTime EncodeDate(int year, int month, int day);
+bool TryEncodeDate(int year, int month, int day, TDateTime& date);
+YearMonthDay DecodeDate(TDateTime date);
+int YearOf(TDateTime date);
+int MonthOf(TDateTime date);
+int DayOf(TDateTime date);
+// 1 for Sunday to 7 for Saturday.
+int DayOfWeek(TDateTime date);
+
+// Adds calendar months keeping the day of month, cut to the target month's length, and the time.
+TDateTime IncMonth(TDateTime date, int months);
+TDateTime IncYear(TDateTime date, int years);
+
+}  // namespace brantor

@@ -1,0 +1,72 @@
+#include "core/runtime/guid.h"
+
+#include <uuid/uuid.h>
+
+#include <cstdio>
+
+namespace brantor {
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads `digits` hexadecimal digits starting at pos; false when any is not a digit.
+bool ReadHex(std::string_view text, std::size_t pos, int digits, std::uint64_t& value) {
+  value = 0;
+  for (int i = 0; i < digits; ++i) {
+    const int v = HexValue(text[pos + i]);
+    if (v < 0) return false;
+    value = value * 16 + static_cast<std::uint64_t>(v);
+  }
+  return true;
+}
+
+}  // namespace
+
+TGUID NewGUID() {
+  uuid_t bytes;
+  uuid_generate_random(bytes);
+  TGUID g;
+  g.D1 = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | bytes[3];
+  g.D2 = static_cast<std::uint16_t>((bytes[4] << 8) | bytes[5]);
+  g.D3 = static_cast<std::uint16_t>((bytes[6] << 8) | bytes[7]);
+  for (int i = 0; i < 8; ++i) g.D4[i] = bytes[8 + i];
+  return g;
+}
+
+std::string GUIDToText(const TGUID& g) {
+  char buffer[39];
+  std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.D1,
+                g.D2, g.D3, g.D4[0], g.D4[1], g.D4[2], g.D4[3], g.D4[4], g.D4[5], g.D4[6], g.D4[7]);
+  return buffer;
+}
+
+bool TryTextToGUID(std::string_view text, TGUID& guid) {
+  if (text.size() != 38 || text.front() != '{' || text.back() != '}' || text[9] != '-' ||
+      text[14] != '-' || text[19] != '-' || text[24] != '-') {
+    return false;
+  }
+  TGUID g;
+  std::uint64_t v;
+  if (!ReadHex(text, 1, 8, v)) return false;
+  g.D1 = static_cast<std::uint32_t>(v);
+  if (!ReadHex(text, 10, 4, v)) return false;
+  g.D2 = static_cast<std::uint16_t>(v);
+  if (!ReadHex(text, 15, 4, v)) return false;
+  g.D3 = static_cast<std::uint16_t>(v);
+  static constexpr std::size_t kD4Positions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
+  for (int i = 0; i < 8; ++i) {
+    if (!ReadHex(text, kD4Positions[i], 2, v)) return false;
+    g.D4[i] = static_cast<std::uint8_t>(v);
+  }
+  guid = g;
+  return true;
+}
+
+}  // namespace brantor
