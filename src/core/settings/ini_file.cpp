@@ -1,0 +1,306 @@
+#include "core/settings/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "core/runtime/atomic_file.h"
+#include "core/runtime/error.h"
+#include "core/runtime/number_format.h"
+#include "core/runtime/text_conversions.h"
+#include "core/runtime/text_encoding.h"
+
+namespace brantor {
+
+namespace {
+
+// A settings file this large is not one the system wrote.
+constexpr off_t kMaximumFileSize = 64 * 1024 * 1024;
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+// One pair of matching quotes around a value is not part of it, as Windows reads them.
+std::string_view Unquote(std::string_view text) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front()) {
+    return text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
+// Quotes a value that reading would otherwise change (blanks around it, or its own quotes).
+std::string StoredValue(std::string_view value) {
+  if (Unquote(Trim(value)) == value) return std::string(value);
+  return "\"" + std::string(value) + "\"";
+}
+
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != text.npos;
+}
+
+void RequireStorable(std::string_view section, std::string_view key, std::string_view value) {
+  if (section.empty() || Trim(section) != section || HasLineBreak(section) ||
+      section.find(']') != section.npos) {
+    RaiseError("Invalid ini section name \"" + std::string(section) + "\"");
+  }
+  if (key.empty() || Trim(key) != key || HasLineBreak(key) || key.find('=') != key.npos ||
+      key.find_first_of(";#[") == 0) {
+    RaiseError("Invalid ini key name \"" + std::string(key) + "\"");
+  }
+  if (HasLineBreak(value)) RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
+}
+
+// Whether TextToInt's 0 came from a written zero rather than from text it could not read.
+bool IsZeroText(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  if (text.starts_with("$")) {
+    text.remove_prefix(1);
+  } else if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+  }
+  return !text.empty() && text.find_first_not_of('0') == text.npos;
+}
+
+// The file's bytes; false with the reason when it exists but cannot be read.
+bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& error) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    error = std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a regular file";
+  } else if (info.st_size > kMaximumFileSize) {
+    error = "the file is too large";
+  }
+  char buffer[65536];
+  while (error.empty()) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count > 0) {
+      bytes.append(buffer, static_cast<size_t>(count));
+    } else if (errno != EINTR) {
+      error = std::strerror(errno);
+    }
+  }
+  ::close(fd);
+  return error.empty();
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {
+  std::string bytes;
+  std::string error;
+  if (!ReadFileBytes(fileName_, bytes, error)) {
+    loadError_ = "Cannot read \"" + fileName_ + "\": " + error;
+  } else if (bytes.find('\0') != bytes.npos) {
+    loadError_ = "Cannot read \"" + fileName_ + "\": it is not a text file";
+  } else {
+    Parse(DecodeWindowsText(bytes));
+  }
+}
+
+IniFile::~IniFile() = default;
+
+void IniFile::Parse(std::string_view text) {
+  Section* current = nullptr;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view raw = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::string_view line = Trim(raw);
+    if (line.empty()) continue;  // blank lines are laid out afresh on writing
+
+    const size_t close = line.find(']');
+    if (line.front() == '[' && close != line.npos) {
+      const std::string_view name = Trim(line.substr(1, close - 1));
+      current = FindSection(name);
+      if (current == nullptr) {
+        current = &sections_.emplace_back(Section{std::string(name), std::string(line), {}});
+      }
+      continue;
+    }
+    Line entry{{}, {}, std::string(line)};
+    const size_t equals = line.find('=');
+    if (equals != line.npos && line.front() != ';' && line.front() != '#') {
+      entry.Key = Trim(line.substr(0, equals));
+      entry.Value = Unquote(Trim(line.substr(equals + 1)));
+    }
+    if (current == nullptr) {
+      preamble_.push_back(std::move(entry.Text));
+    } else {
+      current->Lines.push_back(std::move(entry));
+    }
+  }
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view name) const {
+  const auto found =
+      std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.Name, name); });
+  return found == sections_.end() ? nullptr : &*found;
+}
+
+IniFile::Section* IniFile::FindSection(std::string_view name) {
+  return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+IniFile::Section& IniFile::ProvideSection(std::string_view name) {
+  if (Section* section = FindSection(name)) return *section;
+  return sections_.emplace_back(Section{std::string(name), "[" + std::string(name) + "]", {}});
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+  if (const Section* found = FindSection(section)) {
+    for (const Line& line : found->Lines) {
+      if (!line.Key.empty() && SameName(line.Key, key)) return line.Value;
+    }
+  }
+  return std::string(defaultValue);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+  const std::string text = ReadString(section, key, "");
+  const int value = TextToInt(text);
+  return value != 0 || IsZeroText(text) ? value : defaultValue;
+}
+
+double IniFile::ReadFloat(std::string_view section, std::string_view key,
+                          double defaultValue) const {
+  const std::string text = ReadString(section, key, "");
+  double value = 0;
+  bool read = TryTextToFloat(text, value);
+  if (!read && std::ranges::count(text, ',') == 1 && text.find('.') == text.npos) {
+    FormatSettings comma = FileFormatSettings();
+    comma.DecimalSeparator = ',';
+    comma.ThousandSeparator = '.';
+    read = TryTextToFloat(text, value, comma);
+  }
+  return read && std::isfinite(value) ? value : defaultValue;
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  RequireStorable(section, key, value);
+  Section& target = ProvideSection(section);
+  std::vector<Line>& lines = target.Lines;
+  const auto matches = [&](const Line& line) { return SameName(line.Key, key); };
+  const std::string text = std::string(key) + "=" + StoredValue(value);
+
+  auto existing = std::ranges::find_if(lines, matches);
+  if (existing != lines.end()) {
+    // Later copies of the key would contradict the value just written.
+    lines.erase(std::remove_if(existing + 1, lines.end(), matches), lines.end());
+    existing->Value = value;
+    existing->Text = text;
+    return;
+  }
+  // After the last key, so comments that open the next section stay above it.
+  const auto lastKey = std::ranges::find_if(lines.rbegin(), lines.rend(),
+                                            [](const Line& l) { return !l.Key.empty(); });
+  lines.insert(lastKey.base(), Line{std::string(key), std::string(value), text});
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteFloat(std::string_view section, std::string_view key, double value) {
+  Require(std::isfinite(value), "Cannot store a value that is not a finite number");
+  WriteString(section, key, FloatToStr(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+  return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+  const Section* found = FindSection(section);
+  return found != nullptr && std::ranges::any_of(found->Lines, [&](const Line& line) {
+           return !line.Key.empty() && SameName(line.Key, key);
+         });
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+  std::vector<std::string> names;
+  for (const Section& section : sections_) names.push_back(section.Name);
+  return names;
+}
+
+std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
+  std::vector<std::string> keys;
+  for (const IniValue& pair : ReadSectionValues(section)) keys.push_back(pair.Key);
+  return keys;
+}
+
+std::vector<IniValue> IniFile::ReadSectionValues(std::string_view section) const {
+  std::vector<IniValue> values;
+  if (const Section* found = FindSection(section)) {
+    for (const Line& line : found->Lines) {
+      if (!line.Key.empty()) values.push_back({line.Key, line.Value});
+    }
+  }
+  return values;
+}
+
+void IniFile::EraseSection(std::string_view section) {
+  std::erase_if(sections_, [&](const Section& s) { return SameName(s.Name, section); });
+}
+
+void IniFile::DeleteKey(std::string_view section, std::string_view key) {
+  if (Section* found = FindSection(section)) {
+    std::erase_if(found->Lines,
+                  [&](const Line& line) { return !line.Key.empty() && SameName(line.Key, key); });
+  }
+}
+
+// Linux files: LF line ends, UTF-8 without a byte order mark, a blank line between sections.
+std::string IniFile::Text() const {
+  std::string text;
+  for (const std::string& line : preamble_) text += line + "\n";
+  for (const Section& section : sections_) {
+    if (!text.empty()) text += "\n";
+    text += section.Header + "\n";
+    for (const Line& line : section.Lines) text += line.Text + "\n";
+  }
+  return text;
+}
+
+void IniFile::UpdateFile() const {
+  Require(!fileName_.empty(), "Cannot save an ini file that has no file name");
+  if (!loadError_.empty()) {
+    RaiseError("Cannot save \"" + fileName_ + "\" over a file that could not be read. " +
+               loadError_);
+  }
+  SaveFileAtomically(fileName_, Text());
+}
+
+}  // namespace brantor
