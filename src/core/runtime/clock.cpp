@@ -22,10 +22,18 @@ const Clock* g_clock = &kSystemClock;
 
 }  // namespace
 
-void SetClock(const Clock* clock) { g_clock = clock ? clock : &kSystemClock; }
+void SetClock(const Clock* clock) {
+  g_clock = clock ? clock : &kSystemClock;
+}
 
-TDateTime Now() { return g_clock->Now(); }
-TDateTime Today() { return DateOf(Now()); }
-int CurrentYear() { return YearOf(Now()); }
+TDateTime Now() {
+  return g_clock->Now();
+}
+TDateTime Today() {
+  return DateOf(Now());
+}
+int CurrentYear() {
+  return YearOf(Now());
+}
 
 }  // namespace brantor

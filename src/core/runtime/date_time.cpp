@@ -15,7 +15,9 @@ using namespace std::chrono;
 // Serial of 1 January 1970, the epoch of sys_days.
 constexpr int kUnixEpochSerial = 25569;
 
-int WholeDays(TDateTime date) { return static_cast<int>(std::trunc(date)); }
+int WholeDays(TDateTime date) {
+  return static_cast<int>(std::trunc(date));
+}
 
 year_month_day ToCivil(TDateTime date) {
   return year_month_day{sys_days{days{WholeDays(date) - kUnixEpochSerial}}};
@@ -27,11 +29,17 @@ TDateTime FromCivil(const year_month_day& ymd) {
 
 }  // namespace
 
-bool IsEmptyDate(TDateTime date) { return WholeDays(date) == 0; }
+bool IsEmptyDate(TDateTime date) {
+  return WholeDays(date) == 0;
+}
 
-TDateTime DateOf(TDateTime date) { return std::trunc(date); }
+TDateTime DateOf(TDateTime date) {
+  return std::trunc(date);
+}
 
-bool IsLeapYear(int y) { return year{y}.is_leap(); }
+bool IsLeapYear(int y) {
+  return year{y}.is_leap();
+}
 
 int DaysInMonth(int y, int m) {
   return static_cast<int>(unsigned{(year{y} / month{static_cast<unsigned>(m)} / last).day()});
@@ -62,12 +70,19 @@ YearMonthDay DecodeDate(TDateTime date) {
           static_cast<int>(unsigned{ymd.day()})};
 }
 
-int YearOf(TDateTime date) { return DecodeDate(date).Year; }
-int MonthOf(TDateTime date) { return DecodeDate(date).Month; }
-int DayOf(TDateTime date) { return DecodeDate(date).Day; }
+int YearOf(TDateTime date) {
+  return DecodeDate(date).Year;
+}
+int MonthOf(TDateTime date) {
+  return DecodeDate(date).Month;
+}
+int DayOf(TDateTime date) {
+  return DecodeDate(date).Day;
+}
 
 int DayOfWeek(TDateTime date) {
-  return static_cast<int>(weekday{sys_days{days{WholeDays(date) - kUnixEpochSerial}}}.c_encoding()) +
+  return static_cast<int>(
+             weekday{sys_days{days{WholeDays(date) - kUnixEpochSerial}}}.c_encoding()) +
          1;
 }
 
@@ -82,6 +97,8 @@ TDateTime IncMonth(TDateTime date, int months) {
   return EncodeDate(y, m, d) + time;
 }
 
-TDateTime IncYear(TDateTime date, int years) { return IncMonth(date, years * 12); }
+TDateTime IncYear(TDateTime date, int years) {
+  return IncMonth(date, years * 12);
+}
 
 }  // namespace brantor

@@ -2,6 +2,8 @@
 
 namespace brantor {
 
-void RaiseError(const std::string& message) { throw EVError(message); }
+void RaiseError(const std::string& message) {
+  throw EVError(message);
+}
 
 }  // namespace brantor

@@ -21,8 +21,14 @@ class Money {
   constexpr Money operator-() const { return Money(-raw_); }
   constexpr Money operator+(Money o) const { return Money(raw_ + o.raw_); }
   constexpr Money operator-(Money o) const { return Money(raw_ - o.raw_); }
-  constexpr Money& operator+=(Money o) { raw_ += o.raw_; return *this; }
-  constexpr Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
+  constexpr Money& operator+=(Money o) {
+    raw_ += o.raw_;
+    return *this;
+  }
+  constexpr Money& operator-=(Money o) {
+    raw_ -= o.raw_;
+    return *this;
+  }
   constexpr auto operator<=>(const Money&) const = default;
 
  private:

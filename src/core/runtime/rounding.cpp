@@ -16,7 +16,9 @@ std::int64_t Round(double value) {
   return std::llrint(value);
 }
 
-double RoundHalfUp(double value) { return std::trunc(value + 0.5); }
+double RoundHalfUp(double value) {
+  return std::trunc(value + 0.5);
+}
 
 double RoundHalfAwayFromZero(double value, int decimals) {
   return std::stod(FormatFixed(value, decimals));

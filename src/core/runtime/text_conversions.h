@@ -14,7 +14,8 @@ namespace brantor {
 
 // "true"/"false" in any case, or a number (non-zero is true).
 bool TextToBool(std::string_view text);
-// Optional sign, decimal digits or hexadecimal with "$" or "0x"; anything else, or overflow, gives 0.
+// Optional sign, decimal digits or hexadecimal with "$" or "0x"; anything else, or overflow, gives
+// 0.
 int TextToInt(std::string_view text);
 // Strict: the whole text (blanks around allowed) must be a number with an optional exponent.
 double TextToFloat(std::string_view text, const FormatSettings& settings = FileFormatSettings());

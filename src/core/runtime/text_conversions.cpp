@@ -1,0 +1,279 @@
+#include "core/runtime/text_conversions.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/runtime/clock.h"
+#include "core/runtime/date_format.h"
+#include "core/runtime/number_format.h"
+
+namespace brantor {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A decimal number split into its parts: [sign] digits [separator digits] [e [sign] digits].
+struct DecimalText {
+  bool Negative = false;
+  std::string Mantissa;   // every digit, the decimal point removed
+  int IntegerDigits = 0;  // how many of them stand before the point
+  long Exponent = 0;
+
+  static bool Parse(std::string_view text, char separator, DecimalText& out) {
+    text = Trim(text);
+    std::size_t i = 0;
+    DecimalText d;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) d.Negative = text[i++] == '-';
+    while (i < text.size() && IsDigit(text[i])) d.Mantissa += text[i++];
+    d.IntegerDigits = static_cast<int>(d.Mantissa.size());
+    if (i < text.size() && text[i] == separator) {
+      ++i;
+      while (i < text.size() && IsDigit(text[i])) d.Mantissa += text[i++];
+    }
+    if (d.Mantissa.empty()) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+      ++i;
+      bool negativeExponent = false;
+      if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negativeExponent = text[i++] == '-';
+      const std::size_t start = i;
+      while (i < text.size() && IsDigit(text[i])) {
+        if (d.Exponent < 100000) d.Exponent = d.Exponent * 10 + (text[i] - '0');
+        ++i;
+      }
+      if (i == start) return false;
+      if (negativeExponent) d.Exponent = -d.Exponent;
+    }
+    if (i != text.size()) return false;
+    out = d;
+    return true;
+  }
+};
+
+// Reads a whole number the way the runtime's strict integer conversion does.
+bool TryTextToInt(std::string_view text, int& value) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int base = 10;
+  if (!text.empty() && text.front() == '$') {
+    base = 16;
+    text.remove_prefix(1);
+  } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return false;
+  std::int64_t magnitude = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || magnitude < 0) {
+    return false;
+  }
+  const std::int64_t signedValue = negative ? -magnitude : magnitude;
+  if (base == 10 && (signedValue < INT_MIN || signedValue > INT_MAX)) return false;
+  // Hexadecimal texts may spell the full 32-bit pattern, as the runtime allows.
+  if (base == 16 && magnitude > UINT32_MAX) return false;
+  value = static_cast<int>(static_cast<std::uint32_t>(signedValue));
+  return true;
+}
+
+// Skips everything but digits and the decimal separator, then takes the whole part.
+int LenientWholeNumber(std::string_view text) {
+  std::string kept;
+  for (char c : text) {
+    if (IsDigit(c) || c == '.') kept += c;
+  }
+  double value = 0;
+  if (kept.empty() || !TryTextToFloat(kept, value) || value > 1e6) return 0;
+  return static_cast<int>(value);
+}
+
+int TwoDigitYear(int year) {
+  const int current = CurrentYear();
+  year += current - current % 100;
+  // The century window: a year more than 50 years back moves a century on.
+  if (year < current - 50) year += 100;
+  return year;
+}
+
+}  // namespace
+
+bool TryTextToFloat(std::string_view text, double& value, const FormatSettings& settings) {
+  DecimalText d;
+  if (!DecimalText::Parse(text, settings.DecimalSeparator, d)) return false;
+  std::string normal = d.Mantissa.substr(0, d.IntegerDigits);
+  if (normal.empty()) normal = "0";
+  normal += "." + d.Mantissa.substr(d.IntegerDigits) + "e" + std::to_string(d.Exponent);
+  double result = 0;
+  const auto parsed = std::from_chars(normal.data(), normal.data() + normal.size(), result);
+  if (parsed.ec != std::errc() || !std::isfinite(result)) return false;
+  value = d.Negative ? -result : result;
+  return true;
+}
+
+double TextToFloat(std::string_view text, const FormatSettings& settings) {
+  double value = 0;
+  return TryTextToFloat(text, value, settings) ? value : 0;
+}
+
+bool TextToBool(std::string_view text) {
+  if (EqualsIgnoreCase(text, "true")) return true;
+  if (EqualsIgnoreCase(text, "false")) return false;
+  double value = 0;
+  return TryTextToFloat(text, value) && value != 0;
+}
+
+int TextToInt(std::string_view text) {
+  int value = 0;
+  return TryTextToInt(text, value) ? value : 0;
+}
+
+double PercentTextToFloat(std::string_view text, const FormatSettings& settings) {
+  std::string kept;
+  for (char c : text) {
+    if (c != '%') kept += c;
+  }
+  return TextToFloat(kept, settings);
+}
+
+double TextToFloat3(std::string_view text, const FormatSettings& settings) {
+  return TextToFloat(FormatFixed(TextToFloat(text, settings), 3));
+}
+
+Money TextToCurr(std::string_view text, const FormatSettings& settings) {
+  DecimalText d;
+  if (!DecimalText::Parse(text, settings.DecimalSeparator, d)) return Money();
+  // Move the point four places right, then round the digits that fall off, ties to even.
+  const long point = d.IntegerDigits + d.Exponent + 4;
+  std::string whole, rest;
+  if (point <= 0) {
+    rest = std::string(static_cast<std::size_t>(std::min(-point, 30L)), '0') + d.Mantissa;
+  } else if (point >= static_cast<long>(d.Mantissa.size())) {
+    if (point > 40) return Money();
+    whole = d.Mantissa + std::string(point - d.Mantissa.size(), '0');
+  } else {
+    whole = d.Mantissa.substr(0, point);
+    rest = d.Mantissa.substr(point);
+  }
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  if (whole.size() > 19) return Money();
+  std::uint64_t raw = 0;
+  for (char c : whole) raw = raw * 10 + static_cast<std::uint64_t>(c - '0');
+  if (!rest.empty() && rest[0] >= '5') {
+    const bool tie = rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
+    if (!tie || raw % 2 == 1) ++raw;
+  }
+  if (raw > static_cast<std::uint64_t>(INT64_MAX)) return Money();
+  const auto value = static_cast<std::int64_t>(raw);
+  return Money::FromRaw(d.Negative ? -value : value);
+}
+
+TDateTime TextToDate(std::string_view text, const FormatSettings& settings) {
+  // The order of day, month and year comes from the short date pattern.
+  std::string order;
+  for (char c : settings.ShortDateFormat) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if ((lower == 'd' || lower == 'm' || lower == 'y') && order.find(lower) == std::string::npos) {
+      order += lower;
+    }
+  }
+  if (order.size() != 3) order = "dmy";
+  std::vector<std::string_view> parts;
+  text = Trim(text);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(settings.DateSeparator, start);
+    parts.push_back(Trim(text.substr(start, end == std::string_view::npos ? end : end - start)));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (parts.size() == 2) order.erase(order.find('y'), 1);
+  if (parts.size() != order.size()) return kEmptyDate;
+  int day = 0, month = 0, year = CurrentYear();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    int value = 0;
+    if (parts[i].empty() || parts[i].front() == '+' || parts[i].front() == '-' ||
+        !TryTextToInt(parts[i], value)) {
+      return kEmptyDate;
+    }
+    if (order[i] == 'd') day = value;
+    if (order[i] == 'm') month = value;
+    if (order[i] == 'y') year = parts[i].size() <= 2 ? TwoDigitYear(value) : value;
+  }
+  TDateTime date = kEmptyDate;
+  return TryEncodeDate(year, month, day, date) ? date : kEmptyDate;
+}
+
+TDateTime ISOTextToDate(std::string_view text) {
+  const std::size_t first = text.find('-');
+  if (first == std::string_view::npos) return kEmptyDate;
+  int year = 0;
+  // A malformed year gives the empty date: readers stay tolerant of damaged files.
+  if (!TryTextToInt(text.substr(0, first), year)) return kEmptyDate;
+  const std::size_t second = text.find('-', first + 1);
+  if (second == std::string_view::npos) return kEmptyDate;
+  const int month = LenientWholeNumber(text.substr(first + 1, second - first - 1));
+  const int day = LenientWholeNumber(text.substr(second + 1));
+  TDateTime date = kEmptyDate;
+  if (year == 0 || month == 0 || day == 0 || !TryEncodeDate(year, month, day, date)) {
+    return kEmptyDate;
+  }
+  return date;
+}
+
+TDateTime XMLTextToDate(std::string_view text) {
+  return ISOTextToDate(text);
+}
+
+std::string DateToISOText(TDateTime date) {
+  return FormatDateTime("yyyy-mm-dd", date);
+}
+
+std::string DateToXMLText(TDateTime date) {
+  return IsEmptyDate(date) ? std::string() : DateToISOText(date);
+}
+
+std::string DateToDMYText(TDateTime date) {
+  return IsEmptyDate(date) ? std::string() : FormatDateTime("dd/mm/yyyy", date);
+}
+
+std::string BoolToText(bool value) {
+  return value ? "TRUE" : "FALSE";
+}
+
+std::string FloatToText0(double value) {
+  return FormatFloat("0", value);
+}
+std::string FloatToText3(double value) {
+  return FormatFloat("0.000", value);
+}
+std::string FloatToText5(double value) {
+  return FormatFloat("0.00000", value);
+}
+
+}  // namespace brantor

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "core/runtime/date_format.h"
+#include "core/runtime/error.h"
+#include "core/runtime/guid.h"
+#include "core/runtime/money.h"
+
+namespace brantor {
+namespace {
+
+TEST(Guid, TextFormRoundTripsInEitherCase) {
+  const TGUID guid{0x12345678, 0x9ABC, 0xDEF0, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0}};
+  EXPECT_EQ(GUIDToText(guid), "{12345678-9ABC-DEF0-1234-56789ABCDEF0}");
+  TGUID read;
+  ASSERT_TRUE(TryTextToGUID("{12345678-9abc-def0-1234-56789abcdef0}", read));
+  EXPECT_EQ(read, guid);
+}
+
+TEST(Guid, BadTextLeavesTheGuidUnchanged) {
+  const TGUID before = NewGUID();
+  for (const char* text :
+       {"", "12345678-9ABC-DEF0-1234-56789ABCDEF0", "{12345678-9ABC-DEF0-1234-56789ABCDEFG}",
+        "{12345678-9ABC-DEF0-123456789ABCDEF0}", "{12345678_9ABC-DEF0-1234-56789ABCDEF0}"}) {
+    TGUID guid = before;
+    EXPECT_FALSE(TryTextToGUID(text, guid)) << text;
+    EXPECT_EQ(guid, before);
+  }
+}
+
+TEST(Guid, NewGuidsAreDistinctAndNeverNull) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 1000; ++i) {
+    const TGUID guid = NewGUID();
+    EXPECT_FALSE(guid.IsNull());
+    seen.insert(GUIDToText(guid));
+  }
+  EXPECT_EQ(seen.size(), 1000u);
+}
+
+TEST(Money, ConversionRoundsTiesToEven) {
+  EXPECT_EQ(Money::FromDouble(0.03125).Raw(), 312);  // 312.5 exactly
+  EXPECT_EQ(Money::FromDouble(0.09375).Raw(), 938);  // 937.5 exactly
+  EXPECT_EQ(Money::FromDouble(-0.03125).Raw(), -312);
+  EXPECT_EQ(Money::FromDouble(1234.56789).Raw(), 12345679);
+  EXPECT_EQ(Money::FromDouble(0.1).ToDouble(), 0.1);
+  EXPECT_THROW(Money::FromDouble(1e16), EVError);
+  EXPECT_THROW(Money::FromDouble(std::nan("")), EVError);
+}
+
+TEST(Money, SumsExactlyWhereFloatsDrift) {
+  Money total;
+  double floating = 0;
+  for (int i = 0; i < 1000; ++i) {
+    total += Money::FromDouble(0.1);
+    floating += 0.1;
+  }
+  EXPECT_EQ(total.Raw(), 1000000);
+  EXPECT_NE(floating, 100.0);
+}
+
+TEST(FormatDateTime, PatternLetters) {
+  const TDateTime date = EncodeDate(2007, 5, 25) + 0.75;
+  FormatSettings dashes;
+  dashes.DateSeparator = '-';
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", date, dashes), "25-05-2007");
+  EXPECT_EQ(FormatDateTime("d mmm yyyy", date), "25 May 2007");
+  EXPECT_EQ(FormatDateTime("dddd d mmmm yy", date), "Friday 25 May 07");
+  EXPECT_EQ(FormatDateTime("hh:nn:ss", date), "18:00:00");
+  EXPECT_EQ(FormatDateTime("'Q'm", date), "Q5");
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,133 @@
+#include "core/runtime/text_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "core/runtime/clock.h"
+
+namespace brantor {
+namespace {
+
+TEST(TextReaders, Booleans) {
+  for (const char* text : {"TRUE", "true", "True", "1", "2.5", "-1"}) {
+    EXPECT_TRUE(TextToBool(text)) << text;
+  }
+  for (const char* text : {"FALSE", "false", "0", "yes", "", "0.0", "x"}) {
+    EXPECT_FALSE(TextToBool(text)) << text;
+  }
+}
+
+TEST(TextReaders, Integers) {
+  struct Case {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"42", 42},
+      {"-7", -7},
+      {"+7", 7},
+      {" 5", 5},
+      {"$FF", 255},
+      {"0x10", 16},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"2147483648", 0},
+      {"12a", 0},
+      {"5 ", 0},
+      {"", 0},
+      {"1.5", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << c.text;
+}
+
+TEST(TextReaders, FloatsReadTheWholeText) {
+  struct Case {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"12,5", 0}, {"1e3", 1000}, {" 1.5 ", 1.5}, {"-.5", -0.5},     {"1.", 1},    {".", 0},
+      {"abc", 0},  {"1.5x", 0},   {"1e", 0},      {"2.5E-2", 0.025}, {"1e999", 0}, {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToFloat(c.text), c.expected) << c.text;
+  FormatSettings comma;
+  comma.DecimalSeparator = ',';
+  EXPECT_EQ(TextToFloat("12,5", comma), 12.5);
+  EXPECT_EQ(TextToFloat("12.5", comma), 0);
+  EXPECT_EQ(PercentTextToFloat("6.5%"), 6.5);
+  EXPECT_EQ(TextToFloat3("1.23456"), 1.235);
+}
+
+TEST(TextReaders, MoneyIsReadExactly) {
+  struct Case {
+    const char* text;
+    std::int64_t raw;
+  } cases[] = {
+      {"1.23456", 12346},
+      {"0.00005", 0},
+      {"0.00015", 2},
+      {"-12.5", -125000},
+      {"1e2", 1000000},
+      {"123456789012.3456", 1234567890123456},
+      {"922337203685477.5807", INT64_MAX},
+      {"922337203685477.5808", 0},
+      {"abc", 0},
+      {"0.1", 1000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToCurr(c.text).Raw(), c.raw) << c.text;
+}
+
+TEST(TextReaders, ShortDates) {
+  const FixedClock clock(EncodeDate(2026, 12, 12));
+  SetClock(&clock);
+  struct Case {
+    const char* text;
+    TDateTime expected;
+  } cases[] = {
+      {"25/05/2007", 39227},
+      {"5/5/2007", 39207},
+      {" 25/05/2007 ", 39227},
+      {"31/02/2007", 0},
+      {"", 0},
+      {"25-05-2007", 0},
+      {"25/05/07", 39227},
+      {"1/1/75", EncodeDate(2075, 1, 1)},
+      {"25/05", EncodeDate(2026, 5, 25)},
+      {"a/b/c", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToDate(c.text), c.expected) << c.text;
+  FormatSettings american;
+  american.ShortDateFormat = "mm/dd/yyyy";
+  EXPECT_EQ(TextToDate("05/25/2007", american), 39227);
+  SetClock(nullptr);
+}
+
+TEST(TextReaders, IsoDatesAreTolerant) {
+  struct Case {
+    const char* text;
+    TDateTime expected;
+  } cases[] = {
+      {"2007-05-25", 39227}, {"2007-5-5", 39207},     {"2007-02-30", 0}, {"2007-05", 0}, {"", 0},
+      {"x-01-01", 0},        {"2007-05-25T10:00", 0}, {"2007-13-01", 0}, {"0-05-25", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ISOTextToDate(c.text), c.expected) << c.text;
+    EXPECT_EQ(XMLTextToDate(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(TextWriters, DatesBooleansAndNumbers) {
+  EXPECT_EQ(DateToXMLText(0), "");
+  EXPECT_EQ(DateToXMLText(0.75), "");
+  EXPECT_EQ(DateToXMLText(39227.5), "2007-05-25");
+  EXPECT_EQ(DateToISOText(0), "1899-12-30");
+  EXPECT_EQ(DateToDMYText(39227), "25/05/2007");
+  EXPECT_EQ(DateToDMYText(0), "");
+  EXPECT_EQ(BoolToText(true), "TRUE");
+  EXPECT_EQ(BoolToText(false), "FALSE");
+  EXPECT_EQ(FloatToText0(2.5), "3");
+  EXPECT_EQ(FloatToText3(6.5), "6.500");
+  EXPECT_EQ(FloatToText5(0.123456), "0.12346");
+}
+
+}  // namespace
+}  // namespace brantor
