@@ -1,0 +1,77 @@
+#include "core/identity/object.h"
+
+#include "core/identity/guid_hash_table.h"
+#include "core/identity/object_list.h"
+#include "core/identity/reference.h"
+#include "core/runtime/error.h"
+
+namespace brantor {
+
+namespace {
+
+constexpr int kRegistryBuckets = 4001;
+
+// Created on first use and never destroyed, so objects freed during static destruction
+// still find it.
+VGUIDHashTable& Registry() {
+  static auto& registry =
+      *new VGUIDHashTable(kRegistryBuckets, std::make_unique<VGUIDHashFunction>());
+  return registry;
+}
+
+}  // namespace
+
+VObject::LiveObjects& VObject::AllObjects() {
+  static auto& objects = *new LiveObjects;
+  return objects;
+}
+
+VObject::VObject() : id_(NewGUID()) {
+  Registry().Add(id_, this);
+  AllObjects().PushBack(*this);
+}
+
+VObject::VObject(VObjectList* ownerList) : VObject() {
+  OwnerList = ownerList;
+}
+
+VObject::~VObject() {
+  AllObjects().Remove(*this);
+  Registry().Remove(id_);
+}
+
+void VObject::Assign(const VObject& source) {
+  Name = source.Name;
+  PISCESID = source.PISCESID;
+  PISCESSystem = source.PISCESSystem;
+  Tag = source.Tag;
+}
+
+VObject* VObject::GetOwner() const {
+  return OwnerList != nullptr ? OwnerList->GetOwner() : nullptr;
+}
+
+void VObject::SetID(const TGUID& newID) {
+  if (newID == id_ || newID.IsNull()) return;
+  // Checked before anything changes, so a clash leaves the old registration intact.
+  Require(Registry().Find(newID) == nullptr, "ID already there!");
+  Registry().Remove(id_);
+  id_ = newID;
+  Registry().Add(id_, this);
+}
+
+VObject* VObject::FindByID(const TGUID& id) {
+  return Registry().Find(id);
+}
+
+void VObject::RenewAllIDs() {
+  VReference::ResolveAll();
+  Registry().Clear();
+  AllObjects().ForEach([](VObject& object) {
+    object.id_ = NewGUID();
+    Registry().Add(object.id_, &object);
+  });
+  VReference::UpdateAllIDs();
+}
+
+}  // namespace brantor

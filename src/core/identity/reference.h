@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/identity/intrusive_list.h"
+#include "core/runtime/guid.h"
+
+namespace brantor {
+
+class VObject;
+
+// Tells whether an object is of the class a reference requires (or derives from it).
+using TClassTest = bool (*)(const VObject&);
+
+template <class T>
+bool IsOfClass(const VObject& object) {
+  return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+// A cross-reference between model objects held as the target's GUID, so that it survives
+// file round trips; resolving it clears it when the target is gone or of the wrong class.
+class VReference {
+ public:
+  explicit VReference(TClassTest requiredClass);
+  VReference(TClassTest requiredClass, const VObject& target);
+  virtual ~VReference();
+
+  VReference(const VReference&) = delete;
+  VReference& operator=(const VReference&) = delete;
+
+  // The registered object of the required class, or nullptr (and the reference is cleared).
+  VObject* GetObject();
+  void SetObject(const VObject& object);
+  bool RefersTo(const VObject& object) const;
+  void Clear();
+  // Takes the GUID written in text (braced form); empty or malformed text changes nothing.
+  void SetIDText(std::string_view text);
+  const TGUID& GetID() const { return id_; }
+
+  // Resolves every live reference, in construction order.
+  static void ResolveAll();
+
+ private:
+  friend class VObject;
+  IntrusiveLink<VReference> liveLink_;
+  using LiveReferences = IntrusiveList<VReference, &VReference::liveLink_>;
+  static LiveReferences& AllReferences();
+  // Only valid straight after ResolveAll: the cached targets are trusted to be alive.
+  static void UpdateAllIDs();
+  void SetIDOnly(const TGUID& id);
+
+  TGUID id_;
+  TClassTest requiredClass_;
+  // The object found by the last resolution; dropped whenever the ID changes.
+  const VObject* target_ = nullptr;
+};
+
+// A reference whose required class is T.
+template <class T>
+class VRef : public VReference {
+ public:
+  VRef() : VReference(&IsOfClass<T>) {}
+  explicit VRef(const T& target) : VReference(&IsOfClass<T>, target) {}
+
+  T* GetObject() { return static_cast<T*>(VReference::GetObject()); }
+};
+
+}  // namespace brantor
