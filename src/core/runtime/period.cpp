@@ -1,11 +1,11 @@
 #include "core/runtime/period.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "core/runtime/date_arithmetic.h"
 #include "core/runtime/error.h"
+#include "core/runtime/text_conversions.h"
 
 namespace brantor {
 
@@ -13,33 +13,6 @@ namespace {
 
 bool HasSeparator(std::string_view text) {
   return text.find_first_of("/\\") != std::string_view::npos;
-}
-
-std::string_view TrimLeft(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-// An optional minus and the digits after it; whatever follows them is ignored ("5.7" is 5).
-int LenientWholeNumber(std::string_view text) {
-  text = TrimLeft(text);
-  std::size_t end = (!text.empty() && text[0] == '-') ? 1 : 0;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  int value = 0;
-  if (std::from_chars(text.data(), text.data() + end, value).ec != std::errc{}) return 0;
-  return value;
-}
-
-// The whole text must be an optionally signed decimal integer (leading blanks allowed).
-std::optional<int> StrictInteger(std::string_view text) {
-  std::string_view number = TrimLeft(text);
-  if (!number.empty() && number[0] == '+') number.remove_prefix(1);
-  int value = 0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (number.empty() || ec != std::errc{} || end != number.data() + number.size()) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 // Three parts in the order they are written; a part that is not an integer is returned in badPart.
@@ -57,12 +30,10 @@ bool ReadSeparatedParts(std::string_view text, std::array<int, 3>& parts, std::s
       piece = rest->substr(0, sep);
       rest = rest->substr(sep + 1);
     }
-    const std::optional<int> value = StrictInteger(piece);
-    if (!value) {
+    if (!TryTextToInt(piece, part)) {
       badPart = std::string(piece);
       return false;
     }
-    part = *value;
   }
   return true;
 }

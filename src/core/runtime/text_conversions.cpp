@@ -73,7 +73,8 @@ struct DecimalText {
   }
 };
 
-// Reads a whole number the way the runtime's strict integer conversion does.
+}  // namespace
+
 bool TryTextToInt(std::string_view text, int& value) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   bool negative = false;
@@ -103,7 +104,6 @@ bool TryTextToInt(std::string_view text, int& value) {
   return true;
 }
 
-// Skips everything but digits and the decimal separator, then takes the whole part.
 int LenientWholeNumber(std::string_view text) {
   std::string kept;
   for (char c : text) {
@@ -113,6 +113,8 @@ int LenientWholeNumber(std::string_view text) {
   if (kept.empty() || !TryTextToFloat(kept, value) || value > 1e6) return 0;
   return static_cast<int>(value);
 }
+
+namespace {
 
 int TwoDigitYear(int year) {
   const int current = CurrentYear();

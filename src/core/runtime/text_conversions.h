@@ -17,6 +17,11 @@ bool TextToBool(std::string_view text);
 // Optional sign, decimal digits or hexadecimal with "$" or "0x"; anything else, or overflow, gives
 // 0.
 int TextToInt(std::string_view text);
+// The runtime's strict integer conversion: optional sign, decimal or hexadecimal ("$", "0x"),
+// leading blanks allowed, nothing after the number. False for anything else.
+bool TryTextToInt(std::string_view text, int& value);
+// Skips everything but digits and the decimal separator, then takes the whole part; 0 when none.
+int LenientWholeNumber(std::string_view text);
 // Strict: the whole text (blanks around allowed) must be a number with an optional exponent.
 double TextToFloat(std::string_view text, const FormatSettings& settings = FileFormatSettings());
 bool TryTextToFloat(std::string_view text, double& value,
