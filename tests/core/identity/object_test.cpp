@@ -1,0 +1,96 @@
+#include "core/identity/object.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/identity/object_list.h"
+#include "core/runtime/error.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+TEST(Object, NewObjectsHaveDistinctRegisteredIDs) {
+  VObject a;
+  VObject b;
+  EXPECT_FALSE(a.GetID().IsNull());
+  EXPECT_NE(a.GetID(), b.GetID());
+  EXPECT_EQ(VObject::FindByID(a.GetID()), &a);
+  EXPECT_EQ(VObject::FindByID(b.GetID()), &b);
+  EXPECT_EQ(a.Tag, 0);
+  EXPECT_EQ(a.OwnerList, nullptr);
+}
+
+TEST(Object, FreedObjectIsNoLongerFound) {
+  auto object = std::make_unique<VObject>();
+  const TGUID id = object->GetID();
+  object.reset();
+  EXPECT_EQ(VObject::FindByID(id), nullptr);
+}
+
+TEST(Object, SetIDMovesTheRegistration) {
+  VObject object;
+  const TGUID oldID = object.GetID();
+  const TGUID newID = NewGUID();
+  object.SetID(newID);
+  EXPECT_EQ(object.GetID(), newID);
+  EXPECT_EQ(VObject::FindByID(newID), &object);
+  EXPECT_EQ(VObject::FindByID(oldID), nullptr);
+  object.SetID(newID);  // its own ID is no clash
+  EXPECT_EQ(VObject::FindByID(newID), &object);
+}
+
+TEST(Object, SetIDToALiveObjectsIDFailsAndKeepsTheOldRegistration) {
+  VObject holder;
+  VObject object;
+  const TGUID oldID = object.GetID();
+  EXPECT_THAT([&] { object.SetID(holder.GetID()); },
+              ThrowsMessage<EVError>(StrEq("ID already there!")));
+  EXPECT_EQ(object.GetID(), oldID);
+  EXPECT_EQ(VObject::FindByID(oldID), &object);
+  EXPECT_EQ(VObject::FindByID(holder.GetID()), &holder);
+}
+
+TEST(Object, SetIDRefusesTheNullGuid) {
+  VObject object;
+  const TGUID oldID = object.GetID();
+  object.SetID(kNullGUID);
+  EXPECT_EQ(object.GetID(), oldID);
+  EXPECT_EQ(VObject::FindByID(kNullGUID), nullptr);
+}
+
+TEST(Object, AssignCopiesTheDescriptionButNotTheIdentity) {
+  VObjectList list(nullptr, false);
+  VObject source(&list);
+  source.Name = "Unit 1";
+  source.PISCESID = "U1";
+  source.PISCESSystem = "SYS";
+  source.Tag = 7;
+  VObject copy;
+  const TGUID copyID = copy.GetID();
+  copy.Assign(source);
+  EXPECT_EQ(copy.Name, "Unit 1");
+  EXPECT_EQ(copy.PISCESID, "U1");
+  EXPECT_EQ(copy.PISCESSystem, "SYS");
+  EXPECT_EQ(copy.Tag, 7);
+  EXPECT_EQ(copy.GetID(), copyID);
+  EXPECT_EQ(copy.OwnerList, nullptr);
+}
+
+TEST(Object, OwnerIsTheHolderOfItsList) {
+  VObject property;
+  VObjectList units(&property, true);
+  auto* unit = new VObject(&units);
+  units.Add(unit);
+  EXPECT_EQ(unit->GetOwner(), &property);
+  EXPECT_EQ(property.GetOwner(), nullptr);
+  EXPECT_EQ(units.IndexOf(unit), 0);  // the constructor alone does not add it twice
+  EXPECT_EQ(units.GetCount(), 1);
+}
+
+}  // namespace
+}  // namespace brantor
