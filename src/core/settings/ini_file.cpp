@@ -68,17 +68,6 @@ void RequireStorable(std::string_view section, std::string_view key, std::string
   if (HasLineBreak(value)) RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
 }
 
-// Whether TextToInt's 0 came from a written zero rather than from text it could not read.
-bool IsZeroText(std::string_view text) {
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-  if (text.starts_with("$")) {
-    text.remove_prefix(1);
-  } else if (text.starts_with("0x") || text.starts_with("0X")) {
-    text.remove_prefix(2);
-  }
-  return !text.empty() && text.find_first_not_of('0') == text.npos;
-}
-
 // The file's bytes; false with the reason when it exists but cannot be read.
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& error) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
@@ -181,9 +170,8 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
-  const std::string text = ReadString(section, key, "");
-  const int value = TextToInt(text);
-  return value != 0 || IsZeroText(text) ? value : defaultValue;
+  int value = 0;
+  return TryTextToInt(Trim(ReadString(section, key, "")), value) ? value : defaultValue;
 }
 
 double IniFile::ReadFloat(std::string_view section, std::string_view key,
@@ -209,20 +197,19 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   Section& target = ProvideSection(section);
   std::vector<Line>& lines = target.Lines;
   const auto matches = [&](const Line& line) { return SameName(line.Key, key); };
-  const std::string text = std::string(key) + "=" + StoredValue(value);
-
   auto existing = std::ranges::find_if(lines, matches);
   if (existing != lines.end()) {
     // Later copies of the key would contradict the value just written.
     lines.erase(std::remove_if(existing + 1, lines.end(), matches), lines.end());
     existing->Value = value;
-    existing->Text = text;
+    existing->Text = existing->Key + "=" + StoredValue(value);
     return;
   }
   // After the last key, so comments that open the next section stay above it.
   const auto lastKey = std::ranges::find_if(lines.rbegin(), lines.rend(),
                                             [](const Line& l) { return !l.Key.empty(); });
-  lines.insert(lastKey.base(), Line{std::string(key), std::string(value), text});
+  lines.insert(lastKey.base(), Line{std::string(key), std::string(value),
+                                    std::string(key) + "=" + StoredValue(value)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -231,14 +231,18 @@ TEST_F(IniFileTest, AFailedSaveRaisesAndLeavesTheOldFileWhole) {
                                fs::perms::others_exec);
   // The superuser writes anywhere, so the save is tried as an ordinary user.
   const bool asRoot = ::geteuid() == 0;
-  if (asRoot) ASSERT_EQ(::seteuid(65534), 0);
+  if (asRoot) {
+    ASSERT_EQ(::seteuid(65534), 0);
+  }
   try {
     ini.UpdateFile();
     ADD_FAILURE() << "the save succeeded";
   } catch (const EVError& error) {
     EXPECT_NE(std::string(error.what()).find(fileName), std::string::npos) << error.what();
   }
-  if (asRoot) ASSERT_EQ(::seteuid(0), 0);
+  if (asRoot) {
+    ASSERT_EQ(::seteuid(0), 0);
+  }
   EXPECT_EQ(ReadBytes(fileName), before);
 }
 
