@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace brantor {
+
+// True when the texts are equal ignoring the case of ASCII letters (codes, names, XML names).
+bool SameText(std::string_view a, std::string_view b);
+// Negative, zero or positive as a sorts before, with or after b ignoring the case of ASCII
+// letters (letters compare as upper case).
+int CompareText(std::string_view a, std::string_view b);
+
+// The text without the blanks and control characters at either end.
+std::string_view TrimText(std::string_view text);
+
+}  // namespace brantor
