@@ -89,8 +89,8 @@ double AnnuityFactor(Years years, Rate rate) {
 
 double YPAnnuallyInArrears(Years years, Rate rate) {
   if (years.Count > kPerpetuityAboveYears) return YPPerpetuity(rate);
-  RequireRate(rate);
   if (rate.Fraction == 0) return 0;
+  RequireRate(rate);
   const double i = rate.Fraction;
   const std::optional<double> growth =
       PowerUnlessOverflow(1 + i, std::min(years.Count, kPowerCapYears));
@@ -100,16 +100,16 @@ double YPAnnuallyInArrears(Years years, Rate rate) {
 }
 
 double YPPerpetuity(Rate rate) {
-  RequireRate(rate);
   if (rate.Fraction == 0) return 0;
+  RequireRate(rate);
   return Finite(1 / rate.Fraction);
 }
 
 double YPDualRate(Years years, Rate rate, Rate sinkingFundRate, Rate taxRate) {
+  if (rate.Fraction == 0 && sinkingFundRate.Fraction == 0) return 0;
   RequireRate(rate);
   RequireRate(sinkingFundRate);
   RequireTaxRate(taxRate);
-  if (rate.Fraction == 0 && sinkingFundRate.Fraction == 0) return 0;
   return DualRate(rate.Fraction, sinkingFundRate.Fraction, years, sinkingFundRate, taxRate);
 }
 
@@ -127,9 +127,9 @@ double YPQuarterlyInAdvanceDualRate(bool nominal, Years years, Rate rate, Rate s
 }
 
 double YPInAdvance(bool nominal, Years years, Rate rate, int paymentsPerYear) {
+  if (rate.Fraction == 0) return 0;
   RequirePaymentsPerYear(paymentsPerYear);
   RequireRate(rate);
-  if (rate.Fraction == 0) return 0;
   const Rate r = EffectiveIfNominal(nominal, rate, paymentsPerYear);
   const double yield = InAdvanceYield(r, paymentsPerYear);
   // A rate too small to move (1 + r)^(-1/m) off 1 counts as zero instead of dividing by 0.
@@ -143,11 +143,11 @@ double YPInAdvancePerpetuity(bool nominal, Rate rate, int paymentsPerYear) {
 
 double YPInAdvanceDualRate(bool nominal, Years years, Rate rate, Rate sinkingFundRate, Rate taxRate,
                            int paymentsPerYear) {
+  if (rate.Fraction == 0 && sinkingFundRate.Fraction == 0) return 0;
   RequirePaymentsPerYear(paymentsPerYear);
   RequireRate(rate);
   RequireRate(sinkingFundRate);
   RequireTaxRate(taxRate);
-  if (rate.Fraction == 0 && sinkingFundRate.Fraction == 0) return 0;
   const Rate i = EffectiveIfNominal(nominal, rate, paymentsPerYear);
   const Rate s = EffectiveIfNominal(nominal, sinkingFundRate, paymentsPerYear);
   return DualRate(InAdvanceYield(i, paymentsPerYear), InAdvanceYield(s, paymentsPerYear), years, s,
