@@ -1,0 +1,50 @@
+#include "engine/payments/payment.h"
+
+#include <cmath>
+
+#include "core/runtime/date_format.h"
+#include "core/runtime/error.h"
+#include "core/runtime/number_format.h"
+#include "core/runtime/time_factors.h"
+
+namespace brantor {
+
+namespace {
+
+double RequireFinite(double value) {
+  Require(std::isfinite(value), "Payment amount is not a finite number");
+  return value;
+}
+
+}  // namespace
+
+std::string LogAmountText(double amount) {
+  return FormatFloat(",0", amount, DisplayFormatSettings());
+}
+
+std::string LogDateText(TDateTime date) {
+  const FormatSettings& settings = DisplayFormatSettings();
+  return FormatDateTime(settings.ShortDateFormat, date, settings);
+}
+
+void VPaymentLog::BeginBlock() {
+  if (!IsEmpty()) Add("");
+}
+
+VPayment::VPayment(TDateTime date, double amount) : date_(date), amount_(RequireFinite(amount)) {}
+
+void VPayment::SetAmount(double amount) {
+  amount_ = RequireFinite(amount);
+}
+
+double VPayment::PresentValue(TDateTime baseDate, double rate) {
+  presentValue_ = RequireFinite(amount_ * DiscountFactorBetween(baseDate, date_, rate));
+  return presentValue_;
+}
+
+double VPayment::FutureValue(TDateTime toDate, double rate) {
+  futureValue_ = RequireFinite(amount_ * GrowthFactorBetween(toDate, date_, rate));
+  return futureValue_;
+}
+
+}  // namespace brantor

@@ -1,0 +1,214 @@
+#include "engine/payments/payment_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/runtime/bisect.h"
+#include "core/runtime/format_settings.h"
+#include "core/runtime/list_index.h"
+#include "core/runtime/number_format.h"
+#include "core/runtime/time_factors.h"
+
+namespace brantor {
+
+namespace {
+
+const char* const kDashes = "-----------------------------";
+
+// Writes the year and period shares of an apportionment and returns the period share.
+double AddPortionLines(VPaymentLog& log, int paymentsPerYear, int days) {
+  const FormatSettings& settings = DisplayFormatSettings();
+  const double portion = paymentsPerYear * days / 365.0;
+  log.Add("Portion for year = " + FormatFloat("0.00000", days / 365.0, settings) + " (Days/365)");
+  log.Add(std::to_string(paymentsPerYear) + " payments per year, so portion for period = " +
+          FormatFloat("0.0000", portion, settings));
+  return portion;
+}
+
+void BeginApportionment(VPaymentLog& log, const char* heading) {
+  log.BeginBlock();
+  log.Add(heading);
+  log.Add(kDashes);
+}
+
+// "<days> days = <share>", the end of the line that gives the apportioned amount.
+std::string DaysShareText(int days, double share) {
+  return std::to_string(days) + " days = " + LogAmountText(share);
+}
+
+}  // namespace
+
+VPayment& VPaymentList::AddPayment(TDateTime date, double amount) {
+  return *items_.emplace_back(std::make_unique<VPayment>(date, amount));
+}
+
+VPayment& VPaymentList::AddEmpty() {
+  return *items_.emplace_back(std::make_unique<VPayment>());
+}
+
+VPayment* VPaymentList::AddFrom(const VPaymentList& source) {
+  VPayment* last = nullptr;
+  for (const auto& payment : source.items_) last = &AddPayment(payment->Date(), payment->Amount());
+  return last;
+}
+
+void VPaymentList::Delete(int index) {
+  CheckListIndex(index, Count());
+  items_.erase(items_.begin() + index);
+}
+
+VPayment& VPaymentList::GetItem(int index) {
+  CheckListIndex(index, Count());
+  return *items_[index];
+}
+
+const VPayment& VPaymentList::GetItem(int index) const {
+  CheckListIndex(index, Count());
+  return *items_[index];
+}
+
+void VPaymentList::Negate() {
+  for (const auto& payment : items_) payment->SetAmount(-payment->Amount());
+}
+
+// Payments less than a day apart count as equal; comparing whole days keeps that a strict
+// weak order.
+void VPaymentList::SortByDate() {
+  std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
+    return DateOf(a->Date()) < DateOf(b->Date());
+  });
+}
+
+void VPaymentList::ShiftInAdvance() {
+  for (int i = 0; i + 1 < Count(); ++i) {
+    items_[i]->SetAmount(items_[i + 1]->Amount());
+    items_[i]->Log() = items_[i + 1]->Log();
+  }
+}
+
+double VPaymentList::DiscountedSum(TDateTime baseDate, double rate) {
+  double sum = 0;
+  for (const auto& payment : items_) sum += payment->PresentValue(baseDate, rate);
+  return sum;
+}
+
+double VPaymentList::DiscountedOutflows(TDateTime baseDate, double rate) {
+  double sum = 0;
+  for (const auto& payment : items_) {
+    if (payment->Amount() < 0) sum += payment->PresentValue(baseDate, rate);
+  }
+  return std::fabs(sum);
+}
+
+double VPaymentList::CompoundedInflows(TDateTime toDate, double rate) {
+  double sum = 0;
+  for (const auto& payment : items_) {
+    if (payment->Amount() > 0) sum += payment->FutureValue(toDate, rate);
+  }
+  return sum;
+}
+
+double VPaymentList::InternalRateOfReturn(TDateTime baseDate) {
+  VBisect bisect;
+  bisect.Start(50, 0, 0, 1000);
+  while (bisect.State() == VBisect::TState::Running) {
+    bisect.Step(DiscountedSum(baseDate, bisect.GetMid()));
+  }
+  return bisect.State() == VBisect::TState::Converged ? bisect.GetMid() : 0;
+}
+
+double VPaymentList::ModifiedIRR(TDateTime date1, TDateTime date2, double inflows,
+                                 double outflows) {
+  const double years = YearsBetween(date1, date2);
+  if (outflows == 0 || years == 0) return 0;
+  const double ratio = inflows / outflows;
+  if (ratio < 0) return 0;
+  const double rate = std::pow(ratio, 1 / years) - 1;
+  return std::isfinite(rate) ? rate : 0;
+}
+
+int VPaymentList::FirstInterval() const {
+  if (Count() < 2) return 0;
+  return WholeDaysBetween(items_[0]->Date(), items_[1]->Date());
+}
+
+int VPaymentList::LastInterval() const {
+  if (Count() < 2) return 0;
+  return WholeDaysBetween(items_[Count() - 2]->Date(), items_[Count() - 1]->Date());
+}
+
+void VPaymentList::ApportionStart(int paymentsPerYear, bool advance, TDateTime startDate) {
+  if (Count() < 2) return;
+  if (items_[1]->Date() == startDate) {
+    Delete(0);
+    if (!advance) Delete(0);
+    if (Count() > 0) {
+      VPaymentLog& log = items_.front()->Log();
+      log.BeginBlock();
+      log.Add("No start apportionment since first payment co-incides with start date");
+    }
+    return;
+  }
+  if (!advance) Delete(0);
+  VPayment& payment = *items_.front();
+  // In advance the payment before the start is paid on the start for the days up to the next
+  // payment; in arrears the first payment after the start is cut to the days since the start.
+  const VPayment& firstAfterStart = advance ? *items_[1] : payment;
+  const int days = WholeDaysBetween(startDate, firstAfterStart.Date());
+  VPaymentLog& log = payment.Log();
+  BeginApportionment(log,
+                     advance ? "Start Apportionment - Advance" : "Start Apportionment - Arrears");
+  log.Add(std::string(advance ? "First advance" : "First arrears") + " payment of " +
+          LogAmountText(firstAfterStart.Amount()) + " at " + LogDateText(firstAfterStart.Date()) +
+          " occurs " + std::to_string(days) + " days after the start");
+  const double portion = AddPortionLines(log, paymentsPerYear, days);
+  if (advance) {
+    log.Add("Pre-start advance payment of " + LogAmountText(payment.Amount()) + " for " +
+            DaysShareText(days, payment.Amount() * portion));
+    log.Add("Advance payment date adjusted to start date");
+    payment.SetDate(startDate);
+  } else {
+    log.Add("Payment of " + LogAmountText(payment.Amount()) + " for " +
+            DaysShareText(days, payment.Amount() * portion));
+  }
+  payment.SetAmount(payment.Amount() * portion);
+}
+
+void VPaymentList::ApportionExit(int paymentsPerYear, bool advance, TDateTime exitDate) {
+  if (Count() < 2) return;
+  if (items_[Count() - 2]->Date() == exitDate) {
+    Delete(Count() - 1);
+    if (advance) Delete(Count() - 1);
+    if (Count() > 0) {
+      VPaymentLog& log = items_.back()->Log();
+      log.BeginBlock();
+      log.Add("No exit apportionment since last payment coincides with exit date");
+    }
+    return;
+  }
+  const TDateTime priorDate = items_[Count() - 2]->Date();
+  const int days = WholeDaysBetween(priorDate, exitDate);
+  // In advance the last payment before the exit is cut to the days up to the exit; in arrears
+  // the payment after the exit is, and it moves to the exit.
+  if (advance) Delete(Count() - 1);
+  VPayment& payment = *items_.back();
+  VPaymentLog& log = payment.Log();
+  BeginApportionment(log,
+                     advance ? "Exit Apportionment - Advance" : "Exit Apportionment - Arrears");
+  log.Add(std::string(advance ? "Final advance" : "Final arrears") + " payment of " +
+          LogAmountText(payment.Amount()) + " at " + LogDateText(priorDate) +
+          (advance ? " occurs " : " is for ") + std::to_string(days) + " days before exit");
+  const double portion = AddPortionLines(log, paymentsPerYear, days);
+  if (advance) {
+    log.Add("Payment for " + DaysShareText(days, payment.Amount() * portion));
+  } else {
+    log.Add("Post-exit arrears payment of " + LogAmountText(payment.Amount()) + " for " +
+            DaysShareText(days, payment.Amount() * portion));
+    log.Add("Arrears payment date adjusted to exit date");
+    payment.SetDate(exitDate);
+  }
+  payment.SetAmount(payment.Amount() * portion);
+}
+
+}  // namespace brantor

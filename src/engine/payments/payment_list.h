@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/runtime/date_time.h"
+#include "engine/payments/payment.h"
+
+namespace brantor {
+
+// An owning list of payments with the arithmetic on whole streams: present values, internal and
+// modified rates of return, rents payable in advance and the apportionment of a stream that
+// starts or stops between two payment dates. Rates are fractions.
+class VPaymentList {
+ public:
+  VPaymentList() = default;
+  VPaymentList(const VPaymentList&) = delete;
+  VPaymentList& operator=(const VPaymentList&) = delete;
+
+  VPayment& AddPayment(TDateTime date, double amount);
+  VPayment& AddEmpty();
+  // Appends a copy of every payment of source without its log; the last one appended, or
+  // nullptr when source is empty.
+  VPayment* AddFrom(const VPaymentList& source);
+  void Delete(int index);
+  void Clear() { items_.clear(); }
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  VPayment& GetItem(int index);
+  const VPayment& GetItem(int index) const;
+
+  void Negate();
+  // Earlier whole days first; payments on the same day keep their order.
+  void SortByDate();
+  // Turns a stream paid at the end of each period into one paid at its start: every payment
+  // but the last takes the amount and log of the one after it.
+  void ShiftInAdvance();
+
+  double DiscountedSum(TDateTime baseDate, double rate);
+  // The absolute value of the discounted sum of the negative payments.
+  double DiscountedOutflows(TDateTime baseDate, double rate);
+  // The sum of the positive payments compounded to toDate.
+  double CompoundedInflows(TDateTime toDate, double rate);
+  // The rate between 0 and 1000 at which the discounted sum comes within 0.5 above zero, found
+  // by bisection; 0 when there is none.
+  double InternalRateOfReturn(TDateTime baseDate);
+  // (inflows / outflows) ^ (1 / years between the dates) - 1; 0 when outflows or the years are
+  // 0 or no real rate exists.
+  static double ModifiedIRR(TDateTime date1, TDateTime date2, double inflows, double outflows);
+
+  // Whole days between the first two, or the last two, payments; 0 for fewer than two.
+  int FirstInterval() const;
+  int LastInterval() const;
+
+  // The list runs from one payment date before startDate to one after the end. The payment
+  // for the period holding startDate is cut to its share of paymentsPerYear x days / 365 and
+  // the payments outside the period are dropped; the log says how. Lists of fewer than two
+  // payments are left alone.
+  void ApportionStart(int paymentsPerYear, bool advance, TDateTime startDate);
+  // The same for the period holding exitDate.
+  void ApportionExit(int paymentsPerYear, bool advance, TDateTime exitDate);
+
+ private:
+  std::vector<std::unique_ptr<VPayment>> items_;
+};
+
+}  // namespace brantor

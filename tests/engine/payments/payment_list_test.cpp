@@ -1,0 +1,295 @@
+#include "engine/payments/payment_list.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/runtime/date_time.h"
+#include "core/runtime/error.h"
+
+namespace brantor {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kDashes = "-----------------------------";
+
+std::vector<double> Amounts(const VPaymentList& list) {
+  std::vector<double> amounts;
+  for (int i = 0; i < list.Count(); ++i) amounts.push_back(list.GetItem(i).Amount());
+  return amounts;
+}
+
+std::vector<TDateTime> Dates(const VPaymentList& list) {
+  std::vector<TDateTime> dates;
+  for (int i = 0; i < list.Count(); ++i) dates.push_back(list.GetItem(i).Date());
+  return dates;
+}
+
+void ExpectRaises(const std::function<void()>& call, const std::string& message) {
+  try {
+    call();
+    ADD_FAILURE() << message << " not raised";
+  } catch (const EVError& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+  }
+}
+
+TEST(PaymentListTest, AddFromCopiesDatesAndAmountsButNoLines) {
+  VPaymentList source;
+  source.AddPayment(EncodeDate(2007, 3, 25), 100).Log().Add("rent");
+  source.AddPayment(EncodeDate(2007, 6, 24), -50);
+  VPaymentList list;
+  list.AddEmpty();
+  VPayment* last = list.AddFrom(source);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(last, &list.GetItem(2));
+  EXPECT_EQ(Amounts(list), (std::vector<double>{0, 100, -50}));
+  EXPECT_EQ(list.GetItem(1).Date(), EncodeDate(2007, 3, 25));
+  EXPECT_TRUE(list.GetItem(1).Log().IsEmpty());
+
+  const VPaymentList empty;
+  EXPECT_EQ(list.AddFrom(empty), nullptr);
+  EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(PaymentListTest, RefusesNonFiniteAmountsAndBadIndexes) {
+  VPaymentList list;
+  VPayment& payment = list.AddPayment(EncodeDate(2007, 1, 1), 10);
+  ExpectRaises([&] { list.AddPayment(EncodeDate(2007, 1, 1), 1 / 0.0); },
+               "Payment amount is not a finite number");
+  ExpectRaises([&] { payment.SetAmount(std::numeric_limits<double>::quiet_NaN()); },
+               "Payment amount is not a finite number");
+  EXPECT_EQ(payment.Amount(), 10);
+  EXPECT_EQ(list.Count(), 1);
+  ExpectRaises([&] { list.GetItem(1); }, "List index out of bounds (1)");
+  ExpectRaises([&] { list.Delete(-1); }, "List index out of bounds (-1)");
+}
+
+TEST(PaymentListTest, NegateAndShiftInAdvance) {
+  VPaymentList list;
+  const std::vector<TDateTime> dates = {EncodeDate(2007, 3, 25), EncodeDate(2007, 6, 24),
+                                        EncodeDate(2007, 9, 29)};
+  for (int i = 0; i < 3; ++i) {
+    list.AddPayment(dates[i], i + 1).Log().Add(std::string(1, static_cast<char>('a' + i)));
+  }
+  list.ShiftInAdvance();
+  EXPECT_EQ(Amounts(list), (std::vector<double>{2, 3, 3}));
+  EXPECT_EQ(Dates(list), dates);
+  EXPECT_EQ(list.GetItem(0).Log().Lines(), Lines{"b"});
+  EXPECT_EQ(list.GetItem(1).Log().Lines(), Lines{"c"});
+  EXPECT_EQ(list.GetItem(2).Log().Lines(), Lines{"c"});
+  list.Negate();
+  EXPECT_EQ(Amounts(list), (std::vector<double>{-2, -3, -3}));
+}
+
+// Times of day do not count: payments on the same day keep their order.
+TEST(PaymentListTest, SortByDateComparesWholeDays) {
+  VPaymentList list;
+  list.AddPayment(39000.7, 1);
+  list.AddPayment(39001.0, 2);
+  list.AddPayment(39000.2, 3);
+  list.AddPayment(38999.9, 4);
+  list.AddPayment(39000.0, 5);
+  list.SortByDate();
+  EXPECT_EQ(Amounts(list), (std::vector<double>{4, 1, 3, 5, 2}));
+}
+
+TEST(PaymentListTest, Intervals) {
+  VPaymentList list;
+  EXPECT_EQ(list.FirstInterval(), 0);
+  list.AddPayment(EncodeDate(2007, 3, 25), 1);
+  EXPECT_EQ(list.LastInterval(), 0);
+  list.AddPayment(EncodeDate(2007, 6, 24), 1);
+  list.AddPayment(EncodeDate(2007, 9, 29), 1);
+  EXPECT_EQ(list.FirstInterval(), 91);
+  EXPECT_EQ(list.LastInterval(), 97);
+}
+
+// A year either side of the base date discounts by one year: time is measured both ways.
+TEST(PaymentListTest, PresentAndFutureValues) {
+  const TDateTime base = EncodeDate(2007, 1, 1);
+  VPaymentList list;
+  list.AddPayment(EncodeDate(2006, 1, 1), 110);
+  list.AddPayment(EncodeDate(2008, 1, 1), 110);
+  list.AddPayment(EncodeDate(2009, 1, 1), -121);
+  EXPECT_NEAR(list.GetItem(0).PresentValue(base, 0.1), 100, 1e-9);
+  EXPECT_NEAR(list.GetItem(0).PresentValue(), 100, 1e-9);
+  EXPECT_NEAR(list.DiscountedSum(base, 0.1), 100, 1e-9);
+  EXPECT_NEAR(list.GetItem(1).PresentValue(), 100, 1e-9);
+  EXPECT_NEAR(list.GetItem(2).PresentValue(), -100, 1e-9);
+  EXPECT_NEAR(list.DiscountedOutflows(base, 0.1), 100, 1e-9);
+  // To 1/1/2009: three years for the 2006 payment, one for the 2008 one; outgoings left out.
+  EXPECT_NEAR(list.CompoundedInflows(EncodeDate(2009, 1, 1), 0.1), 110 * 1.1 * 1.1 * 1.1 + 121,
+              1e-9);
+  EXPECT_NEAR(list.GetItem(1).FutureValue(), 121, 1e-9);
+  EXPECT_EQ(list.GetItem(2).FutureValue(), 0);
+}
+
+TEST(PaymentListTest, InternalRateOfReturnIsTheBisectionMidpoint) {
+  struct Case {
+    double invested;
+    double returned;
+    double irr;
+  };
+  // The tolerance is 0.5 in money, so the smaller stream stops further from 0.1.
+  const std::vector<Case> cases = {
+      {-1000000, 1100000, 0.09999983012676239},
+      {-100, 110, 0.09918212890625},
+      {-100, 50, 0},  // never pays back: no rate in 0..1000
+      {100, 50, 0},   // never costs anything: no rate either
+  };
+  for (const Case& c : cases) {
+    VPaymentList list;
+    list.AddPayment(EncodeDate(2007, 1, 1), c.invested);
+    list.AddPayment(EncodeDate(2008, 1, 1), c.returned);
+    EXPECT_NEAR(list.InternalRateOfReturn(EncodeDate(2007, 1, 1)), c.irr, 1e-12) << c.invested;
+  }
+}
+
+TEST(PaymentListTest, ModifiedIRR) {
+  const TDateTime from = EncodeDate(2007, 1, 1);
+  const TDateTime to = EncodeDate(2009, 1, 1);
+  EXPECT_NEAR(VPaymentList::ModifiedIRR(from, to, 121, 100), 0.1, 1e-12);
+  EXPECT_NEAR(VPaymentList::ModifiedIRR(to, from, 121, 100), 0.1, 1e-12);
+  EXPECT_EQ(VPaymentList::ModifiedIRR(from, to, 121, 0), 0);
+  EXPECT_EQ(VPaymentList::ModifiedIRR(from, from, 121, 100), 0);
+  EXPECT_EQ(VPaymentList::ModifiedIRR(from, to, -121, 100), 0);
+}
+
+// Quarterly rent of 25,000 on the English quarter days, one date either side of the period.
+class ApportionTest : public ::testing::Test {
+ protected:
+  void Fill(const std::vector<TDateTime>& dates) {
+    for (TDateTime date : dates) list.AddPayment(date, 25000);
+  }
+  void FillYear() { Fill({mar25, jun24, sep29, dec25, EncodeDate(2008, 3, 25)}); }
+
+  const TDateTime mar25 = EncodeDate(2007, 3, 25);
+  const TDateTime jun24 = EncodeDate(2007, 6, 24);
+  const TDateTime sep29 = EncodeDate(2007, 9, 29);
+  const TDateTime dec25 = EncodeDate(2007, 12, 25);
+  const TDateTime may1 = EncodeDate(2007, 5, 1);
+  const TDateTime nov1 = EncodeDate(2007, 11, 1);
+  // 25,000 x 4 x 54 / 365 and 25,000 x 4 x 33 / 365.
+  const double startShare = 14794.520547945205;
+  const double exitShare = 9041.09589041096;
+  VPaymentList list;
+};
+
+TEST_F(ApportionTest, StartInAdvanceMovesThePaymentBeforeTheStartOntoIt) {
+  FillYear();
+  list.GetItem(0).Log().Add("Earlier line");
+  list.ApportionStart(4, true, may1);
+  ASSERT_EQ(list.Count(), 5);
+  EXPECT_EQ(list.GetItem(0).Date(), may1);
+  EXPECT_NEAR(list.GetItem(0).Amount(), startShare, 1e-9);
+  EXPECT_EQ(list.GetItem(1).Amount(), 25000);
+  EXPECT_EQ(list.GetItem(0).Log().Lines(),
+            (Lines{"Earlier line", "", "Start Apportionment - Advance", kDashes,
+                   "First advance payment of 25,000 at 24/06/2007 occurs 54 days after the start",
+                   "Portion for year = 0.14795 (Days/365)",
+                   "4 payments per year, so portion for period = 0.5918",
+                   "Pre-start advance payment of 25,000 for 54 days = 14,795",
+                   "Advance payment date adjusted to start date"}));
+  EXPECT_TRUE(list.GetItem(1).Log().IsEmpty());
+}
+
+TEST_F(ApportionTest, StartInArrearsDropsThePaymentBeforeTheStart) {
+  FillYear();
+  list.ApportionStart(4, false, may1);
+  ASSERT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.GetItem(0).Date(), jun24);
+  EXPECT_NEAR(list.GetItem(0).Amount(), startShare, 1e-9);
+  EXPECT_EQ(list.GetItem(0).Log().Lines(),
+            (Lines{"Start Apportionment - Arrears", kDashes,
+                   "First arrears payment of 25,000 at 24/06/2007 occurs 54 days after the start",
+                   "Portion for year = 0.14795 (Days/365)",
+                   "4 payments per year, so portion for period = 0.5918",
+                   "Payment of 25,000 for 54 days = 14,795"}));
+}
+
+TEST_F(ApportionTest, ExitInAdvanceCutsTheLastPaymentBeforeTheExit) {
+  Fill({mar25, jun24, sep29, dec25});
+  list.ApportionExit(4, true, nov1);
+  EXPECT_EQ(Dates(list), (std::vector<TDateTime>{mar25, jun24, sep29}));
+  EXPECT_NEAR(list.GetItem(2).Amount(), exitShare, 1e-9);
+  EXPECT_EQ(list.GetItem(2).Log().Lines(),
+            (Lines{"Exit Apportionment - Advance", kDashes,
+                   "Final advance payment of 25,000 at 29/09/2007 occurs 33 days before exit",
+                   "Portion for year = 0.09041 (Days/365)",
+                   "4 payments per year, so portion for period = 0.3616",
+                   "Payment for 33 days = 9,041"}));
+}
+
+TEST_F(ApportionTest, ExitInArrearsMovesThePaymentAfterTheExitOntoIt) {
+  Fill({mar25, jun24, sep29, dec25});
+  list.ApportionExit(4, false, nov1);
+  EXPECT_EQ(Dates(list), (std::vector<TDateTime>{mar25, jun24, sep29, nov1}));
+  EXPECT_NEAR(list.GetItem(3).Amount(), exitShare, 1e-9);
+  EXPECT_EQ(list.GetItem(2).Amount(), 25000);
+  EXPECT_EQ(list.GetItem(3).Log().Lines(),
+            (Lines{"Exit Apportionment - Arrears", kDashes,
+                   "Final arrears payment of 25,000 at 29/09/2007 is for 33 days before exit",
+                   "Portion for year = 0.09041 (Days/365)",
+                   "4 payments per year, so portion for period = 0.3616",
+                   "Post-exit arrears payment of 25,000 for 33 days = 9,041",
+                   "Arrears payment date adjusted to exit date"}));
+}
+
+TEST_F(ApportionTest, StartOnAPaymentDateOnlyDropsPayments) {
+  const std::string line = "No start apportionment since first payment co-incides with start date";
+  struct Case {
+    bool advance;
+    std::vector<TDateTime> remaining;
+  };
+  for (const Case& c : {Case{true, {jun24, sep29, dec25}}, Case{false, {sep29, dec25}}}) {
+    list.Clear();
+    Fill({mar25, jun24, sep29, dec25});
+    list.ApportionStart(4, c.advance, jun24);
+    EXPECT_EQ(Dates(list), c.remaining) << c.advance;
+    EXPECT_EQ(Amounts(list), std::vector<double>(c.remaining.size(), 25000)) << c.advance;
+    EXPECT_EQ(list.GetItem(0).Log().Lines(), Lines{line}) << c.advance;
+  }
+}
+
+TEST_F(ApportionTest, ExitOnAPaymentDateOnlyDropsPayments) {
+  const std::string line = "No exit apportionment since last payment coincides with exit date";
+  struct Case {
+    bool advance;
+    std::vector<TDateTime> remaining;
+  };
+  for (const Case& c : {Case{false, {mar25, jun24, sep29}}, Case{true, {mar25, jun24}}}) {
+    list.Clear();
+    Fill({mar25, jun24, sep29, dec25});
+    list.ApportionExit(4, c.advance, sep29);
+    EXPECT_EQ(Dates(list), c.remaining) << c.advance;
+    EXPECT_EQ(Amounts(list), std::vector<double>(c.remaining.size(), 25000)) << c.advance;
+    EXPECT_EQ(list.GetItem(list.Count() - 1).Log().Lines(), Lines{line}) << c.advance;
+  }
+}
+
+// With only the two dates around a coinciding start or exit, nothing is left to explain.
+TEST_F(ApportionTest, ShortListsAreLeftAloneOrEmptied) {
+  for (bool advance : {true, false}) {
+    list.Clear();
+    Fill({jun24});
+    list.ApportionStart(4, advance, may1);
+    list.ApportionExit(4, advance, may1);
+    EXPECT_EQ(Dates(list), std::vector<TDateTime>{jun24});
+    EXPECT_TRUE(list.GetItem(0).Log().IsEmpty());
+  }
+  list.Clear();
+  Fill({mar25, jun24});
+  list.ApportionStart(4, false, jun24);
+  EXPECT_EQ(list.Count(), 0);
+  Fill({mar25, jun24});
+  list.ApportionExit(4, true, mar25);
+  EXPECT_EQ(list.Count(), 0);
+}
+
+}  // namespace
+}  // namespace brantor
