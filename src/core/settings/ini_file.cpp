@@ -14,6 +14,7 @@
 #include "core/runtime/atomic_file.h"
 #include "core/runtime/error.h"
 #include "core/runtime/number_format.h"
+#include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/runtime/text_encoding.h"
 
@@ -23,19 +24,6 @@ namespace {
 
 // A settings file this large is not one the system wrote.
 constexpr off_t kMaximumFileSize = 64 * 1024 * 1024;
-
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
 
 // One pair of matching quotes around a value is not part of it, as Windows reads them.
 std::string_view Unquote(std::string_view text) {
@@ -48,7 +36,7 @@ std::string_view Unquote(std::string_view text) {
 
 // Quotes a value that reading would otherwise change (blanks around it, or its own quotes).
 std::string StoredValue(std::string_view value) {
-  if (Unquote(Trim(value)) == value) return std::string(value);
+  if (Unquote(TrimText(value)) == value) return std::string(value);
   return "\"" + std::string(value) + "\"";
 }
 
@@ -57,20 +45,21 @@ bool HasLineBreak(std::string_view text) {
 }
 
 void RequireStorable(std::string_view section, std::string_view key, std::string_view value) {
-  if (section.empty() || Trim(section) != section || HasLineBreak(section) ||
+  if (section.empty() || TrimText(section) != section || HasLineBreak(section) ||
       section.find(']') != section.npos) {
     RaiseError("Invalid ini section name \"" + std::string(section) + "\"");
   }
-  if (key.empty() || Trim(key) != key || HasLineBreak(key) || key.find('=') != key.npos ||
+  if (key.empty() || TrimText(key) != key || HasLineBreak(key) || key.find('=') != key.npos ||
       key.find_first_of(";#[") == 0) {
     RaiseError("Invalid ini key name \"" + std::string(key) + "\"");
   }
   if (HasLineBreak(value)) RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
 }
 
-// The file's bytes; false with the reason when it exists but cannot be read.
+// The file's bytes; false with the reason when it exists but cannot be read. Opening does not
+// wait, so a pipe put in the file's place cannot hold up start-up.
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& error) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return true;
     error = std::strerror(errno);
@@ -118,12 +107,12 @@ void IniFile::Parse(std::string_view text) {
     const size_t end = std::min(text.find('\n'), text.size());
     const std::string_view raw = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
-    const std::string_view line = Trim(raw);
+    const std::string_view line = TrimText(raw);
     if (line.empty()) continue;  // blank lines are laid out afresh on writing
 
     const size_t close = line.find(']');
     if (line.front() == '[' && close != line.npos) {
-      const std::string_view name = Trim(line.substr(1, close - 1));
+      const std::string_view name = TrimText(line.substr(1, close - 1));
       current = FindSection(name);
       if (current == nullptr) {
         current = &sections_.emplace_back(Section{std::string(name), std::string(line), {}});
@@ -133,8 +122,8 @@ void IniFile::Parse(std::string_view text) {
     Line entry{{}, {}, std::string(line)};
     const size_t equals = line.find('=');
     if (equals != line.npos && line.front() != ';' && line.front() != '#') {
-      entry.Key = Trim(line.substr(0, equals));
-      entry.Value = Unquote(Trim(line.substr(equals + 1)));
+      entry.Key = TrimText(line.substr(0, equals));
+      entry.Value = Unquote(TrimText(line.substr(equals + 1)));
     }
     if (current == nullptr) {
       preamble_.push_back(std::move(entry.Text));
@@ -146,7 +135,7 @@ void IniFile::Parse(std::string_view text) {
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
   const auto found =
-      std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.Name, name); });
+      std::ranges::find_if(sections_, [&](const Section& s) { return SameText(s.Name, name); });
   return found == sections_.end() ? nullptr : &*found;
 }
 
@@ -163,7 +152,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
   if (const Section* found = FindSection(section)) {
     for (const Line& line : found->Lines) {
-      if (!line.Key.empty() && SameName(line.Key, key)) return line.Value;
+      if (!line.Key.empty() && SameText(line.Key, key)) return line.Value;
     }
   }
   return std::string(defaultValue);
@@ -171,7 +160,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
   int value = 0;
-  return TryTextToInt(Trim(ReadString(section, key, "")), value) ? value : defaultValue;
+  return TryTextToInt(TrimText(ReadString(section, key, "")), value) ? value : defaultValue;
 }
 
 double IniFile::ReadFloat(std::string_view section, std::string_view key,
@@ -196,7 +185,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   RequireStorable(section, key, value);
   Section& target = ProvideSection(section);
   std::vector<Line>& lines = target.Lines;
-  const auto matches = [&](const Line& line) { return SameName(line.Key, key); };
+  const auto matches = [&](const Line& line) { return SameText(line.Key, key); };
   auto existing = std::ranges::find_if(lines, matches);
   if (existing != lines.end()) {
     // Later copies of the key would contradict the value just written.
@@ -232,7 +221,7 @@ bool IniFile::SectionExists(std::string_view section) const {
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
   const Section* found = FindSection(section);
   return found != nullptr && std::ranges::any_of(found->Lines, [&](const Line& line) {
-           return !line.Key.empty() && SameName(line.Key, key);
+           return !line.Key.empty() && SameText(line.Key, key);
          });
 }
 
@@ -259,13 +248,13 @@ std::vector<IniValue> IniFile::ReadSectionValues(std::string_view section) const
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  std::erase_if(sections_, [&](const Section& s) { return SameName(s.Name, section); });
+  std::erase_if(sections_, [&](const Section& s) { return SameText(s.Name, section); });
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
   if (Section* found = FindSection(section)) {
     std::erase_if(found->Lines,
-                  [&](const Line& line) { return !line.Key.empty() && SameName(line.Key, key); });
+                  [&](const Line& line) { return !line.Key.empty() && SameText(line.Key, key); });
   }
 }
 
