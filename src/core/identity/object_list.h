@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +53,7 @@ class VObjectList {
 
   int GetCount() const { return static_cast<int>(items_.size()); }
   VObject* GetItem(int index) const;
+  std::span<VObject* const> Items() const { return items_; }
   // Equal items keep their order.
   void Sort(const TCompare& compare);
 
@@ -76,6 +79,8 @@ class VObjectListOf : public VObjectList {
   T* FindByName(std::string_view name) const { return Cast(VObjectList::FindByName(name)); }
   T* FindByTag(std::int32_t tag) const { return Cast(VObjectList::FindByTag(tag)); }
   T* GetItem(int index) const { return Cast(VObjectList::GetItem(index)); }
+  // The items as T*, for range-for.
+  auto Items() const { return VObjectList::Items() | std::views::transform(&Cast); }
   void Sort(const std::function<int(const T&, const T&)>& compare) {
     VObjectList::Sort([&compare](const VObject& a, const VObject& b) {
       return compare(static_cast<const T&>(a), static_cast<const T&>(b));

@@ -27,7 +27,7 @@ class Item : public VObject {
 
 std::vector<std::string> Names(const VObjectList& list) {
   std::vector<std::string> names;
-  for (int i = 0; i < list.GetCount(); ++i) names.push_back(list.GetItem(i)->Name);
+  for (const VObject* item : list.Items()) names.push_back(item->Name);
   return names;
 }
 
@@ -150,7 +150,7 @@ TEST(ObjectList, SortKeepsEqualItemsInOrder) {
   for (Item* item : {&b1, &a, &b2, &c, &b3}) list.Add(item);
   list.Sort([](const Item& x, const Item& y) { return x.Name.compare(y.Name); });
   std::vector<int> tags;
-  for (int i = 0; i < list.GetCount(); ++i) tags.push_back(list.GetItem(i)->Tag);
+  for (const Item* item : list.Items()) tags.push_back(item->Tag);
   EXPECT_EQ(tags, (std::vector<int>{2, 1, 3, 5, 4}));
 }
 
