@@ -13,6 +13,7 @@ namespace {
 
 // [QuarterDays] Count=n, then Name1=..., Days1=25/3,24/6,... for each set.
 constexpr std::string_view kSection = "QuarterDays";
+constexpr int kLeapYear = 2000;  // so that 29 February counts as a calendar day
 
 std::string NameKey(int index) {
   return "Name" + std::to_string(index);
@@ -43,7 +44,7 @@ void AddDaysFromText(std::string_view text, VQuarterDays& set) {
         !TryTextToInt(TrimText(item.substr(slash + 1)), month)) {
       continue;
     }
-    if (month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month)) {
+    if (month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(kLeapYear, month)) {
       set.Add(day, month);
     }
   }
