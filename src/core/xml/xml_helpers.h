@@ -1,0 +1,30 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "core/runtime/date_time.h"
+
+namespace brantor {
+
+// Small operations on elements shared by the readers and writers of the system's XML files.
+
+// The first text or CDATA child of node, trimmed; empty when there is none.
+std::string GetNodeText(pugi::xml_node node);
+// Replaces the text of a node whose only child is text; otherwise appends a text child.
+void SetNodeText(pugi::xml_node node, std::string_view text);
+// Appends element name holding one CDATA section with text, and returns it; with empty text
+// nothing is added and the result is empty.
+pugi::xml_node AddCDataElement(pugi::xml_node parent, std::string_view name, std::string_view text);
+// The CDATA of the first child element called name (the last section when it has several).
+std::string GetCDataChildText(pugi::xml_node node, std::string_view name);
+// Sets attribute name to the date as "dd/mm/yyyy"; the empty date writes nothing.
+void SetDateAttribute(pugi::xml_node node, std::string_view name, TDateTime date);
+// The date of attribute name in "dd/mm/yyyy"; 0 when it is missing or unreadable.
+TDateTime GetDateAttribute(pugi::xml_node node, std::string_view name);
+
+// Whether text may be written as an element name: [A-Za-z_][A-Za-z0-9._-]*.
+bool IsValidElementName(std::string_view text);
+
+}  // namespace brantor

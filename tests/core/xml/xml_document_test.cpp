@@ -1,0 +1,81 @@
+#include "core/xml/xml_document.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/runtime/error.h"
+
+namespace brantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class XMLDocumentFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "xml_test_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+
+  fs::path folder_;
+};
+
+TEST(XMLDocument, NewDocumentsDeclareVersionAndEncodingAndIndent) {
+  pugi::xml_document doc;
+  NewXMLDocument(doc);
+  doc.append_child("a").append_child("b");
+  EXPECT_EQ(XMLDocumentText(doc),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n  <b />\n</a>\n");
+}
+
+TEST(XMLDocument, ParseErrorsNameTheSourceAndThePlace) {
+  pugi::xml_document doc;
+  try {
+    ParseXMLDocument(doc, "<a>\n  <b></a>", "Rates.xml");
+    FAIL() << "no error";
+  } catch (const EVError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("Rates.xml"), std::string::npos) << message;
+    EXPECT_NE(message.find("Start-end tags mismatch"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+  }
+}
+
+TEST_F(XMLDocumentFileTest, SavesAndLoadsAFile) {
+  pugi::xml_document doc;
+  NewXMLDocument(doc);
+  doc.append_child("Root").append_attribute("Name") = "caf\xC3\xA9";
+  SaveXMLDocument(doc, PathOf("a.xml"));
+  pugi::xml_document loaded;
+  LoadXMLDocument(loaded, PathOf("a.xml"));
+  EXPECT_STREQ(loaded.document_element().attribute("Name").value(), "caf\xC3\xA9");
+}
+
+TEST_F(XMLDocumentFileTest, AMissingFileRaisesWithItsName) {
+  pugi::xml_document doc;
+  EXPECT_THROW(
+      {
+        try {
+          LoadXMLDocument(doc, PathOf("none.xml"));
+        } catch (const EVError& e) {
+          EXPECT_NE(std::string(e.what()).find("none.xml"), std::string::npos);
+          throw;
+        }
+      },
+      EVError);
+}
+
+TEST_F(XMLDocumentFileTest, AnEmptyFileIsAnError) {
+  std::ofstream(PathOf("empty.xml")).close();
+  pugi::xml_document doc;
+  EXPECT_THROW(LoadXMLDocument(doc, PathOf("empty.xml")), EVError);
+}
+
+}  // namespace
+}  // namespace brantor
