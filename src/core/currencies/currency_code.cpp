@@ -1,0 +1,140 @@
+#include "core/currencies/currency_code.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/runtime/error.h"
+#include "core/runtime/format_settings.h"
+#include "core/runtime/number_format.h"
+#include "core/runtime/text_compare.h"
+#include "core/settings/ini_file.h"
+
+namespace brantor {
+
+namespace {
+
+constexpr char kDescription[] = "Description";
+constexpr char kSuffix[] = "Suffix";
+constexpr char kSymbol[] = "Symbol";
+
+// A symbol as a number-pattern literal; a symbol holding a double quote goes in single quotes.
+std::string QuotedForPattern(std::string_view symbol) {
+  const char quote = symbol.find('"') == std::string_view::npos ? '"' : '\'';
+  return quote + std::string(symbol) + quote;
+}
+
+// A symbol as a spreadsheet literal, where only double quotes delimit text: a double quote
+// inside it is escaped with a backslash between two quoted runs.
+std::string QuotedForSpreadsheet(std::string_view symbol) {
+  std::string quoted = "\"";
+  for (char c : symbol) quoted += c == '"' ? std::string("\"\\\"\"") : std::string(1, c);
+  return quoted + '"';
+}
+
+}  // namespace
+
+void VCurrencyCode::Assign(const VCurrencyCode& source) {
+  Code = source.Code;
+  Symbol = source.Symbol;
+  Suffix = source.Suffix;
+  Description = source.Description;
+}
+
+std::string VCurrencyCode::GetDisplayText() const {
+  return Description + " (" + Code + ")";
+}
+
+bool VCurrencyCode::IsValid() const {
+  return !TrimText(Code).empty();
+}
+
+int VCurrencyCodeList::Add(std::unique_ptr<VCurrencyCode> code) {
+  codes_.push_back(std::move(code));
+  return GetCount() - 1;
+}
+
+void VCurrencyCodeList::Insert(int index, std::unique_ptr<VCurrencyCode> code) {
+  Require(index >= 0 && index <= GetCount(), "Currency code index out of range");
+  codes_.insert(codes_.begin() + index, std::move(code));
+}
+
+void VCurrencyCodeList::Delete(int index) {
+  Require(index >= 0 && index < GetCount(), "Currency code index out of range");
+  codes_.erase(codes_.begin() + index);
+}
+
+VCurrencyCode& VCurrencyCodeList::GetItem(int index) const {
+  Require(index >= 0 && index < GetCount(), "Currency code index out of range");
+  return *codes_[static_cast<std::size_t>(index)];
+}
+
+VCurrencyCode* VCurrencyCodeList::Find(std::string_view code) const {
+  const int index = IndexOf(code);
+  return index < 0 ? nullptr : codes_[static_cast<std::size_t>(index)].get();
+}
+
+int VCurrencyCodeList::IndexOf(std::string_view code) const {
+  const auto found =
+      std::ranges::find_if(codes_, [code](const auto& item) { return SameText(item->Code, code); });
+  return found == codes_.end() ? -1 : static_cast<int>(found - codes_.begin());
+}
+
+void VCurrencyCodeList::Assign(const VCurrencyCodeList& source) {
+  codes_.clear();
+  for (const auto& code : source.codes_) {
+    if (!code->IsValid()) continue;
+    auto copy = std::make_unique<VCurrencyCode>();
+    copy->Assign(*code);
+    codes_.push_back(std::move(copy));
+  }
+}
+
+std::string VCurrencyCodeList::GetNumberFormat(std::string_view code, std::string_view fmt) const {
+  const VCurrencyCode* currency = Find(code);
+  if (currency == nullptr) return std::string(fmt);
+  const std::string symbol = currency->Symbol.empty() ? "" : QuotedForPattern(currency->Symbol);
+  const std::string x = currency->Suffix ? std::string(fmt) + symbol : symbol + std::string(fmt);
+  return x + ";-" + x;
+}
+
+std::string VCurrencyCodeList::GetExcelFormat(std::string_view code, std::string_view fmt) const {
+  const VCurrencyCode* currency = Find(code);
+  if (currency == nullptr) return std::string(fmt);
+  const std::string symbol = currency->Symbol.empty() ? "" : QuotedForSpreadsheet(currency->Symbol);
+  const std::string x = currency->Suffix ? std::string(fmt) + symbol : symbol + std::string(fmt);
+  return x + "_);[Red](" + x + ")";
+}
+
+std::string VCurrencyCodeList::FormatAmount(std::string_view code, std::string_view fmt,
+                                            double value) const {
+  return FormatFloat(GetNumberFormat(code, fmt), value, DisplayFormatSettings());
+}
+
+void VCurrencyCodeList::LoadFromFile() {
+  if (!std::filesystem::exists(FileName)) return;
+  const IniFile ini(FileName);
+  codes_.clear();
+  for (const std::string& section : ini.ReadSections()) {
+    auto code = std::make_unique<VCurrencyCode>();
+    code->Code = section;
+    code->Description = ini.ReadString(section, kDescription, "");
+    code->Suffix = ini.ReadBool(section, kSuffix, false);
+    code->Symbol = ini.ReadString(section, kSymbol, "");
+    codes_.push_back(std::move(code));
+  }
+}
+
+void VCurrencyCodeList::SaveToFile() const {
+  IniFile ini(FileName);
+  for (const std::string& section : ini.ReadSections()) {
+    if (IndexOf(section) < 0) ini.EraseSection(section);
+  }
+  for (const auto& code : codes_) {
+    ini.WriteString(code->Code, kDescription, code->Description);
+    ini.WriteBool(code->Code, kSuffix, code->Suffix);
+    ini.WriteString(code->Code, kSymbol, code->Symbol);
+  }
+  ini.UpdateFile();
+}
+
+}  // namespace brantor

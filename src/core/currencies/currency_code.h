@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brantor {
+
+// A currency the installation knows, with the symbol shown beside its amounts.
+class VCurrencyCode {
+ public:
+  VCurrencyCode() = default;
+  VCurrencyCode(const VCurrencyCode&) = delete;
+  VCurrencyCode& operator=(const VCurrencyCode&) = delete;
+
+  void Assign(const VCurrencyCode& source);
+  // Description + " (" + Code + ")".
+  std::string GetDisplayText() const;
+  // A code that is not blank.
+  bool IsValid() const;
+
+  std::string Code;
+  std::string Symbol;
+  bool Suffix = false;  // the symbol follows the amount
+  std::string Description;
+};
+
+// The known currency codes, in file order, kept in "CurrencyCodes.ini" of the system folder.
+// Codes match ignoring case.
+class VCurrencyCodeList {
+ public:
+  explicit VCurrencyCodeList(std::string fileName) : FileName(std::move(fileName)) {}
+  VCurrencyCodeList(const VCurrencyCodeList&) = delete;
+  VCurrencyCodeList& operator=(const VCurrencyCodeList&) = delete;
+
+  int Add(std::unique_ptr<VCurrencyCode> code);
+  void Insert(int index, std::unique_ptr<VCurrencyCode> code);
+  void Delete(int index);
+  int GetCount() const { return static_cast<int>(codes_.size()); }
+  VCurrencyCode& GetItem(int index) const;
+  VCurrencyCode* Find(std::string_view code) const;
+  int IndexOf(std::string_view code) const;
+  // Copies source's valid codes in place of these (the currency dialog edits a copy).
+  void Assign(const VCurrencyCodeList& source);
+
+  // fmt with the code's symbol before or after it, "X;-X"; fmt itself for an unknown code.
+  // The symbol is quoted, so that one such as "Fr." is not read as part of the pattern.
+  std::string GetNumberFormat(std::string_view code, std::string_view fmt) const;
+  // The spreadsheet form "X_);[Red](X)": negative amounts in red and in brackets.
+  std::string GetExcelFormat(std::string_view code, std::string_view fmt) const;
+  // value formatted with GetNumberFormat in the user's display settings.
+  std::string FormatAmount(std::string_view code, std::string_view fmt, double value) const;
+
+  // A missing file leaves the list as it is; otherwise the list becomes the file's sections.
+  void LoadFromFile();
+  // The file afterwards holds exactly these codes. Raises EVError when it cannot be written.
+  void SaveToFile() const;
+
+  std::string FileName;
+
+ private:
+  std::vector<std::unique_ptr<VCurrencyCode>> codes_;
+};
+
+}  // namespace brantor

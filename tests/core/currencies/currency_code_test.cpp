@@ -1,0 +1,143 @@
+#include "core/currencies/currency_code.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "core/settings/ini_file.h"
+
+namespace brantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<VCurrencyCode> MakeCode(const char* code, const char* symbol, bool suffix,
+                                        const char* description = "") {
+  auto item = std::make_unique<VCurrencyCode>();
+  item->Code = code;
+  item->Symbol = symbol;
+  item->Suffix = suffix;
+  item->Description = description;
+  return item;
+}
+
+class CurrencyCodeListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "currency_codes_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    list_.FileName = (folder_ / "CurrencyCodes.ini").string();
+    list_.Add(MakeCode("GBP", "\xC2\xA3", false, "Pound sterling"));
+    list_.Add(MakeCode("EUR", "\xE2\x82\xAC", true, "Euro"));
+    list_.Add(MakeCode("CHF", "Fr.", false, "Swiss franc"));
+    list_.Add(MakeCode("SEK", "kr,", true, "Swedish krona"));
+    list_.Add(MakeCode("XXX", "", false));
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path folder_;
+  VCurrencyCodeList list_{""};
+};
+
+TEST(CurrencyCode, DisplayTextAndValidity) {
+  auto code = MakeCode(" ", "", false, "None");
+  EXPECT_FALSE(code->IsValid());
+  code->Code = "USD";
+  EXPECT_TRUE(code->IsValid());
+  EXPECT_EQ(code->GetDisplayText(), "None (USD)");
+}
+
+TEST_F(CurrencyCodeListTest, FindsCodesIgnoringCase) {
+  EXPECT_EQ(list_.IndexOf("eur"), 1);
+  EXPECT_EQ(list_.Find("gbp"), &list_.GetItem(0));
+  EXPECT_EQ(list_.IndexOf("USD"), -1);
+  EXPECT_EQ(list_.Find("USD"), nullptr);
+}
+
+TEST_F(CurrencyCodeListTest, PatternsQuoteTheSymbol) {
+  struct Case {
+    const char* code;
+    const char* number;
+    const char* excel;
+  };
+  const Case cases[] = {
+      {"GBP", "\"\xC2\xA3\"#,##0;-\"\xC2\xA3\"#,##0",
+       "\"\xC2\xA3\"#,##0_);[Red](\"\xC2\xA3\"#,##0)"},
+      {"eur", "#,##0\"\xE2\x82\xAC\";-#,##0\"\xE2\x82\xAC\"",
+       "#,##0\"\xE2\x82\xAC\"_);[Red](#,##0\"\xE2\x82\xAC\")"},
+      {"XXX", "#,##0;-#,##0", "#,##0_);[Red](#,##0)"},
+      {"USD", "#,##0", "#,##0"},  // unknown: the pattern itself
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(list_.GetNumberFormat(c.code, "#,##0"), c.number) << c.code;
+    EXPECT_EQ(list_.GetExcelFormat(c.code, "#,##0"), c.excel) << c.code;
+  }
+}
+
+TEST_F(CurrencyCodeListTest, FormatsAmountsWithSymbolsAsLiterals) {
+  struct Case {
+    const char* code;
+    const char* fmt;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"GBP", "#,##0", -1234.5,
+       "-\xC2\xA3"
+       "1,235"},
+      {"GBP", "#,##0", 1234.4,
+       "\xC2\xA3"
+       "1,234"},
+      {"CHF", "#,##0.00", 1234.5, "Fr.1,234.50"},
+      {"SEK", "#,##0", 1234.5, "1,235kr,"},
+      {"USD", "#,##0", 1234.5, "1,235"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(list_.FormatAmount(c.code, c.fmt, c.value), c.text) << c.code;
+  }
+}
+
+TEST_F(CurrencyCodeListTest, AssignCopiesOnlyValidCodes) {
+  VCurrencyCodeList copy("");
+  copy.Add(MakeCode("AUD", "$", false));
+  list_.Add(MakeCode("  ", "?", false));
+  copy.Assign(list_);
+  ASSERT_EQ(copy.GetCount(), 5);
+  EXPECT_EQ(copy.GetItem(3).Symbol, "kr,");
+  EXPECT_TRUE(copy.GetItem(3).Suffix);
+  EXPECT_NE(&copy.GetItem(0), &list_.GetItem(0));
+}
+
+TEST_F(CurrencyCodeListTest, AMissingFileLeavesTheList) {
+  list_.LoadFromFile();
+  EXPECT_EQ(list_.GetCount(), 5);
+}
+
+TEST_F(CurrencyCodeListTest, SavesAndLoadsInFileOrder) {
+  list_.SaveToFile();
+  VCurrencyCodeList loaded(list_.FileName);
+  loaded.Add(MakeCode("AUD", "$", false));
+  loaded.LoadFromFile();
+  ASSERT_EQ(loaded.GetCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(loaded.GetItem(i).Code, list_.GetItem(i).Code);
+    EXPECT_EQ(loaded.GetItem(i).Symbol, list_.GetItem(i).Symbol);
+    EXPECT_EQ(loaded.GetItem(i).Suffix, list_.GetItem(i).Suffix);
+    EXPECT_EQ(loaded.GetItem(i).Description, list_.GetItem(i).Description);
+  }
+}
+
+TEST_F(CurrencyCodeListTest, SavingAfterADeleteErasesTheSection) {
+  list_.SaveToFile();
+  list_.Delete(list_.IndexOf("CHF"));
+  list_.SaveToFile();
+  const IniFile ini(list_.FileName);
+  EXPECT_FALSE(ini.SectionExists("CHF"));
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"GBP", "EUR", "SEK", "XXX"}));
+  EXPECT_EQ(ini.ReadString("EUR", "Suffix", ""), "1");
+}
+
+}  // namespace
+}  // namespace brantor

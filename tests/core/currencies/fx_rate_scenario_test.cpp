@@ -1,0 +1,200 @@
+#include "core/currencies/fx_rate_scenario.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/runtime/error.h"
+#include "support/recording_notifier.h"
+
+namespace brantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FXRateScenario, EqualCodesConvertWithOneAndMissingPairsToo) {
+  VFXRateScenario scenario;
+  scenario.SetRate("GBP", "USD", 2);
+  EXPECT_EQ(scenario.GetConversionRate("gbp", "GBP"), 1);
+  EXPECT_EQ(scenario.GetConversionRate("GBP", "JPY"), 1);
+  EXPECT_EQ(scenario.GetRate("GBP", "JPY"), 0);
+  // Pairs match exactly inside a scenario.
+  EXPECT_EQ(scenario.GetRate("gbp", "USD"), 0);
+  EXPECT_EQ(scenario.GetConversionRate("gbp", "USD"), 1);
+}
+
+TEST(FXRateScenario, AddRateBothWaysStoresTheReverse) {
+  VFXRateScenario scenario;
+  scenario.AddRate("GBP", "USD", true, 2);
+  EXPECT_EQ(scenario.GetRate("GBP", "USD"), 2);
+  EXPECT_EQ(scenario.GetRate("USD", "GBP"), 0.5);
+  scenario.AddRate("GBP", "USD", true, 0);
+  EXPECT_EQ(scenario.GetRate("USD", "GBP"), 0);
+  EXPECT_EQ(scenario.GetConversionRate("USD", "GBP"), 0);  // a stored 0 is a rate
+  EXPECT_EQ(scenario.GetRateCount(), 2);
+  scenario.AddRate("EUR", "GBP", false, 0.7);
+  EXPECT_EQ(scenario.FindRate("GBP", "EUR"), nullptr);
+  scenario.DeleteRate("GBP", "USD");
+  EXPECT_EQ(scenario.FindRate("GBP", "USD"), nullptr);
+  EXPECT_EQ(scenario.GetRateCount(), 2);
+}
+
+TEST(FXRateScenario, DefaultsConvertPoundsToDollars) {
+  VFXRateScenario scenario;
+  scenario.SetRate("JPY", "GBP", 0.004);
+  scenario.LoadDefaults();
+  EXPECT_EQ(scenario.GetRateCount(), 12);
+  EXPECT_EQ(scenario.Date, EncodeDate(2007, 5, 25));
+  EXPECT_NEAR(scenario.Convert("GBP", "USD", 100), 198.45, 1e-9);
+  EXPECT_NEAR(scenario.Convert("AUD", "EUR", 100), 61, 1e-9);
+  EXPECT_EQ(scenario.FindRate("JPY", "GBP"), nullptr);
+}
+
+TEST(FXRateScenario, AssignCopiesEverything) {
+  VFXRateScenario source("/tmp/a.xml");
+  source.LoadDefaults();
+  VFXRateScenario copy;
+  copy.SetRate("JPY", "GBP", 1);
+  copy.Assign(source);
+  EXPECT_EQ(copy.FileName, "/tmp/a.xml");
+  EXPECT_EQ(copy.GetRateCount(), 12);
+  EXPECT_EQ(copy.Description, source.Description);
+  EXPECT_EQ(copy.Date, source.Date);
+  EXPECT_NE(copy.FindRate("GBP", "EUR"), source.FindRate("GBP", "EUR"));
+}
+
+TEST(SameCurrencyConverter, RefusesDifferentCodes) {
+  const VSameCurrencyConverter converter;
+  EXPECT_EQ(converter.Convert("GBP", "gbp", 5), 5);
+  EXPECT_EQ(converter.Convert("", "USD", 5), 5);
+  EXPECT_EQ(converter.GetRate("GBP", "USD"), 1);
+  try {
+    converter.Convert("GBP", "USD", 5);
+    FAIL() << "no error";
+  } catch (const EVError& e) {
+    EXPECT_STREQ(e.what(), "VSameCurrencyConverter.Convert called for different currencies!");
+  }
+}
+
+TEST(Currency, ExpressesAmountsInItsCode) {
+  VFXRateScenario scenario;
+  scenario.LoadDefaults();
+  const VCurrency dollars("USD", &scenario);
+  EXPECT_NEAR(dollars.Convert("GBP", 100), 198.45, 1e-9);
+  EXPECT_EQ(dollars.Convert("usd", 100), 100);
+}
+
+class FXRateScenarioFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "fx_scenario_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string Write(const char* name, const std::string& text) {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder_;
+  testing::RecordingNotifier notifier_;
+};
+
+TEST_F(FXRateScenarioFileTest, SavesAndLoadsWithAPointForDecimals) {
+  VFXRateScenario scenario((folder_ / "Rates.xml").string());
+  scenario.LoadDefaults();
+  scenario.URL = "http://example.org/?a=1&b=2";
+  scenario.SetRate("GBP", "JPY", 1e-7);
+  ASSERT_TRUE(scenario.SaveToFile());
+  const std::string text = Read(scenario.FileName);
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ORVANEBRANTOR>\n", 0), 0u);
+  EXPECT_NE(text.find("<GBP To=\"USD\" Rate=\"1.9845\" />"), std::string::npos) << text;
+  EXPECT_NE(text.find("Date=\"2007-05-25\""), std::string::npos);
+
+  VFXRateScenario loaded(scenario.FileName);
+  ASSERT_TRUE(loaded.LoadFromFile());
+  EXPECT_EQ(loaded.GetRateCount(), 13);
+  EXPECT_EQ(loaded.GetRate("AUD", "EUR"), 0.61);
+  EXPECT_EQ(loaded.GetRate("GBP", "JPY"), 1e-7);
+  EXPECT_EQ(loaded.Date, EncodeDate(2007, 5, 25));
+  EXPECT_EQ(loaded.URL, scenario.URL);
+  EXPECT_EQ(loaded.Source, scenario.Source);
+  EXPECT_TRUE(notifier_.errors.empty());
+}
+
+TEST_F(FXRateScenarioFileTest, ReadsLenientlyAndKeepsTheLastOfATwicePair) {
+  const std::string path = Write("r.xml",
+                                 "<OrvaneBrantor><ExchangeRates Date='2008-01-02'>"
+                                 "<GBP To='USD' Rate='2'/><GBP To='USD' Rate='2.5'/>"
+                                 "<EUR To='GBP' Rate='0,75'/><USD To='EUR'/>"
+                                 "<AUD To='EUR' Rate='nan'/></ExchangeRates></OrvaneBrantor>");
+  VFXRateScenario scenario(path);
+  ASSERT_TRUE(scenario.LoadFromFile());
+  EXPECT_EQ(scenario.GetRateCount(), 4);
+  EXPECT_EQ(scenario.GetRate("GBP", "USD"), 2.5);
+  EXPECT_EQ(scenario.GetRate("EUR", "GBP"), 0.75);
+  EXPECT_EQ(scenario.GetRate("USD", "EUR"), 0);
+  EXPECT_EQ(scenario.GetRate("AUD", "EUR"), 0);
+  EXPECT_EQ(scenario.Date, EncodeDate(2008, 1, 2));
+  EXPECT_EQ(scenario.Source, "");
+}
+
+TEST_F(FXRateScenarioFileTest, AWrongDocumentElementLoadsAsFalseAndEmpty) {
+  const std::string path =
+      Write("other.xml", "<OTHER><ExchangeRates><GBP To='USD' Rate='2'/></ExchangeRates></OTHER>");
+  VFXRateScenario scenario(path);
+  scenario.LoadDefaults();
+  EXPECT_FALSE(scenario.LoadFromFile());
+  EXPECT_EQ(scenario.GetRateCount(), 0);
+  EXPECT_EQ(scenario.Date, 0);
+  ASSERT_EQ(notifier_.errors.size(), 1u);
+  EXPECT_NE(notifier_.errors[0].find(path), std::string::npos);
+}
+
+TEST_F(FXRateScenarioFileTest, AnUnparsableFileIsReportedAndLeavesTheScenario) {
+  const std::string path = Write("bad.xml", "<ORVANEBRANTOR><ExchangeRates>");
+  VFXRateScenario scenario(path);
+  scenario.LoadDefaults();
+  EXPECT_FALSE(scenario.LoadFromFile());
+  EXPECT_EQ(scenario.GetRateCount(), 12);
+  ASSERT_EQ(notifier_.errors.size(), 1u);
+  EXPECT_NE(notifier_.errors[0].find(path), std::string::npos) << notifier_.errors[0];
+}
+
+TEST_F(FXRateScenarioFileTest, NoFileMeansFalseWithoutAMessage) {
+  VFXRateScenario inMemory;
+  EXPECT_FALSE(inMemory.LoadFromFile());
+  EXPECT_FALSE(inMemory.SaveToFile());
+  VFXRateScenario missing((folder_ / "none.xml").string());
+  EXPECT_FALSE(missing.LoadFromFile());
+  VFXRateScenario unwritable((folder_ / "no" / "such" / "folder.xml").string());
+  EXPECT_FALSE(unwritable.SaveToFile());
+  EXPECT_TRUE(notifier_.errors.empty());
+}
+
+TEST_F(FXRateScenarioFileTest, RefusesToWriteACodeThatIsNoElementName) {
+  VFXRateScenario scenario((folder_ / "r.xml").string());
+  scenario.SetRate("GBP", "USD", 2);
+  scenario.SetRate("US D", "GBP", 0.5);
+  EXPECT_THROW(scenario.SaveToFile(), EVError);
+  EXPECT_FALSE(fs::exists(scenario.FileName));
+  pugi::xml_document doc;
+  pugi::xml_node element = doc.append_child("ExchangeRates");
+  EXPECT_THROW(scenario.WriteToXML(element), EVError);
+  EXPECT_FALSE(element.first_child());
+  EXPECT_FALSE(element.first_attribute());
+}
+
+}  // namespace
+}  // namespace brantor
