@@ -1,16 +1,12 @@
 #include "core/currencies/currency_code.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include "core/settings/ini_file.h"
+#include "support/temp_folder.h"
 
 namespace brantor {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::unique_ptr<VCurrencyCode> MakeCode(const char* code, const char* symbol, bool suffix,
                                         const char* description = "") {
@@ -25,19 +21,15 @@ std::unique_ptr<VCurrencyCode> MakeCode(const char* code, const char* symbol, bo
 class CurrencyCodeListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "currency_codes_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    list_.FileName = (folder_ / "CurrencyCodes.ini").string();
+    list_.FileName = folder_.PathOf("CurrencyCodes.ini");
     list_.Add(MakeCode("GBP", "\xC2\xA3", false, "Pound sterling"));
     list_.Add(MakeCode("EUR", "\xE2\x82\xAC", true, "Euro"));
     list_.Add(MakeCode("CHF", "Fr.", false, "Swiss franc"));
     list_.Add(MakeCode("SEK", "kr,", true, "Swedish krona"));
     list_.Add(MakeCode("XXX", "", false));
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path folder_;
+  testing::TempFolder folder_;
   VCurrencyCodeList list_{""};
 };
 

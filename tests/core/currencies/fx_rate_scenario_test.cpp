@@ -1,14 +1,15 @@
 #include "core/currencies/fx_rate_scenario.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/runtime/error.h"
+#include "core/runtime/format_settings.h"
 #include "support/recording_notifier.h"
+#include "support/temp_folder.h"
 
 namespace brantor {
 namespace {
@@ -87,16 +88,23 @@ TEST(Currency, ExpressesAmountsInItsCode) {
   EXPECT_EQ(dollars.Convert("usd", 100), 100);
 }
 
+// Numbers displayed the continental way while it lives.
+class CommaDisplay {
+ public:
+  CommaDisplay() {
+    DisplayFormatSettings().DecimalSeparator = ',';
+    DisplayFormatSettings().ThousandSeparator = '.';
+  }
+  ~CommaDisplay() { DisplayFormatSettings() = saved_; }
+
+ private:
+  const FormatSettings saved_ = DisplayFormatSettings();
+};
+
 class FXRateScenarioFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "fx_scenario_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
   std::string Write(const char* name, const std::string& text) {
-    const std::string path = (folder_ / name).string();
+    const std::string path = folder_.PathOf(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
@@ -107,12 +115,13 @@ class FXRateScenarioFileTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path folder_;
+  testing::TempFolder folder_;
   testing::RecordingNotifier notifier_;
 };
 
 TEST_F(FXRateScenarioFileTest, SavesAndLoadsWithAPointForDecimals) {
-  VFXRateScenario scenario((folder_ / "Rates.xml").string());
+  const CommaDisplay commaDisplay;  // the user's display settings never reach the file
+  VFXRateScenario scenario(folder_.PathOf("Rates.xml"));
   scenario.LoadDefaults();
   scenario.URL = "http://example.org/?a=1&b=2";
   scenario.SetRate("GBP", "JPY", 1e-7);
@@ -176,15 +185,15 @@ TEST_F(FXRateScenarioFileTest, NoFileMeansFalseWithoutAMessage) {
   VFXRateScenario inMemory;
   EXPECT_FALSE(inMemory.LoadFromFile());
   EXPECT_FALSE(inMemory.SaveToFile());
-  VFXRateScenario missing((folder_ / "none.xml").string());
+  VFXRateScenario missing(folder_.PathOf("none.xml"));
   EXPECT_FALSE(missing.LoadFromFile());
-  VFXRateScenario unwritable((folder_ / "no" / "such" / "folder.xml").string());
+  VFXRateScenario unwritable((folder_.Path() / "no" / "such" / "folder.xml").string());
   EXPECT_FALSE(unwritable.SaveToFile());
   EXPECT_TRUE(notifier_.errors.empty());
 }
 
 TEST_F(FXRateScenarioFileTest, RefusesToWriteACodeThatIsNoElementName) {
-  VFXRateScenario scenario((folder_ / "r.xml").string());
+  VFXRateScenario scenario(folder_.PathOf("r.xml"));
   scenario.SetRate("GBP", "USD", 2);
   scenario.SetRate("US D", "GBP", 0.5);
   EXPECT_THROW(scenario.SaveToFile(), EVError);

@@ -1,7 +1,6 @@
 #include "core/currencies/fx_scenario_manager.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "core/settings/ini_file.h"
 #include "core/xml/xml_document.h"
 #include "support/recording_notifier.h"
+#include "support/temp_folder.h"
 
 namespace brantor {
 namespace {
@@ -21,16 +21,8 @@ namespace fs = std::filesystem;
 // A system folder of its own, with "ExchangeRates.ini" and the "ExchangeRates" folder in it.
 class FXScenarioManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "fx_manager_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    system_ = pattern;
-    SetClock(&clock_);
-  }
-  void TearDown() override {
-    SetClock(nullptr);
-    fs::remove_all(system_);
-  }
+  void SetUp() override { SetClock(&clock_); }
+  void TearDown() override { SetClock(nullptr); }
   std::string Folder() const { return (system_ / "ExchangeRates").string(); }
   std::string IniName() const { return (system_ / "ExchangeRates.ini").string(); }
   std::string PathOf(const char* name) const { return (system_ / "ExchangeRates" / name).string(); }
@@ -39,7 +31,8 @@ class FXScenarioManagerTest : public ::testing::Test {
   }
   void WriteIni(const char* text) { std::ofstream(IniName(), std::ios::binary) << text; }
 
-  fs::path system_;
+  testing::TempFolder folder_;
+  const fs::path& system_ = folder_.Path();
   FixedClock clock_{EncodeDate(2024, 3, 1)};
   testing::RecordingNotifier notifier_;
 };

@@ -1,29 +1,20 @@
 #include "core/xml/xml_document.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "core/runtime/error.h"
+#include "support/temp_folder.h"
 
 namespace brantor {
 namespace {
 
-namespace fs = std::filesystem;
-
 class XMLDocumentFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "xml_test_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+  std::string PathOf(const char* name) const { return folder_.PathOf(name); }
 
-  fs::path folder_;
+  testing::TempFolder folder_;
 };
 
 TEST(XMLDocument, NewDocumentsDeclareVersionAndEncodingAndIndent) {
