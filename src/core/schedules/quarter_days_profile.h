@@ -9,8 +9,6 @@
 
 namespace brantor {
 
-class IniFile;
-
 // The named quarter-day sets offered for rent payments, the five built-in sets first.
 class VQuarterDaysProfile {
  public:
@@ -33,12 +31,6 @@ class VQuarterDaysProfile {
 
   int Count() const { return static_cast<int>(sets_.size()); }
   const VQuarterDays& Set(int index) const { return *sets_.at(index); }
-
-  // Replaces the sets with those of the "QuarterDays" section. Without that section, or when it
-  // holds no usable set, the sets stay as they are. Days that are not calendar days are skipped.
-  void Load(const IniFile& ini);
-  // Rewrites the "QuarterDays" section; the caller saves the file.
-  void Save(IniFile& ini) const;
 
  private:
   std::vector<std::unique_ptr<VQuarterDays>> sets_;
