@@ -6,24 +6,14 @@
 #include <utility>
 
 #include "core/runtime/clock.h"
-#include "core/runtime/date_format.h"
+#include "core/runtime/display_text.h"
 #include "core/runtime/error.h"
 #include "core/runtime/list_index.h"
-#include "core/runtime/number_format.h"
 #include "core/runtime/period.h"
 
 namespace brantor {
 
 namespace {
-
-std::string DateText(TDateTime date) {
-  const FormatSettings& settings = DisplayFormatSettings();
-  return FormatDateTime(settings.ShortDateFormat, date, settings);
-}
-
-std::string NumberText(const char* pattern, double value) {
-  return FormatFloat(pattern, value, DisplayFormatSettings());
-}
 
 void AddLine(std::vector<std::string>* log, std::string line) {
   if (log != nullptr) log->push_back(std::move(line));
@@ -93,11 +83,11 @@ double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime star
   if (startDate >= endDate) return 1;
   const std::vector<TDateTime> dates = PieceDates(StartYear, startDate, endDate);
   AddLine(log, "*** Projection Details ***");
-  AddLine(log, "Projecting from " + DateText(startDate) + " to " + DateText(endDate));
+  AddLine(log, "Projecting from " + DisplayDateText(startDate) + " to " + DisplayDateText(endDate));
   double result = 1;
   for (std::size_t i = 1; i < dates.size(); ++i) {
     result *= ProjectPiece(log, dates[i - 1], dates[i]);
-    AddLine(log, "Compounded result is " + NumberText("0.000000", result));
+    AddLine(log, "Compounded result is " + DisplayNumberText("0.000000", result));
   }
   return result;
 }
@@ -107,44 +97,45 @@ double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime star
 double VRateProfile::ProjectPiece(std::vector<std::string>* log, TDateTime pieceStart,
                                   TDateTime pieceEnd) const {
   const double rate = GetRateAtDate(pieceStart);
-  AddLine(log, "Rate at " + DateText(pieceStart) + " is " + NumberText("0.000%", rate));
+  AddLine(log,
+          "Rate at " + DisplayDateText(pieceStart) + " is " + DisplayNumberText("0.000%", rate));
   const double factor = 1 + rate / 100;
   // Growth below -100% would turn values negative, and part-year powers of it are undefined.
   if (factor < 0) {
-    RaiseError("Growth rate of " + NumberText("0.000%", rate) + " at " + DateText(pieceStart) +
-               " is below -100%");
+    RaiseError("Growth rate of " + DisplayNumberText("0.000%", rate) + " at " +
+               DisplayDateText(pieceStart) + " is below -100%");
   }
-  const std::string factorText = NumberText("0.000000", factor);
+  const std::string factorText = DisplayNumberText("0.000000", factor);
   AddLine(log, "Compounding factor for year is " + factorText);
 
   const VPeriod period = PeriodBetween(pieceStart, pieceEnd);
   const double years = PeriodInYears(period);
-  const std::string yearsText = NumberText("0.000000", years);
-  AddLine(log, "Period from " + DateText(pieceStart) + " to " + DateText(pieceEnd) + " is " +
-                   PeriodToDisplayText(period) + " = " + yearsText + " years");
+  const std::string yearsText = DisplayNumberText("0.000000", years);
+  AddLine(log, "Period from " + DisplayDateText(pieceStart) + " to " + DisplayDateText(pieceEnd) +
+                   " is " + PeriodToDisplayText(period) + " = " + yearsText + " years");
   if (period.Years >= 1) return factor;
 
   const double adjusted = std::pow(factor, years);
   AddLine(log, "Since period is less than whole year, factor is adjusted to " + factorText + "^" +
-                   yearsText + "=" + NumberText("0.000000", adjusted));
+                   yearsText + "=" + DisplayNumberText("0.000000", adjusted));
   return adjusted;
 }
 
 double VRateProfile::GetEffectiveRate(std::vector<std::string>* log, TDateTime startDate,
                                       TDateTime endDate) const {
   const VPeriod period = PeriodBetween(startDate, endDate);
-  AddLine(log, "Calculating effective rate from  " + DateText(startDate) + " to " +
-                   DateText(endDate) + " which is " + PeriodToDisplayText(period));
+  AddLine(log, "Calculating effective rate from  " + DisplayDateText(startDate) + " to " +
+                   DisplayDateText(endDate) + " which is " + PeriodToDisplayText(period));
   const double projection = GetProjection(log, startDate, endDate);
-  const std::string projectionText = NumberText("0.000000", projection);
+  const std::string projectionText = DisplayNumberText("0.000000", projection);
   AddLine(log, "Projection calculated " + projectionText);
   const double years = PeriodInYears(period);
-  const std::string yearsText = NumberText("0.0000", years);
+  const std::string yearsText = DisplayNumberText("0.0000", years);
   AddLine(log, "Years difference " + yearsText);
   if (!(years > 0)) return 0;
   const double rate = std::pow(projection, 1 / years) - 1;
   AddLine(log, "Effective Rate is " + projectionText + "^(1/" + yearsText +
-                   ") = " + NumberText("0.000000", rate));
+                   ") = " + DisplayNumberText("0.000000", rate));
   return rate;
 }
 

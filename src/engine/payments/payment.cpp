@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "core/runtime/date_format.h"
 #include "core/runtime/error.h"
-#include "core/runtime/number_format.h"
 #include "core/runtime/time_factors.h"
 
 namespace brantor {
@@ -17,15 +15,6 @@ double RequireFinite(double value) {
 }
 
 }  // namespace
-
-std::string LogAmountText(double amount) {
-  return FormatFloat(",0", amount, DisplayFormatSettings());
-}
-
-std::string LogDateText(TDateTime date) {
-  const FormatSettings& settings = DisplayFormatSettings();
-  return FormatDateTime(settings.ShortDateFormat, date, settings);
-}
 
 void VPaymentLog::BeginBlock() {
   if (!IsEmpty()) Add("");

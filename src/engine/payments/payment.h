@@ -22,11 +22,6 @@ class VPaymentLog {
   std::vector<std::string> lines_;
 };
 
-// Amounts in explanation lines: thousands separators, no decimals.
-std::string LogAmountText(double amount);
-// Dates in explanation lines: the user's short date format.
-std::string LogDateText(TDateTime date);
-
 // A dated amount of money (negative for outgoings) with the lines that explain how it was
 // reached. The amount and the stored present and future values are always finite: setting a
 // non-finite amount raises EVError.

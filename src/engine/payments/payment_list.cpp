@@ -5,9 +5,8 @@
 #include <string>
 
 #include "core/runtime/bisect.h"
-#include "core/runtime/format_settings.h"
+#include "core/runtime/display_text.h"
 #include "core/runtime/list_index.h"
-#include "core/runtime/number_format.h"
 #include "core/runtime/time_factors.h"
 
 namespace brantor {
@@ -18,11 +17,10 @@ const char* const kDashes = "-----------------------------";
 
 // Writes the year and period shares of an apportionment and returns the period share.
 double AddPortionLines(VPaymentLog& log, int paymentsPerYear, int days) {
-  const FormatSettings& settings = DisplayFormatSettings();
   const double portion = paymentsPerYear * days / 365.0;
-  log.Add("Portion for year = " + FormatFloat("0.00000", days / 365.0, settings) + " (Days/365)");
-  log.Add(std::to_string(paymentsPerYear) + " payments per year, so portion for period = " +
-          FormatFloat("0.0000", portion, settings));
+  log.Add("Portion for year = " + DisplayNumberText("0.00000", days / 365.0) + " (Days/365)");
+  log.Add(std::to_string(paymentsPerYear) +
+          " payments per year, so portion for period = " + DisplayNumberText("0.0000", portion));
   return portion;
 }
 
@@ -34,7 +32,7 @@ void BeginApportionment(VPaymentLog& log, const char* heading) {
 
 // "<days> days = <share>", the end of the line that gives the apportioned amount.
 std::string DaysShareText(int days, double share) {
-  return std::to_string(days) + " days = " + LogAmountText(share);
+  return std::to_string(days) + " days = " + DisplayAmountText(share);
 }
 
 }  // namespace
@@ -160,16 +158,17 @@ void VPaymentList::ApportionStart(int paymentsPerYear, bool advance, TDateTime s
   BeginApportionment(log,
                      advance ? "Start Apportionment - Advance" : "Start Apportionment - Arrears");
   log.Add(std::string(advance ? "First advance" : "First arrears") + " payment of " +
-          LogAmountText(firstAfterStart.Amount()) + " at " + LogDateText(firstAfterStart.Date()) +
-          " occurs " + std::to_string(days) + " days after the start");
+          DisplayAmountText(firstAfterStart.Amount()) + " at " +
+          DisplayDateText(firstAfterStart.Date()) + " occurs " + std::to_string(days) +
+          " days after the start");
   const double portion = AddPortionLines(log, paymentsPerYear, days);
   if (advance) {
-    log.Add("Pre-start advance payment of " + LogAmountText(payment.Amount()) + " for " +
+    log.Add("Pre-start advance payment of " + DisplayAmountText(payment.Amount()) + " for " +
             DaysShareText(days, payment.Amount() * portion));
     log.Add("Advance payment date adjusted to start date");
     payment.SetDate(startDate);
   } else {
-    log.Add("Payment of " + LogAmountText(payment.Amount()) + " for " +
+    log.Add("Payment of " + DisplayAmountText(payment.Amount()) + " for " +
             DaysShareText(days, payment.Amount() * portion));
   }
   payment.SetAmount(payment.Amount() * portion);
@@ -197,13 +196,13 @@ void VPaymentList::ApportionExit(int paymentsPerYear, bool advance, TDateTime ex
   BeginApportionment(log,
                      advance ? "Exit Apportionment - Advance" : "Exit Apportionment - Arrears");
   log.Add(std::string(advance ? "Final advance" : "Final arrears") + " payment of " +
-          LogAmountText(payment.Amount()) + " at " + LogDateText(priorDate) +
+          DisplayAmountText(payment.Amount()) + " at " + DisplayDateText(priorDate) +
           (advance ? " occurs " : " is for ") + std::to_string(days) + " days before exit");
   const double portion = AddPortionLines(log, paymentsPerYear, days);
   if (advance) {
     log.Add("Payment for " + DaysShareText(days, payment.Amount() * portion));
   } else {
-    log.Add("Post-exit arrears payment of " + LogAmountText(payment.Amount()) + " for " +
+    log.Add("Post-exit arrears payment of " + DisplayAmountText(payment.Amount()) + " for " +
             DaysShareText(days, payment.Amount() * portion));
     log.Add("Arrears payment date adjusted to exit date");
     payment.SetDate(exitDate);
