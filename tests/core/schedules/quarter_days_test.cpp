@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                         D(31, 12, 2007),
                         1,
                         {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(VQuarterDaysTest, PresetsReplaceTheDaysInCalendarOrder) {
   using Days = std::vector<std::pair<int, int>>;

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Weekly, ScheduleDates,
                                           D(13, 1, 2007),
                                           0,
                                           {D(6, 1, 2007), D(13, 1, 2007)}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Monthly, ScheduleDates,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                      D(31, 3, 2007),
                      0,
                      {D(10, 1, 2007), D(10, 2, 2007), D(10, 3, 2007)}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Repeat, ScheduleDates,
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                      D(31, 12, 2007),
                      1,
                      {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(VScheduleTest, PeriodsPerYear) {
   EXPECT_EQ(VSchedule::CreateWeekly(0, 1)->GetPeriodsPerYear(), 52);
