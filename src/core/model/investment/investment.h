@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/identity/object.h"
+#include "core/profiles/sa_double.h"
+#include "core/runtime/date_time.h"
+
+namespace brantor {
+
+class VCurrencyConverter;
+
+// Anything that can be valued, bought, sold and financed: a portfolio or a single property.
+class VInvestment : public VObject {
+ public:
+  VInvestment();
+  explicit VInvestment(VObjectList* ownerList);
+
+  // Resets the investment for reuse; the single yield, the currency and the DCF settings stay.
+  virtual void Clear();
+  // Converts amounts of this investment; may be null for a portfolio whose scenario is missing.
+  virtual const VCurrencyConverter* GetCurrencyConverter() const = 0;
+
+  TDateTime Date;
+  std::string CurrencyCode;
+  bool VATElected = false;
+  double VATRate = 0;  // percent
+  bool UseSingleYield = false;
+  TSADouble SingleYield;  // percent
+};
+
+}  // namespace brantor
