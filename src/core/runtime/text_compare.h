@@ -9,6 +9,8 @@ bool SameText(std::string_view a, std::string_view b);
 // Negative, zero or positive as a sorts before, with or after b ignoring the case of ASCII
 // letters (letters compare as upper case).
 int CompareText(std::string_view a, std::string_view b);
+// True when part occurs in text ignoring the case of ASCII letters; an empty part always does.
+bool ContainsText(std::string_view text, std::string_view part);
 
 // The text without the blanks and control characters at either end.
 std::string_view TrimText(std::string_view text);
