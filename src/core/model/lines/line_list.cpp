@@ -1,0 +1,26 @@
+#include "core/model/lines/line_list.h"
+
+#include "core/currencies/currency_format.h"
+#include "core/runtime/list_index.h"
+
+namespace brantor {
+
+const VLine& VLineList::GetLine(int index) const {
+  CheckListIndex(index, GetCount());
+  return lines_[static_cast<std::size_t>(index)];
+}
+
+int VLineList::AddLine(std::string text, std::string amountText) {
+  lines_.push_back({std::move(text), std::move(amountText)});
+  return GetCount() - 1;
+}
+
+std::string VLineList::FormatAmount(double amount) const {
+  return FormatCurrencyAmount(CurrencyCode, ",0", amount);
+}
+
+int VLineList::AddAmount(std::string text, double amount) {
+  return AddLine(std::move(text), FormatAmount(amount));
+}
+
+}  // namespace brantor
