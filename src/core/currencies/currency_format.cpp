@@ -6,7 +6,9 @@ namespace brantor {
 
 namespace {
 
-const VCurrencyCodeList& Codes() { return *VOptions::Instance().CurrencyCodes; }
+const VCurrencyCodeList& Codes() {
+  return *VOptions::Instance().CurrencyCodes;
+}
 
 }  // namespace
 

@@ -28,7 +28,9 @@ TEST(VLineListTest, AmountsPrintInTheListCurrency) {
   EXPECT_EQ(lines.AddAmount("Head rent", -8000), 0);
   EXPECT_EQ(lines.AddLine("Note", ""), 1);
   EXPECT_EQ(lines.GetLine(0).Text, "Head rent");
-  EXPECT_EQ(lines.GetLine(0).AmountText, "-\xC2\xA3" "8,000");
+  EXPECT_EQ(lines.GetLine(0).AmountText,
+            "-\xC2\xA3"
+            "8,000");
   EXPECT_EQ(lines.GetCount(), 2);
   EXPECT_THROW(lines.GetLine(2), EVError);
 }
@@ -42,8 +44,12 @@ struct FormatCase {
 TEST(VLineListTest, UnknownCodesPrintThePlainPatternWithHalvesAwayFromZero) {
   KnowPounds();
   const FormatCase cases[] = {
-      {"GBP", 2.5, "\xC2\xA3" "3"},
-      {"GBP", 1234567.4, "\xC2\xA3" "1,234,567"},
+      {"GBP", 2.5,
+       "\xC2\xA3"
+       "3"},
+      {"GBP", 1234567.4,
+       "\xC2\xA3"
+       "1,234,567"},
       {"XYZ", -8000, "-8,000"},
       {"", 2.5, "3"},
       {"", -2.5, "-3"},
