@@ -1,5 +1,7 @@
 #include "core/model/lines/line_list.h"
 
+#include <iterator>
+
 #include "core/currencies/currency_format.h"
 #include "core/runtime/list_index.h"
 
@@ -21,6 +23,13 @@ std::string VLineList::FormatAmount(double amount) const {
 
 int VLineList::AddAmount(std::string text, double amount) {
   return AddLine(std::move(text), FormatAmount(amount));
+}
+
+void VLineList::TakeLines(VLineList& source) {
+  if (&source == this) return;
+  lines_.insert(lines_.end(), std::make_move_iterator(source.lines_.begin()),
+                std::make_move_iterator(source.lines_.end()));
+  source.lines_.clear();
 }
 
 }  // namespace brantor

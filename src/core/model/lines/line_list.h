@@ -24,6 +24,8 @@ class VLineList {
   // The amount in the ",0" pattern with the currency's symbol.
   std::string FormatAmount(double amount) const;
   int AddAmount(std::string text, double amount);
+  // Moves every line of source to the end, in order, leaving source empty.
+  void TakeLines(VLineList& source);
   void Clear() { lines_.clear(); }
 
   std::string CurrencyCode;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/lines/line_list.h"
+#include "core/runtime/date_time.h"
+#include "core/runtime/period.h"
+#include "engine/income/income_component.h"
+
+namespace brantor {
+
+// One layer of income: the rent in force from its date, what is deducted from it, the part
+// capitalised, the rates used and, once capitalised, its years' purchase, deferment and value,
+// with the explanation lines of both steps.
+class VIncome {
+ public:
+  explicit VIncome(const std::string& currencyCode)
+      : CurrencyCode(currencyCode), RentLines(currencyCode), CapitalisationLines(currencyCode) {}
+  VIncome(const VIncome&) = delete;
+  VIncome& operator=(const VIncome&) = delete;
+
+  void AddLine(std::string text, std::string amountText) {
+    RentLines.AddLine(std::move(text), std::move(amountText));
+  }
+  // Moves the lines to the end of RentLines, leaving lines empty.
+  void TakeLines(VLineList& lines) { RentLines.TakeLines(lines); }
+
+  // "YP for 5 y @ 6.5%", or "YP perp @ 6.5%" without a term.
+  std::string GetYPCaption() const;
+  // "PV for 2 y 3 m @ 7%"; empty without a deferment.
+  std::string GetPVCaption() const;
+  // The years' purchase line, and the present-value line when there is a deferment factor.
+  void AddCapitalisationLines();
+
+  const std::string CurrencyCode;
+  VLineList RentLines;
+  VLineList CapitalisationLines;
+  TDateTime Date = kEmptyDate;
+  std::string Event;
+  double Rent = 0;
+  double Excess = 0;
+  VIncomeComponent HeadRents;
+  VIncomeComponent Costs;
+  double NetIncome = 0;
+  double CapitalisedIncome = 0;
+  double YPRate = 0;     // percent
+  double PVRate = 0;     // percent
+  double TermYears = 0;  // 0 is in perpetuity
+  double DefermentYears = 0;
+  double YP = 0;
+  double PV = 0;  // 0 without a deferment
+  double Value = 0;
+  VPeriod Term;
+  VPeriod Deferment;
+};
+
+}  // namespace brantor

@@ -1,0 +1,128 @@
+#include "engine/income/income_flow.h"
+
+#include "core/runtime/list_index.h"
+
+namespace brantor {
+
+VIncome& VIncomeFlow::AddLayer() {
+  layers_.push_back(std::make_unique<VIncome>(CurrencyCode));
+  return *layers_.back();
+}
+
+VIncome& VIncomeFlow::GetItem(int index) {
+  CheckListIndex(index, GetCount());
+  return *layers_[static_cast<std::size_t>(index)];
+}
+
+const VIncome& VIncomeFlow::GetItem(int index) const {
+  CheckListIndex(index, GetCount());
+  return *layers_[static_cast<std::size_t>(index)];
+}
+
+void VIncomeFlow::SetCount(int count) {
+  while (GetCount() > count && !layers_.empty()) layers_.pop_back();
+}
+
+VIncome* VIncomeFlow::FindAtDate(TDateTime date) {
+  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    if ((*layer)->Date <= date) return layer->get();
+  }
+  return nullptr;
+}
+
+void VIncomeFlow::SetRates(double ratePercent) {
+  for (const auto& layer : layers_) {
+    layer->YPRate = ratePercent;
+    layer->PVRate = ratePercent;
+  }
+}
+
+template <typename Rate>
+void VIncomeFlow::SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2,
+                                   Rate rate) {
+  double current = rate1;
+  for (int i = 0; i < GetCount(); ++i) {
+    VIncome& layer = *layers_[static_cast<std::size_t>(i)];
+    const bool switches = (switchKind == TReversionEvent::Review && layer.Date == ReviewDate) ||
+                          (switchKind == TReversionEvent::Relet && layer.Date == LettingDate) ||
+                          (switchKind == TReversionEvent::Next && i == 1);
+    if (switches) current = rate2;
+    layer.*rate = current;
+  }
+}
+
+void VIncomeFlow::SetYPRates(TReversionEvent switchKind, double rate1, double rate2) {
+  SetSwitchedRates(switchKind, rate1, rate2, &VIncome::YPRate);
+}
+
+void VIncomeFlow::SetPVRates(TReversionEvent switchKind, double rate1, double rate2) {
+  SetSwitchedRates(switchKind, rate1, rate2, &VIncome::PVRate);
+}
+
+void VIncomeFlow::ScaleAmounts(double factor) {
+  for (const auto& layer : layers_) {
+    layer->Rent *= factor;
+    layer->Excess *= factor;
+    layer->HeadRents.Total *= factor;
+    layer->Costs.Total *= factor;
+    layer->NetIncome *= factor;
+    layer->CapitalisedIncome *= factor;
+  }
+}
+
+void VIncomeFlow::SplitExcess(TDateTime excessEndDate, double rentalValue) {
+  auto excess = std::make_unique<VIncomeFlow>(CurrencyCode);
+  excess->EndDate = excessEndDate - 1;
+  excess->Method = TCapMethod::TermReversion;
+  for (const auto& layer : layers_) {
+    if (layer->Rent <= rentalValue) continue;
+    layer->Excess = layer->Rent - rentalValue;
+    layer->RentLines.AddAmount("Less Excess", -layer->Excess);
+    VIncome& excessLayer = excess->AddLayer();
+    excessLayer.Date = layer->Date;
+    excessLayer.Rent = layer->Excess;
+    excessLayer.Event = "Excess";
+  }
+  if (excess->GetCount() > 0) ExcessFlow = std::move(excess);
+}
+
+void VIncomeFlow::CalcNetIncome() {
+  const VIncome* previous = nullptr;
+  for (const auto& layer : layers_) {
+    layer->NetIncome = layer->Rent - layer->HeadRents.Total - layer->Costs.Total - layer->Excess;
+    switch (Method) {
+      case TCapMethod::Hardcore:
+        layer->CapitalisedIncome =
+            previous != nullptr ? layer->NetIncome - previous->NetIncome : layer->NetIncome;
+        break;
+      case TCapMethod::TermReversion:
+      case TCapMethod::InitialYield:
+        layer->CapitalisedIncome = layer->NetIncome;
+        break;
+      case TCapMethod::ShortcutDCF:
+        // Builders work out the net income while the method is still term and reversion, so
+        // the layers already carry what this method capitalises.
+        break;
+    }
+    previous = layer.get();
+  }
+}
+
+namespace {
+
+bool ChangesNothing(const VIncome& layer, const VIncome& before) {
+  return layer.Rent == before.Rent && layer.NetIncome == before.NetIncome &&
+         layer.CapitalisedIncome == before.CapitalisedIncome && layer.YPRate == before.YPRate &&
+         layer.PVRate == before.PVRate;
+}
+
+}  // namespace
+
+void VIncomeFlow::RemoveRepeats() {
+  for (std::size_t i = layers_.size(); i-- > 1;) {
+    if (ChangesNothing(*layers_[i], *layers_[i - 1]))
+      layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+}  // namespace brantor

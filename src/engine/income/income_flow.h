@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/enum_names.h"
+#include "core/runtime/date_time.h"
+#include "engine/income/income.h"
+
+namespace brantor {
+
+// The income layers of one unit or tenure in date order, in one currency, with the settings that
+// govern their capitalisation.
+class VIncomeFlow {
+ public:
+  explicit VIncomeFlow(std::string currencyCode) : CurrencyCode(std::move(currencyCode)) {}
+  VIncomeFlow(const VIncomeFlow&) = delete;
+  VIncomeFlow& operator=(const VIncomeFlow&) = delete;
+
+  // A new last layer in the flow's currency, for the caller to fill.
+  VIncome& AddLayer();
+  int GetCount() const { return static_cast<int>(layers_.size()); }
+  VIncome& GetItem(int index);
+  const VIncome& GetItem(int index) const;
+  // Drops layers from the end until count remain.
+  void SetCount(int count);
+  // The last layer starting on or before date; null when every layer starts later.
+  VIncome* FindAtDate(TDateTime date);
+
+  void SetRates(double ratePercent);
+  // Every layer takes rate1 until the switch layer, then rate2: the second layer for Next, the
+  // layer starting on ReviewDate for Review, on LettingDate for Relet.
+  void SetYPRates(TReversionEvent switchKind, double rate1, double rate2);
+  void SetPVRates(TReversionEvent switchKind, double rate1, double rate2);
+  // Scales the layers' totals; the items inside the components keep their amounts.
+  void ScaleAmounts(double factor);
+  // Moves the rent above rentalValue of every layer into an excess flow ending the day before
+  // excessEndDate.
+  void SplitExcess(TDateTime excessEndDate, double rentalValue);
+  void CalcNetIncome();
+  // Merges each layer that changes nothing into the one before it.
+  void RemoveRepeats();
+
+  std::string Name;
+  const std::string CurrencyCode;
+  bool Deduct = false;
+  TDateTime ReviewDate = kEmptyDate;
+  TDateTime LettingDate = kEmptyDate;
+  TDateTime EndDate = kEmptyDate;  // empty: the last layer runs in perpetuity
+  TDateTime Date = kEmptyDate;
+  double SinkingFund = 0;  // percent; non-zero makes the years' purchase dual rate
+  double TaxRate = 0;      // percent
+  TYPMethod YPMethod = TYPMethod::AnnuallyInArrears;
+  TCapMethod Method = TCapMethod::TermReversion;
+  bool UseNominalRate = false;
+  bool Correction = false;
+  double Value = 0;
+  std::unique_ptr<VIncomeFlow> ExcessFlow;
+
+ private:
+  template <typename Rate>
+  void SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2, Rate rate);
+
+  std::vector<std::unique_ptr<VIncome>> layers_;
+};
+
+}  // namespace brantor

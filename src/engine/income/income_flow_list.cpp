@@ -1,0 +1,51 @@
+#include "engine/income/income_flow_list.h"
+
+#include <iterator>
+
+#include "core/runtime/list_index.h"
+
+namespace brantor {
+
+VIncomeFlow& VIncomeFlowList::Add(std::unique_ptr<VIncomeFlow> flow) {
+  flows_.push_back(std::move(flow));
+  return *flows_.back();
+}
+
+VIncomeFlow& VIncomeFlowList::GetItem(int index) {
+  CheckListIndex(index, GetCount());
+  return *flows_[static_cast<std::size_t>(index)];
+}
+
+const VIncomeFlow& VIncomeFlowList::GetItem(int index) const {
+  CheckListIndex(index, GetCount());
+  return *flows_[static_cast<std::size_t>(index)];
+}
+
+template <typename Action>
+void VIncomeFlowList::ForEachFlow(Action action) {
+  for (const auto& flow : flows_) {
+    action(*flow);
+    if (flow->ExcessFlow != nullptr) action(*flow->ExcessFlow);
+  }
+}
+
+void VIncomeFlowList::SetRates(double ratePercent) {
+  ForEachFlow([ratePercent](VIncomeFlow& flow) { flow.SetRates(ratePercent); });
+}
+
+void VIncomeFlowList::SetTiming(TYPMethod method) {
+  ForEachFlow([method](VIncomeFlow& flow) { flow.YPMethod = method; });
+}
+
+void VIncomeFlowList::ScaleAmounts(double factor) {
+  ForEachFlow([factor](VIncomeFlow& flow) { flow.ScaleAmounts(factor); });
+}
+
+void VIncomeFlowList::TakeFrom(VIncomeFlowList& other) {
+  if (&other == this) return;
+  flows_.insert(flows_.end(), std::make_move_iterator(other.flows_.begin()),
+                std::make_move_iterator(other.flows_.end()));
+  other.flows_.clear();
+}
+
+}  // namespace brantor
