@@ -2,6 +2,7 @@
 
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property_list.h"
+#include "core/model/settings/valuation_settings.h"
 #include "core/profiles/cap_profile.h"
 #include "core/profiles/rate_profile.h"
 
@@ -19,6 +20,7 @@ class VPortfolio : public VCustomPortfolio {
   VCapProfileList CapProfiles;
   VRateProfileList GrowthProfiles;
   VRateProfileList IndexationProfiles;
+  VValuationSettings ValuationSettings;
 };
 
 }  // namespace brantor
