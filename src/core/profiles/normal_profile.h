@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/profiles/auto_profile.h"
+#include "core/profiles/rental_events.h"
+#include "core/runtime/dates.h"
+
+namespace brantor {
+
+class IUnitLeaseFacts;
+
+// A unit's automatic rental profile from its lease facts: an initial void or holding over
+// before the lease starts, the lease start with any rent free, reviews on the review cycle, a
+// final void at the end of the term and the relet at the next lease's rent. The rows come in
+// that order and are not sorted.
+class VNormalProfile : public VAutoProfile {
+ public:
+  // finalVoid and reletRentFree in months.
+  VNormalProfile(const IUnitLeaseFacts& unit, std::int32_t finalVoid, std::int32_t reletRentFree);
+
+  void Build(VRentalProfile& profile, TDateTime date) const override;
+
+ private:
+  void AddStartRows(VRentalProfile& profile, TDateTime date) const;
+  VDates ReviewDates(TDateTime termEnd) const;
+  void AddReviewRows(VRentalProfile& profile, const VDates& reviews, TDateTime date) const;
+  void AddEndRows(VRentalProfile& profile, TDateTime termEnd) const;
+
+  const IUnitLeaseFacts& unit_;
+  std::int32_t reletRentFree_;
+  std::int32_t finalVoid_;
+};
+
+}  // namespace brantor
