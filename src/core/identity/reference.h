@@ -31,6 +31,8 @@ class VReference {
   // The registered object of the required class, or nullptr (and the reference is cleared).
   VObject* GetObject();
   void SetObject(const VObject& object);
+  // Takes the GUID of source whether or not it resolves, as copies of model objects do.
+  void Assign(const VReference& source) { SetIDOnly(source.id_); }
   bool RefersTo(const VObject& object) const;
   void Clear();
   // Takes the GUID written in text (braced form); empty or malformed text changes nothing.

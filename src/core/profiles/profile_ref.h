@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/identity/reference.h"
+
+namespace brantor {
+
+// The profile in use by a unit, head lease or cost: a shared profile of the property or
+// portfolio, or the owner's own local one. It never answers none: a shared profile that is gone
+// sends the reference back to the local profile.
+template <class T>
+class VProfileRef : public VRef<T> {
+ public:
+  explicit VProfileRef(T& local) : VRef<T>(local), local_(local) {}
+
+  T& Get() {
+    if (T* shared = VRef<T>::GetObject()) return *shared;
+    this->SetObject(local_);
+    return local_;
+  }
+  bool UsesLocal() const { return this->RefersTo(local_); }
+
+  // A copy that used its source's own local profile uses its own; otherwise it shares the same
+  // profile as the source.
+  void Assign(const VProfileRef& source) {
+    if (source.UsesLocal())
+      this->SetObject(local_);
+    else
+      VReference::Assign(source);
+  }
+
+ private:
+  T& local_;
+};
+
+}  // namespace brantor
