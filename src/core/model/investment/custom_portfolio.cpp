@@ -5,10 +5,11 @@
 
 namespace brantor {
 
-VCustomPortfolio::VCustomPortfolio() = default;
+VCustomPortfolio::VCustomPortfolio() : Costs(this, true) {}
 
 void VCustomPortfolio::Clear() {
   VInvestment::Clear();
+  Costs.Clear();
   LocalExchangeRates.Clear();
   ExchangeRates = "Default";
   CurrencyCode.clear();

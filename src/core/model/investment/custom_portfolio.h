@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/currencies/fx_rate_scenario.h"
+#include "core/model/costs/portfolio_cost_list.h"
 #include "core/model/enum_names.h"
 #include "core/model/investment/investment.h"
 
@@ -26,6 +27,7 @@ class VCustomPortfolio : public VInvestment {
   bool UsesLocalScenario() const;
 
   VFXRateScenario LocalExchangeRates;
+  VPortfolioCostList Costs;
   TAreaUnit Dimensions = TAreaUnit::Feet;
   std::string Fund;
   std::string ExchangeRates = "Default";

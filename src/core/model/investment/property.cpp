@@ -6,7 +6,8 @@ VProperty::VProperty(VObjectList* ownerList)
     : VInvestment(ownerList),
       CapProfiles(this, true),
       GrowthProfiles(this, true),
-      IndexationProfiles(this, true) {
+      IndexationProfiles(this, true),
+      Costs(this, true) {
   CurrencyCode = "GBP";
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/currencies/currency_converter.h"
+#include "core/model/costs/cost_list.h"
 #include "core/model/enum_names.h"
 #include "core/model/investment/address.h"
 #include "core/model/investment/investment.h"
@@ -26,6 +27,7 @@ class VProperty : public VInvestment {
   VRateProfileList GrowthProfiles;
   VRateProfileList IndexationProfiles;
   VCategoryList Categories;
+  VCostList Costs;
   bool Include = true;
   std::string Ref;
   TAreaUnit Dimensions = TAreaUnit::Feet;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/profiles/rent_received.h"
+#include "core/profiles/rental_profile.h"
+#include "core/runtime/date_time.h"
+#include "core/runtime/dates.h"
+#include "engine/payments/payment_list.h"
+
+namespace brantor {
+
+// Turns a rental profile into the dated rent payments of one lease between two dates, on the
+// payment dates of a rent-received pattern, in advance or in arrears.
+class VCustomRentGenerator {
+ public:
+  // The profile is not owned: it must outlive the generator.
+  explicit VCustomRentGenerator(const VRentalProfile& rentalProfile)
+      : rentalProfile_(rentalProfile) {}
+  virtual ~VCustomRentGenerator() = default;
+  VCustomRentGenerator(const VCustomRentGenerator&) = delete;
+  VCustomRentGenerator& operator=(const VCustomRentGenerator&) = delete;
+
+  // Fills payments with the rent from startDate to endDate. With apportionReviews a rent change
+  // between two payment dates is shared out by days; with apportionStartExit the payments that
+  // straddle the start and the end are cut to the days inside, else dropped.
+  virtual void Generate(VRentReceived& rentReceived, VPaymentList& payments, TDateTime startDate,
+                        TDateTime endDate, bool apportionReviews, bool apportionStartExit) = 0;
+
+  const VRentalProfile& RentalProfile() const { return rentalProfile_; }
+
+ protected:
+  // The pattern's payment dates from one before startDate to one after endDate, and how many
+  // payments fall in a year. False, with no dates, when the pattern has no schedule. A pattern
+  // paid less than once a year raises EVError: its yearly rent cannot be shared among payments.
+  static bool GetPaymentDates(VRentReceived& rentReceived, TDateTime startDate, TDateTime endDate,
+                              VDates& dates, int& paymentsPerYear);
+
+ private:
+  const VRentalProfile& rentalProfile_;
+};
+
+}  // namespace brantor
