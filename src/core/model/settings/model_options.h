@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/model/enum_names.h"
+#include "core/model/units/unit_field.h"
 
 namespace brantor {
 
@@ -10,9 +9,6 @@ struct VReportOptions {
   bool ValuationHeadRentDetail = false;
   bool ValuationCostDetail = false;
 };
-
-// What unit lists show and sort by.
-enum class TUnitColumn : std::uint8_t { UnitName, UnitRef, TenantName };
 
 // The model-wide calculation and display options.
 struct VModelOptions {
@@ -24,9 +20,9 @@ struct VModelOptions {
   bool ApportionRentReviews = true;
   TApportionRentMethod ApportionRentMethod = TApportionRentMethod::Standard;
   bool UseOldRentGenerator = false;
-  TUnitColumn Column1 = TUnitColumn::TenantName;
-  TUnitColumn Column2 = TUnitColumn::UnitName;
-  TUnitColumn UnitSort = TUnitColumn::TenantName;
+  TUnitField Column1 = TUnitField::Tenant;
+  TUnitField Column2 = TUnitField::Name;
+  TUnitField UnitSort = TUnitField::Tenant;
   TGrossNet ConsolidatePurchase = TGrossNet::Gross;
   TGrossNet ConsolidateSale = TGrossNet::Gross;
   TApportionMethod ApportionMethod = TApportionMethod::ERV;

@@ -48,17 +48,17 @@ TEST(VValuationSettingsTest, SetDefaultsTakesTimingFromTheUsersDefaults) {
 TEST(VModelOptionsTest, SetDefaultsKeepsTheGeneratorChoiceConsolidationAndReports) {
   VModelOptions options;
   EXPECT_EQ(options.YPPerpThreshold, 150);
-  EXPECT_EQ(options.UnitSort, TUnitColumn::TenantName);
+  EXPECT_EQ(options.UnitSort, TUnitField::Tenant);
   options.UseOldRentGenerator = true;
   options.ConsolidateSale = TGrossNet::Net;
   options.ReportOptions.ValuationCostDetail = true;
   options.YPPerpThreshold = 99;
-  options.UnitSort = TUnitColumn::UnitRef;
+  options.UnitSort = TUnitField::Ref;
   options.ApportionRentReviews = false;
   options.ApportionMethod = TApportionMethod::Area;
   options.SetDefaults();
   EXPECT_EQ(options.YPPerpThreshold, 150);
-  EXPECT_EQ(options.UnitSort, TUnitColumn::TenantName);
+  EXPECT_EQ(options.UnitSort, TUnitField::Tenant);
   EXPECT_TRUE(options.ApportionRentReviews);
   EXPECT_EQ(options.ApportionMethod, TApportionMethod::ERV);
   EXPECT_TRUE(options.UseOldRentGenerator);
