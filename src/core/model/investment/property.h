@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/currencies/currency_converter.h"
+#include "core/model/assumptions/global_assumptions.h"
 #include "core/model/costs/cost_list.h"
 #include "core/model/enum_names.h"
 #include "core/model/investment/address.h"
@@ -23,6 +24,7 @@ class VProperty : public VInvestment {
   const VCurrencyConverter* GetCurrencyConverter() const override { return &Converter; }
 
   VSameCurrencyConverter Converter;
+  VGlobalAssumptions GlobalAssumptions;
   VCapProfileList CapProfiles;
   VRateProfileList GrowthProfiles;
   VRateProfileList IndexationProfiles;
