@@ -1,5 +1,7 @@
 #include "engine/income/income_flow.h"
 
+#include <utility>
+
 #include "core/runtime/list_index.h"
 
 namespace brantor {
@@ -24,6 +26,10 @@ void VIncomeFlow::SetCount(int count) {
 }
 
 VIncome* VIncomeFlow::FindAtDate(TDateTime date) {
+  return const_cast<VIncome*>(std::as_const(*this).FindAtDate(date));
+}
+
+const VIncome* VIncomeFlow::FindAtDate(TDateTime date) const {
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
     if ((*layer)->Date <= date) return layer->get();
   }
@@ -37,9 +43,9 @@ void VIncomeFlow::SetRates(double ratePercent) {
   }
 }
 
-template <typename Rate>
+template <typename Field>
 void VIncomeFlow::SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2,
-                                   Rate rate) {
+                                   Field rate) {
   double current = rate1;
   for (int i = 0; i < GetCount(); ++i) {
     VIncome& layer = *layers_[static_cast<std::size_t>(i)];

@@ -7,8 +7,11 @@
 #include "core/model/enum_names.h"
 #include "core/runtime/date_time.h"
 #include "engine/income/income.h"
+#include "engine/valuation/rate_and_years.h"
 
 namespace brantor {
+
+struct VModelOptions;
 
 // The income layers of one unit or tenure in date order, in one currency, with the settings that
 // govern their capitalisation.
@@ -27,6 +30,7 @@ class VIncomeFlow {
   void SetCount(int count);
   // The last layer starting on or before date; null when every layer starts later.
   VIncome* FindAtDate(TDateTime date);
+  const VIncome* FindAtDate(TDateTime date) const;
 
   void SetRates(double ratePercent);
   // Every layer takes rate1 until the switch layer, then rate2: the second layer for Next, the
@@ -41,6 +45,23 @@ class VIncomeFlow {
   void CalcNetIncome();
   // Merges each layer that changes nothing into the one before it.
   void RemoveRepeats();
+
+  // The capital value at the valuation date of the layers and of the excess flow, every step
+  // written into the layers and their capitalisation lines. ratePercent 0 capitalises each layer
+  // at its own rates; any other rate is written into every layer and used throughout.
+  double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent);
+  // Years' purchase by the flow's payment timing: dual rate when a sinking fund is given, in
+  // perpetuity when the term is not above 0.
+  double YPByTiming(Years term, Rate rate, Rate sinkingFund, Rate taxRate) const;
+  double YPPerpetuityByTiming(Rate rate) const;
+  // The remaining years of the interest from date, one day shorter for every layer after the
+  // first; 0 without an end date.
+  Years YearsToEnd(int index, TDateTime date) const;
+  // The single-rate years' purchase of the term, scaled by the ratio of dual-rate to single-rate
+  // years' purchase over the rest of the interest.
+  double CorrectedYP(Years yearsToEnd, Years term, Rate rate, Rate sinkingFund, Rate taxRate) const;
+  // The present value of 1 due in years; 0 when not deferred or when the factor overflows.
+  static double DefermentFactor(Years years, Rate rate);
 
   std::string Name;
   const std::string CurrencyCode;
@@ -59,8 +80,12 @@ class VIncomeFlow {
   std::unique_ptr<VIncomeFlow> ExcessFlow;
 
  private:
-  template <typename Rate>
-  void SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2, Rate rate);
+  template <typename Field>
+  void SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2, Field rate);
+  // The layer's term under the flow's method: to the next layer, or to the end date inclusive;
+  // empty for a perpetuity.
+  VPeriod LayerTerm(int index) const;
+  double LayerYP(const VModelOptions& options, int index, TDateTime date, Rate rate) const;
 
   std::vector<std::unique_ptr<VIncome>> layers_;
 };

@@ -48,4 +48,14 @@ void VIncomeFlowList::TakeFrom(VIncomeFlowList& other) {
   other.flows_.clear();
 }
 
+double VIncomeFlowList::Capitalise(const VModelOptions& options, TDateTime date,
+                                   double ratePercent) {
+  double sum = 0;
+  for (const auto& flow : flows_) {
+    const double value = flow->Capitalise(options, date, ratePercent);
+    sum += flow->Deduct ? -value : value;
+  }
+  return sum;
+}
+
 }  // namespace brantor

@@ -7,6 +7,8 @@
 
 namespace brantor {
 
+struct VModelOptions;
+
 // The income flows of a valuation; operations reach each flow and its excess flow.
 class VIncomeFlowList {
  public:
@@ -24,6 +26,8 @@ class VIncomeFlowList {
   void ScaleAmounts(double factor);
   // Appends every flow of other in order, leaving other empty.
   void TakeFrom(VIncomeFlowList& other);
+  // The sum of the flows' capital values, a flow marked Deduct taking its value off.
+  double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent);
 
  private:
   template <typename Action>

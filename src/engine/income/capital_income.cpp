@@ -1,0 +1,74 @@
+#include "engine/income/capital_income.h"
+
+#include "core/currencies/currency_converter.h"
+#include "core/runtime/bisect.h"
+#include "core/runtime/list_index.h"
+#include "core/runtime/progress.h"
+
+namespace brantor {
+
+namespace {
+
+// The search brackets every rate a valuation may sensibly give and stops within half a currency
+// unit of the value.
+constexpr int kSolveIterations = 50;
+constexpr double kLowestRate = 0;
+constexpr double kHighestRate = 1000;
+
+}  // namespace
+
+VPropertyIncome& VCapitalIncome::Add(std::unique_ptr<VPropertyIncome> income) {
+  items_.push_back(std::move(income));
+  return *items_.back();
+}
+
+VPropertyIncome& VCapitalIncome::GetItem(int index) {
+  CheckListIndex(index, GetCount());
+  return *items_[static_cast<std::size_t>(index)];
+}
+
+const VPropertyIncome& VCapitalIncome::GetItem(int index) const {
+  CheckListIndex(index, GetCount());
+  return *items_[static_cast<std::size_t>(index)];
+}
+
+void VCapitalIncome::Clear() {
+  items_.clear();
+  Value = 0;
+  CurrencyCode.clear();
+}
+
+double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, double ratePercent) {
+  double sum = 0;
+  for (const auto& item : items_) {
+    sum += currency.Convert(item->CurrencyCode, item->Capitalise(date, ratePercent));
+  }
+  Value = sum;
+  CurrencyCode = currency.Code;
+  return sum;
+}
+
+void VCapitalIncome::SetRates(double ratePercent) {
+  for (const auto& item : items_) item->Flows.SetRates(ratePercent);
+}
+
+void VCapitalIncome::SetTiming(TYPMethod method) {
+  for (const auto& item : items_) item->Flows.SetTiming(method);
+}
+
+double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress, TDateTime date,
+                                 double value) {
+  VBisect bisect;
+  bisect.Start(kSolveIterations, value, kLowestRate, kHighestRate);
+  double trialValue = 0;
+  while (bisect.State() == VBisect::TState::Running) {
+    trialValue = Capitalise(currency, date, bisect.GetMid());
+    bisect.Step(trialValue);
+    progress.Refresh();
+  }
+  // An income worth nothing matches a value of nothing at every rate: that is no yield.
+  const bool solved = bisect.State() == VBisect::TState::Converged && trialValue > 0;
+  return solved ? bisect.GetMid() : 0;
+}
+
+}  // namespace brantor

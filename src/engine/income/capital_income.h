@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/enum_names.h"
+#include "core/runtime/date_time.h"
+#include "engine/income/property_income.h"
+
+namespace brantor {
+
+class VCurrency;
+class VProgress;
+
+// The property incomes of a valuation, capitalised together in one currency, and the single
+// rate at which they reach a given value: the equivalent yield.
+class VCapitalIncome {
+ public:
+  VCapitalIncome() = default;
+  VCapitalIncome(const VCapitalIncome&) = delete;
+  VCapitalIncome& operator=(const VCapitalIncome&) = delete;
+
+  VPropertyIncome& Add(std::unique_ptr<VPropertyIncome> income);
+  int GetCount() const { return static_cast<int>(items_.size()); }
+  VPropertyIncome& GetItem(int index);
+  const VPropertyIncome& GetItem(int index) const;
+  // Frees the property incomes and forgets the last value.
+  void Clear();
+
+  // The sum of the property incomes converted into currency; kept in Value with its code.
+  double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent);
+  void SetRates(double ratePercent);
+  void SetTiming(TYPMethod method);
+  // The single rate, percent, at which the income is worth value; 0 when none is found. The
+  // layers are left holding the last rate tried.
+  double SolveRate(const VCurrency& currency, VProgress& progress, TDateTime date, double value);
+
+  double Value = 0;
+  std::string CurrencyCode;
+
+ private:
+  std::vector<std::unique_ptr<VPropertyIncome>> items_;
+};
+
+}  // namespace brantor

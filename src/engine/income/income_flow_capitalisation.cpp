@@ -1,0 +1,129 @@
+// The capitalisation operations of VIncomeFlow.
+#include "engine/income/income_flow.h"
+
+#include "core/model/settings/model_options.h"
+#include "core/runtime/period.h"
+#include "core/runtime/time_factors.h"
+#include "engine/valuation/valuation_tables.h"
+
+namespace brantor {
+
+namespace {
+
+int PaymentsPerYear(TYPMethod method) {
+  switch (method) {
+    case TYPMethod::QuarterlyInAdvance:
+      return 4;
+    case TYPMethod::MonthlyInAdvance:
+      return 12;
+    case TYPMethod::AnnuallyInArrears:
+      break;
+  }
+  return 1;
+}
+
+Rate FromPercent(double percent) {
+  return Rate(percent / 100);
+}
+
+void WriteCapitalisationLines(VIncome& layer) {
+  layer.CapitalisationLines.Clear();
+  if (layer.NetIncome != layer.Rent)
+    layer.CapitalisationLines.AddAmount("Net Rent", layer.NetIncome);
+  layer.CapitalisationLines.AddAmount("Capitalised Rent", layer.CapitalisedIncome);
+  layer.AddCapitalisationLines();
+}
+
+}  // namespace
+
+double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, double ratePercent) {
+  CalcNetIncome();
+  if (Method == TCapMethod::TermReversion || Method == TCapMethod::ShortcutDCF) RemoveRepeats();
+  Value = 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    VIncome& layer = GetItem(i);
+    layer.Term = LayerTerm(i);
+    layer.TermYears = PeriodInYears(layer.Term);
+    if (ratePercent != 0) {
+      layer.YPRate = ratePercent;
+      layer.PVRate = ratePercent;
+    }
+    layer.YP = LayerYP(options, i, date, FromPercent(layer.YPRate));
+    layer.Deferment = PeriodBetween(date, layer.Date);
+    layer.DefermentYears = PeriodInYears(layer.Deferment);
+    layer.PV = DefermentFactor(Years(layer.DefermentYears), FromPercent(layer.PVRate));
+    layer.Value = layer.CapitalisedIncome * layer.YP;
+    // Every deferred layer is discounted, even by a factor too small to show: a reversion
+    // centuries away is worth next to nothing, never its undeferred value.
+    if (layer.DefermentYears > 0) layer.Value *= layer.PV;
+    Value += layer.Value;
+    WriteCapitalisationLines(layer);
+  }
+  if (ExcessFlow == nullptr) return Value;
+  return Value + ExcessFlow->Capitalise(options, date, ratePercent);
+}
+
+VPeriod VIncomeFlow::LayerTerm(int index) const {
+  const VIncome& layer = GetItem(index);
+  // Under hardcore every slice of income runs on to the end of the interest.
+  if (Method != TCapMethod::Hardcore && index < GetCount() - 1)
+    return PeriodBetween(layer.Date, GetItem(index + 1).Date);
+  if (EndDate > 0) return PeriodOfTerm(layer.Date, EndDate);
+  return {};
+}
+
+double VIncomeFlow::LayerYP(const VModelOptions& options, int index, TDateTime date,
+                            Rate rate) const {
+  const VIncome& layer = GetItem(index);
+  if (options.YPPerp && options.YPPerpThreshold < layer.Term.Years)
+    return YPPerpetuityByTiming(rate);
+  const Years term(layer.TermYears);
+  const Rate sinkingFund = FromPercent(SinkingFund);
+  const Rate taxRate = FromPercent(TaxRate);
+  if (SinkingFund != 0 && Correction)
+    return CorrectedYP(YearsToEnd(index, date), term, rate, sinkingFund, taxRate);
+  return YPByTiming(term, rate, sinkingFund, taxRate);
+}
+
+double VIncomeFlow::YPByTiming(Years term, Rate rate, Rate sinkingFund, Rate taxRate) const {
+  const int paymentsPerYear = PaymentsPerYear(YPMethod);
+  const bool annually = paymentsPerYear == 1;
+  if (term.Count > 0 && sinkingFund.Fraction > 0) {
+    return annually ? YPDualRate(term, rate, sinkingFund, taxRate)
+                    : YPInAdvanceDualRate(UseNominalRate, term, rate, sinkingFund, taxRate,
+                                          paymentsPerYear);
+  }
+  if (term.Count > 0) {
+    return annually ? YPAnnuallyInArrears(term, rate)
+                    : YPInAdvance(UseNominalRate, term, rate, paymentsPerYear);
+  }
+  return annually ? YPPerpetuity(rate)
+                  : YPInAdvancePerpetuity(UseNominalRate, rate, paymentsPerYear);
+}
+
+double VIncomeFlow::YPPerpetuityByTiming(Rate rate) const {
+  return YPByTiming(Years(0), rate, Rate(0), Rate(0));
+}
+
+Years VIncomeFlow::YearsToEnd(int index, TDateTime date) const {
+  if (EndDate <= 0) return Years(0);
+  const TDateTime end = index > 0 ? EndDate - 1 : EndDate;
+  return Years(YearsBetween(date, end));
+}
+
+double VIncomeFlow::CorrectedYP(Years yearsToEnd, Years term, Rate rate, Rate sinkingFund,
+                                Rate taxRate) const {
+  const Rate none(0);
+  const double single = YPByTiming(term, rate, none, none);
+  const double dualToEnd = YPByTiming(yearsToEnd, rate, sinkingFund, taxRate);
+  const double singleToEnd = YPByTiming(yearsToEnd, rate, none, none);
+  if (singleToEnd == 0) return single;
+  return single * dualToEnd / singleToEnd;
+}
+
+double VIncomeFlow::DefermentFactor(Years years, Rate rate) {
+  if (years.Count <= 0) return 0;
+  return DiscountFactor(years.Count, rate.Fraction);
+}
+
+}  // namespace brantor

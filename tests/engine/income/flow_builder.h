@@ -1,0 +1,49 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runtime/date_time.h"
+#include "engine/income/income_flow.h"
+
+namespace brantor::testing {
+
+inline TDateTime D(int day, int month, int year) {
+  return EncodeDate(year, month, day);
+}
+
+struct LayerSpec {
+  TDateTime date;
+  double rent;
+  double ypRate = 0;  // percent
+  double pvRate = 0;  // percent; 0 takes ypRate
+};
+
+// A flow of layers with their rents and rates, in no known currency so that amounts print in
+// the plain ",0" pattern.
+inline std::unique_ptr<VIncomeFlow> FlowOf(std::initializer_list<LayerSpec> layers,
+                                           const std::string& currencyCode = "") {
+  auto flow = std::make_unique<VIncomeFlow>(currencyCode);
+  for (const LayerSpec& spec : layers) {
+    VIncome& layer = flow->AddLayer();
+    layer.Date = spec.date;
+    layer.Rent = spec.rent;
+    layer.YPRate = spec.ypRate;
+    layer.PVRate = spec.pvRate != 0 ? spec.pvRate : spec.ypRate;
+  }
+  return flow;
+}
+
+// The capitalisation lines of a layer as "text: amount".
+inline std::vector<std::string> CapitalisationLines(const VIncome& layer) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < layer.CapitalisationLines.GetCount(); ++i) {
+    const VLine& line = layer.CapitalisationLines.GetLine(i);
+    lines.push_back(line.Text + ": " + line.AmountText);
+  }
+  return lines;
+}
+
+}  // namespace brantor::testing
