@@ -14,7 +14,7 @@ inline TDateTime D(int day, int month, int year) {
   return EncodeDate(year, month, day);
 }
 
-struct LayerSpec {
+struct LayerData {
   TDateTime date;
   double rent;
   double ypRate = 0;  // percent
@@ -23,15 +23,15 @@ struct LayerSpec {
 
 // A flow of layers with their rents and rates, in no known currency so that amounts print in
 // the plain ",0" pattern.
-inline std::unique_ptr<VIncomeFlow> FlowOf(std::initializer_list<LayerSpec> layers,
+inline std::unique_ptr<VIncomeFlow> FlowOf(std::initializer_list<LayerData> layers,
                                            const std::string& currencyCode = "") {
   auto flow = std::make_unique<VIncomeFlow>(currencyCode);
-  for (const LayerSpec& spec : layers) {
+  for (const LayerData& data : layers) {
     VIncome& layer = flow->AddLayer();
-    layer.Date = spec.date;
-    layer.Rent = spec.rent;
-    layer.YPRate = spec.ypRate;
-    layer.PVRate = spec.pvRate != 0 ? spec.pvRate : spec.ypRate;
+    layer.Date = data.date;
+    layer.Rent = data.rent;
+    layer.YPRate = data.ypRate;
+    layer.PVRate = data.pvRate != 0 ? data.pvRate : data.ypRate;
   }
   return flow;
 }
