@@ -4,15 +4,22 @@
 
 namespace brantor {
 
-VInvestment::VInvestment() : Date(Today()) {}
+VInvestment::VInvestment() : VInvestment(nullptr) {}
 
-VInvestment::VInvestment(VObjectList* ownerList) : VObject(ownerList), Date(Today()) {}
+VInvestment::VInvestment(VObjectList* ownerList)
+    : VObject(ownerList), Date(Today()), Finance(this) {
+  Purchase.Method = TManualAuto::Auto;
+  Sale.Method = TManualAuto::Auto;
+}
 
 void VInvestment::Clear() {
   Name.clear();
   VATRate = 0;
   VATElected = false;
   Date = Today();
+  Finance.Clear();
+  Purchase.Clear();
+  Sale.Clear();
 }
 
 }  // namespace brantor

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/identity/object.h"
+#include "core/model/finance/finance.h"
+#include "core/model/transactions/transaction.h"
 #include "core/profiles/sa_double.h"
 #include "core/runtime/date_time.h"
 
@@ -16,7 +18,8 @@ class VInvestment : public VObject {
   VInvestment();
   explicit VInvestment(VObjectList* ownerList);
 
-  // Resets the investment for reuse; the single yield, the currency and the DCF settings stay.
+  // Resets the investment for reuse: no loans, and manual transactions without prices; the
+  // single yield, the currency and the DCF settings stay.
   virtual void Clear();
   // Converts amounts of this investment; may be null for a portfolio whose scenario is missing.
   virtual const VCurrencyConverter* GetCurrencyConverter() const = 0;
@@ -27,6 +30,9 @@ class VInvestment : public VObject {
   double VATRate = 0;  // percent
   bool UseSingleYield = false;
   TSADouble SingleYield;  // percent
+  VTransaction Purchase;  // priced from a valuation until cleared
+  VTransaction Sale;
+  VFinance Finance;
 };
 
 }  // namespace brantor
