@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "core/identity/intrusive_list.h"
 #include "core/runtime/guid.h"
@@ -14,7 +15,12 @@ using TClassTest = bool (*)(const VObject&);
 
 template <class T>
 bool IsOfClass(const VObject& object) {
-  return dynamic_cast<const T*>(&object) != nullptr;
+  // Every object is a VObject; the cast would only compare a reference's address with null.
+  if constexpr (std::is_same_v<T, VObject>) {
+    return true;
+  } else {
+    return dynamic_cast<const T*>(&object) != nullptr;
+  }
 }
 
 // A cross-reference between model objects held as the target's GUID, so that it survives
