@@ -1,5 +1,7 @@
 #include "core/model/investment/property.h"
 
+#include "core/model/investment/portfolio.h"
+
 namespace brantor {
 
 VProperty::VProperty(VObjectList* ownerList)
@@ -7,8 +9,16 @@ VProperty::VProperty(VObjectList* ownerList)
       CapProfiles(this, true),
       GrowthProfiles(this, true),
       IndexationProfiles(this, true),
-      Costs(this, true) {
+      Costs(this, true),
+      Tenures(this, true),
+      Units(this, true) {
   CurrencyCode = "GBP";
+}
+
+const VValuationSettings& VProperty::GetValuationSettings() const {
+  if (ValuationSettings.OverrideParent) return ValuationSettings;
+  const auto* portfolio = dynamic_cast<const VPortfolio*>(GetOwner());
+  return portfolio != nullptr ? portfolio->ValuationSettings : ValuationSettings;
 }
 
 }  // namespace brantor

@@ -8,6 +8,9 @@
 #include "core/model/enum_names.h"
 #include "core/model/investment/address.h"
 #include "core/model/investment/investment.h"
+#include "core/model/settings/valuation_settings.h"
+#include "core/model/tenures/tenure.h"
+#include "core/model/units/unit.h"
 #include "core/profiles/cap_profile.h"
 #include "core/profiles/rate_profile.h"
 #include "core/settings/category_list.h"
@@ -22,6 +25,8 @@ class VProperty : public VInvestment {
 
   // A property never converts: its amounts are all in its own currency.
   const VCurrencyConverter* GetCurrencyConverter() const override { return &Converter; }
+  // The property's own settings while they override its portfolio's, else the portfolio's.
+  const VValuationSettings& GetValuationSettings() const;
 
   VSameCurrencyConverter Converter;
   VGlobalAssumptions GlobalAssumptions;
@@ -29,7 +34,10 @@ class VProperty : public VInvestment {
   VRateProfileList GrowthProfiles;
   VRateProfileList IndexationProfiles;
   VCategoryList Categories;
+  VValuationSettings ValuationSettings;
   VCostList Costs;
+  VTenureList Tenures;
+  VUnitList Units;
   bool Include = true;
   std::string Ref;
   TAreaUnit Dimensions = TAreaUnit::Feet;

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/identity/object_list.h"
+#include "core/identity/reference.h"
+#include "core/identity/source_id.h"
+#include "core/model/areas/area_schedule.h"
+#include "core/model/assumptions/break_schedule.h"
+#include "core/model/assumptions/unit_assumption_source.h"
+#include "core/model/assumptions/unit_assumptions.h"
+#include "core/model/enum_names.h"
+#include "core/model/producers/rent_producer.h"
+#include "core/model/units/indexation_scope.h"
+#include "core/model/units/unit_field.h"
+#include "core/profiles/cap_profile.h"
+#include "core/profiles/indexation_options.h"
+#include "core/profiles/next_lease.h"
+#include "core/profiles/profile_ref.h"
+#include "core/profiles/rate_profile.h"
+#include "core/profiles/recurring_lease.h"
+#include "core/settings/category_list.h"
+
+namespace brantor {
+
+class VProperty;
+class VTenure;
+
+// One lettable unit of a property: its tenant and lease, rents, ERV, voids, breaks, areas, the
+// lettings assumed after the lease, the profiles it is valued with and the tenure it is let
+// under. Queries at a date expect the rental profile to be current.
+class VUnit : public VRentProducer, public VUnitAssumptionSource {
+ public:
+  // The unit belongs to list (its property's unit list); the caller still adds it there.
+  explicit VUnit(VObjectList* ownerList = nullptr);
+
+  // Every persistent field; a reference to the source's own local profile becomes a reference
+  // to this unit's.
+  void Assign(const VUnit& source);
+
+  // The property whose unit list holds the unit; nullptr outside one.
+  VProperty* GetProperty() const override;
+  // The tenure the unit is let under; none when unset, gone or not a tenure.
+  VTenure* GetTenure() { return TenureRef.GetObject(); }
+  // Lets the unit under the property's first tenure, when it has one.
+  void SetDefaultTenure();
+  VCapProfile& GetCapProfile() override { return CapProfileRef.Get(); }
+  VRateProfile& GetGrowthProfile() override { return GrowthProfileRef.Get(); }
+  VRateProfile& GetIndexationProfile() override { return IndexationProfileRef.Get(); }
+  int GetFinalVoidPeriod() const override { return FinalVoidPeriod; }
+  int GetReletRentFreePeriod() const override { return NextLease.RentFreePeriod; }
+  // The property's currency.
+  const std::string& GetCurrencyCode() const;
+
+  bool IsVacant(TDateTime date) const;
+  // The rent of the rental-profile row in force at date; 0 before the first.
+  double GetRentAt(TDateTime date) const;
+  // ERV less the rent at date (negative when over-rented); 0 while vacant.
+  double GetReversion(TDateTime date) const;
+  // The rent expected after an outstanding review below the ERV, else the current rent.
+  double GetAnticipatedRent() const;
+  double GetGearedERV() const { return Gearing / 100 * ERV.Value; }
+
+  // The date of the break the unit's break rule picks; 0 when none.
+  TDateTime GetBreakDate() const;
+  // The break date, else the day after expiry; never more than 200 years after the start year.
+  TDateTime GetTermEndDate() const;
+  // The term end plus the final void.
+  TDateTime GetReletDate() const;
+  TDateTime GetOverageEndDate() const;
+  // Years (of 365.25 days) from date, or the lease start when later, to the expiry.
+  double GetUnexpiredLease(TDateTime date) const;
+  // The same to the active break; 0 without one.
+  double GetUnexpiredBreak(TDateTime date) const;
+
+  // "Name - Tenant", or whichever of the two there is.
+  std::string GetCaption() const;
+  // The caption and, on a second line, the property's name.
+  std::string GetLongCaption() const;
+  std::string GetSortText(TUnitField sortBy) const;
+  // "O" over-rented, "P" a profile kept by the user, "C" costs apply.
+  std::string GetStatusFlags();
+  // Some cost of the property applies to the unit.
+  bool HasCosts();
+
+  VSourceID SourceID{*this};
+  VCategoryList Categories;
+  VBreakSchedule Breaks;
+  VAreaSchedule Areas;
+  VIndexationOptions IndexationOptions;
+  VNextLease NextLease;
+  VRecurringLease RecurringLease;
+  VRateProfile LocalGrowthProfile;
+  VRateProfile LocalIndexationProfile;
+  VCapProfile LocalCapProfile;
+  VUnitAssumptions Assumptions{*this};
+  VProfileRef<VCapProfile> CapProfileRef{LocalCapProfile};
+  VProfileRef<VRateProfile> GrowthProfileRef{LocalGrowthProfile};
+  VProfileRef<VRateProfile> IndexationProfileRef{LocalIndexationProfile};
+  VRef<VTenure> TenureRef;
+  bool Include = true;
+  std::string Ref;
+  std::string Address;
+  std::string Tenant;
+  std::string ParentCompany;
+  double Gearing = 100;  // percent of the ERV let
+  bool HoldingOver = false;
+  bool OutstandingRR = false;
+  double AnticipatedRent = 0;
+  TIndexationScope IndexationScope;
+  TLeaseType LeaseType = TLeaseType::Normal;
+  int RentFreePeriod = 0;     // months
+  int InitialVoidPeriod = 0;  // months
+  int FinalVoidPeriod = 0;    // months
+  std::string Notes;
+  std::string SICCode;
+  std::string ActivityCode;
+};
+
+class VUnitList : public VObjectListOf<VUnit> {
+ public:
+  using VObjectListOf<VUnit>::VObjectListOf;
+
+  // A unit belonging to the list, not yet added to it.
+  std::unique_ptr<VUnit> NewUnit();
+  // The same, as a copy of source for a dialog to edit.
+  std::unique_ptr<VUnit> NewUnitCopy(const VUnit& source);
+  // A list of the same units with the same owner that does not own them.
+  std::unique_ptr<VUnitList> CreateShallowCopy() const;
+  // By name, reference or tenant, ignoring case.
+  void Sort(TUnitField sortBy);
+};
+
+}  // namespace brantor
