@@ -8,6 +8,8 @@
 
 namespace brantor {
 
+class VUnit;
+
 // An outgoing (or receipt) of a property, charged to one unit or to the whole property. Income
 // costs run through cash flows; capital costs are deducted in valuations.
 class VCost : public VCustomCost {
@@ -16,23 +18,15 @@ class VCost : public VCustomCost {
   explicit VCost(VObjectList* ownerList = nullptr);
 
   // The unit the cost is limited to; nullptr for a whole-property cost, which a cost naming a
-  // unit that is gone becomes.
-  VObject* GetApplyUnit() { return ApplyUnitRef.GetObject(); }
+  // unit that is gone, or an object that is no unit, becomes.
+  VUnit* GetApplyUnit();
   bool IsForProperty() { return GetApplyUnit() == nullptr; }
+  // Units are matched by the identity they were copied from, so a cost still finds its unit
+  // while the unit is edited as a copy.
+  bool IsForUnit(const VUnit& unit);
+  bool AppliesTo(const VUnit& unit) { return IsForUnit(unit) || IsForProperty(); }
 
-  // Units are matched by the identity they were copied from (TUnit::SourceID), so a cost still
-  // finds its unit while the unit is edited as a copy.
-  template <class TUnit>
-  bool IsForUnit(const TUnit& unit) {
-    const auto* applyUnit = dynamic_cast<const TUnit*>(GetApplyUnit());
-    return applyUnit != nullptr && applyUnit->SourceID == unit.SourceID;
-  }
-  template <class TUnit>
-  bool AppliesTo(const TUnit& unit) {
-    return IsForUnit(unit) || IsForProperty();
-  }
-
-  VRef<VObject> ApplyUnitRef;  // empty: the whole property
+  VRef<VUnit> ApplyUnitRef;  // empty: the whole property
   std::string Group;
   TCostType Type = TCostType::Income;
   double DiscountRate = 0;  // percent, for discounting a capital cost to the valuation date

@@ -67,6 +67,10 @@ VProperty* VUnit::GetProperty() const {
   return dynamic_cast<VProperty*>(GetOwner());
 }
 
+VTenure* VUnit::GetTenure() {
+  return TenureRef.GetObject();
+}
+
 void VUnit::SetDefaultTenure() {
   const VProperty& property = RequireProperty(*this);
   if (property.Tenures.GetCount() > 0) TenureRef.SetObject(*property.Tenures.GetItem(0));

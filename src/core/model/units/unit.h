@@ -42,7 +42,7 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource {
   // The property whose unit list holds the unit; nullptr outside one.
   VProperty* GetProperty() const override;
   // The tenure the unit is let under; none when unset, gone or not a tenure.
-  VTenure* GetTenure() { return TenureRef.GetObject(); }
+  VTenure* GetTenure();
   // Lets the unit under the property's first tenure, when it has one.
   void SetDefaultTenure();
   VCapProfile& GetCapProfile() override { return CapProfileRef.Get(); }

@@ -4,19 +4,13 @@
 
 #include <memory>
 
-#include "core/identity/source_id.h"
 #include "core/model/costs/cost_list.h"
 #include "core/model/investment/property.h"
+#include "core/model/units/unit.h"
 #include "core/profiles/rate_profile.h"
 
 namespace brantor {
 namespace {
-
-// Stands for a unit: what a cost needs of one is the identity it was copied from.
-class TestUnit : public VObject {
- public:
-  VSourceID SourceID{*this};
-};
 
 TEST(CostTest, ANewCostEntersDCFsAndValuationsForTheWholeProperty) {
   VProperty property;
@@ -28,15 +22,15 @@ TEST(CostTest, ANewCostEntersDCFsAndValuationsForTheWholeProperty) {
   EXPECT_EQ(cost->Type, TCostType::Income);
   EXPECT_EQ(cost->GetApplyUnit(), nullptr);
   EXPECT_TRUE(cost->IsForProperty());
-  TestUnit unit;
+  VUnit unit;
   EXPECT_FALSE(cost->IsForUnit(unit));
   EXPECT_TRUE(cost->AppliesTo(unit));
 }
 
 TEST(CostTest, ACostForOneUnitAppliesToItAndToCopiesOfItOnly) {
-  TestUnit unit;
-  TestUnit other;
-  TestUnit copyOfUnit;
+  VUnit unit;
+  VUnit other;
+  VUnit copyOfUnit;
   copyOfUnit.SourceID.Assign(unit.SourceID);
   VCost cost;
   cost.ApplyUnitRef.SetObject(unit);
@@ -52,8 +46,8 @@ TEST(CostTest, ACostForOneUnitAppliesToItAndToCopiesOfItOnly) {
 }
 
 TEST(CostTest, ACostNamingTheCopyMatchesTheUnitTheCopyWasMadeFrom) {
-  TestUnit unit;
-  TestUnit copyOfUnit;
+  VUnit unit;
+  VUnit copyOfUnit;
   copyOfUnit.SourceID.Assign(unit.SourceID);
   VCost cost;
   cost.ApplyUnitRef.SetObject(copyOfUnit);
@@ -61,8 +55,8 @@ TEST(CostTest, ACostNamingTheCopyMatchesTheUnitTheCopyWasMadeFrom) {
 }
 
 TEST(CostTest, ACostWhoseUnitIsGoneBecomesAWholePropertyCost) {
-  auto unit = std::make_unique<TestUnit>();
-  TestUnit other;
+  auto unit = std::make_unique<VUnit>();
+  VUnit other;
   VCost cost;
   cost.ApplyUnitRef.SetObject(*unit);
   unit.reset();
@@ -75,10 +69,12 @@ TEST(CostTest, ACostWhoseUnitIsGoneBecomesAWholePropertyCost) {
 
 TEST(CostTest, ACostNamingSomethingOtherThanAUnitMatchesNoUnit) {
   VRateProfile notAUnit;
-  TestUnit unit;
+  VUnit unit;
   VCost cost;
   cost.ApplyUnitRef.SetObject(notAUnit);
+  EXPECT_EQ(cost.GetApplyUnit(), nullptr);
   EXPECT_FALSE(cost.IsForUnit(unit));
+  EXPECT_TRUE(cost.AppliesTo(unit));
 }
 
 TEST(CostTest, FreeingThePropertyFreesItsCosts) {
