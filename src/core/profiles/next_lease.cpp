@@ -1,29 +1,22 @@
 #include "core/profiles/next_lease.h"
 
 #include "core/profiles/rental_profile.h"
-#include "core/runtime/guid.h"
 #include "core/runtime/money.h"
 
 namespace brantor {
 
-VNextLease::VNextLease() : CapProfileID(LocalCapProfile) {}
+VNextLease::VNextLease() = default;
 
 void VNextLease::Assign(const VNextLease& source) {
   LocalCapProfile.Assign(source.LocalCapProfile);
-  if (source.CapProfileID.RefersTo(source.LocalCapProfile)) {
-    CapProfileID.SetObject(LocalCapProfile);
-  } else {
-    CapProfileID.SetIDText(GUIDToText(source.CapProfileID.GetID()));
-  }
+  CapProfileID.Assign(source.CapProfileID);
   RentFreePeriod = source.RentFreePeriod;
   ReviewFrequency = source.ReviewFrequency;
   ReletProbability = source.ReletProbability;
 }
 
 VCapProfile& VNextLease::GetCapProfile() {
-  if (VCapProfile* shared = CapProfileID.GetObject()) return *shared;
-  CapProfileID.SetObject(LocalCapProfile);
-  return LocalCapProfile;
+  return CapProfileID.Get();
 }
 
 void VNextLease::AddReviews(VRentalProfile& profile, TRentBasis basis, double erv,

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/identity/reference.h"
 #include "core/profiles/cap_profile.h"
+#include "core/profiles/profile_ref.h"
 #include "core/profiles/rental_events.h"
 #include "core/runtime/date_time.h"
 
@@ -36,7 +36,7 @@ class VNextLease {
   std::int32_t ReviewFrequency = 0;
   // The next letting's rent as a percentage of the rental value.
   double ReletProbability = 0;
-  VRef<VCapProfile> CapProfileID;
+  VProfileRef<VCapProfile> CapProfileID{LocalCapProfile};
 };
 
 }  // namespace brantor
