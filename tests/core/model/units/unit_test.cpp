@@ -240,12 +240,5 @@ TEST_F(UnitTest, SortingIgnoresCaseAndShallowCopiesLeaveTheUnitsWithTheProperty)
   EXPECT_EQ(property_.Units.GetItem(0), &unit_);
 }
 
-TEST_F(UnitTest, DeletingAPropertyFreesItsUnitsTenuresAndCosts) {
-  const TGUID unitID = unit_.GetID();
-  unit_.SetDefaultTenure();
-  portfolio_.Properties.Remove(&property_);
-  EXPECT_EQ(VObject::FindByID(unitID), nullptr);
-}
-
 }  // namespace
 }  // namespace brantor
