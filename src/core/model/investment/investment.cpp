@@ -20,6 +20,7 @@ void VInvestment::Clear() {
   Finance.Clear();
   Purchase.Clear();
   Sale.Clear();
+  if (Valuation != nullptr) Valuation->Clear();
 }
 
 }  // namespace brantor

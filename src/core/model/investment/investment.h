@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/identity/object.h"
 #include "core/model/finance/finance.h"
+#include "core/model/investment/investment_results.h"
 #include "core/model/transactions/transaction.h"
 #include "core/profiles/sa_double.h"
 #include "core/runtime/date_time.h"
@@ -33,6 +35,8 @@ class VInvestment : public VObject {
   VTransaction Purchase;  // priced from a valuation until cleared
   VTransaction Sale;
   VFinance Finance;
+  std::unique_ptr<VCustomValuation> Valuation;  // none until the investment is first valued
+  std::unique_ptr<VCustomDCF> DCF;              // none until a DCF is first built
 };
 
 }  // namespace brantor
