@@ -5,34 +5,16 @@
 
 #include "core/model/tenures/tenure.h"
 #include "core/profiles/rental_profile.h"
+#include "support/rental_rows.h"
 
 namespace brantor {
 namespace {
 
+using Row = testing::RowFacts;
+using testing::RowsOf;
+
 TDateTime D(int day, int month, int year) {
   return EncodeDate(year, month, day);
-}
-
-struct Row {
-  TRentEvent event;
-  TRentBasis basis;
-  TDateTime date;
-  double amount;
-  bool operator==(const Row&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Row& row) {
-  return out << EnumToText(row.event) << " " << EnumToText(row.basis) << " " << row.date << " "
-             << row.amount;
-}
-
-std::vector<Row> RowsOf(const VRentalProfile& profile) {
-  std::vector<Row> rows;
-  for (int i = 0; i < profile.GetCount(); ++i) {
-    const VRentalRow& row = profile.GetRow(i);
-    rows.push_back({row.Event, row.Basis, row.Date, row.Amount});
-  }
-  return rows;
 }
 
 // A head lease from 1/1/2000 to 1/1/2015 at 50,000 with an ERV of 60,000, reviewed five-yearly.
