@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/dcf/row.h"
+
+namespace brantor {
+
+class VCurrencyConverter;
+
+// A payment row in one currency that takes in rows of other currencies, converting each amount.
+class VMultiCurrencyRow : public VRow {
+ public:
+  // The converter is not owned and must outlive the row.
+  VMultiCurrencyRow(std::string currencyCode, const VCurrencyConverter& converter);
+
+  void AddPayments(const VRow& row) override;
+
+  const VCurrencyConverter& Converter;
+};
+
+}  // namespace brantor

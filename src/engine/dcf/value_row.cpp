@@ -1,0 +1,33 @@
+#include "engine/dcf/value_row.h"
+
+#include "core/runtime/error.h"
+
+namespace brantor {
+
+VValueRow::VValueRow(int count)
+    : values_(static_cast<std::size_t>(count)), details_(static_cast<std::size_t>(count)) {}
+
+void VValueRow::Layout(const VDCFColumns& columns, int firstIndex) {
+  for (int j = 0; j < columns.GetCount(); ++j) SetValueCell(firstIndex + j, GetValue(j));
+}
+
+double VValueRow::GetValue(int index) const {
+  return index >= 0 && index < GetCount() ? values_[static_cast<std::size_t>(index)] : 0;
+}
+
+void VValueRow::SetValue(int index, double value) {
+  if (index < 0 || index >= GetCount()) RaiseError("VValueRow.SetValues - Index out of range");
+  values_[static_cast<std::size_t>(index)] = value;
+}
+
+std::vector<std::string>& VValueRow::GetDetails(int index) {
+  if (index < 0 || index >= GetCount()) RaiseError("VValueRow.GetDetails - Index out of range");
+  return details_[static_cast<std::size_t>(index)];
+}
+
+void VValueRow::AddDetails(int index, const std::vector<std::string>& lines) {
+  std::vector<std::string>& details = GetDetails(index);
+  details.insert(details.end(), lines.begin(), lines.end());
+}
+
+}  // namespace brantor

@@ -1,0 +1,74 @@
+#include "engine/dcf/cell.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dcf_test_support.h"
+#include "engine/dcf/cell_array.h"
+#include "support/expect_error.h"
+
+namespace brantor {
+namespace {
+
+using dcf_testing::D;
+
+struct ValueTextCase {
+  double value;
+  std::string currency;
+  std::string format;
+  std::string text;
+};
+
+TEST(DCFCellTest, ValueTextsScalePercentagesAndShowOtherAmountsInTheirCurrency) {
+  dcf_testing::DisplaySettingsGuard settings;
+  dcf_testing::KnowCurrency("GBP", "\xC2\xA3");
+  const ValueTextCase cases[] = {
+      {0.0725, "GBP", "0.000%", "7.250%"},
+      {0.0725, "", "0.000 %", "7.250 %"},
+      {1234567.5, "GBP", ",0",
+       "\xC2\xA3"
+       "1,234,568"},
+      {-2500, "GBP", ",0",
+       "-\xC2\xA3"
+       "2,500"},
+      {-2500, "", ",0", "-2,500"},
+      {103.456, "", ",0.00", "103.46"},
+  };
+  for (const ValueTextCase& c : cases) {
+    EXPECT_EQ(VValueCell(c.value, c.currency, c.format).GetText(), c.text)
+        << c.value << " " << c.format;
+  }
+}
+
+TEST(DCFCellTest, OnlyValueCellsAreNumericAndNegativeBelowZero) {
+  dcf_testing::DisplaySettingsGuard settings;
+  const VTextCell text("Gross Rent");
+  const VPeriodCell period(D(2008, 3, 1), D(2009, 3, 1));
+  EXPECT_EQ(text.GetText(), "Gross Rent");
+  EXPECT_EQ(period.GetText(), "Mar-08");
+  EXPECT_FALSE(text.IsNumeric());
+  EXPECT_FALSE(period.IsNegative());
+  EXPECT_TRUE(VValueCell(0, "", ",0").IsNumeric());
+  EXPECT_FALSE(VValueCell(0, "", ",0").IsNegative());
+  EXPECT_TRUE(VValueCell(-0.01, "", ",0").IsNegative());
+}
+
+TEST(DCFCellTest, CellArrayGrowsOnSettingAndRefusesReadsBeyondItsEnd) {
+  VCellArray cells;
+  cells.SetCell(3, std::make_unique<VTextCell>("last"));
+  ASSERT_EQ(cells.GetCount(), 4);
+  EXPECT_EQ(cells.GetCell(0), nullptr);
+  EXPECT_EQ(cells.GetCell(3)->GetText(), "last");
+  cells.SetCell(3, std::make_unique<VTextCell>("replaced"));
+  EXPECT_EQ(cells.GetCell(3)->GetText(), "replaced");
+  testing::ExpectError([&] { cells.GetCell(4); }, "ACol out of range in VCellArray.GetCells");
+  cells.SetCount(2);
+  testing::ExpectError([&] { cells.GetCell(3); }, "ACol out of range in VCellArray.GetCells");
+  cells.Clear();
+  EXPECT_EQ(cells.GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace brantor
