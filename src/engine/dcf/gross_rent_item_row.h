@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dcf/row.h"
+#include "engine/dcf/row_list.h"
+
+namespace brantor {
+
+class VObject;
+
+// The rows of one unit, tenure or cost gathered for the grouped DCF view, with the texts of the
+// item fields ("Group", "Section", "Property") by which that view groups.
+class VGrossRentItemRow : public VRow {
+ public:
+  // The source is not owned. One empty field per item column.
+  explicit VGrossRentItemRow(const VObject* source);
+
+  // A name that is not an item column is a programming error (std::logic_error).
+  const std::string& GetField(std::string_view name) const;
+  void SetField(std::string_view name, std::string text);
+  // True when the field is empty or equals value ignoring case. Raises EVError for a name that
+  // is not an item column.
+  bool MatchesField(std::string_view name, std::string_view value) const;
+
+  VCustomRowList SubRows{false};
+  const VObject* Source;
+  std::vector<std::string> Fields;
+
+ private:
+  std::size_t FieldIndex(std::string_view name) const;
+};
+
+using VGrossRentItemRowList = VRowListOf<VGrossRentItemRow>;
+
+}  // namespace brantor

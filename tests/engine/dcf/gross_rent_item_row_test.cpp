@@ -1,0 +1,92 @@
+#include "engine/dcf/gross_rent_item_row.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/model/units/unit.h"
+#include "engine/dcf/dcf_item_controller.h"
+#include "engine/dcf/gross_rent_sub_row.h"
+#include "support/expect_error.h"
+
+namespace brantor {
+namespace {
+
+TEST(DCFItemControllerTest, TheProgramsControllerHoldsGroupSectionAndPropertyInOrder) {
+  const VDCFItemController& controller = DCFItemController();
+  EXPECT_EQ(&controller, &DCFItemController());
+  ASSERT_EQ(controller.GetCount(), 3);
+  const char* const names[] = {"Group", "Section", "Property"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(controller.GetItem(i).Name, names[i]);
+    EXPECT_EQ(controller.GetItem(i).Index, i);
+  }
+  ASSERT_NE(controller.FindColumn("PROPERTY"), nullptr);
+  EXPECT_EQ(controller.FindColumn("PROPERTY")->Index, 2);
+  EXPECT_EQ(controller.FindColumn("Tenant"), nullptr);
+}
+
+TEST(DCFItemControllerTest, AddedColumnsIndexTheirPosition) {
+  VDCFItemController controller;
+  EXPECT_EQ(controller.AddColumn("A").Index, 0);
+  EXPECT_EQ(controller.AddColumn("B").Index, 1);
+  EXPECT_EQ(controller.FindColumn("b"), &controller.GetItem(1));
+}
+
+TEST(GrossRentItemRowTest, ANewItemRowHasOneEmptyFieldPerItemColumn) {
+  const VGrossRentItemRow row(nullptr);
+  EXPECT_EQ(row.Fields, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(row.SubRows.GetCount(), 0);
+  EXPECT_FALSE(row.SubRows.OwnsRows());
+}
+
+struct MatchCase {
+  std::string name;
+  std::string value;
+  bool matches;
+};
+
+TEST(GrossRentItemRowTest, FieldsMatchTheirValueIgnoringCaseAndEmptyFieldsMatchAnything) {
+  VGrossRentItemRow row(nullptr);
+  row.SetField("section", "Costs");
+  row.SetField("Property", "Alpha");
+  EXPECT_EQ(row.GetField("SECTION"), "Costs");
+  EXPECT_EQ(row.Fields, (std::vector<std::string>{"", "Costs", "Alpha"}));
+  const MatchCase cases[] = {
+      {"section", "COSTS", true},     {"Section", "Gross Rent", false},
+      {"Property", "alpha", true},    {"Property", "Alpha Two", false},
+      {"Group", "Maintenance", true}, {"group", "", true},
+  };
+  for (const MatchCase& c : cases) {
+    EXPECT_EQ(row.MatchesField(c.name, c.value), c.matches) << c.name << " = " << c.value;
+  }
+}
+
+TEST(GrossRentItemRowTest, AnUnknownItemColumnIsRefused) {
+  VGrossRentItemRow row(nullptr);
+  testing::ExpectError([&] { row.MatchesField("Tenant", "Acme"); },
+                       "Unknown column name Tenant in MatchesField");
+  EXPECT_THROW(row.GetField("Tenant"), std::logic_error);
+  EXPECT_THROW(row.SetField("Tenant", "Acme"), std::logic_error);
+}
+
+TEST(GrossRentSubRowTest, ASubRowShowsItsParentsCaptionsAndKeepsItsOwnCells) {
+  VUnit unit;
+  VGrossRentRow parent(unit);
+  parent.SetTextCell(0, "Unit 1");
+  parent.SetTextCell(1, "Acme");
+  VGrossRentSubRow row(parent);
+  row.SetTextCell(0, "Tenure 1");
+  row.SetTextCell(1, "Head Rent");
+  EXPECT_EQ(&row.Parent.Unit, &unit);
+  EXPECT_EQ(row.GetText(0), "Unit 1");
+  EXPECT_EQ(row.GetText(1), "Acme");
+  EXPECT_EQ(row.GetText(2), "");
+  EXPECT_EQ(row.GetCellText(0), "Tenure 1");
+  EXPECT_EQ(row.GetCellText(1), "Head Rent");
+}
+
+}  // namespace
+}  // namespace brantor
