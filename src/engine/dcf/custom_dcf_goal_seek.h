@@ -1,0 +1,21 @@
+#pragma once
+
+namespace brantor {
+
+class VProgress;
+
+// Finds the purchase price that gives a DCF a target internal rate of return.
+class VCustomDCFGoalSeek {
+ public:
+  VCustomDCFGoalSeek() = default;
+  virtual ~VCustomDCFGoalSeek() = default;
+  VCustomDCFGoalSeek(const VCustomDCFGoalSeek&) = delete;
+  VCustomDCFGoalSeek& operator=(const VCustomDCFGoalSeek&) = delete;
+
+  // True when a price giving targetIRR (percent) was found.
+  virtual bool SeekPurchasePrice(VProgress& progress, double targetIRR, double& price) = 0;
+  // The DCF's IRR (percent) with the purchase made at price.
+  virtual bool EvaluateAtPrice(VProgress& progress, double price, double& irr) = 0;
+};
+
+}  // namespace brantor

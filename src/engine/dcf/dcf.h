@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/runtime/date_time.h"
+#include "engine/dcf/band_row.h"
+#include "engine/dcf/custom_dcf_builder.h"
+#include "engine/dcf/dcf_columns.h"
+#include "engine/dcf/dcf_excel_data.h"
+#include "engine/dcf/dcf_grid.h"
+#include "engine/dcf/dcf_tree_data.h"
+#include "engine/dcf/gross_rent_item_row.h"
+#include "engine/dcf/row_list.h"
+#include "engine/payments/payment_list.h"
+
+namespace brantor {
+
+class VProgress;
+
+// The discounted cash flow of one investment: its settings, its results and the sheet, rows
+// over period columns, that a builder fills. Rates are in percent (6.5 is 6.5 %).
+class VDCF {
+ public:
+  // From today for the default cash-flow term, in yearly columns.
+  VDCF();
+  VDCF(const VDCF&) = delete;
+  VDCF& operator=(const VDCF&) = delete;
+
+  // Clears the sheet, cuts the columns and, when the dates are in order, lets the builder fill
+  // the sheet; a completed build is laid out. False for dates out of order or a cancelled build.
+  bool Build(VCustomDCFBuilder& builder, VProgress& progress);
+  // The same with the builder's projection.
+  bool Project(VCustomDCFBuilder& builder, VProgress& progress);
+  // Frees the rows and empties the grid, the grouped view and the spreadsheet rows; the
+  // columns and results stay.
+  void Clear();
+  // The grid shows the rows up to LevelOfDetail; ColCount counts the hidden ones too.
+  void FillGrid();
+  void LayoutRow(VCustomRow& row) const;
+  template <typename T>
+  void LayoutRows(const VRowListOf<T>& rows) const {
+    for (int i = 0; i < rows.GetCount(); ++i) LayoutRow(rows.GetItem(i));
+  }
+
+  template <typename R>
+  R& AddRow(std::unique_ptr<R> row) {
+    return Rows.Add(std::move(row));
+  }
+  // A light yellow section caption; builders may add further texts to it.
+  VBandRow& AddBandRow(std::string caption, std::int32_t level);
+  // A sky blue sub-section caption.
+  void AddSubBandRow(std::string caption, std::int32_t level);
+  VGrossRentItemRow& AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow);
+
+  // Stores and returns the results of payments.
+  double CalcNPV(VPaymentList& payments);
+  double CalcIRR(VPaymentList& payments);
+  // Inflows compounded to ExitDate at ReinvestRate, outflows discounted to StartDate at
+  // FinanceRate, over the years between the two.
+  double CalcMIRR(VPaymentList& payments);
+
+  // A purchase is never before StartDate.
+  TDateTime ClampPurchaseDate(TDateTime date) const;
+  // A sale strictly inside the term stays, any other falls on ExitDate.
+  TDateTime ClampSaleDate(TDateTime date) const;
+
+  std::int32_t GetColCount() const { return ColCount; }
+  int GetRowCount() const { return Rows.GetCount(); }
+
+  TDateTime StartDate;
+  TDateTime ExitDate;
+  std::int32_t Interval = 12;  // months per period column
+  std::int32_t CalcInterval = 0;
+  double DiscountRate = 0;
+  double NPV = 0;
+  double TrueNPV = 0;
+  double IRR = 0;
+  double TrueIRR = 0;
+  double FinanceRate = 0;
+  double ReinvestRate = 0;
+  double CompoundedInflows = 0;
+  double DiscountedOutflows = 0;
+  double MIRR = 0;
+  std::int32_t ColCount = 0;
+  std::int32_t LevelOfDetail = 1;
+  bool CalcRentalValue = false;
+  bool CalcRentalRate = false;
+  bool CalcZoneARate = false;
+  VCustomRowList Rows{true};
+  VGrossRentItemRowList ItemRows{true};
+  VDCFGrid Grid;
+  VDCFColumns Columns;
+  VDCFTreeData TreeData;
+  VDCFExcelData ExcelData;
+
+ private:
+  template <typename Fill>
+  bool Run(Fill fill);
+};
+
+}  // namespace brantor
