@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/model/investment/investment_results.h"
 #include "core/runtime/date_time.h"
 #include "engine/dcf/band_row.h"
 #include "engine/dcf/custom_dcf_builder.h"
@@ -20,8 +21,9 @@ namespace brantor {
 class VProgress;
 
 // The discounted cash flow of one investment: its settings, its results and the sheet, rows
-// over period columns, that a builder fills. Rates are in percent (6.5 is 6.5 %).
-class VDCF {
+// over period columns, that a builder fills. Rates are in percent (6.5 is 6.5 %). Its investment
+// owns it.
+class VDCF : public VCustomDCF {
  public:
   // From today for the default cash-flow term, in yearly columns.
   VDCF();
