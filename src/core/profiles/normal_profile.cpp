@@ -16,8 +16,11 @@ Money GearedERV(const IUnitLeaseFacts& unit) {
 }  // namespace
 
 VNormalProfile::VNormalProfile(const IUnitLeaseFacts& unit, std::int32_t finalVoid,
-                               std::int32_t reletRentFree)
-    : unit_(unit), reletRentFree_(reletRentFree), finalVoid_(finalVoid) {}
+                               std::int32_t reletRentFree, bool rentFreeERV)
+    : unit_(unit),
+      reletRentFree_(reletRentFree),
+      finalVoid_(finalVoid),
+      rentFreeERV_(rentFreeERV) {}
 
 void VNormalProfile::Build(VRentalProfile& profile, TDateTime date) const {
   profile.Clear();
@@ -62,7 +65,7 @@ void VNormalProfile::AddStartRows(VRentalProfile& profile, TDateTime date) const
     return;
   }
   profile.AddRow(TRentEvent::RentFree, TRentBasis::Amount, start, Money());
-  if (unit_.UsesRentFreeERV() && date < rentFreeEnd) {
+  if (rentFreeERV_ && date < rentFreeEnd) {
     profile.AddRow(TRentEvent::Step, TRentBasis::ERV, rentFreeEnd, geared);
   } else {
     profile.AddRow(TRentEvent::Step, TRentBasis::Current, rentFreeEnd, current);

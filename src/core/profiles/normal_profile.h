@@ -16,8 +16,10 @@ class IUnitLeaseFacts;
 // that order and are not sorted.
 class VNormalProfile : public VAutoProfile {
  public:
-  // finalVoid and reletRentFree in months.
-  VNormalProfile(const IUnitLeaseFacts& unit, std::int32_t finalVoid, std::int32_t reletRentFree);
+  // finalVoid and reletRentFree in months; rentFreeERV is the model's option to take the ERV at
+  // the end of a rent free still running.
+  VNormalProfile(const IUnitLeaseFacts& unit, std::int32_t finalVoid, std::int32_t reletRentFree,
+                 bool rentFreeERV);
 
   void Build(VRentalProfile& profile, TDateTime date) const override;
 
@@ -30,6 +32,7 @@ class VNormalProfile : public VAutoProfile {
   const IUnitLeaseFacts& unit_;
   std::int32_t reletRentFree_;
   std::int32_t finalVoid_;
+  bool rentFreeERV_;
 };
 
 }  // namespace brantor

@@ -32,8 +32,6 @@ class IUnitLeaseFacts {
   virtual TDateTime GetTermEndDate() const = 0;
   // The next letting's rent as a percentage of the ERV.
   virtual double GetReletProbability() const = 0;
-  // The model's option to take the ERV at the end of a rent free still running.
-  virtual bool UsesRentFreeERV() const = 0;
   // Sets the amount of row from its basis: the current or anticipated rent, the geared or the
   // full ERV; other bases keep their amount.
   virtual void CalcRowAmount(VRentalRow& row) const = 0;

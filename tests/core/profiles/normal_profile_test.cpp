@@ -46,7 +46,6 @@ struct FakeUnit : IUnitLeaseFacts {
     return BreakDate > 0 ? BreakDate : Lease.ExpiryDate + 1;
   }
   double GetReletProbability() const override { return ReletProbability; }
-  bool UsesRentFreeERV() const override { return RentFreeERV; }
   void CalcRowAmount(VRentalRow& row) const override {
     switch (row.Basis) {
       case B::Current:
@@ -77,6 +76,7 @@ struct FakeUnit : IUnitLeaseFacts {
   double Gearing = 90;
   TDateTime BreakDate = kEmptyDate;
   double ReletProbability = 95;
+  // The model option the profile is built under.
   bool RentFreeERV = false;
 };
 
@@ -297,7 +297,7 @@ TEST(NormalProfileTest, BuildsRowsFromTheLeaseFacts) {
     c.setUp(unit);
     VRentalProfile profile;
     profile.AddRow(E::Catchup, B::Projected, D(2001, 1, 1), Money::FromDouble(1));
-    VNormalProfile(unit, c.finalVoid, c.reletRentFree).Build(profile, c.date);
+    VNormalProfile(unit, c.finalVoid, c.reletRentFree, unit.RentFreeERV).Build(profile, c.date);
     EXPECT_EQ(RowsOf(profile), c.rows);
   }
 }

@@ -16,4 +16,10 @@ void VModelOptions::SetDefaults() {
   RentFreeERV = defaults.RentFreeERV;
 }
 
+TApportionMethod VModelOptions::GetApportionMethod(TApportionMethod method) const {
+  if (method != TApportionMethod::Default) return method;
+  if (ApportionMethod != TApportionMethod::Default) return ApportionMethod;
+  return TApportionMethod::ERV;
+}
+
 }  // namespace brantor

@@ -15,6 +15,9 @@ struct VModelOptions {
   // The defaults of a new model. The rent generator choice, consolidation and report options are
   // kept: the generator choice lasts from one model to the next within a run of the program.
   void SetDefaults();
+  // The apportionment a cost or head rent uses: its own, or for Default the model's, or ERV when
+  // that is Default too.
+  TApportionMethod GetApportionMethod(TApportionMethod method) const;
 
   bool ApportionRentStartExit = true;
   bool ApportionRentReviews = true;

@@ -2,7 +2,6 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/tenures/tenure.h"
-#include "core/runtime/error.h"
 
 namespace brantor {
 
@@ -29,9 +28,7 @@ void VHeadLease::CalcRentalProfile(TDateTime date) {
 }
 
 VProperty& VHeadLease::GetProperty() const {
-  auto* property = dynamic_cast<VProperty*>(Tenure.GetOwner());
-  if (property == nullptr) RaiseError("The tenure " + Tenure.Name + " belongs to no property");
-  return *property;
+  return Tenure.RequireProperty();
 }
 
 const VRateAssumptions& VHeadLease::GetRateAssumptions() {

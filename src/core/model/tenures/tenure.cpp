@@ -1,6 +1,8 @@
 #include "core/model/tenures/tenure.h"
 
+#include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
+#include "core/runtime/error.h"
 
 namespace brantor {
 
@@ -12,6 +14,12 @@ void VTenure::Assign(const VTenure& source) {
   VObject::Assign(source);
   SourceID.Assign(source.SourceID);
   if (source.HeadLease != nullptr) CreateHeadLease().Assign(*source.HeadLease);
+}
+
+VProperty& VTenure::RequireProperty() const {
+  auto* property = dynamic_cast<VProperty*>(GetOwner());
+  if (property == nullptr) RaiseError("The tenure " + Name + " belongs to no property");
+  return *property;
 }
 
 VHeadLease& VTenure::CreateHeadLease() {

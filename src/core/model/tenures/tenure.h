@@ -11,6 +11,7 @@
 
 namespace brantor {
 
+class VProperty;
 class VUnit;
 
 // An interest through which a property is held: freehold, or leasehold under a head lease.
@@ -23,6 +24,8 @@ class VTenure : public VObject {
   // Takes the source's identity as its own source and a copy of its head lease; a head lease of
   // this tenure stays when the source has none.
   void Assign(const VTenure& source);
+  // The property whose tenure list holds the tenure; raises outside one.
+  VProperty& RequireProperty() const;
   bool HasHeadLease() const { return HeadLease != nullptr; }
   VHeadLease& CreateHeadLease();
   void FreeHeadLease() { HeadLease.reset(); }

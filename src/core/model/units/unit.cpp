@@ -15,12 +15,6 @@ namespace {
 // No lease runs on for ever: term ends are held within two centuries of the start year.
 constexpr int kMaxTermYears = 200;
 
-VProperty& RequireProperty(const VUnit& unit) {
-  VProperty* property = unit.GetProperty();
-  if (property == nullptr) RaiseError("The unit " + unit.Name + " belongs to no property");
-  return *property;
-}
-
 }  // namespace
 
 VUnit::VUnit(VObjectList* ownerList) : VRentProducer(ownerList) {
@@ -67,17 +61,23 @@ VProperty* VUnit::GetProperty() const {
   return dynamic_cast<VProperty*>(GetOwner());
 }
 
+VProperty& VUnit::RequireProperty() const {
+  VProperty* property = GetProperty();
+  if (property == nullptr) RaiseError("The unit " + Name + " belongs to no property");
+  return *property;
+}
+
 VTenure* VUnit::GetTenure() {
   return TenureRef.GetObject();
 }
 
 void VUnit::SetDefaultTenure() {
-  const VProperty& property = RequireProperty(*this);
+  const VProperty& property = RequireProperty();
   if (property.Tenures.GetCount() > 0) TenureRef.SetObject(*property.Tenures.GetItem(0));
 }
 
 const std::string& VUnit::GetCurrencyCode() const {
-  return RequireProperty(*this).CurrencyCode;
+  return RequireProperty().CurrencyCode;
 }
 
 bool VUnit::IsVacant(TDateTime date) const {
@@ -138,7 +138,7 @@ std::string VUnit::GetCaption() const {
 }
 
 std::string VUnit::GetLongCaption() const {
-  const VProperty& property = RequireProperty(*this);
+  const VProperty& property = RequireProperty();
   if (property.Name.empty()) return GetCaption();
   return GetCaption() + "\r\n" + property.Name;
 }
@@ -164,7 +164,7 @@ std::string VUnit::GetStatusFlags() {
 }
 
 bool VUnit::HasCosts() {
-  VProperty& property = RequireProperty(*this);
+  VProperty& property = RequireProperty();
   return std::ranges::any_of(property.Costs.Items(),
                              [this](VCost* cost) { return cost->AppliesTo(*this); });
 }

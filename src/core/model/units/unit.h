@@ -20,17 +20,20 @@
 #include "core/profiles/profile_ref.h"
 #include "core/profiles/rate_profile.h"
 #include "core/profiles/recurring_lease.h"
+#include "core/profiles/unit_lease_facts.h"
 #include "core/settings/category_list.h"
 
 namespace brantor {
 
+class VDCFCostEvents;
 class VProperty;
 class VTenure;
+struct VModelOptions;
 
 // One lettable unit of a property: its tenant and lease, rents, ERV, voids, breaks, areas, the
 // lettings assumed after the lease, the profiles it is valued with and the tenure it is let
-// under. Queries at a date expect the rental profile to be current.
-class VUnit : public VRentProducer, public VUnitAssumptionSource {
+// under. Queries at a date expect the rental profile to be current (CalcRentalProfile).
+class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLeaseFacts {
  public:
   // The unit belongs to list (its property's unit list); the caller still adds it there.
   explicit VUnit(VObjectList* ownerList = nullptr);
@@ -41,6 +44,8 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource {
 
   // The property whose unit list holds the unit; nullptr outside one.
   VProperty* GetProperty() const override;
+  // The same; raises outside a property's unit list.
+  VProperty& RequireProperty() const;
   // The tenure the unit is let under; none when unset, gone or not a tenure.
   VTenure* GetTenure();
   // Lets the unit under the property's first tenure, when it has one.
@@ -60,12 +65,12 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource {
   double GetReversion(TDateTime date) const;
   // The rent expected after an outstanding review below the ERV, else the current rent.
   double GetAnticipatedRent() const;
-  double GetGearedERV() const { return Gearing / 100 * ERV.Value; }
+  double GetGearedERV() const override { return Gearing / 100 * ERV.Value; }
 
   // The date of the break the unit's break rule picks; 0 when none.
   TDateTime GetBreakDate() const;
   // The break date, else the day after expiry; never more than 200 years after the start year.
-  TDateTime GetTermEndDate() const;
+  TDateTime GetTermEndDate() const override;
   // The term end plus the final void.
   TDateTime GetReletDate() const;
   TDateTime GetOverageEndDate() const;
@@ -83,6 +88,47 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource {
   std::string GetStatusFlags();
   // Some cost of the property applies to the unit.
   bool HasCosts();
+
+  // The lease facts the automatic rental profile is built from.
+  const VLease& GetLease() const override { return Lease; }
+  bool IsHoldingOver() const override { return HoldingOver; }
+  Money GetCurrentRent() const override { return CurrentRent; }
+  int GetRentFreePeriod() const override { return RentFreePeriod; }
+  TDateTime GetNextReviewDate() const override { return NextReviewDate; }
+  bool HasOutstandingRR() const override { return OutstandingRR; }
+  double GetAnticipatedRentAsEntered() const override { return AnticipatedRent; }
+  double GetERV() const override { return ERV.Value; }
+  double GetReletProbability() const override { return NextLease.ReletProbability; }
+  // Current: the current rent; Anticipated: the anticipated rent as entered; ERV: the geared
+  // ERV; Full ERV: the ERV; other bases keep their amount.
+  void CalcRowAmount(VRentalRow& row) const override;
+
+  // Brings RentalProfile up to date at date: automatic, or the user's rows merged into a fresh
+  // automatic profile.
+  void CalcRentalProfile(TDateTime date, const VModelOptions& options);
+  // Replaces the rows of profile by the automatic ones at date.
+  void BuildAutoProfile(VRentalProfile& profile, TDateTime date,
+                        const VModelOptions& options) const;
+  // A fresh automatic profile at date keeping the user's relets, reviews and steps of profile in
+  // place of its own relets and reviews; every amount then follows from its basis. The result
+  // is a profile the user keeps (Auto off).
+  void MergeAutoProfile(VRentalProfile& profile, TDateTime date,
+                        const VModelOptions& options) const;
+  // The date of the first review after date becomes the next review date; kept without one.
+  void UpdateNextReviewDate(TDateTime date);
+  // Moves the lease to start the initial void after date, keeping its term, with no rent yet.
+  void ApplyInitialVoid(TDateTime date);
+  // The profile at date, followed by the lettings assumed after the current lease up to endDate.
+  void BuildProjectedProfile(VRentalProfile& profile, TDateTime date, TDateTime endDate,
+                             const VModelOptions& options);
+  // Grows the rental-value amounts of profile from fromDate, upward only as the lease says.
+  void ApplyGrowth(const VRateProfile& growthProfile, VRentalProfile& profile, TDateTime fromDate,
+                   TDateTime toDate) const;
+  // Indexes profile from date up to endDate (0: its last row) by the assumed indexation profile.
+  void ApplyIndexation(VRentalProfile& profile, TDateTime date, TDateTime endDate) const;
+  // The active break as DCF cost events when it falls from startDate to endDate: landlord,
+  // tenant, or both (landlord first) for a mutual break.
+  void AddBreakEvents(VDCFCostEvents& events, TDateTime startDate, TDateTime endDate) const;
 
   VSourceID SourceID{*this};
   VCategoryList Categories;

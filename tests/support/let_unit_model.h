@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/model/investment/portfolio.h"
+#include "core/model/settings/model_options.h"
+#include "core/runtime/date_time.h"
+
+namespace brantor::testing {
+
+inline TDateTime Day(int day, int month, int year) {
+  return EncodeDate(year, month, day);
+}
+
+// A master portfolio holding one freehold property in pounds whose first unit is let from
+// 1/1/2005 to 31/12/2014 at 100,000 with reviews every five years (the next on 1/1/2010), an ERV
+// of 120,000, no overage, and valued by term and reversion at 6 % and 7 %, annually in arrears.
+// Valued on 1/1/2007 its layers are the current rent, the review of 2010 and the relet of 2015.
+class LetUnitModel {
+ public:
+  LetUnitModel() : Property(Portfolio.Properties.AddProperty()), Unit(AddUnit("Unit 1")) {
+    Property.Name = "High Street";
+    Unit.Lease.StartDate = Day(1, 1, 2005);
+    Unit.Lease.ExpiryDate = Day(31, 12, 2014);
+    Unit.Lease.ReviewFrequency = 5;
+    Unit.NextReviewDate = Day(1, 1, 2010);
+    Unit.CurrentRent = Money::FromDouble(100000);
+    Unit.ERV.Value = 120000;
+    Unit.Overage.Enabled = false;
+    Unit.LocalCapProfile.Method = TCapMethod::TermReversion;
+    Unit.LocalCapProfile.Rate1.Value = 6;
+    Unit.LocalCapProfile.Rate2.Value = 7;
+  }
+
+  // Another unit of the property, let like the first unless changed.
+  VUnit& AddUnit(const std::string& name) {
+    std::unique_ptr<VUnit> unit = Property.Units.NewUnit();
+    unit->Name = name;
+    VUnit& added = *unit;
+    Property.Units.Add(unit.release());
+    return added;
+  }
+
+  // A tenure of the property held under a head lease from 1/1/2000 to 31/12/2049.
+  VTenure& AddLeasehold(const std::string& name) {
+    std::unique_ptr<VTenure> tenure = Property.Tenures.NewTenure();
+    tenure->Name = name;
+    VHeadLease& headLease = tenure->CreateHeadLease();
+    headLease.Lease.StartDate = Day(1, 1, 2000);
+    headLease.Lease.ExpiryDate = Day(31, 12, 2049);
+    VTenure& added = *tenure;
+    Property.Tenures.Add(tenure.release());
+    return added;
+  }
+
+  // A recurring income cost of the property, included in valuations.
+  VCost& AddCost(const std::string& name, TCostBasis basis, double amount) {
+    std::unique_ptr<VCost> cost = Property.Costs.NewCost();
+    cost->Name = name;
+    cost->Basis = basis;
+    cost->Amount = amount;
+    VCost& added = *cost;
+    Property.Costs.Add(cost.release());
+    return added;
+  }
+
+  VPortfolio Portfolio;
+  VProperty& Property;
+  VUnit& Unit;
+  VModelOptions Options;
+};
+
+}  // namespace brantor::testing
