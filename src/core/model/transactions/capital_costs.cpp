@@ -3,9 +3,51 @@
 #include <iterator>
 
 #include "core/model/costs/cost.h"
+#include "core/model/units/unit.h"
+#include "core/model/units/unit_iterator.h"
 #include "core/runtime/list_index.h"
 
 namespace brantor {
+
+namespace {
+
+// What a cost is worked out on at one unit: its rent at date, its geared ERV or its area.
+double UnitBase(const VUnit& unit, TCostBasis basis, TDateTime date) {
+  switch (basis) {
+    case TCostBasis::PassingRent:
+      return unit.GetRentAt(date);
+    case TCostBasis::ERV:
+      return unit.GetGearedERV();
+    case TCostBasis::Rate:
+      return unit.Areas.GetTotalArea();
+    default:
+      return 0;
+  }
+}
+
+double CostBase(VCost& cost, VUnitIterator& units, TDateTime date) {
+  if (const VUnit* unit = cost.GetApplyUnit()) return UnitBase(*unit, cost.Basis, date);
+  double base = 0;
+  for (units.First(); !units.IsDone(); units.Next()) {
+    base += UnitBase(units.GetUnit(), cost.Basis, date);
+  }
+  return base;
+}
+
+// A sum, a percentage of rent or ERV, or a rate per area unit. A percentage of no rent, or a rate
+// on no area, costs nothing: the percentage or rate is no sum of money.
+double CostAmount(const VCost& cost, double base) {
+  switch (cost.Basis) {
+    case TCostBasis::Amount:
+      return cost.Amount;
+    case TCostBasis::Rate:
+      return base * cost.Amount;
+    default:
+      return base * cost.Amount / 100;
+  }
+}
+
+}  // namespace
 
 void VCapitalCosts::Clear() {
   costs_.clear();
@@ -19,6 +61,19 @@ const VCapitalCost& VCapitalCosts::GetCost(int index) const {
 
 VCapitalCost& VCapitalCosts::AddCost(const VCost& cost) {
   return costs_.emplace_back(cost.Name);
+}
+
+void VCapitalCosts::Calculate(std::span<VCost* const> costs, VUnitIterator& units, TDateTime date) {
+  Clear();
+  for (VCost* cost : costs) {
+    if (cost->Type != TCostType::Capital || !cost->IncludeValuation) continue;
+    const VUnit* unit = cost->GetApplyUnit();
+    if (unit != nullptr && !UnitIteratorContains(units, *unit)) continue;
+    const double amount = CostAmount(*cost, CostBase(*cost, units, date));
+    VCapitalCost& capitalCost = AddCost(*cost);
+    capitalCost.Calculate(date, cost->Date, cost->Receipt ? amount : -amount, cost->DiscountRate);
+    Total += capitalCost.PresentValue;
+  }
 }
 
 void VCapitalCosts::TakeCosts(VCapitalCosts& source) {

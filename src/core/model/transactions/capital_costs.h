@@ -6,10 +6,12 @@
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/transactions/capital_cost.h"
+#include "core/runtime/date_time.h"
 
 namespace brantor {
 
 class VCost;
+class VUnitIterator;
 
 // The capital costs of a property discounted to a valuation date, with the sum of their present
 // values, for deduction in a valuation.
@@ -29,6 +31,12 @@ class VCapitalCosts {
   // A new capital cost named after the property's cost; it stays valid until the list next
   // changes.
   VCapitalCost& AddCost(const VCost& cost);
+
+  // Rebuilds the list from the capital costs among costs that enter valuations, each worked out
+  // on the units it falls on and discounted from its date to date at its own rate: a payment
+  // counts as negative, a receipt as positive. A cost naming a unit that units does not yield
+  // is left out; a whole-property cost falls on every unit that units yields.
+  void Calculate(std::span<VCost* const> costs, VUnitIterator& units, TDateTime date);
 
   // Moves source's costs to the end of this list, adding their present values to the total;
   // source is left empty.

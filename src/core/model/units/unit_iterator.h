@@ -22,4 +22,12 @@ class VUnitIterator {
   virtual VUnit& GetUnit() const = 0;
 };
 
+// Restarts iterator and answers whether it yields unit itself.
+inline bool UnitIteratorContains(VUnitIterator& iterator, const VUnit& unit) {
+  for (iterator.First(); !iterator.IsDone(); iterator.Next()) {
+    if (&iterator.GetUnit() == &unit) return true;
+  }
+  return false;
+}
+
 }  // namespace brantor
