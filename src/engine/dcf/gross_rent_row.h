@@ -2,11 +2,14 @@
 
 #include "core/profiles/dcf_cost_events.h"
 #include "core/profiles/rental_profile.h"
+#include "core/runtime/date_time.h"
 #include "engine/dcf/row.h"
 
 namespace brantor {
 
+class VRateProfile;
 class VUnit;
+struct VModelOptions;
 
 // A unit's rent in a DCF: the unit's working rental profile, projected to the sale, and the
 // lease events that can trigger costs; its payments are the rent between purchase and sale.
@@ -14,6 +17,12 @@ class VGrossRentRow : public VRow {
  public:
   // The unit is not owned.
   explicit VGrossRentRow(VUnit& unit) : Unit(unit) {}
+
+  // Projects the unit's profile to saleDate, grows it (when growthProfile is given) and indexes
+  // it (when the unit's indexation covers the DCF) from startDate, gathers the cost events and
+  // generates the rent from purchaseDate to saleDate with the model options' generator.
+  void Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
+                 TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate);
 
   VUnit& Unit;
   VDCFCostEvents CostEvents;

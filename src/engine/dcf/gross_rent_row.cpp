@@ -1,0 +1,26 @@
+#include "engine/dcf/gross_rent_row.h"
+
+#include "core/model/settings/model_options.h"
+#include "core/model/units/unit.h"
+#include "engine/rents/create_rent_generator.h"
+
+namespace brantor {
+
+// Values grow from the DCF's start even for a unit bought later: the rent it pays from the
+// purchase on is the rent the market reached by then.
+void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
+                              TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate) {
+  Unit.BuildProjectedProfile(Profile, startDate, saleDate, options);
+  if (growthProfile != nullptr) Unit.ApplyGrowth(*growthProfile, Profile, startDate, saleDate);
+  if (Unit.IndexationScope.Contains(TIndexationScopeItem::DCF)) {
+    Unit.ApplyIndexation(Profile, startDate, saleDate);
+  }
+  Profile.AddCostEvents(CostEvents, purchaseDate, saleDate);
+  Unit.AddBreakEvents(CostEvents, purchaseDate, saleDate);
+  CostEvents.Sort();
+  CreateRentGenerator(options, Profile)
+      ->Generate(Unit.RentReceived, Payments, purchaseDate, saleDate, options.ApportionRentReviews,
+                 options.ApportionRentStartExit);
+}
+
+}  // namespace brantor
