@@ -3,14 +3,26 @@
 #include <memory>
 #include <string>
 
+#include "core/currencies/currency_code.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_time.h"
+#include "core/settings/options.h"
 
 namespace brantor::testing {
 
 inline TDateTime Day(int day, int month, int year) {
   return EncodeDate(year, month, day);
+}
+
+// Pounds print with their sign, whichever test of the run first needs them.
+inline void KnowPounds() {
+  VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
+  if (codes.Find("GBP") != nullptr) return;
+  auto pound = std::make_unique<VCurrencyCode>();
+  pound->Code = "GBP";
+  pound->Symbol = "\xC2\xA3";
+  codes.Add(std::move(pound));
 }
 
 // A master portfolio holding one freehold property in pounds whose first unit is let from
@@ -20,6 +32,7 @@ inline TDateTime Day(int day, int month, int year) {
 class LetUnitModel {
  public:
   LetUnitModel() : Property(Portfolio.Properties.AddProperty()), Unit(AddUnit("Unit 1")) {
+    KnowPounds();
     Property.Name = "High Street";
     Unit.Lease.StartDate = Day(1, 1, 2005);
     Unit.Lease.ExpiryDate = Day(31, 12, 2014);

@@ -22,6 +22,11 @@ VProperty& VTenure::RequireProperty() const {
   return *property;
 }
 
+VHeadLease& VTenure::RequireHeadLease() const {
+  if (HeadLease == nullptr) RaiseError("The tenure " + Name + " has no head lease");
+  return *HeadLease;
+}
+
 VHeadLease& VTenure::CreateHeadLease() {
   if (HeadLease == nullptr) HeadLease = std::make_unique<VHeadLease>(*this);
   return *HeadLease;

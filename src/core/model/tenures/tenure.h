@@ -27,6 +27,8 @@ class VTenure : public VObject {
   // The property whose tenure list holds the tenure; raises outside one.
   VProperty& RequireProperty() const;
   bool HasHeadLease() const { return HeadLease != nullptr; }
+  // The head lease of a leasehold tenure; raises for a freehold one.
+  VHeadLease& RequireHeadLease() const;
   VHeadLease& CreateHeadLease();
   void FreeHeadLease() { HeadLease.reset(); }
   // The unit is let under this tenure or under the tenure this one is a copy of.
