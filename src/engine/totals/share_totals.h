@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/enum_names.h"
+
+namespace brantor {
+
+class VUnit;
+
+// The totals of an investment's included units (area, rental value and number) by which a unit's
+// share of an investment-wide amount, a cost or a head rent, is measured. Worked out once, when
+// made.
+class VShareTotals {
+ public:
+  virtual ~VShareTotals() = default;
+
+  virtual double GetTotalArea() const = 0;
+  virtual double GetTotalERV(const std::string& currencyCode) const = 0;
+  virtual int GetUnitCount() const = 0;
+
+  // The unit's part of the total by basis: its area, one unit, or its ERV (Default and ERV);
+  // 1 when the total is 0.
+  double GetShare(const VUnit& unit, const std::string& currencyCode, TApportionMethod basis) const;
+};
+
+}  // namespace brantor

@@ -1,0 +1,128 @@
+#include "engine/units/unit_income.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/currencies/currency_format.h"
+#include "core/model/investment/property.h"
+#include "core/model/settings/model_options.h"
+#include "core/runtime/date_arithmetic.h"
+#include "core/runtime/error.h"
+#include "core/runtime/number_format.h"
+#include "engine/headrent/calc_linked_head_rent.h"
+#include "engine/headrent/calc_profile_head_rent.h"
+#include "engine/income/income_flow.h"
+#include "engine/totals/property_totals.h"
+#include "engine/totals/tenure_totals.h"
+
+namespace brantor {
+
+namespace {
+
+std::unique_ptr<VCalcHeadRent> CreateHeadRentCalculator(const VHeadLease& headLease, double erv,
+                                                        const VRentalProfile& rentalProfile) {
+  switch (headLease.HeadRent) {
+    case THeadRentMethod::Profile:
+      return std::make_unique<VCalcProfileHeadRent>(headLease, erv, rentalProfile);
+    case THeadRentMethod::AsWhen:
+      return std::make_unique<VCalcLinkedHeadRent>(headLease);
+  }
+  RaiseError("Unknown VHeadLease.HeadRent in VUnitIncome.CalcHeadRent");
+}
+
+bool IsValuedRecurringIncome(const VCost& cost) {
+  return cost.IncludeValuation && cost.Type == TCostType::Income &&
+         cost.Schedule == TCostSchedule::Recurring;
+}
+
+}  // namespace
+
+void VUnitIncome::SetRents(VIncomeFlow& flow) const {
+  for (int i = 0; i < flow.GetCount(); ++i) {
+    VIncome& layer = flow.GetItem(i);
+    layer.Rent = GetRentAt(layer.Date);
+  }
+}
+
+double VUnitIncome::GetRentAt(TDateTime date) const {
+  return RentalProfile.GetAmountAtDate(date);
+}
+
+void VUnitIncome::AddHeadRents(VIncomeFlow& flow) const {
+  VTenure* tenure = Unit.GetTenure();
+  if (tenure == nullptr || !tenure->HasHeadLease()) return;
+  const TApportionMethod method =
+      Options.GetApportionMethod(tenure->HeadLease->HeadRentApportionMethod);
+  const double share = VTenureTotals(*tenure).GetShare(Unit, Unit.GetCurrencyCode(), method);
+  for (int i = 0; i < flow.GetCount(); ++i) {
+    VIncome& layer = flow.GetItem(i);
+    AddHeadRent(layer, layer.Date, layer.Rent, share);
+  }
+}
+
+void VUnitIncome::AddHeadRent(VIncome& layer, TDateTime date, double rent, double share) const {
+  VTenure* tenure = Unit.GetTenure();
+  if (tenure == nullptr || !tenure->HasHeadLease()) return;
+  const std::unique_ptr<VCalcHeadRent> calculator =
+      CreateHeadRentCalculator(*tenure->HeadLease, ERV, RentalProfile);
+  std::optional<VLineList> lines;
+  if (Options.ReportOptions.ValuationHeadRentDetail) lines.emplace(layer.CurrencyCode);
+  const double amount = calculator->Calculate(lines ? &*lines : nullptr, date, rent, share);
+  layer.HeadRents.Add({tenure, share, amount});
+  if (lines) layer.TakeLines(*lines);
+  layer.AddLine("Head Rent", FormatCurrencyAmount(Unit.GetCurrencyCode(), ",0", amount));
+}
+
+void VUnitIncome::AddCosts(VIncomeFlow& flow) const {
+  const VPropertyTotals totals(Unit.RequireProperty());
+  for (VCost* cost : Unit.RequireProperty().Costs.Items()) {
+    if (!IsValuedRecurringIncome(*cost) || !cost->AppliesTo(Unit)) continue;
+    const double share = cost->IsForUnit(Unit)
+                             ? 1
+                             : totals.GetShare(Unit, Unit.GetCurrencyCode(),
+                                               Options.GetApportionMethod(cost->ApportionMethod));
+    for (int i = 0; i < flow.GetCount(); ++i) {
+      VIncome& layer = flow.GetItem(i);
+      if (DateInPeriod(cost->Recurrence.StartDate, cost->Recurrence.EndDate, layer.Date)) {
+        AddCost(*cost, layer, layer.Date, share);
+      }
+    }
+  }
+}
+
+void VUnitIncome::AddCost(VCost& cost, VIncome& layer, TDateTime date, double share) const {
+  double amount = 0;
+  std::string detail;
+  switch (cost.Basis) {
+    case TCostBasis::Amount:
+      amount = cost.Amount * share;
+      detail = "(" + FormatFloat("0.0000", share) + ")";
+      break;
+    case TCostBasis::PassingRent: {
+      const double rent = GetRentAt(date);
+      amount = rent * cost.Amount / 100;
+      detail = "(" + FormatFloat("0.000%", cost.Amount) + " of P/R " +
+               layer.RentLines.FormatAmount(rent) + ")";
+      break;
+    }
+    case TCostBasis::ERV:
+      amount = ERV * cost.Amount / 100;
+      detail = "(" + FormatFloat("0.000%", cost.Amount) + " of ERV " +
+               layer.RentLines.FormatAmount(ERV) + ")";
+      break;
+    case TCostBasis::Rate: {
+      const double area = Unit.Areas.GetTotalArea();
+      amount = area * cost.Amount;
+      detail = "(" + FormatFloat(",0.00", area) + " x " + FormatFloat("0.00", cost.Amount) + ")";
+      break;
+    }
+  }
+  if (!Options.ReportOptions.ValuationCostDetail) detail.clear();
+  if (cost.Receipt) amount = -amount;
+  layer.Costs.Add({&cost, share, amount});
+  layer.AddLine(cost.Name + " " + detail,
+                FormatCurrencyAmount(Unit.GetCurrencyCode(), ",0", -amount));
+}
+
+}  // namespace brantor

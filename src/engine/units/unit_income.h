@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+
+namespace brantor {
+
+class VCost;
+class VIncome;
+class VIncomeFlow;
+class VRentalProfile;
+class VUnit;
+struct VModelOptions;
+
+// Fills the layers of a unit's income flow: the rent of each layer, the unit's share of its
+// tenure's head rent and of the property's recurring income costs, with explanation lines.
+class VUnitIncome {
+ public:
+  // rentalProfile is the profile prepared for the build; erv the rental value that costs and
+  // head rents on rental value are taken of.
+  VUnitIncome(VUnit& unit, const VModelOptions& options, const VRentalProfile& rentalProfile,
+              double erv)
+      : Options(options), Unit(unit), RentalProfile(rentalProfile), ERV(erv) {}
+
+  // Every layer takes the rent in force at its date.
+  void SetRents(VIncomeFlow& flow) const;
+  // The rent of the prepared profile in force at date; 0 before its first row.
+  double GetRentAt(TDateTime date) const;
+  // Deducts from every layer the unit's share of the head rent of the head lease it is let
+  // under; nothing without one.
+  void AddHeadRents(VIncomeFlow& flow) const;
+  // The unit's share of the head rent at date on rent, with its working when asked for.
+  void AddHeadRent(VIncome& layer, TDateTime date, double rent, double share) const;
+  // Deducts the recurring income costs that apply to the unit in valuations from the layers in
+  // their period: the unit's own in full, the property's by the unit's share.
+  void AddCosts(VIncomeFlow& flow) const;
+  // A cost of passing rent is taken of the rent in force at date, not of the layer's rent.
+  void AddCost(VCost& cost, VIncome& layer, TDateTime date, double share) const;
+
+  const VModelOptions& Options;
+  VUnit& Unit;
+  const VRentalProfile& RentalProfile;
+  double ERV;
+};
+
+}  // namespace brantor

@@ -1,0 +1,106 @@
+#include "engine/units/unit_valuation.h"
+
+#include "core/model/tenures/tenure.h"
+#include "core/model/units/unit.h"
+#include "core/runtime/period.h"
+#include "core/runtime/time_factors.h"
+#include "engine/income/income_flow.h"
+#include "engine/units/unit_events.h"
+#include "engine/units/unit_income.h"
+
+namespace brantor {
+
+namespace {
+
+// Rent reviews every five years, the pattern the implied growth of a shortcut DCF assumes.
+constexpr double kImpliedGrowthReviewYears = 5;
+
+// The head lease the unit is let under with its profile current at date, so that its events and
+// head rents are those of date whatever it was last calculated for; null without one.
+VHeadLease* CalcHeadLeaseProfile(VUnit& unit, TDateTime date) {
+  VTenure* tenure = unit.GetTenure();
+  if (tenure == nullptr || !tenure->HasHeadLease()) return nullptr;
+  tenure->HeadLease->CalcRentalProfile(date);
+  return tenure->HeadLease.get();
+}
+
+bool DeductsHeadRentFromUnits(const VHeadLease* headLease) {
+  return headLease != nullptr &&
+         headLease->HeadRentValuation == THeadRentValuation::IncomeDeduction;
+}
+
+void ApplyValuationIndexation(const VUnit& unit, VRentalProfile& profile, TDateTime date,
+                              TDateTime endDate) {
+  if (unit.IndexationScope.Contains(TIndexationScopeItem::Valuation)) {
+    unit.ApplyIndexation(profile, date, endDate);
+  }
+}
+
+}  // namespace
+
+void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const {
+  unit.CalcRentalProfile(date, Options);
+  VRentalProfile profile;
+  profile.Assign(unit.RentalProfile);
+  ImplyGrowth(profile, unit, date);
+  ApplyValuationIndexation(unit, profile, date, kEmptyDate);
+  const VHeadLease* headLease = CalcHeadLeaseProfile(unit, date);
+  FillFlow(unit, profile, flow, date, unit.ERV.Value, DeductsHeadRentFromUnits(headLease));
+}
+
+void VUnitValuation::BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const {
+  unit.CalcRentalProfile(date, Options);
+  CalcHeadLeaseProfile(unit, date);
+  VRentalProfile profile;
+  profile.Assign(unit.RentalProfile);
+  ApplyValuationIndexation(unit, profile, date, kEmptyDate);
+  FillFlow(unit, profile, flow, date, unit.ERV.Value, true);
+}
+
+void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile,
+                                            TDateTime startDate, TDateTime exitDate,
+                                            VIncomeFlow& flow, const VRateProfile& growth) const {
+  const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth);
+  const VHeadLease* headLease = CalcHeadLeaseProfile(unit, startDate);
+  FillFlow(unit, profile, flow, exitDate, erv, DeductsHeadRentFromUnits(headLease));
+}
+
+void VUnitValuation::BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
+                                          TDateTime exitDate, VIncomeFlow& flow,
+                                          const VRateProfile& growth) const {
+  const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth);
+  CalcHeadLeaseProfile(unit, startDate);
+  FillFlow(unit, profile, flow, exitDate, erv, true);
+}
+
+double VUnitValuation::PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
+                                          TDateTime exitDate, const VRateProfile& growth) const {
+  unit.BuildProjectedProfile(profile, startDate, exitDate, Options);
+  profile.ApplyGrowth(growth, startDate, exitDate);
+  ApplyValuationIndexation(unit, profile, startDate, exitDate);
+  return unit.ERV.Value * growth.GetProjection(nullptr, startDate, exitDate);
+}
+
+void VUnitValuation::ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime date) {
+  VCapProfile& capProfile = unit.GetCapProfile();
+  if (capProfile.Method != TCapMethod::ShortcutDCF || unit.NextReviewDate <= date) return;
+  const double growth = ImpliedGrowthRate(capProfile.Rate1.Value / 100,
+                                          capProfile.Rate2.Value / 100, kImpliedGrowthReviewYears);
+  // The profile shows the rate as its implied growth, so every valuation writes it there.
+  capProfile.ExcessRate.Value = growth * 100;
+  if (capProfile.ExcessRate.Value == 0) return;
+  const double years = PeriodInYears(PeriodBetween(unit.NextReviewDate + 1, date));
+  profile.GrowERV(unit.Lease.UpwardOnly, years, capProfile.ExcessRate.Value);
+}
+
+void VUnitValuation::FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow,
+                              TDateTime date, double erv, bool deductHeadRents) const {
+  VUnitEvents(unit, profile).Build(flow, date);
+  const VUnitIncome income(unit, Options, profile, erv);
+  income.SetRents(flow);
+  if (deductHeadRents) income.AddHeadRents(flow);
+  income.AddCosts(flow);
+  flow.CalcNetIncome();
+}
+
+}  // namespace brantor

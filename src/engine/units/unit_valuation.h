@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+
+namespace brantor {
+
+class VIncomeFlow;
+class VRateProfile;
+class VRentalProfile;
+class VUnit;
+struct VModelOptions;
+
+// Builds a unit's income flow, one layer per change of income after the date with its rent, head
+// rent and costs: for capitalisation or for running yields, at the valuation date or at the exit
+// of a cash flow. Each build works on a prepared copy of the unit's rental profile.
+class VUnitValuation {
+ public:
+  explicit VUnitValuation(const VModelOptions& options) : Options(options) {}
+
+  // The flow to capitalise at date: with implied growth under the shortcut DCF and indexation
+  // where the unit applies it to valuations; the head rent is deducted unless the tenure values
+  // it as a capital deduction of its own.
+  void BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const;
+  // The flow of running yields at date: no implied growth; the head rent always deducted.
+  void BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const;
+  // The flow to capitalise at exitDate: the profile at startDate projected past the lease to
+  // exitDate and grown by growth, at the ERV grown likewise. profile is the caller's scratch
+  // profile, overwritten.
+  void BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
+                              TDateTime exitDate, VIncomeFlow& flow,
+                              const VRateProfile& growth) const;
+  // The same for the running yields at exit: the head rent always deducted.
+  void BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
+                            TDateTime exitDate, VIncomeFlow& flow,
+                            const VRateProfile& growth) const;
+
+  // Under the shortcut DCF with a review still to come: the rental growth implied by the unit's
+  // initial and equated yields is written into its cap profile as the third rate, and the ERV
+  // rows of profile grow by it up to the review.
+  static void ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime date);
+
+  const VModelOptions& Options;
+
+ private:
+  // The exit profile at startDate projected to exitDate and grown; the ERV grown to exitDate.
+  double PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
+                            TDateTime exitDate, const VRateProfile& growth) const;
+  // Layers from date on with their rents, head rents when asked and costs, and net incomes.
+  void FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow, TDateTime date,
+                double erv, bool deductHeadRents) const;
+};
+
+}  // namespace brantor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+
+namespace brantor {
+
+class VIncomeFlow;
+class VUnit;
+struct VModelOptions;
+
+// The unit's capital value at date under its rules, at the property's single yield when the
+// property uses one, leaving the capitalised layers in flow. The unit must belong to a property.
+double CalcUnitValue(VUnit& unit, VIncomeFlow& flow, const VModelOptions& options, TDateTime date);
+// The value of the property's share of the unit at date.
+double GetUnitValue(VUnit& unit, const VModelOptions& options, TDateTime date);
+
+}  // namespace brantor
