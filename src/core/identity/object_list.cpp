@@ -44,6 +44,7 @@ void VObjectList::Delete(int index) {
   VObject* obj = items_[index];
   // Out of the list before it is freed, so its destructor never sees itself listed.
   items_.erase(items_.begin() + index);
+  ++removalCount_;
   Free(obj);
 }
 
@@ -51,6 +52,7 @@ VObject* VObjectList::Extract(VObject* obj) {
   const int index = IndexOf(obj);
   if (index < 0) return nullptr;
   items_.erase(items_.begin() + index);
+  ++removalCount_;
   return obj;
 }
 
@@ -58,6 +60,7 @@ void VObjectList::Clear() {
   while (!items_.empty()) {
     VObject* obj = items_.back();
     items_.pop_back();
+    ++removalCount_;
     Free(obj);
   }
 }
@@ -68,9 +71,16 @@ void VObjectList::MoveTo(VObject* obj, VObjectList& dest) {
 
 void VObjectList::MoveAllTo(VObjectList& dest) {
   // Moving into itself would never empty the list.
-  if (&dest == this) return;
+  if (&dest == this || items_.empty()) return;
   dest.items_.insert(dest.items_.end(), items_.begin(), items_.end());
   items_.clear();
+  ++removalCount_;
+}
+
+void VObjectList::TransferTo(VObject* obj, VObjectList& dest) {
+  if (Extract(obj) == nullptr) return;
+  dest.Add(obj);
+  obj->OwnerList = &dest;
 }
 
 VObject* VObjectList::FindByName(std::string_view name) const {

@@ -44,6 +44,9 @@ class VObjectList {
   // Appends obj to dest when it is in this list; OwnerList is left to the caller.
   void MoveTo(VObject* obj, VObjectList& dest);
   void MoveAllTo(VObjectList& dest);
+  // As MoveTo, and obj then belongs to dest, so that it never refers back to this list once
+  // moved (this list may be freed first).
+  void TransferTo(VObject* obj, VObjectList& dest);
 
   // Case-sensitive.
   VObject* FindByName(std::string_view name) const;
@@ -54,6 +57,9 @@ class VObjectList {
   int GetCount() const { return static_cast<int>(items_.size()); }
   VObject* GetItem(int index) const;
   std::span<VObject* const> Items() const { return items_; }
+  // Counts every removal of an item, however it left; holders of pointers to the items compare
+  // it with the count they last saw to learn that some may be gone.
+  std::uint64_t GetRemovalCount() const { return removalCount_; }
   // Equal items keep their order.
   void Sort(const TCompare& compare);
 
@@ -63,6 +69,7 @@ class VObjectList {
   VObject* owner_;
   bool ownsObjects_;
   std::vector<VObject*> items_;
+  std::uint64_t removalCount_ = 0;
 };
 
 // A VObjectList whose items are all T, read back without casts by the caller.
@@ -76,6 +83,7 @@ class VObjectListOf : public VObjectList {
   T* Extract(T* obj) { return Cast(VObjectList::Extract(obj)); }
   void MoveTo(T* obj, VObjectListOf<T>& dest) { VObjectList::MoveTo(obj, dest); }
   void MoveAllTo(VObjectListOf<T>& dest) { VObjectList::MoveAllTo(dest); }
+  void TransferTo(T* obj, VObjectListOf<T>& dest) { VObjectList::TransferTo(obj, dest); }
   T* FindByName(std::string_view name) const { return Cast(VObjectList::FindByName(name)); }
   T* FindByTag(std::int32_t tag) const { return Cast(VObjectList::FindByTag(tag)); }
   T* GetItem(int index) const { return Cast(VObjectList::GetItem(index)); }

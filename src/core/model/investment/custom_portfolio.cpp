@@ -1,9 +1,20 @@
 #include "core/model/investment/custom_portfolio.h"
 
+#include "core/model/costs/money_bag.h"
+#include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
+#include "core/settings/area_conversion.h"
 #include "core/settings/options.h"
 
 namespace brantor {
+
+namespace {
+
+double ConvertAreaUnit(TAreaUnit from, TAreaUnit to, double area) {
+  return ConvertArea(static_cast<int>(from), static_cast<int>(to), area);
+}
+
+}  // namespace
 
 VCustomPortfolio::VCustomPortfolio() : Costs(this, true) {}
 
@@ -15,6 +26,9 @@ void VCustomPortfolio::Clear() {
   CurrencyCode.clear();
   Dimensions = TAreaUnit::Feet;
   Fund.clear();
+  Totals.PassingRent = Money();
+  Totals.ERV = Money();
+  Totals.Area = 0;
 }
 
 bool VCustomPortfolio::UsesLocalScenario() const {
@@ -25,6 +39,66 @@ const VCurrencyConverter* VCustomPortfolio::GetCurrencyConverter() const {
   if (UsesLocalScenario()) return &LocalExchangeRates;
   VFXScenarioManager* scenarios = VOptions::Instance().FXScenarios.get();
   return scenarios != nullptr ? &scenarios->GetScenario(ExchangeRates) : nullptr;
+}
+
+double VCustomPortfolio::GetERV() {
+  VMoneyBag ervs;
+  for (VProperty* property : IncludedProperties()) {
+    ervs.Add(VMoney(property->CurrencyCode, property->GetERV()));
+  }
+  const VCurrencyConverter* converter = GetCurrencyConverter();
+  if (converter == nullptr) RaiseError("No exchange rates for the portfolio " + Name);
+  return ervs.GetTotal(CurrencyCode, *converter);
+}
+
+double VCustomPortfolio::GetArea() {
+  double area = 0;
+  for (VProperty* property : IncludedProperties()) {
+    area += ConvertAreaUnit(property->Dimensions, Dimensions, property->GetArea());
+  }
+  return area;
+}
+
+int VCustomPortfolio::GetUnitCount() {
+  int count = 0;
+  for (VProperty* property : IncludedProperties()) count += property->GetUnitCount();
+  return count;
+}
+
+void VCustomPortfolio::CalcTotals(const VCurrency& currency, TDateTime date,
+                                  const VModelOptions& options) {
+  VTotals totals;
+  for (VProperty* property : IncludedProperties()) {
+    property->CalcTotals(date, options);
+    const VTotals& own = property->Totals;
+    const auto convert = [&](double amount) {
+      return currency.Convert(property->CurrencyCode, amount);
+    };
+    const auto add = [&](Money& total, Money amount) {
+      total = Money::FromDouble(total.ToDouble() + convert(amount.ToDouble()));
+    };
+    add(totals.Reversion, own.Reversion);
+    add(totals.OverRent, own.OverRent);
+    add(totals.RentSubjectToBreak, own.RentSubjectToBreak);
+    add(totals.LetRent, own.LetRent);
+    add(totals.PassingRent, own.PassingRent);
+    add(totals.ERV, own.ERV);
+    add(totals.CurrentRent, own.CurrentRent);
+    add(totals.AnticipatedRent, own.AnticipatedRent);
+    add(totals.VacantERV, own.VacantERV);
+    add(totals.LetERV, own.LetERV);
+    totals.WeightedUnexpiredLease += convert(own.WeightedUnexpiredLease);
+    totals.WeightedUnexpiredBreak += convert(own.WeightedUnexpiredBreak);
+    totals.UnitCount += own.UnitCount;
+    totals.VacantUnitCount += own.VacantUnitCount;
+    totals.Area += ConvertAreaUnit(property->Dimensions, Dimensions, own.Area);
+  }
+  totals.SetAverages();
+  Totals = totals;
+}
+
+std::unique_ptr<VPortfolioUnitIterator> VCustomPortfolio::CreateUnitIterator() {
+  return std::make_unique<VPortfolioUnitIterator>(*this);
 }
 
 }  // namespace brantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -7,10 +9,14 @@
 #include "core/model/costs/portfolio_cost_list.h"
 #include "core/model/enum_names.h"
 #include "core/model/investment/investment.h"
+#include "core/model/investment/portfolio_unit_iterator.h"
+#include "core/model/investment/property_list.h"
+#include "core/model/investment/totals.h"
 
 namespace brantor {
 
-class VPropertyList;
+class VCurrency;
+struct VModelOptions;
 
 // What every portfolio has: a selection of properties, a currency with its exchange-rate
 // scenario and an area unit for totals over its properties.
@@ -21,7 +27,30 @@ class VCustomPortfolio : public VInvestment {
   void Clear() override;
   // LocalExchangeRates for "(local)"; otherwise the named scenario of the options, or null.
   const VCurrencyConverter* GetCurrencyConverter() const override;
+  // The included properties' ERV in CurrencyCode, through GetCurrencyConverter, which must
+  // answer a converter.
+  double GetERV() override;
+  // The included properties' areas in Dimensions; an area that cannot be converted counts 0.
+  double GetArea() override;
+  int GetUnitCount() override;
+
   virtual VPropertyList& GetProperties() = 0;
+  // Selects the properties again where the portfolio selects them.
+  virtual void Refresh() = 0;
+  virtual bool CanAddProperties() const = 0;
+  virtual bool CanDeleteProperties() const = 0;
+  virtual std::string GetAddPropertyText() const = 0;
+  virtual std::string GetTypeName() const = 0;
+
+  // Recomputes every included property's totals at date and sums them into Totals, money
+  // converted into currency and areas into Dimensions.
+  void CalcTotals(const VCurrency& currency, TDateTime date, const VModelOptions& options);
+  std::unique_ptr<VPortfolioUnitIterator> CreateUnitIterator();
+  // The properties of GetProperties whose Include flag is set, in list order.
+  auto IncludedProperties() {
+    return GetProperties().Items() |
+           std::views::filter([](const VProperty* property) { return property->Include; });
+  }
 
   static std::string_view LocalScenarioName() { return "(local)"; }
   bool UsesLocalScenario() const;
@@ -31,6 +60,7 @@ class VCustomPortfolio : public VInvestment {
   TAreaUnit Dimensions = TAreaUnit::Feet;
   std::string Fund;
   std::string ExchangeRates = "Default";
+  VTotals Totals;  // as CalcTotals last left them
 };
 
 }  // namespace brantor

@@ -25,6 +25,11 @@ class VInvestment : public VObject {
   virtual void Clear();
   // Converts amounts of this investment; may be null for a portfolio whose scenario is missing.
   virtual const VCurrencyConverter* GetCurrencyConverter() const = 0;
+  // Estimated rental value of the included units, in CurrencyCode.
+  virtual double GetERV() = 0;
+  // Area of the included units, in the investment's area unit.
+  virtual double GetArea() = 0;
+  virtual int GetUnitCount() = 0;
 
   TDateTime Date;
   std::string CurrencyCode;

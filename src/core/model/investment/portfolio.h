@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property_list.h"
 #include "core/model/settings/valuation_settings.h"
@@ -14,7 +16,22 @@ class VPortfolio : public VCustomPortfolio {
  public:
   VPortfolio();
 
+  // Frees the properties and the model-level profiles; the valuation settings stay.
+  void Clear() override;
   VPropertyList& GetProperties() override { return Properties; }
+  void Refresh() override {}
+  bool CanAddProperties() const override { return true; }
+  bool CanDeleteProperties() const override { return true; }
+  std::string GetAddPropertyText() const override {
+    return "Click this button to add a new property";
+  }
+  std::string GetTypeName() const override { return "Master Portfolio"; }
+
+  // Moves property from source's properties to the end of this portfolio's, which owns it
+  // from then on, whatever becomes of source. Nothing happens when source does not list it.
+  void TakeProperty(VCustomPortfolio& source, VProperty& property);
+  // Takes every property of source, keeping their order.
+  void TakeAllProperties(VCustomPortfolio& source);
 
   VPropertyList Properties;
   VCapProfileList CapProfiles;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <ranges>
 #include <string>
 
 #include "core/currencies/currency_converter.h"
@@ -8,6 +10,8 @@
 #include "core/model/enum_names.h"
 #include "core/model/investment/address.h"
 #include "core/model/investment/investment.h"
+#include "core/model/investment/property_unit_iterator.h"
+#include "core/model/investment/totals.h"
 #include "core/model/settings/valuation_settings.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
@@ -17,6 +21,8 @@
 
 namespace brantor {
 
+struct VModelOptions;
+
 // One real-estate asset of a portfolio, holding its own profiles, categories and settings.
 class VProperty : public VInvestment {
  public:
@@ -25,8 +31,32 @@ class VProperty : public VInvestment {
 
   // A property never converts: its amounts are all in its own currency.
   const VCurrencyConverter* GetCurrencyConverter() const override { return &Converter; }
+  // Unscaled by the equity share.
+  double GetERV() override;
+  double GetArea() override;
+  int GetUnitCount() override;
   // The property's own settings while they override its portfolio's, else the portfolio's.
   const VValuationSettings& GetValuationSettings() const;
+
+  // Recomputes Totals over the included units at date, bringing their rental profiles up to
+  // date under options. The ERVs, the passing, current and anticipated rents and the weighted
+  // terms are scaled to the equity share; the other figures and the averages are not.
+  void CalcTotals(TDateTime date, const VModelOptions& options);
+  // Writes the property-wide assumptions that are applied into every included unit's own
+  // values. Break rules are not copied, and the units keep their profile references.
+  void CopyGlobalAssumptionsToUnits();
+  // The name, the identity part and the plain details of source; nothing it holds.
+  void AssignDetails(const VProperty& source);
+
+  // The name and the address, without the blank parts, joined by ", ".
+  std::string GetFullAddress() const;
+  // "sq. ft", "sq. m", "acre" or "hectare"; empty for an unknown unit.
+  std::string GetAreaUnitText() const;
+  std::unique_ptr<VPropertyUnitIterator> CreateUnitIterator() const;
+  // The units whose Include flag is set, in list order.
+  auto IncludedUnits() const {
+    return Units.Items() | std::views::filter([](const VUnit* unit) { return unit->Include; });
+  }
 
   VSameCurrencyConverter Converter;
   VGlobalAssumptions GlobalAssumptions;
@@ -43,6 +73,7 @@ class VProperty : public VInvestment {
   TAreaUnit Dimensions = TAreaUnit::Feet;
   std::string Notes;
   double EquityShare = 100;  // percent
+  VTotals Totals;            // as CalcTotals last left them, in CurrencyCode and Dimensions
   VAddress Address;
 };
 

@@ -1,11 +1,24 @@
 #include "core/model/investment/property_list.h"
 
+#include "core/runtime/text_compare.h"
+
 namespace brantor {
 
+std::unique_ptr<VProperty> VPropertyList::NewProperty() {
+  return std::make_unique<VProperty>(this);
+}
+
 VProperty& VPropertyList::AddProperty() {
-  auto* property = new VProperty(this);
+  VProperty* property = NewProperty().release();
   Add(property);
   return *property;
+}
+
+VProperty* VPropertyList::FindByRef(std::string_view ref) const {
+  for (VProperty* property : Items()) {
+    if (SameText(property->Ref, ref)) return property;
+  }
+  return nullptr;
 }
 
 }  // namespace brantor

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "core/identity/object_list.h"
 #include "core/model/investment/property.h"
 
@@ -11,8 +14,13 @@ class VPropertyList : public VObjectListOf<VProperty> {
  public:
   using VObjectListOf<VProperty>::VObjectListOf;
 
-  // A new property owned through this list, so that its owner is the list's portfolio.
+  // A new property belonging to this list, so that its owner is the list's portfolio; the
+  // caller adds it.
+  std::unique_ptr<VProperty> NewProperty();
+  // The same, added to the list.
   VProperty& AddProperty();
+  // The first property whose Ref equals ref ignoring case, or null.
+  VProperty* FindByRef(std::string_view ref) const;
 };
 
 }  // namespace brantor
