@@ -1,0 +1,54 @@
+#include "core/model/persistence/loader.h"
+
+#include "core/model/container/data.h"
+#include "core/model/investment/portfolio.h"
+
+namespace brantor {
+
+bool VLoader::Load(std::istream& stream, VData& data) {
+  return LoadWith(
+      stream, TStartOrder::StartThenCaption, [&data](VReader& reader) { reader.Read(data); },
+      [&data] { data.Clear(); });
+}
+
+bool VLoader::LoadPortfolio(std::istream& stream, VPortfolio& portfolio) {
+  return LoadWith(
+      stream, TStartOrder::CaptionThenStart,
+      [&portfolio](VReader& reader) { reader.ReadPortfolio(portfolio); },
+      [&portfolio] { portfolio.Clear(); });
+}
+
+bool VLoader::LoadWith(std::istream& stream, TStartOrder order,
+                       const std::function<void(VReader&)>& read,
+                       const std::function<void()>& discard) {
+  if (!LoadDocument(stream)) return false;
+  std::unique_ptr<VReader> reader = CreateReader();
+  if (reader == nullptr) return false;
+
+  Progress.SetMax(reader->GetPropertyCount());
+  if (order == TStartOrder::StartThenCaption) {
+    Progress.Start();
+    Progress.SetCaption("Loading");
+  } else {
+    Progress.SetCaption("Loading");
+    Progress.Start();
+  }
+
+  bool completed = false;
+  try {
+    read(*reader);
+    reader.reset();
+    completed = !Progress.Cancelled();
+  } catch (...) {
+    // A half-read model would look loaded and a later save would drop what was never read.
+    reader.reset();
+    discard();
+    Progress.Finish();
+    throw;
+  }
+  if (!completed) discard();
+  Progress.Finish();
+  return completed;
+}
+
+}  // namespace brantor

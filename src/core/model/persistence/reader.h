@@ -1,0 +1,22 @@
+#pragma once
+
+namespace brantor {
+
+class VData;
+class VPortfolio;
+
+// Fills a model, or one portfolio, from a document a loader parsed.
+class VReader {
+ public:
+  virtual ~VReader() = default;
+
+  // Replaces the whole model of data with the document's: begins with VData::Clear and steps
+  // the loader's progress once per property.
+  virtual void Read(VData& data) = 0;
+  // Adds the document's properties to portfolio, as when a file is read beside the model.
+  virtual void ReadPortfolio(VPortfolio& portfolio) = 0;
+  // The properties in the document: the progress maximum.
+  virtual int GetPropertyCount() = 0;
+};
+
+}  // namespace brantor
