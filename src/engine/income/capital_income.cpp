@@ -1,5 +1,7 @@
 #include "engine/income/capital_income.h"
 
+#include <utility>
+
 #include "core/currencies/currency_converter.h"
 #include "core/runtime/bisect.h"
 #include "core/runtime/list_index.h"
@@ -36,6 +38,12 @@ void VCapitalIncome::Clear() {
   items_.clear();
   Value = 0;
   CurrencyCode.clear();
+}
+
+void VCapitalIncome::Swap(VCapitalIncome& other) noexcept {
+  items_.swap(other.items_);
+  std::swap(Value, other.Value);
+  CurrencyCode.swap(other.CurrencyCode);
 }
 
 double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, double ratePercent) {

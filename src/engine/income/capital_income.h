@@ -27,6 +27,7 @@ class VCapitalIncome {
   const VPropertyIncome& GetItem(int index) const;
   // Frees the property incomes and forgets the last value.
   void Clear();
+  void Swap(VCapitalIncome& other) noexcept;
 
   // The sum of the property incomes converted into currency; kept in Value with its code.
   double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent);

@@ -35,6 +35,13 @@ void VValuation::Assign(const VValuation& source) {
   Locked = source.Locked;
 }
 
+void VValuation::TakeResults(VValuation& source) {
+  Assign(source);
+  Income.Swap(source.Income);
+  EquivalentYieldIncome.Swap(source.EquivalentYieldIncome);
+  TrueEquivalentYieldIncome.Swap(source.TrueEquivalentYieldIncome);
+}
+
 void VValuation::SetPurchaseCosts(const VTransactionCost& costs, bool vatElected,
                                   double vatRatePercent) {
   PurchaseCosts.Assign(costs);

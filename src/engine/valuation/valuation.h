@@ -29,6 +29,8 @@ class VValuation : public VCustomValuation {
   // Everything the valuation dialog edits: the running yields, the costs, the values, the
   // yields, the VAT and Locked. The capital incomes stay as they are.
   void Assign(const VValuation& source);
+  // Everything of source, its capital incomes too, which source is left with this one's.
+  void TakeResults(VValuation& source);
 
   // A copy of costs, with the VAT rate given in percent.
   void SetPurchaseCosts(const VTransactionCost& costs, bool vatElected, double vatRatePercent);

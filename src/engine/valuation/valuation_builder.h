@@ -5,9 +5,12 @@
 namespace brantor {
 
 class VCapitalIncome;
+class VCurrency;
 class VIncomeFlowList;
+class VProgress;
 class VValuation;
 struct VModelOptions;
+struct VValuationSettings;
 
 // Values one kind of investment into a VValuation. The valuation dialog also asks a builder for
 // its incomes alone when it works the yields out afresh for a gross value the user typed.
@@ -27,6 +30,14 @@ class VValuationBuilder {
                               TDateTime date) = 0;
   // Fills valuation completely; false when the date is not valid or the run was cancelled.
   virtual bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) = 0;
+
+ protected:
+  // Once the gross value is set: the equivalent and true equivalent yields at which the
+  // investment's income is worth value, then the running yields on the valuation's basis. Each
+  // step is skipped once progress is cancelled.
+  void CalcYields(VValuation& valuation, const VValuationSettings& settings,
+                  const VCurrency& currency, const VModelOptions& options, TDateTime date,
+                  double value, VProgress& progress);
 };
 
 }  // namespace brantor

@@ -41,14 +41,18 @@ const VCurrencyConverter* VCustomPortfolio::GetCurrencyConverter() const {
   return scenarios != nullptr ? &scenarios->GetScenario(ExchangeRates) : nullptr;
 }
 
+const VCurrencyConverter& VCustomPortfolio::RequireCurrencyConverter() const {
+  const VCurrencyConverter* converter = GetCurrencyConverter();
+  if (converter == nullptr) RaiseError("No exchange rates for the portfolio " + Name);
+  return *converter;
+}
+
 double VCustomPortfolio::GetERV() {
   VMoneyBag ervs;
   for (VProperty* property : IncludedProperties()) {
     ervs.Add(VMoney(property->CurrencyCode, property->GetERV()));
   }
-  const VCurrencyConverter* converter = GetCurrencyConverter();
-  if (converter == nullptr) RaiseError("No exchange rates for the portfolio " + Name);
-  return ervs.GetTotal(CurrencyCode, *converter);
+  return ervs.GetTotal(CurrencyCode, RequireCurrencyConverter());
 }
 
 double VCustomPortfolio::GetArea() {

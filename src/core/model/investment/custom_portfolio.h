@@ -27,6 +27,8 @@ class VCustomPortfolio : public VInvestment {
   void Clear() override;
   // LocalExchangeRates for "(local)"; otherwise the named scenario of the options, or null.
   const VCurrencyConverter* GetCurrencyConverter() const override;
+  // The same, raising when the portfolio's scenario is missing.
+  const VCurrencyConverter& RequireCurrencyConverter() const;
   // The included properties' ERV in CurrencyCode, through GetCurrencyConverter, which must
   // answer a converter.
   double GetERV() override;

@@ -1,8 +1,10 @@
 #include "core/model/transactions/capital_costs.h"
 
 #include <iterator>
+#include <vector>
 
 #include "core/model/costs/cost.h"
+#include "core/model/costs/cost_list.h"
 #include "core/model/units/unit.h"
 #include "core/model/units/unit_iterator.h"
 #include "core/runtime/list_index.h"
@@ -74,6 +76,12 @@ void VCapitalCosts::Calculate(std::span<VCost* const> costs, VUnitIterator& unit
     capitalCost.Calculate(date, cost->Date, cost->Receipt ? amount : -amount, cost->DiscountRate);
     Total += capitalCost.PresentValue;
   }
+}
+
+void VCapitalCosts::Calculate(const VCostList& costs, VUnitIterator& units, TDateTime date) {
+  const auto items = costs.Items();
+  const std::vector<VCost*> all(items.begin(), items.end());
+  Calculate(all, units, date);
 }
 
 void VCapitalCosts::TakeCosts(VCapitalCosts& source) {

@@ -11,6 +11,7 @@
 namespace brantor {
 
 class VCost;
+class VCostList;
 class VUnitIterator;
 
 // The capital costs of a property discounted to a valuation date, with the sum of their present
@@ -37,6 +38,8 @@ class VCapitalCosts {
   // counts as negative, a receipt as positive. A cost naming a unit that units does not yield
   // is left out; a whole-property cost falls on every unit that units yields.
   void Calculate(std::span<VCost* const> costs, VUnitIterator& units, TDateTime date);
+  // The same over all of a property's costs.
+  void Calculate(const VCostList& costs, VUnitIterator& units, TDateTime date);
 
   // Moves source's costs to the end of this list, adding their present values to the total;
   // source is left empty.

@@ -1,0 +1,161 @@
+#include "engine/valuation/portfolio_valuation_builder.h"
+
+#include <string>
+
+#include "core/currencies/currency_converter.h"
+#include "core/model/container/data.h"
+#include "core/model/investment/custom_portfolio.h"
+#include "core/runtime/progress.h"
+#include "core/settings/options.h"
+#include "engine/income/capital_income.h"
+#include "engine/valuation/property_valuation_builder.h"
+#include "engine/valuation/valuation.h"
+
+namespace brantor {
+
+namespace {
+
+// Unit flows name their property while a portfolio gathers them, and only then.
+class PortfolioCalculationScope {
+ public:
+  PortfolioCalculationScope()
+      : flag_(VOptions::Instance().RuntimeSettings.PortfolioCalculation), saved_(flag_) {
+    flag_ = true;
+  }
+  ~PortfolioCalculationScope() { flag_ = saved_; }
+  PortfolioCalculationScope(const PortfolioCalculationScope&) = delete;
+  PortfolioCalculationScope& operator=(const PortfolioCalculationScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+// Starts a progress run that is finished however the calculation ends.
+class ProgressRun {
+ public:
+  ProgressRun(VProgress& progress, int max, const std::string& caption) : progress_(progress) {
+    progress_.SetMax(max);
+    progress_.Start();
+    progress_.SetCaption(caption);
+  }
+  ~ProgressRun() { progress_.Finish(); }
+  ProgressRun(const ProgressRun&) = delete;
+  ProgressRun& operator=(const ProgressRun&) = delete;
+
+ private:
+  VProgress& progress_;
+};
+
+// Whatever portfolio is valued, the model's own settings apply.
+const VValuationSettings& ModelSettings() {
+  return VData::Instance().Model.Portfolio.ValuationSettings;
+}
+
+int PropertyCount(VCustomPortfolio& portfolio) { return portfolio.GetProperties().GetCount(); }
+
+// A run fills a fresh valuation, kept only when it completes; a say value the user fixed stays.
+void StartResult(VValuation& result, const VValuation& valuation) {
+  result.Locked = valuation.Locked;
+  result.NetSay = valuation.NetSay;
+}
+
+bool Complete(VValuation& valuation, VValuation& result, VProgress& progress) {
+  if (progress.Cancelled()) return false;
+  valuation.TakeResults(result);
+  return true;
+}
+
+}  // namespace
+
+void VPortfolioValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
+                                                  const VModelOptions& options, TDateTime date) {
+  const PortfolioCalculationScope scope;
+  for (VProperty* property : Portfolio.IncludedProperties()) {
+    VPropertyValuationBuilder(*property).AddCapitalIncome(income, singleYield, options, date);
+  }
+}
+
+void VPortfolioValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
+                                                const VModelOptions& options, TDateTime date) {
+  for (VProperty* property : Portfolio.IncludedProperties()) {
+    VPropertyValuationBuilder(*property).AddIncomeFlows(flows, options, date);
+  }
+}
+
+bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
+                                           TDateTime date) {
+  if (!(date > 0)) return false;
+  const VValuationSettings& settings = ModelSettings();
+  const VCurrencyConverter& scenario = Portfolio.RequireCurrencyConverter();
+  const VCurrency currency(Portfolio.CurrencyCode, &scenario);
+  const ProgressRun run(Progress, 3 * PropertyCount(Portfolio) + 2,
+                        "Calculating Portfolio Valuation");
+  Portfolio.CalcTotals(currency, date, options);
+
+  VValuation result;
+  StartResult(result, valuation);
+  AddCapitalIncome(result.Income, Portfolio.UseSingleYield, options, date);
+  if (Portfolio.UseSingleYield) result.Income.SetRates(Portfolio.SingleYield.Value);
+  const double value = result.Income.Capitalise(currency, date, 0);
+  if (Progress.Cancelled()) return false;
+
+  for (VProperty* property : Portfolio.IncludedProperties()) {
+    VCapitalCosts costs;
+    costs.Calculate(property->Costs, *property->CreateUnitIterator(), date);
+    if (property->EquityShare != 100) costs.Scale(property->EquityShare / 100);
+    costs.ConvertCurrency(property->CurrencyCode, Portfolio.CurrencyCode, scenario);
+    result.CapitalCosts.TakeCosts(costs);
+    Progress.Step();
+    if (Progress.Cancelled()) return false;
+  }
+  result.SetPurchaseCosts(Portfolio.Purchase.Costs, Portfolio.VATElected, Portfolio.VATRate);
+  Progress.Step();
+  result.SetGross(settings, value);
+  Progress.Step();
+  CalcYields(result, settings, currency, options, date, value, Progress);
+  return Complete(valuation, result, Progress);
+}
+
+void VPortfolioExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
+                                                      const VModelOptions& options,
+                                                      TDateTime date) {
+  const PortfolioCalculationScope scope;
+  for (VProperty* property : Portfolio.GetProperties().Items()) {
+    if (property->Include) {
+      Progress.SetMessage("Calculating " + property->Name + "...");
+      VPropertyExitValuationBuilder(DCF, *property)
+          .AddCapitalIncome(income, singleYield, options, date);
+    }
+    Progress.Step();
+    if (Progress.Cancelled()) break;
+  }
+}
+
+void VPortfolioExitValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
+                                                    const VModelOptions& options,
+                                                    TDateTime date) {
+  for (VProperty* property : Portfolio.IncludedProperties()) {
+    VPropertyExitValuationBuilder(DCF, *property).AddIncomeFlows(flows, options, date);
+  }
+}
+
+bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation,
+                                               const VModelOptions& options, TDateTime date) {
+  const VValuationSettings& settings = ModelSettings();
+  const VCurrency currency(Portfolio.CurrencyCode, &Portfolio.RequireCurrencyConverter());
+  const ProgressRun run(Progress, 2 * PropertyCount(Portfolio) + 2,
+                        "Calculating Portfolio Exit Valuation");
+
+  VValuation result;
+  StartResult(result, valuation);
+  AddCapitalIncome(result.Income, false, options, date);
+  const double value = result.Income.Capitalise(currency, date, 0);
+  if (Progress.Cancelled()) return false;
+  result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
+  result.SetGross(settings, value);
+  CalcYields(result, settings, currency, options, date, value, Progress);
+  return Complete(valuation, result, Progress);
+}
+
+}  // namespace brantor

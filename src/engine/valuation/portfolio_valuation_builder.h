@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+#include "engine/valuation/valuation_builder.h"
+
+namespace brantor {
+
+class VCustomPortfolio;
+class VDCF;
+class VProgress;
+
+// Values a portfolio at a date as one investment: the incomes of its included properties are
+// capitalised together in the portfolio's currency, so its yields are the portfolio's own, not
+// an average of its properties'. Runs under progress and can be cancelled; a cancelled run
+// leaves the valuation as it was.
+class VPortfolioValuationBuilder : public VValuationBuilder {
+ public:
+  VPortfolioValuationBuilder(VCustomPortfolio& portfolio, VProgress& progress)
+      : Portfolio(portfolio), Progress(progress) {}
+
+  void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
+                        TDateTime date) override;
+  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
+                      TDateTime date) override;
+  bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
+
+  VCustomPortfolio& Portfolio;
+  VProgress& Progress;
+};
+
+// Values a portfolio at the exit of its cash flow, for its sale: the properties' exit
+// valuations gathered as one, less the portfolio's sale costs.
+class VPortfolioExitValuationBuilder : public VValuationBuilder {
+ public:
+  VPortfolioExitValuationBuilder(const VDCF& dcf, VCustomPortfolio& portfolio,
+                                 VProgress& progress)
+      : DCF(dcf), Portfolio(portfolio), Progress(progress) {}
+
+  void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
+                        TDateTime date) override;
+  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
+                      TDateTime date) override;
+  // date is the exit date.
+  bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
+
+  const VDCF& DCF;
+  VCustomPortfolio& Portfolio;
+  VProgress& Progress;
+};
+
+}  // namespace brantor

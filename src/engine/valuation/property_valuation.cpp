@@ -1,0 +1,111 @@
+#include "engine/valuation/property_valuation.h"
+
+#include <memory>
+
+#include "core/model/investment/property.h"
+#include "core/profiles/rental_profile.h"
+#include "core/settings/options.h"
+#include "engine/income/income_flow.h"
+#include "engine/income/income_flow_list.h"
+#include "engine/income/property_income.h"
+#include "engine/rules/head_lease_rules.h"
+#include "engine/rules/unit_rules.h"
+#include "engine/tenures/tenure_valuation.h"
+#include "engine/units/unit_valuation.h"
+
+namespace brantor {
+
+namespace {
+
+VIncomeFlow& AddFlow(VIncomeFlowList& flows, const VProperty& property) {
+  return flows.Add(std::make_unique<VIncomeFlow>(property.CurrencyCode));
+}
+
+// A head rent valued as a capital deduction has a flow of its own, taken off the units' value.
+bool HasCapitalHeadRent(const VTenure& tenure) {
+  return tenure.HasHeadLease() &&
+         tenure.HeadLease->HeadRentValuation == THeadRentValuation::CapitalValue;
+}
+
+VIncomeFlow& AddHeadRentFlow(VPropertyIncome& income, const VProperty& property,
+                             const VTenure& tenure) {
+  VIncomeFlow& flow = AddFlow(income.Flows, property);
+  flow.Deduct = true;
+  flow.Name = tenure.GetCaption();
+  return flow;
+}
+
+// Unit flows of a portfolio run name their property too, since they are listed together.
+VIncomeFlow& AddUnitFlow(VPropertyIncome& income, const VProperty& property, const VUnit& unit) {
+  VIncomeFlow& flow = AddFlow(income.Flows, property);
+  flow.Name = VOptions::Instance().RuntimeSettings.PortfolioCalculation ? unit.GetLongCaption()
+                                                                        : unit.GetCaption();
+  return flow;
+}
+
+const VRateProfile& GrowthOf(const VUnit& unit) {
+  return unit.Assumptions.GetGrowth().GetGrowthProfile();
+}
+
+}  // namespace
+
+void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome& income,
+                                           bool singleYield, TDateTime date) const {
+  const VTenureValuation tenureValuation(Options);
+  for (VTenure* tenure : property.Tenures.Items()) {
+    if (!HasCapitalHeadRent(*tenure)) continue;
+    VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
+    tenure->TotalERV = tenureValuation.BuildRentSchedule(*tenure, tenure->RentSchedule, date);
+    tenureValuation.CalcHeadRent(*tenure, flow, date);
+    CreateHeadLeaseRules(*tenure->HeadLease)->Apply(flow, singleYield, date);
+  }
+  const VUnitValuation unitValuation(Options);
+  for (VUnit* unit : property.IncludedUnits()) {
+    VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
+    unitValuation.BuildCapitalIncome(*unit, flow, date);
+    CreateUnitRules(*unit)->Apply(flow, singleYield, date);
+  }
+}
+
+void VPropertyValuation::BuildYieldFlows(VProperty& property, VIncomeFlowList& flows,
+                                         TDateTime date) const {
+  const VUnitValuation unitValuation(Options);
+  for (VUnit* unit : property.IncludedUnits()) {
+    unitValuation.BuildYieldIncome(*unit, AddFlow(flows, property), date);
+  }
+}
+
+void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropertyIncome& income,
+                                                   bool singleYield, TDateTime startDate,
+                                                   TDateTime exitDate) const {
+  const VTenureValuation tenureValuation(Options);
+  for (VTenure* tenure : property.Tenures.Items()) {
+    if (!HasCapitalHeadRent(*tenure)) continue;
+    VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
+    tenure->HeadLease->CalcRentalProfile(startDate);
+    tenure->TotalERV = tenureValuation.BuildExitRentSchedule(*tenure, tenure->RentSchedule,
+                                                             startDate, exitDate);
+    tenureValuation.CalcHeadRent(*tenure, flow, exitDate);
+    CreateHeadLeaseExitRules(*tenure->HeadLease)->Apply(flow, singleYield, exitDate);
+  }
+  const VUnitValuation unitValuation(Options);
+  VRentalProfile scratch;
+  for (VUnit* unit : property.IncludedUnits()) {
+    VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
+    unitValuation.BuildExitCapitalIncome(*unit, scratch, startDate, exitDate, flow,
+                                         GrowthOf(*unit));
+    CreateUnitExitRules(*unit)->Apply(flow, singleYield, exitDate);
+  }
+}
+
+void VPropertyExitValuation::BuildExitYieldFlows(VProperty& property, VIncomeFlowList& flows,
+                                                 TDateTime startDate, TDateTime exitDate) const {
+  const VUnitValuation unitValuation(Options);
+  VRentalProfile scratch;
+  for (VUnit* unit : property.IncludedUnits()) {
+    unitValuation.BuildExitYieldIncome(*unit, scratch, startDate, exitDate,
+                                       AddFlow(flows, property), GrowthOf(*unit));
+  }
+}
+
+}  // namespace brantor

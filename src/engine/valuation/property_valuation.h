@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+
+namespace brantor {
+
+class VIncomeFlowList;
+class VProperty;
+class VPropertyIncome;
+struct VModelOptions;
+
+// Builds the income flows of one property: one per included unit and, ahead of them, one per
+// leasehold tenure whose head rent is valued as a capital deduction.
+class VPropertyValuation {
+ public:
+  explicit VPropertyValuation(const VModelOptions& options) : Options(options) {}
+
+  // The flows to capitalise at date, each set up by its capitalisation rules.
+  void BuildCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
+                         TDateTime date) const;
+  // The units' flows at date as running yields read them: no rules.
+  void BuildYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime date) const;
+
+  const VModelOptions& Options;
+};
+
+// The same at the exit of a cash flow that starts on startDate, for its sale value at exitDate:
+// the units' rents grown by their growth assumptions and capitalised at their exit rates.
+class VPropertyExitValuation {
+ public:
+  explicit VPropertyExitValuation(const VModelOptions& options) : Options(options) {}
+
+  void BuildExitCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
+                             TDateTime startDate, TDateTime exitDate) const;
+  void BuildExitYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime startDate,
+                           TDateTime exitDate) const;
+
+  const VModelOptions& Options;
+};
+
+}  // namespace brantor

@@ -1,0 +1,115 @@
+#include "engine/valuation/property_valuation_builder.h"
+
+#include <memory>
+
+#include "core/currencies/currency_converter.h"
+#include "core/model/investment/property.h"
+#include "core/runtime/progress.h"
+#include "engine/dcf/dcf.h"
+#include "engine/income/capital_income.h"
+#include "engine/income/property_income.h"
+#include "engine/tenures/update_tenure_schedules.h"
+#include "engine/valuation/property_valuation.h"
+#include "engine/valuation/valuation.h"
+
+namespace brantor {
+
+namespace {
+
+double ShareOf(const VProperty& property) { return property.EquityShare / 100; }
+
+bool IsPartShare(const VProperty& property) { return property.EquityShare != 100; }
+
+VPropertyIncome& AddPropertyIncome(VCapitalIncome& income, const VProperty& property,
+                                   const VModelOptions& options) {
+  return income.Add(
+      std::make_unique<VPropertyIncome>(options, property.CurrencyCode, ShareOf(property)));
+}
+
+// Running yields are read on the value of the share held, so the incomes are scaled to it.
+void TakeShareOf(const VProperty& property, VIncomeFlowList& own, VIncomeFlowList& flows) {
+  if (IsPartShare(property)) own.ScaleAmounts(ShareOf(property));
+  flows.TakeFrom(own);
+}
+
+// Fixed amounts follow the share held; percentages already do.
+void ScaleTransactionCosts(VValuation& valuation, const VProperty& property) {
+  if (!IsPartShare(property)) return;
+  valuation.PurchaseCosts.PurchasersCosts.ScaleAmounts(ShareOf(property));
+  valuation.PurchaseCosts.SellersCost.ScaleAmount(ShareOf(property));
+}
+
+VCurrency CurrencyOf(const VProperty& property) {
+  return VCurrency(property.CurrencyCode, property.GetCurrencyConverter());
+}
+
+}  // namespace
+
+void VPropertyValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
+                                                 const VModelOptions& options, TDateTime date) {
+  VPropertyValuation(options).BuildCapitalFlows(
+      Property, AddPropertyIncome(income, Property, options), singleYield, date);
+}
+
+void VPropertyValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
+                                               const VModelOptions& options, TDateTime date) {
+  VIncomeFlowList own;
+  VPropertyValuation(options).BuildYieldFlows(Property, own, date);
+  TakeShareOf(Property, own, flows);
+}
+
+bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
+                                          TDateTime date) {
+  if (!(date > 0)) return false;
+  VSilentProgress silent;
+  const VCurrency currency = CurrencyOf(Property);
+  Property.CalcTotals(date, options);
+  UpdateTenureSchedules(Property, options, date);
+
+  valuation.Income.Clear();
+  AddCapitalIncome(valuation.Income, Property.UseSingleYield, options, date);
+  if (Property.UseSingleYield) valuation.Income.SetRates(Property.SingleYield.Value);
+  const double value = valuation.Income.Capitalise(currency, date, 0);
+
+  valuation.CapitalCosts.Calculate(Property.Costs, *Property.CreateUnitIterator(), date);
+  valuation.SetPurchaseCosts(Property.Purchase.Costs, Property.VATElected, Property.VATRate);
+  if (IsPartShare(Property)) valuation.CapitalCosts.Scale(ShareOf(Property));
+  ScaleTransactionCosts(valuation, Property);
+
+  const VValuationSettings& settings = Property.GetValuationSettings();
+  valuation.SetGross(settings, value);
+  CalcYields(valuation, settings, currency, options, date, value, silent);
+  return true;
+}
+
+void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
+                                                     const VModelOptions& options,
+                                                     TDateTime date) {
+  VPropertyExitValuation(options).BuildExitCapitalFlows(
+      Property, AddPropertyIncome(income, Property, options), singleYield, DCF.StartDate, date);
+}
+
+void VPropertyExitValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
+                                                   const VModelOptions& options, TDateTime date) {
+  VIncomeFlowList own;
+  VPropertyExitValuation(options).BuildExitYieldFlows(Property, own, DCF.StartDate, date);
+  TakeShareOf(Property, own, flows);
+}
+
+bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
+                                              TDateTime date) {
+  VSilentProgress silent;
+  const VCurrency currency = CurrencyOf(Property);
+  valuation.Income.Clear();
+  AddCapitalIncome(valuation.Income, false, options, date);
+  const double value = valuation.Income.Capitalise(currency, date, 0);
+  // A sale bears no VAT on its costs.
+  valuation.SetPurchaseCosts(Property.Sale.Costs, false, 0);
+  ScaleTransactionCosts(valuation, Property);
+  const VValuationSettings& settings = Property.GetValuationSettings();
+  valuation.SetGross(settings, value);
+  CalcYields(valuation, settings, currency, options, date, value, silent);
+  return true;
+}
+
+}  // namespace brantor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+#include "engine/valuation/valuation_builder.h"
+
+namespace brantor {
+
+class VDCF;
+class VProperty;
+
+// Values a property at a date: its units' and capital head rents' incomes at their own rates
+// (or its single yield), less its capital and purchaser's costs, for the share of it held, with
+// the yields that value implies.
+class VPropertyValuationBuilder : public VValuationBuilder {
+ public:
+  // A property is valued in one short step, with no progress to show.
+  explicit VPropertyValuationBuilder(VProperty& property) : Property(property) {}
+
+  void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
+                        TDateTime date) override;
+  // Running-yield incomes scaled to the share held.
+  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
+                      TDateTime date) override;
+  // False, leaving valuation as it was, for a date that is not set.
+  bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
+
+  VProperty& Property;
+};
+
+// Values a property at the exit of its cash flow, for its sale: incomes grown from the start of
+// the cash flow to the exit date and capitalised at the exit rates, less the sale's costs. No
+// single yield, no capital costs.
+class VPropertyExitValuationBuilder : public VValuationBuilder {
+ public:
+  VPropertyExitValuationBuilder(const VDCF& dcf, VProperty& property)
+      : DCF(dcf), Property(property) {}
+
+  void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
+                        TDateTime date) override;
+  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
+                      TDateTime date) override;
+  // date is the exit date.
+  bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
+
+  const VDCF& DCF;
+  VProperty& Property;
+};
+
+}  // namespace brantor
