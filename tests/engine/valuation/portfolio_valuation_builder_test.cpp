@@ -1,0 +1,134 @@
+#include "engine/valuation/portfolio_valuation_builder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/model/costs/cost.h"
+#include "core/runtime/date_time.h"
+#include "core/settings/options.h"
+#include "engine/dcf/dcf.h"
+#include "engine/income/income_flow.h"
+#include "engine/valuation/purchase_costs.h"
+#include "engine/valuation/valuation.h"
+#include "support/let_unit_model.h"
+#include "support/recording_progress.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::Contains;
+using testing::Day;
+using testing::RecordingProgress;
+
+const TDateTime kDate = Day(1, 1, 2007);
+
+// A portfolio in pounds of the let unit worth 1,666,668.98 on 1/1/2007, under the built-in
+// exchange rates (a dollar is 0.5039 pounds).
+class PortfolioValuationBuilderTest : public ::testing::Test, protected testing::LetUnitModel {
+ protected:
+  PortfolioValuationBuilderTest() {
+    Portfolio.Name = "Fund";
+    Portfolio.CurrencyCode = "GBP";
+    Portfolio.ExchangeRates = "Default";
+  }
+
+  bool Value(VProgress& progress, TDateTime date = kDate) {
+    return VPortfolioValuationBuilder(Portfolio, progress).Calculate(valuation_, Options, date);
+  }
+
+  // The same let unit in a property of its own, in dollars, with a capital cost of 100,000
+  // dollars due two years after the date, discounted at 10 %.
+  void AddDollarProperty() {
+    dollars_.Property.Name = "Main Street";
+    dollars_.Property.CurrencyCode = "USD";
+    VCost& roof = dollars_.AddCost("Roof", TCostBasis::Amount, 100000);
+    roof.Type = TCostType::Capital;
+    roof.Date = kDate + 730;
+    roof.DiscountRate = 10;
+    Portfolio.TakeProperty(dollars_.Portfolio, dollars_.Property);
+  }
+
+  testing::LetUnitModel dollars_;
+  VValuation valuation_;
+};
+
+TEST_F(PortfolioValuationBuilderTest, ValuesItsPropertiesAsOneInvestment) {
+  RecordingProgress progress;
+  ASSERT_TRUE(Value(progress));
+  EXPECT_NEAR(valuation_.Gross, 1666668.98, 0.005);
+  EXPECT_NEAR(valuation_.EquivalentYield, 6.980095, 1e-5);
+  EXPECT_NEAR(valuation_.TrueEquivalentYield, 7.286426, 1e-5);
+  EXPECT_EQ(valuation_.RunningYields.GetCount(), 2);
+  // Listed with other properties' units, a unit names its property.
+  EXPECT_EQ(valuation_.Income.GetItem(0).Flows.GetItem(0).Name, "Unit 1\r\nHigh Street");
+  EXPECT_FALSE(VOptions::Instance().RuntimeSettings.PortfolioCalculation);
+  EXPECT_EQ(progress.calls.front(), "SetMax 5");
+  EXPECT_THAT(progress.calls, Contains("Caption Calculating Portfolio Valuation"));
+  EXPECT_THAT(progress.calls, Contains("Message Calculating Equivalent Yield..."));
+  EXPECT_THAT(progress.calls, Contains("Message Calculating Running Yields..."));
+  EXPECT_EQ(progress.calls.back(), "Finish");
+}
+
+TEST_F(PortfolioValuationBuilderTest, PropertiesInOtherCurrenciesAreConverted) {
+  AddDollarProperty();
+  RecordingProgress progress;
+  ASSERT_TRUE(Value(progress));
+  // 1,666,668.98 pounds and as many dollars at 0.5039.
+  EXPECT_NEAR(valuation_.Gross, 2506503.48, 0.01);
+  EXPECT_EQ(valuation_.Income.CurrencyCode, "GBP");
+  // -100,000 / 1.1^2 dollars.
+  EXPECT_NEAR(valuation_.CapitalCosts.Total, -82644.63 * 0.5039, 0.01);
+  // The same income in both properties: the yield of either.
+  EXPECT_NEAR(valuation_.EquivalentYield, 6.980095, 1e-5);
+  ASSERT_EQ(valuation_.RunningYields.GetCount(), 2);
+  EXPECT_NEAR(valuation_.RunningYields.GetItem(0).NetIncome, 100000 * 1.5039, 0.01);
+}
+
+TEST_F(PortfolioValuationBuilderTest, ACancelledRunLeavesTheLastValuation) {
+  AddDollarProperty();
+  RecordingProgress done;
+  ASSERT_TRUE(Value(done));
+  const double gross = valuation_.Gross;
+  const double yield = valuation_.EquivalentYield;
+  const double income = valuation_.Income.Value;
+
+  Unit.ERV.Value = 150000;
+  RecordingProgress cancelling(/*cancelAfter=*/1);
+  EXPECT_FALSE(Value(cancelling));
+  EXPECT_EQ(valuation_.Gross, gross);
+  EXPECT_EQ(valuation_.EquivalentYield, yield);
+  EXPECT_EQ(valuation_.Income.Value, income);
+  EXPECT_EQ(valuation_.RunningYields.GetCount(), 2);
+  EXPECT_EQ(cancelling.calls.back(), "Finish");
+  EXPECT_FALSE(VOptions::Instance().RuntimeSettings.PortfolioCalculation);
+}
+
+TEST_F(PortfolioValuationBuilderTest, NoDateValuesNothing) {
+  RecordingProgress progress;
+  EXPECT_FALSE(Value(progress, kEmptyDate));
+  EXPECT_TRUE(progress.calls.empty());
+  EXPECT_EQ(valuation_.Income.GetCount(), 0);
+}
+
+// The exit of a cash flow from 1/1/2007 to 1/1/2012: the unit then pays the 120,000 of its 2010
+// review, worth 1,500,000 at an exit initial yield of 8 %.
+TEST_F(PortfolioValuationBuilderTest, AnExitValuationGathersThePropertiesExitValues) {
+  Unit.LocalCapProfile.ExitMethod = TCapMethod::InitialYield;
+  Unit.LocalCapProfile.ExitRate1.Value = 8;
+  testing::SetPercentCosts(Portfolio.Sale.Costs, {{"Fees", 5.75}}, 2);
+  VDCF dcf;
+  dcf.StartDate = kDate;
+  RecordingProgress progress;
+
+  ASSERT_TRUE(VPortfolioExitValuationBuilder(dcf, Portfolio, progress)
+                  .Calculate(valuation_, Options, Day(1, 1, 2012)));
+  EXPECT_NEAR(valuation_.Gross, 1500000, 0.005);
+  EXPECT_NEAR(valuation_.NetNet, 1390070.92, 0.005);
+  EXPECT_EQ(valuation_.Income.GetItem(0).Flows.GetItem(0).Name, "Unit 1\r\nHigh Street");
+  EXPECT_THAT(progress.calls, Contains("Caption Calculating Portfolio Exit Valuation"));
+  EXPECT_THAT(progress.calls, Contains("Message Calculating High Street..."));
+  EXPECT_EQ(progress.calls.back(), "Finish");
+}
+
+}  // namespace
+}  // namespace brantor
