@@ -11,7 +11,7 @@
 namespace brantor {
 namespace {
 
-struct LineSpec {
+struct LineFields {
   TAreaType type;
   const char* description;
   double area;
@@ -22,21 +22,21 @@ struct LineSpec {
   double erv = 0;
 };
 
-std::unique_ptr<VArea> MakeLine(const LineSpec& spec) {
+std::unique_ptr<VArea> MakeLine(const LineFields& fields) {
   auto line = std::make_unique<VArea>();
-  line->Type = spec.type;
-  line->Description = spec.description;
-  line->Area = spec.area;
-  line->Rate = spec.rate;
-  line->Percentage = spec.percentage;
-  line->Units = spec.units;
-  line->Adjustment = spec.adjustment;
-  line->ERV = spec.erv;
+  line->Type = fields.type;
+  line->Description = fields.description;
+  line->Area = fields.area;
+  line->Rate = fields.rate;
+  line->Percentage = fields.percentage;
+  line->Units = fields.units;
+  line->Adjustment = fields.adjustment;
+  line->ERV = fields.erv;
   return line;
 }
 
-void AddLines(VAreaSchedule& schedule, const std::vector<LineSpec>& lines) {
-  for (const LineSpec& spec : lines) schedule.Add(MakeLine(spec));
+void AddLines(VAreaSchedule& schedule, const std::vector<LineFields>& lines) {
+  for (const LineFields& fields : lines) schedule.Add(MakeLine(fields));
 }
 
 std::vector<std::string> Descriptions(const VAreaSchedule& schedule) {
@@ -60,7 +60,7 @@ TEST(VAreaScheduleTest, TotalsZoneARateAndITZAAfterRecalculate) {
   using enum TAreaType;
   struct Case {
     const char* what;
-    std::vector<LineSpec> lines;
+    std::vector<LineFields> lines;
     // all by hand
     double totalArea;
     double totalERV;
