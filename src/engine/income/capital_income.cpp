@@ -46,10 +46,11 @@ void VCapitalIncome::Swap(VCapitalIncome& other) noexcept {
   CurrencyCode.swap(other.CurrencyCode);
 }
 
-double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, double ratePercent) {
+double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,
+                                  TWorking working) {
   double sum = 0;
   for (const auto& item : items_) {
-    sum += currency.Convert(item->CurrencyCode, item->Capitalise(date, ratePercent));
+    sum += currency.Convert(item->CurrencyCode, item->Capitalise(date, ratePercent, working));
   }
   Value = sum;
   CurrencyCode = currency.Code;
@@ -69,11 +70,15 @@ double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress,
   VBisect bisect;
   bisect.Start(kSolveIterations, value, kLowestRate, kHighestRate);
   double trialValue = 0;
+  double trialRate = 0;
   while (bisect.State() == VBisect::TState::Running) {
-    trialValue = Capitalise(currency, date, bisect.GetMid());
+    trialRate = bisect.GetMid();
+    trialValue = Capitalise(currency, date, trialRate, TWorking::Skipped);
     bisect.Step(trialValue);
     progress.Refresh();
   }
+  // The working of the last trial alone is written out, as it is what the layers now hold.
+  if (trialRate != 0) Capitalise(currency, date, trialRate);
   // An income worth nothing matches a value of nothing at every rate: that is no yield.
   const bool solved = bisect.State() == VBisect::TState::Converged && trialValue > 0;
   return solved ? bisect.GetMid() : 0;

@@ -30,7 +30,8 @@ class VCapitalIncome {
   void Swap(VCapitalIncome& other) noexcept;
 
   // The sum of the property incomes converted into currency; kept in Value with its code.
-  double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent);
+  double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,
+                    TWorking working = TWorking::Written);
   void SetRates(double ratePercent);
   void SetTiming(TYPMethod method);
   // The single rate, percent, at which the income is worth value; 0 when none is found. The

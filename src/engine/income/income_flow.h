@@ -15,6 +15,10 @@ struct VModelOptions;
 
 // The income layers of one unit or tenure in date order, in one currency, with the settings that
 // govern their capitalisation.
+// Whether a capitalisation writes out its working as text. The trials of a yield solver need
+// only the value, and formatting the text would cost most of their time.
+enum class TWorking : bool { Skipped, Written };
+
 class VIncomeFlow {
  public:
   explicit VIncomeFlow(std::string currencyCode) : CurrencyCode(std::move(currencyCode)) {}
@@ -47,9 +51,11 @@ class VIncomeFlow {
   void RemoveRepeats();
 
   // The capital value at the valuation date of the layers and of the excess flow, every step
-  // written into the layers and their capitalisation lines. ratePercent 0 capitalises each layer
-  // at its own rates; any other rate is written into every layer and used throughout.
-  double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent);
+  // written into the layers and, unless skipped, their capitalisation lines. ratePercent 0
+  // capitalises each layer at its own rates; any other rate is written into every layer and used
+  // throughout.
+  double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,
+                    TWorking working = TWorking::Written);
   // Years' purchase by the flow's payment timing: dual rate when a sinking fund is given, in
   // perpetuity when the term is not above 0.
   double YPByTiming(Years term, Rate rate, Rate sinkingFund, Rate taxRate) const;

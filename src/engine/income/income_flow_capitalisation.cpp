@@ -36,7 +36,8 @@ void WriteCapitalisationLines(VIncome& layer) {
 
 }  // namespace
 
-double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, double ratePercent) {
+double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,
+                               TWorking working) {
   CalcNetIncome();
   if (Method == TCapMethod::TermReversion || Method == TCapMethod::ShortcutDCF) RemoveRepeats();
   Value = 0;
@@ -57,10 +58,10 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
     // centuries away is worth next to nothing, never its undeferred value.
     if (layer.DefermentYears > 0) layer.Value *= layer.PV;
     Value += layer.Value;
-    WriteCapitalisationLines(layer);
+    if (working == TWorking::Written) WriteCapitalisationLines(layer);
   }
   if (ExcessFlow == nullptr) return Value;
-  return Value + ExcessFlow->Capitalise(options, date, ratePercent);
+  return Value + ExcessFlow->Capitalise(options, date, ratePercent, working);
 }
 
 VPeriod VIncomeFlow::LayerTerm(int index) const {

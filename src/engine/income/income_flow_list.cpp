@@ -48,11 +48,11 @@ void VIncomeFlowList::TakeFrom(VIncomeFlowList& other) {
   other.flows_.clear();
 }
 
-double VIncomeFlowList::Capitalise(const VModelOptions& options, TDateTime date,
-                                   double ratePercent) {
+double VIncomeFlowList::Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,
+                                   TWorking working) {
   double sum = 0;
   for (const auto& flow : flows_) {
-    const double value = flow->Capitalise(options, date, ratePercent);
+    const double value = flow->Capitalise(options, date, ratePercent, working);
     sum += flow->Deduct ? -value : value;
   }
   return sum;

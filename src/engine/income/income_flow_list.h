@@ -27,7 +27,8 @@ class VIncomeFlowList {
   // Appends every flow of other in order, leaving other empty.
   void TakeFrom(VIncomeFlowList& other);
   // The sum of the flows' capital values, a flow marked Deduct taking its value off.
-  double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent);
+  double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,
+                    TWorking working = TWorking::Written);
 
  private:
   template <typename Action>

@@ -19,8 +19,8 @@ class VPropertyIncome {
   VPropertyIncome& operator=(const VPropertyIncome&) = delete;
 
   // The flows' capital value times the share; the flows keep their whole values.
-  double Capitalise(TDateTime date, double ratePercent) {
-    return Flows.Capitalise(Options, date, ratePercent) * Share;
+  double Capitalise(TDateTime date, double ratePercent, TWorking working = TWorking::Written) {
+    return Flows.Capitalise(Options, date, ratePercent, working) * Share;
   }
 
   VIncomeFlowList Flows;

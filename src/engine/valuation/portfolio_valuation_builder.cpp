@@ -52,7 +52,9 @@ const VValuationSettings& ModelSettings() {
   return VData::Instance().Model.Portfolio.ValuationSettings;
 }
 
-int PropertyCount(VCustomPortfolio& portfolio) { return portfolio.GetProperties().GetCount(); }
+int PropertyCount(VCustomPortfolio& portfolio) {
+  return portfolio.GetProperties().GetCount();
+}
 
 // A run fills a fresh valuation, kept only when it completes; a say value the user fixed stays.
 void StartResult(VValuation& result, const VValuation& valuation) {
@@ -133,15 +135,14 @@ void VPortfolioExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bo
 }
 
 void VPortfolioExitValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
-                                                    const VModelOptions& options,
-                                                    TDateTime date) {
+                                                    const VModelOptions& options, TDateTime date) {
   for (VProperty* property : Portfolio.IncludedProperties()) {
     VPropertyExitValuationBuilder(DCF, *property).AddIncomeFlows(flows, options, date);
   }
 }
 
-bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation,
-                                               const VModelOptions& options, TDateTime date) {
+bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
+                                               TDateTime date) {
   const VValuationSettings& settings = ModelSettings();
   const VCurrency currency(Portfolio.CurrencyCode, &Portfolio.RequireCurrencyConverter());
   const ProgressRun run(Progress, 2 * PropertyCount(Portfolio) + 2,

@@ -32,8 +32,7 @@ class VPortfolioValuationBuilder : public VValuationBuilder {
 // valuations gathered as one, less the portfolio's sale costs.
 class VPortfolioExitValuationBuilder : public VValuationBuilder {
  public:
-  VPortfolioExitValuationBuilder(const VDCF& dcf, VCustomPortfolio& portfolio,
-                                 VProgress& progress)
+  VPortfolioExitValuationBuilder(const VDCF& dcf, VCustomPortfolio& portfolio, VProgress& progress)
       : DCF(dcf), Portfolio(portfolio), Progress(progress) {}
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,

@@ -83,8 +83,8 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
     if (!HasCapitalHeadRent(*tenure)) continue;
     VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
     tenure->HeadLease->CalcRentalProfile(startDate);
-    tenure->TotalERV = tenureValuation.BuildExitRentSchedule(*tenure, tenure->RentSchedule,
-                                                             startDate, exitDate);
+    tenure->TotalERV =
+        tenureValuation.BuildExitRentSchedule(*tenure, tenure->RentSchedule, startDate, exitDate);
     tenureValuation.CalcHeadRent(*tenure, flow, exitDate);
     CreateHeadLeaseExitRules(*tenure->HeadLease)->Apply(flow, singleYield, exitDate);
   }

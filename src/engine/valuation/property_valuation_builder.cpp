@@ -16,9 +16,13 @@ namespace brantor {
 
 namespace {
 
-double ShareOf(const VProperty& property) { return property.EquityShare / 100; }
+double ShareOf(const VProperty& property) {
+  return property.EquityShare / 100;
+}
 
-bool IsPartShare(const VProperty& property) { return property.EquityShare != 100; }
+bool IsPartShare(const VProperty& property) {
+  return property.EquityShare != 100;
+}
 
 VPropertyIncome& AddPropertyIncome(VCapitalIncome& income, const VProperty& property,
                                    const VModelOptions& options) {
@@ -51,8 +55,8 @@ void VPropertyValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool si
       Property, AddPropertyIncome(income, Property, options), singleYield, date);
 }
 
-void VPropertyValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
-                                               const VModelOptions& options, TDateTime date) {
+void VPropertyValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
+                                               TDateTime date) {
   VIncomeFlowList own;
   VPropertyValuation(options).BuildYieldFlows(Property, own, date);
   TakeShareOf(Property, own, flows);
@@ -83,8 +87,7 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 }
 
 void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
-                                                     const VModelOptions& options,
-                                                     TDateTime date) {
+                                                     const VModelOptions& options, TDateTime date) {
   VPropertyExitValuation(options).BuildExitCapitalFlows(
       Property, AddPropertyIncome(income, Property, options), singleYield, DCF.StartDate, date);
 }

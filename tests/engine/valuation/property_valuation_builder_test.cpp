@@ -148,8 +148,8 @@ TEST_F(PropertyValuationBuilderTest, AnExitValuationCapitalisesAtTheExitRatesFor
   VDCF dcf;
   dcf.StartDate = Day(1, 1, 2007);
 
-  ASSERT_TRUE(VPropertyExitValuationBuilder(dcf, Property).Calculate(valuation_, Options,
-                                                                     Day(1, 1, 2012)));
+  ASSERT_TRUE(
+      VPropertyExitValuationBuilder(dcf, Property).Calculate(valuation_, Options, Day(1, 1, 2012)));
   EXPECT_NEAR(valuation_.Gross, 1500000, 0.005);
   EXPECT_NEAR(valuation_.Net, 1418439.72, 0.005);  // no VAT on a sale's costs
   EXPECT_NEAR(valuation_.NetNet, 1390070.92, 0.005);
