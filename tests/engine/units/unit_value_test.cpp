@@ -137,6 +137,24 @@ TEST_F(UnitValueTest, TheSingleYieldAlsoValuesTheOverRentSplitOff) {
   EXPECT_EQ(flow.ExcessFlow->GetItem(0).YPRate, 8);
 }
 
+TEST_F(UnitValueTest, OverRentIsSplitOffAndValuedToTheLeaseEndAtTheExcessRate) {
+  Unit.Overage.Enabled = true;
+  Unit.CurrentRent = Money::FromDouble(150000);
+  rates_.ExcessRate.Value = 12;
+  VIncomeFlow flow(Property.CurrencyCode);
+  // 120,000 x YP 3 y @ 6 % + 120,000 / 0.07 x 1.07^-3, and the 30,000 above the ERV until the
+  // lease ends: 30,000 x YP 8 y @ 12 %.
+  EXPECT_NEAR(CalcUnitValue(Unit, flow, Options, date_), 1869158.42, 0.005);
+  EXPECT_EQ(FlowLines(flow),
+            (Lines{"Current Rent 01/01/2007", "  Less Excess: -£30,000", "  Net Rent: £120,000",
+                   "  Capitalised Rent: £120,000", "  YP for 3 y @ 6%: 2.6730", "Review 01/01/2010",
+                   "  Capitalised Rent: £120,000", "  YP perp @ 7%: 14.2857",
+                   "  PV for 3 y @ 7%: 0.8163"}));
+  ASSERT_NE(flow.ExcessFlow, nullptr);
+  EXPECT_EQ(FlowLines(*flow.ExcessFlow), (Lines{"Excess 01/01/2007", "  Capitalised Rent: £30,000",
+                                                "  YP for 8 y @ 12%: 4.9676"}));
+}
+
 TEST_F(UnitValueTest, ShortcutDCFWritesTheImpliedGrowthIntoTheProfileAndGrowsTheERV) {
   rates_.Method = TCapMethod::ShortcutDCF;
   rates_.Rate1.Value = 5;
