@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "core/profiles/rental_profile.h"
@@ -96,12 +95,13 @@ TEST_F(RecurringLeaseTest, ATermOfNoLengthAddsNothingAndEnds) {
     lease.LeaseTerm = term;
     for (int finalVoid : {0, 6}) {
       lease.FinalVoidPeriod = finalVoid;
-      // Run in a child that an alarm ends should the walk never stop.
+      // Run in a child that an alarm ends should the walk never stop. The child leaves with
+      // _exit: std::exit would run the parent's static destructors and delete the shared test home.
       EXPECT_EXIT(
           {
             alarm(10);
             lease.AddRelets(profile, 5, B::FullERV, 90, 50000, D(2040, 1, 1));
-            std::exit(profile.GetCount() == 1 ? 0 : 1);
+            _exit(profile.GetCount() == 1 ? 0 : 1);
           },
           ::testing::ExitedWithCode(0), "")
           << PeriodToText(term) << " void " << finalVoid;
