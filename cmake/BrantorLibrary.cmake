@@ -18,6 +18,8 @@ function(brantor_tests name dir)
   add_executable(${name} ${sources} ${support})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  # The fallback when the binary is run by hand, without the folder CTest passes in.
+  target_compile_definitions(${name} PRIVATE BRANTOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "BRANTOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()

@@ -30,7 +30,8 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 
 fs::path FixturePath() {
   const char* root = std::getenv("BRANTOR_TEST_DATA");
-  return fs::path(root != nullptr ? root : "tests/data") / "core/settings/windows_written.ini";
+  return fs::path(root != nullptr ? root : BRANTOR_TEST_DATA_DIR) /
+         "core/settings/windows_written.ini";
 }
 
 class IniFileTest : public ::testing::Test {
