@@ -1,6 +1,7 @@
 // Formatting and parsing a million numbers and dates, the load of reading or writing a large model.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ constexpr int kCount = 1'000'000;
 
 std::vector<double> Amounts() {
   std::vector<double> values(kCount);
-  for (int i = 0; i < kCount; ++i) values[i] = (i * 7919 % 1000003) * 1.37 + i / 7.0;
+  // 64-bit: i * 7919 passes the int range well before i reaches kCount.
+  for (std::int64_t i = 0; i < kCount; ++i) {
+    values[i] = static_cast<double>(i * 7919 % 1000003) * 1.37 + static_cast<double>(i) / 7.0;
+  }
   return values;
 }
 
