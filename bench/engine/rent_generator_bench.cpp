@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/profiles/rent_received.h"
@@ -36,8 +38,11 @@ std::vector<std::unique_ptr<VRentalProfile>> MakeProfiles() {
   return profiles;
 }
 
+constexpr double kDiscountRate = 0.07;
+
 // Quarterly rent on the English Traditional quarter days for every unit over 25 years, with
-// review and start and end apportionment, as a DCF's gross-rent rows ask for it.
+// review and start and end apportionment, as a DCF's gross-rent rows ask for it, each unit's
+// payments then discounted to the start date as the DCF values them.
 template <typename Generator>
 void BM_GenerateRents(benchmark::State& state) {
   const auto profiles = MakeProfiles();
@@ -48,15 +53,20 @@ void BM_GenerateRents(benchmark::State& state) {
   const TDateTime start = EncodeDate(2007, 1, 1);
   const TDateTime end = EncodeDate(2007 + kYears, 1, 1) - 1;
   std::int64_t payments = 0;
+  double presentValue = 0;
   for (auto _ : state) {
+    presentValue = 0;
     for (const auto& profile : profiles) {
       VPaymentList list;
       Generator(*profile).Generate(rentReceived, list, start, end, true, true);
       payments += list.Count();
-      benchmark::DoNotOptimize(list.GetItem(0).Amount());
+      presentValue += list.DiscountedSum(start, kDiscountRate);
     }
+    // Read-only: the read-write form can leave a garbage double behind in an optimised build.
+    benchmark::DoNotOptimize(std::as_const(presentValue));
   }
   state.SetItemsProcessed(payments);
+  state.counters["pv_bn"] = presentValue / 1e9;
 }
 BENCHMARK_TEMPLATE(BM_GenerateRents, VRentGenerator2)
     ->ArgName("advance")
