@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "core/runtime/error.h"
 #include "core/runtime/format_settings.h"
+#include "core/runtime/notifier.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_compare.h"
 #include "core/settings/ini_file.h"
@@ -111,8 +113,14 @@ std::string VCurrencyCodeList::FormatAmount(std::string_view code, std::string_v
 }
 
 void VCurrencyCodeList::LoadFromFile() {
-  if (!std::filesystem::exists(FileName)) return;
+  // A file that cannot even be looked for is not taken as missing: reading it says why.
+  std::error_code error;
+  if (!std::filesystem::exists(FileName, error) && !error) return;
   const IniFile ini(FileName);
+  if (!ini.LoadError().empty()) {
+    Notifier().Error(ini.LoadError() + "\nIts currency codes are not used.");
+    return;
+  }
   codes_.clear();
   for (const std::string& section : ini.ReadSections()) {
     auto code = std::make_unique<VCurrencyCode>();

@@ -68,6 +68,10 @@ void VFXScenarioManager::EnsureDefault() {
     SaveScenario(kDefault);
   } catch (const EVError& e) {
     Notifier().Error(e.what());
+  } catch (const fs::filesystem_error& e) {
+    // Looking for the file can fail too, in a folder that cannot be searched, say.
+    Notifier().Error("Unable to set up scenario Default in " + Folder + ": " + e.code().message() +
+                     " (" + e.path1().string() + ")");
   }
 }
 

@@ -15,8 +15,8 @@ namespace brantor {
 // section per scenario naming its XML file in Folder) and a cache of the scenarios loaded.
 class VFXScenarioManager {
  public:
-  // Makes sure the built-in "Default" scenario exists on disk; a failure to write it is reported
-  // through the notifier and does not stop start-up.
+  // Makes sure the built-in "Default" scenario exists on disk; a failure to look for or write it
+  // is reported through the notifier and does not stop start-up.
   VFXScenarioManager(std::string folder, std::string iniFileName);
   VFXScenarioManager(const VFXScenarioManager&) = delete;
   VFXScenarioManager& operator=(const VFXScenarioManager&) = delete;

@@ -11,6 +11,7 @@
 #include "core/runtime/platform.h"
 #include "core/runtime/text_compare.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/settings_file.h"
 
 namespace brantor {
 
@@ -176,6 +177,7 @@ int VPaths::FindParamValue(std::string_view name, std::string& value) const {
 
 void VPaths::LoadUserPaths(const std::string& iniFileName) {
   const IniFile ini(iniFileName);
+  ReportUnreadableSettings(ini);
   ModelsPath =
       IncludeTrailingPathDelimiter(ini.ReadString("Paths", "Models", GetDefaultModelsPath()));
   PISCESPath =

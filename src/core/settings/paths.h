@@ -46,6 +46,8 @@ class VPaths {
   // The position (1 or more) of "-name" or "/name" (any case) followed by a value, or -1.
   int FindParamValue(std::string_view name, std::string& value) const;
 
+  // The models and PISCES folders from iniFileName's [Paths], the defaults for those it lacks;
+  // a file that cannot be read gives the defaults and is reported through the notifier.
   void LoadUserPaths(const std::string& iniFileName);
   void SaveUserPaths(const std::string& iniFileName) const;
   void ForceUserFolders() const;

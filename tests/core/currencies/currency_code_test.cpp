@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
 #include "core/settings/ini_file.h"
+#include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
 namespace brantor {
 namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::unique_ptr<VCurrencyCode> MakeCode(const char* code, const char* symbol, bool suffix,
                                         const char* description = "") {
@@ -105,6 +114,30 @@ TEST_F(CurrencyCodeListTest, AssignCopiesOnlyValidCodes) {
 TEST_F(CurrencyCodeListTest, AMissingFileLeavesTheList) {
   list_.LoadFromFile();
   EXPECT_EQ(list_.GetCount(), 5);
+}
+
+TEST_F(CurrencyCodeListTest, AnUnreadableFileLeavesTheListAndSaysWhy) {
+  const fs::path file = list_.FileName;
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"not a text file", [&] { std::ofstream(file, std::ios::binary) << "[USD]\nSymbol=$\n\0"s; }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a link to itself", [&] { fs::create_symlink(file.filename(), file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
+    testing::RecordingNotifier notifier;
+    list_.LoadFromFile();
+    EXPECT_EQ(list_.GetCount(), 5);
+    EXPECT_EQ(list_.IndexOf("USD"), -1);
+    ASSERT_EQ(notifier.errors.size(), 1u);
+    EXPECT_NE(notifier.errors[0].find(file.string()), std::string::npos) << notifier.errors[0];
+    fs::remove(file);
+  }
 }
 
 TEST_F(CurrencyCodeListTest, SavesAndLoadsInFileOrder) {

@@ -82,6 +82,16 @@ TEST_F(FXScenarioManagerTest, AnUnwritableFolderDoesNotStopStartUp) {
   EXPECT_NE(notifier_.errors[0].find("Default.xml"), std::string::npos) << notifier_.errors[0];
 }
 
+TEST_F(FXScenarioManagerTest, AFolderThatCannotBeSearchedDoesNotStopStartUp) {
+  // A link to itself: looking for the file in it fails, where in a missing folder it does not.
+  const fs::path loop = system_ / "ExchangeRates";
+  fs::create_symlink(loop.filename(), loop);
+  Start();
+  ASSERT_EQ(notifier_.errors.size(), 1u);
+  EXPECT_NE(notifier_.errors[0].find(PathOf("Default.xml")), std::string::npos)
+      << notifier_.errors[0];
+}
+
 TEST_F(FXScenarioManagerTest, ADamagedScenarioLoadsEmptyAndIsReported) {
   Start();
   std::ofstream(PathOf("Default.xml"), std::ios::trunc) << "<ORVANEBRANTOR><Exchange";

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
 
 #include "core/settings/ini_file.h"
 #include "support/recording_notifier.h"
@@ -16,6 +18,7 @@ namespace brantor {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -173,11 +176,37 @@ TEST_F(OptionsTest, GlobalUserPathsComeFromTheSystemSettings) {
 }
 
 TEST_F(OptionsTest, UnreadableSettingsGiveDefaultsAndSaySo) {
-  fs::create_directories(SystemFolder() / "Defaults.ini");  // a folder where the file should be
-  const VOptions options({});
-  EXPECT_EQ(options.Defaults->CashflowTerm, 5);
-  ASSERT_EQ(notifier_.errors.size(), 1u);
-  EXPECT_NE(notifier_.errors[0].find("Defaults.ini"), std::string::npos);
+  // Each file, were it read, would change the setting checked; its NUL byte makes it no text.
+  const std::string defaultModels = home_.PathOf("documents") + "/ORVANE Brantor Models/";
+  struct Case {
+    const char* file;
+    std::string text;  // empty: a folder where the file should be
+    std::function<void(const VOptions&)> expectDefault;
+  };
+  const Case cases[] = {
+      {"Defaults.ini", "",
+       [](const VOptions& options) { EXPECT_EQ(options.Defaults->CashflowTerm, 5); }},
+      {"Defaults.ini", "[Cashflow]\nTerm=10\n\0"s,
+       [](const VOptions& options) { EXPECT_EQ(options.Defaults->CashflowTerm, 5); }},
+      {"User.ini", "[Paths]\nModels=/elsewhere\n\0"s,
+       [&](const VOptions& options) { EXPECT_EQ(options.Paths->ModelsPath, defaultModels); }},
+      {"CurrencyCodes.ini", "[USD]\nSymbol=$\n\0"s,
+       [](const VOptions& options) { EXPECT_EQ(options.CurrencyCodes->GetCount(), 0); }},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = SystemFolder() / c.file;
+    SCOPED_TRACE(file.string() + (c.text.empty() ? " as a folder" : ""));
+    if (c.text.empty()) {
+      fs::create_directories(file);
+    } else {
+      WriteText(file, c.text);
+    }
+    notifier_.errors.clear();
+    c.expectDefault(VOptions({}));
+    ASSERT_EQ(notifier_.errors.size(), 1u);
+    EXPECT_NE(notifier_.errors[0].find(file.string()), std::string::npos) << notifier_.errors[0];
+    fs::remove_all(file);
+  }
 }
 
 TEST_F(OptionsTest, TemporaryFileNamesAreUnique) {
