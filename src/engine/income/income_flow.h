@@ -13,12 +13,12 @@ namespace brantor {
 
 struct VModelOptions;
 
-// The income layers of one unit or tenure in date order, in one currency, with the settings that
-// govern their capitalisation.
 // Whether a capitalisation writes out its working as text. The trials of a yield solver need
 // only the value, and formatting the text would cost most of their time.
 enum class TWorking : bool { Skipped, Written };
 
+// The income layers of one unit or tenure in date order, in one currency, with the settings that
+// govern their capitalisation.
 class VIncomeFlow {
  public:
   explicit VIncomeFlow(std::string currencyCode) : CurrencyCode(std::move(currencyCode)) {}

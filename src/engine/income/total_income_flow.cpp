@@ -22,12 +22,21 @@ VDates LayerDates(const VIncomeFlowList& flows, VProgress& progress) {
   return dates;
 }
 
-void AddLayer(VTotalIncome& total, const VIncome& layer, const std::string& currencyCode,
-              const VCurrency& currency) {
-  total.Rent += currency.Convert(currencyCode, layer.Rent);
-  total.HeadRent += currency.Convert(currencyCode, layer.HeadRents.Total);
-  total.Costs += currency.Convert(currencyCode, layer.Costs.Total);
-  total.NetIncome += currency.Convert(currencyCode, layer.NetIncome);
+VTotalIncome Converted(const VIncome& layer, const std::string& currencyCode,
+                       const VCurrency& currency) {
+  VTotalIncome total;
+  total.Rent = currency.Convert(currencyCode, layer.Rent);
+  total.HeadRent = currency.Convert(currencyCode, layer.HeadRents.Total);
+  total.Costs = currency.Convert(currencyCode, layer.Costs.Total);
+  total.NetIncome = currency.Convert(currencyCode, layer.NetIncome);
+  return total;
+}
+
+void AddDifference(VTotalIncome& total, const VTotalIncome& to, const VTotalIncome& from) {
+  total.Rent += to.Rent - from.Rent;
+  total.HeadRent += to.HeadRent - from.HeadRent;
+  total.Costs += to.Costs - from.Costs;
+  total.NetIncome += to.NetIncome - from.NetIncome;
 }
 
 }  // namespace
@@ -38,18 +47,27 @@ const VTotalIncome& VTotalIncomeFlow::GetItem(int index) const {
 }
 
 void VTotalIncomeFlow::Build(const VIncomeFlowList& flows, const VCurrency& currency) {
-  totals_.clear();
   const VDates dates = LayerDates(flows, Progress);
-  for (int d = 0; d < dates.Count(); ++d) {
-    VTotalIncome total;
-    total.Date = dates[d];
-    for (int f = 0; f < flows.GetCount(); ++f) {
-      const VIncomeFlow& flow = flows.GetItem(f);
-      const VIncome* layer = flow.FindAtDate(total.Date);
-      if (layer != nullptr) AddLayer(total, *layer, flow.CurrencyCode, currency);
+  // Each layer adds what it changes in its flow's income on its date, and the totals run on
+  // from date to date: one pass over the layers, however many flows and dates there are.
+  totals_.assign(static_cast<std::size_t>(dates.Count()), VTotalIncome{});
+  for (int f = 0; f < flows.GetCount(); ++f) {
+    const VIncomeFlow& flow = flows.GetItem(f);
+    VTotalIncome before;
+    for (int i = 0; i < flow.GetCount(); ++i) {
+      const VTotalIncome layer = Converted(flow.GetItem(i), flow.CurrencyCode, currency);
+      AddDifference(totals_[static_cast<std::size_t>(dates.IndexOf(flow.GetItem(i).Date))], layer,
+                    before);
+      before = layer;
     }
-    totals_.push_back(total);
     Progress.Refresh();
+  }
+  VTotalIncome running;
+  for (int d = 0; d < dates.Count(); ++d) {
+    VTotalIncome& total = totals_[static_cast<std::size_t>(d)];
+    AddDifference(running, total, VTotalIncome{});
+    total = running;
+    total.Date = dates[d];
   }
 }
 
