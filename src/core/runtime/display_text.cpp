@@ -14,6 +14,8 @@ std::string DisplayNumberText(std::string_view pattern, double value) {
   return FormatFloat(pattern, value, DisplayFormatSettings());
 }
 
-std::string DisplayAmountText(double amount) { return DisplayNumberText(",0", amount); }
+std::string DisplayAmountText(double amount) {
+  return DisplayNumberText(",0", amount);
+}
 
 }  // namespace brantor

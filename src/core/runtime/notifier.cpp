@@ -17,8 +17,12 @@ VNotifier* g_notifier = &g_stderrNotifier;
 
 }  // namespace
 
-void SetNotifier(VNotifier* notifier) { g_notifier = notifier ? notifier : &g_stderrNotifier; }
+void SetNotifier(VNotifier* notifier) {
+  g_notifier = notifier ? notifier : &g_stderrNotifier;
+}
 
-VNotifier& Notifier() { return *g_notifier; }
+VNotifier& Notifier() {
+  return *g_notifier;
+}
 
 }  // namespace brantor

@@ -61,9 +61,9 @@ TEST_F(VRentReceivedTest, DescriptionAndPaymentsPerYearFollowTheRecurrence) {
 TEST_F(VRentReceivedTest, QuarterDaySetIsFoundIgnoringCase) {
   VRentReceived received(&quarterDays_);
   received.QuarterDaysProfileName = "english traditional";
-  EXPECT_EQ(DatesIn(received, D(1, 1, 2008), D(31, 12, 2008)),
-            (std::vector<TDateTime>{D(25, 3, 2008), D(24, 6, 2008), D(29, 9, 2008),
-                                    D(25, 12, 2008)}));
+  EXPECT_EQ(
+      DatesIn(received, D(1, 1, 2008), D(31, 12, 2008)),
+      (std::vector<TDateTime>{D(25, 3, 2008), D(24, 6, 2008), D(29, 9, 2008), D(25, 12, 2008)}));
 }
 
 TEST_F(VRentReceivedTest, UnknownQuarterDaySetGivesNoScheduleAndNoDates) {
