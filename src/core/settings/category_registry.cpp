@@ -116,8 +116,9 @@ void VCategoryRegistry::Assign(const VCategoryRegistry& source) {
 }
 
 bool VCategoryRegistry::LoadFromFile() {
-  std::error_code ignored;
-  if (!std::filesystem::exists(fileName_, ignored)) return false;
+  // A file that cannot even be looked for is not taken as missing: reading it says why.
+  std::error_code error;
+  if (!std::filesystem::exists(fileName_, error) && !error) return false;
   const IniFile ini(fileName_);
   if (!ini.LoadError().empty()) {
     Notifier().Error(ini.LoadError() + "\nThe built-in categories are used.");

@@ -45,8 +45,9 @@ double VRoundingRules::Round(double value) const {
 }
 
 void VRoundingRules::LoadFromFile() {
-  std::error_code ignored;
-  if (!std::filesystem::exists(fileName_, ignored)) {
+  // A file that cannot even be looked for is not taken as missing: reading it says why.
+  std::error_code lookup;
+  if (!std::filesystem::exists(fileName_, lookup) && !lookup) {
     SetDefaults();
     return;
   }

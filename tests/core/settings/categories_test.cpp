@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +18,7 @@
 namespace brantor {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::RecordingNotifier;
 using testing::TempFolder;
 using namespace std::string_literals;
@@ -286,6 +290,42 @@ TEST_F(CategoryFileTest, DamagedFileFallsBackToTheBuiltInCategories) {
   // Saving must not replace a file that could not be read.
   EXPECT_THROW(registry.SaveToFile(), EVError);
   EXPECT_EQ(ReadText(fileName_), damaged);
+}
+
+TEST_F(CategoryFileTest, AFileThatCannotBeLookedAtIsReportedAndNotLoaded) {
+  // Permission denied is left out: tests may run as root, who is never refused.
+  const fs::path loop = folder_.Path() / "Loop";
+  struct Case {
+    const char* what;
+    fs::path file;  // the registry's file
+    fs::path made;  // in the file's way: a link to itself, or a folder
+    bool folder;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a link to itself", fileName_, fileName_, false, std::strerror(ELOOP)},
+      {"a folder", fileName_, fileName_, true, "not a regular file"},
+      {"in a folder that links to itself", loop / "UnitCategories.ini", loop, false,
+       std::strerror(ELOOP)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.folder) {
+      fs::create_directory(c.made);
+    } else {
+      fs::create_symlink(c.made.filename(), c.made);
+    }
+    RecordingNotifier notifier;
+    VCategoryRegistry registry(c.file.string());
+    registry.AddValue("Region", "City");
+    // False makes the options fill in the built-in categories.
+    EXPECT_FALSE(registry.LoadFromFile());
+    EXPECT_EQ(registry.GetTableNames(), Texts{"Region"});
+    ASSERT_EQ(notifier.errors.size(), 1u);
+    EXPECT_NE(notifier.errors[0].find(c.file.string()), std::string::npos) << notifier.errors[0];
+    EXPECT_NE(notifier.errors[0].find(c.reason), std::string::npos) << notifier.errors[0];
+    fs::remove(c.made);
+  }
 }
 
 TEST_F(CategoryFileTest, TableNamedLikeTheListOfNamesIsRefused) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +17,7 @@
 namespace brantor {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::RecordingNotifier;
 using testing::TempFolder;
 using namespace std::string_literals;
@@ -174,6 +178,42 @@ TEST_F(RoundingRulesFileTest, DamagedFileGivesTheDefaultsAndSaysWhy) {
     EXPECT_DOUBLE_EQ(rules.Round(1'234.5), 1'235);
     ASSERT_EQ(notifier.errors.size(), 1u);
     EXPECT_NE(notifier.errors[0].find(fileName_), std::string::npos) << notifier.errors[0];
+  }
+}
+
+TEST_F(RoundingRulesFileTest, AFileThatCannotBeLookedAtGivesTheDefaultsAndSaysWhy) {
+  // Permission denied is left out: tests may run as root, who is never refused.
+  const fs::path loop = folder_.Path() / "Loop";
+  struct Case {
+    const char* what;
+    fs::path file;  // the rules' file
+    fs::path made;  // in the file's way: a link to itself, or a folder
+    bool folder;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a link to itself", fileName_, fileName_, false, std::strerror(ELOOP)},
+      {"a folder", fileName_, fileName_, true, "not a regular file"},
+      {"in a folder that links to itself", loop / "RoundingRules.ini", loop, false,
+       std::strerror(ELOOP)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.folder) {
+      fs::create_directory(c.made);
+    } else {
+      fs::create_symlink(c.made.filename(), c.made);
+    }
+    RecordingNotifier notifier;
+    VRoundingRules rules(c.file.string());
+    rules.AddBand(5, Money::FromRaw(0));  // not what the defaults hold
+    rules.LoadFromFile();
+    ASSERT_EQ(rules.Bands().Count(), 3);
+    EXPECT_DOUBLE_EQ(rules.Round(12'345), 12'350);
+    ASSERT_EQ(notifier.errors.size(), 1u);
+    EXPECT_NE(notifier.errors[0].find(c.file.string()), std::string::npos) << notifier.errors[0];
+    EXPECT_NE(notifier.errors[0].find(c.reason), std::string::npos) << notifier.errors[0];
+    fs::remove(c.made);
   }
 }
 
