@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/runtime/error.h"
@@ -103,7 +104,13 @@ void VFXRateScenario::Assign(const VFXRateScenario& source) {
 }
 
 bool VFXRateScenario::LoadFromFile() {
-  if (FileName.empty() || !std::filesystem::exists(FileName)) return false;
+  if (FileName.empty()) return false;
+  // A file that cannot even be looked for is unreadable, not missing.
+  std::error_code error;
+  if (!std::filesystem::exists(FileName, error)) {
+    if (error) Notifier().Error("Error reading " + FileName + ": " + error.message());
+    return false;
+  }
   pugi::xml_document doc;
   try {
     LoadXMLDocument(doc, FileName);

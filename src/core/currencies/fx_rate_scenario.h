@@ -40,8 +40,8 @@ class VFXRateScenario : public VCurrencyConverter {
 
   void Assign(const VFXRateScenario& source);
   // Clears the scenario and reads its file. False when there is no file, or it is not a scenario
-  // file (the scenario is then empty). A file that cannot be read or parsed also gives false,
-  // leaves the scenario as it was, and is reported through the notifier.
+  // file (the scenario is then empty). A file that cannot be looked for, read or parsed also
+  // gives false, leaves the scenario as it was, and is reported through the notifier.
   bool LoadFromFile();
   // False when the scenario has no file or the file cannot be written. Raises EVError for a
   // currency code that cannot be an element name.

@@ -128,8 +128,13 @@ bool VFXScenarioManager::NewScenario(const std::string& name) {
   IniFile ini(IniFileName);
   // Sections match ignoring case, so a name differing only in case would take over another
   // scenario's section.
-  if (ini.SectionExists(name) || fs::exists(FilePath(fileName))) return false;
-  VFXRateScenario scenario(FilePath(fileName));
+  if (ini.SectionExists(name)) return false;
+  const std::string path = FilePath(fileName);
+  std::error_code error;
+  const bool taken = fs::exists(path, error);
+  if (error) RaiseError("Unable to create scenario " + name + ": " + path + ": " + error.message());
+  if (taken) return false;
+  VFXRateScenario scenario(path);
   scenario.Date = Today();
   if (!scenario.SaveToFile()) return false;
   ini.WriteString(name, kFileName, fileName);
@@ -152,10 +157,10 @@ bool VFXScenarioManager::DeleteScenario(const std::string& name) {
   const std::string fileName = ini.ReadString(name, kFileName, "");
   if (fileName.empty()) return false;
   const std::string path = FilePath(fileName);
+  // A file already gone is not an error; one that cannot be looked for is.
   std::error_code error;
-  if (fs::exists(path) && !fs::remove(path, error)) {
-    RaiseError("Unable to delete " + path + ": " + error.message());
-  }
+  if (fs::exists(path, error)) fs::remove(path, error);
+  if (error) RaiseError("Unable to delete " + path + ": " + error.message());
   ini.EraseSection(name);
   ini.UpdateFile();
   return true;

@@ -32,12 +32,13 @@ class VFXScenarioManager {
   VFXRateScenario* FindLoaded(const std::string& name) const;
   // Registers a new empty scenario dated today in its own file; false when the name or its file
   // is taken or the file cannot be written. Raises EVError for a name that cannot serve as a
-  // file name and an ini section.
+  // file name and an ini section, and for a file that cannot even be looked for.
   bool NewScenario(const std::string& name);
   // Saves the cached scenario and records its date. Raises "Scenario " + name + " does not
   // exist" or "Unable to save scenario".
   void SaveScenario(const std::string& name);
-  // Deletes the scenario's file and section; false when the section names no file.
+  // Deletes the scenario's file and section; false when the section names no file. Raises
+  // EVError naming the file when it cannot be looked for or deleted, leaving the section.
   bool DeleteScenario(const std::string& name);
   void ClearCache() { loaded_.clear(); }
 

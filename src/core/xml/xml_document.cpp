@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <sstream>
 
@@ -50,7 +51,13 @@ void ParseXMLDocument(pugi::xml_document& doc, std::string_view text,
 void LoadXMLDocument(pugi::xml_document& doc, const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) RaiseError("Error reading " + fileName + ": " + std::strerror(errno));
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure& e) {
+    // A folder opens like a file and only fails when read, out of the stream's buffer.
+    RaiseError("Error reading " + fileName + ": " + e.code().message());
+  }
   ParseXMLDocument(doc, text, fileName);
 }
 

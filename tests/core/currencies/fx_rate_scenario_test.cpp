@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -179,6 +181,41 @@ TEST_F(FXRateScenarioFileTest, AnUnparsableFileIsReportedAndLeavesTheScenario) {
   EXPECT_EQ(scenario.GetRateCount(), 12);
   ASSERT_EQ(notifier_.errors.size(), 1u);
   EXPECT_NE(notifier_.errors[0].find(path), std::string::npos) << notifier_.errors[0];
+}
+
+TEST_F(FXRateScenarioFileTest, AFileThatCannotBeLookedAtIsReportedAndLeavesTheScenario) {
+  // Permission denied is left out: tests may run as root, who is never refused.
+  const fs::path loop = folder_.Path() / "Loop";
+  struct Case {
+    const char* what;
+    fs::path file;  // the scenario's file
+    fs::path made;  // in the file's way: a link to itself, or a folder
+    bool folder;
+    std::string reason;  // empty: the parser's own words
+  };
+  const Case cases[] = {
+      {"a link to itself", folder_.Path() / "r.xml", folder_.Path() / "r.xml", false,
+       std::strerror(ELOOP)},
+      {"a folder", folder_.Path() / "r.xml", folder_.Path() / "r.xml", true, ""},
+      {"in a folder that links to itself", loop / "r.xml", loop, false, std::strerror(ELOOP)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.folder) {
+      fs::create_directory(c.made);
+    } else {
+      fs::create_symlink(c.made.filename(), c.made);
+    }
+    notifier_.errors.clear();
+    VFXRateScenario scenario(c.file.string());
+    scenario.LoadDefaults();
+    EXPECT_FALSE(scenario.LoadFromFile());
+    EXPECT_EQ(scenario.GetRateCount(), 12);
+    ASSERT_EQ(notifier_.errors.size(), 1u);
+    EXPECT_NE(notifier_.errors[0].find(c.file.string()), std::string::npos) << notifier_.errors[0];
+    EXPECT_NE(notifier_.errors[0].find(c.reason), std::string::npos) << notifier_.errors[0];
+    fs::remove(c.made);
+  }
 }
 
 TEST_F(FXRateScenarioFileTest, NoFileMeansFalseWithoutAMessage) {

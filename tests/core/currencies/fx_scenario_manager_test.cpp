@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +32,21 @@ class FXScenarioManagerTest : public ::testing::Test {
     return std::make_unique<VFXScenarioManager>(Folder(), IniName());
   }
   void WriteIni(const char* text) { std::ofstream(IniName(), std::ios::binary) << text; }
+  // Puts a link to itself in place of the path, so that looking for anything there fails.
+  static void Loop(const fs::path& path) {
+    fs::remove_all(path);
+    fs::create_symlink(path.filename(), path);
+  }
+  // What EVError call raises, or "" when it raises nothing.
+  template <typename Call>
+  static std::string RaisedBy(Call&& call) {
+    try {
+      call();
+    } catch (const EVError& e) {
+      return e.what();
+    }
+    return "";
+  }
 
   testing::TempFolder folder_;
   const fs::path& system_ = folder_.Path();
@@ -201,6 +218,35 @@ TEST_F(FXScenarioManagerTest, DeleteRemovesFileAndSection) {
   EXPECT_FALSE(manager->ScenarioExists("Spare"));
   EXPECT_EQ(manager->FindLoaded("Spare"), &cached);
   EXPECT_FALSE(manager->DeleteScenario("Spare"));
+}
+
+// Permission denied is left out of these: tests may run as root, who is never refused.
+TEST_F(FXScenarioManagerTest, NewScenarioRaisesWhenItsFileCannotBeLookedFor) {
+  for (const fs::path& looped : {fs::path(PathOf("Spare.xml")), fs::path(Folder())}) {
+    SCOPED_TRACE(looped.string());
+    auto manager = Start();
+    Loop(looped);
+    const std::string message = RaisedBy([&] { manager->NewScenario("Spare"); });
+    EXPECT_NE(message.find(PathOf("Spare.xml")), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(ELOOP)), std::string::npos) << message;
+    EXPECT_FALSE(manager->ScenarioExists("Spare"));
+    fs::remove(looped);
+  }
+}
+
+TEST_F(FXScenarioManagerTest, DeleteScenarioRaisesWhenItsFileCannotBeLookedFor) {
+  for (const fs::path& looped : {fs::path(PathOf("Spare.xml")), fs::path(Folder())}) {
+    SCOPED_TRACE(looped.string());
+    auto manager = Start();
+    ASSERT_TRUE(manager->NewScenario("Spare"));
+    Loop(looped);
+    const std::string message = RaisedBy([&] { manager->DeleteScenario("Spare"); });
+    EXPECT_NE(message.find(PathOf("Spare.xml")), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(ELOOP)), std::string::npos) << message;
+    EXPECT_TRUE(manager->ScenarioExists("Spare"));
+    fs::remove(looped);
+    EXPECT_TRUE(manager->DeleteScenario("Spare"));  // with the file gone, as it is now
+  }
 }
 
 }  // namespace

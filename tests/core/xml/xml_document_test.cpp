@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "core/runtime/error.h"
@@ -60,6 +63,19 @@ TEST_F(XMLDocumentFileTest, AMissingFileRaisesWithItsName) {
         }
       },
       EVError);
+}
+
+TEST_F(XMLDocumentFileTest, AFolderInPlaceOfTheFileRaisesWithItsNameAndWhy) {
+  std::filesystem::create_directory(PathOf("a.xml"));
+  pugi::xml_document doc;
+  try {
+    LoadXMLDocument(doc, PathOf("a.xml"));
+    FAIL() << "no error";
+  } catch (const EVError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(PathOf("a.xml")), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
+  }
 }
 
 TEST_F(XMLDocumentFileTest, AnEmptyFileIsAnError) {
