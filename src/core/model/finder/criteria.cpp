@@ -12,7 +12,12 @@ namespace {
 
 constexpr char kQuote = '"';
 
-// Blanks between a comma and a quotation mark do not stop the quotation mark from quoting.
+bool IsBlank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' '; });
+}
+
+// A quotation mark quotes only where a value begins, blanks before it allowed; inside a value it
+// is an ordinary character, as in O"Brien or 12" Tower.
 std::vector<std::string> SplitValues(std::string_view expr) {
   std::vector<std::string> values;
   if (expr.empty()) return values;
@@ -23,7 +28,7 @@ std::vector<std::string> SplitValues(std::string_view expr) {
     if (c == kQuote && quoted && i + 1 < expr.size() && expr[i + 1] == kQuote) {
       value += kQuote;
       ++i;
-    } else if (c == kQuote) {
+    } else if (c == kQuote && (quoted || IsBlank(value))) {
       quoted = !quoted;
     } else if (c == ',' && !quoted) {
       values.push_back(std::move(value));

@@ -26,6 +26,8 @@ TEST(CriteriaRowTest, ExpressionsSplitAtCommasOutsideQuotes) {
       {"London, \"South, East\"", {"London", " South, East"}},
       {"\"say \"\"when\"\"\",x", {"say \"when\"", "x"}},
       {"a,,b,", {"a", "", "b", ""}},
+      {"O\"Brien, Leeds", {"O\"Brien", " Leeds"}},
+      {"12\" Tower,London", {"12\" Tower", "London"}},
   };
   for (const auto& c : cases) {
     VCriteriaRow row("Region", "equals", c.expr);
