@@ -76,6 +76,32 @@ TEST_F(PortfolioTotalsTest, ConvertsEachPropertyIntoThePortfoliosCurrencyAndArea
   EXPECT_EQ(euro_.Totals.ERV, Amount(100000));
 }
 
+// The euro property also holds an over-rented unit subject to a tenant's break and a unit whose
+// lease starts after the date; the sterling tenant awaits a review expected to give 45,000.
+TEST_F(PortfolioTotalsTest, ConvertsOverRentBreaksVacanciesAndAnticipatedRent) {
+  AddUnit(euro_, {.Start = EncodeDate(2005, 1, 1),
+                  .Expiry = EncodeDate(2014, 12, 31),
+                  .CurrentRent = 130000,
+                  .ERV = 100000,
+                  .TenantBreak = EncodeDate(2012, 1, 1)});
+  AddUnit(euro_,
+          {.Start = EncodeDate(2011, 1, 1), .Expiry = EncodeDate(2020, 12, 31), .ERV = 20000});
+  VUnit& awaitingReview = *sterling_.Units.GetItem(0);
+  awaitingReview.OutstandingRR = true;
+  awaitingReview.AnticipatedRent = 45000;
+
+  CalcTotals();
+  const VTotals& totals = portfolio_.Totals;
+  EXPECT_EQ(totals.OverRent, Amount(30000 * 0.678));
+  EXPECT_EQ(totals.RentSubjectToBreak, Amount(130000 * 0.678));
+  EXPECT_EQ(totals.VacantERV, Amount(20000 * 0.678));
+  EXPECT_EQ(totals.VacantUnitCount, 1);
+  EXPECT_EQ(totals.UnitCount, 4);
+  // 80,000 + 130,000 euros, and the 45,000 pounds expected instead of the 40,000 passing.
+  EXPECT_EQ(totals.AnticipatedRent, Amount(210000 * 0.678 + 45000));
+  EXPECT_EQ(totals.CurrentRent, Amount(210000 * 0.678 + 40000));
+}
+
 TEST_F(PortfolioTotalsTest, LocalRatesInAnyLetterCase) {
   portfolio_.ExchangeRates = "(LOCAL)";
   portfolio_.LocalExchangeRates.SetRate("EUR", "GBP", 0.5);
