@@ -15,6 +15,9 @@ void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* 
   if (Unit.IndexationScope.Contains(TIndexationScopeItem::DCF)) {
     Unit.ApplyIndexation(Profile, startDate, saleDate);
   }
+  // Bought on or after its sale, the unit is never held: it earns nothing and costs nothing,
+  // where a generator run backwards would invent rent or fail the whole cash flow.
+  if (purchaseDate >= saleDate) return;
   Profile.AddCostEvents(CostEvents, purchaseDate, saleDate);
   Unit.AddBreakEvents(CostEvents, purchaseDate, saleDate);
   CostEvents.Sort();

@@ -69,6 +69,19 @@ TEST_F(GrossRentRowTest, RentStartsAtThePurchaseWhileGrowthRunsFromTheStart) {
   ExpectPayments(PaymentsOf(row), expected);
 }
 
+TEST_F(GrossRentRowTest, AUnitBoughtOnOrAfterItsSaleEarnsAndCostsNothing) {
+  for (const bool oldGenerator : {false, true}) {
+    for (const TDateTime purchase : {D(2012, 1, 1), D(2012, 6, 1)}) {
+      SCOPED_TRACE(dcf_testing::DateText(purchase));
+      Options.UseOldRentGenerator = oldGenerator;
+      VGrossRentRow row(Unit);
+      row.Calculate(Options, nullptr, D(2008, 1, 1), purchase, D(2012, 1, 1));
+      EXPECT_TRUE(PaymentsOf(row).empty());
+      EXPECT_EQ(row.CostEvents.Count(), 0);
+    }
+  }
+}
+
 // Indexed from 1/1/2008 by the property's assumed 3 %, the rent rises to 103,000 on 1/1/2009.
 TEST_F(GrossRentRowTest, OnlyAnIndexationCoveringTheDCFIndexesTheRent) {
   Unit.LeaseType = TLeaseType::IndexLinked;
