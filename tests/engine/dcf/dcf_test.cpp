@@ -70,6 +70,36 @@ class CashflowBuilder : public VCustomDCFBuilder {
   VTransaction sale_;
 };
 
+// Fills a DCF with a caption band and one item row holding rent, as the section builders do
+// for the grouped view.
+class ItemRowBuilder : public VCustomDCFBuilder {
+ public:
+  explicit ItemRowBuilder(VDCF& dcf) : dcf_(dcf) {}
+
+  std::unique_ptr<VCustomDCFExitValuation> CreateExitValuation() override { return nullptr; }
+  std::unique_ptr<VValueRow> CreateProjectionRow() override { return nullptr; }
+  bool Build(VProgress&, TDateTime, TDateTime) override { return Fill(); }
+  bool Project(VProgress&, TDateTime, TDateTime) override { return Fill(); }
+  VTransaction& GetPurchase() override { return purchase_; }
+  VTransaction& GetSale() override { return sale_; }
+  void SetPurchasePrice(double) override {}
+
+  std::vector<std::pair<TDateTime, double>> rent;
+
+ private:
+  bool Fill() {
+    dcf_.AddBandRow("Gross Rent", 0);
+    auto& item = dcf_.AddItemRow(std::make_unique<VGrossRentItemRow>(nullptr));
+    item.SetField("Section", "Gross Rent");
+    for (const auto& [date, amount] : rent) item.Payments.AddPayment(date, amount);
+    return true;
+  }
+
+  VDCF& dcf_;
+  VTransaction purchase_;
+  VTransaction sale_;
+};
+
 class DCFTest : public ::testing::Test {
  protected:
   DCFTest() {
@@ -157,6 +187,44 @@ TEST_F(DCFTest, ACancelledBuildKeepsItsRowsUnlaidAndAProjectionUsesTheBuildersPr
   EXPECT_EQ(dcf_.Rows.GetItem(1).GetCellCount(), 0);
   EXPECT_EQ(dcf_.Grid.GetRowCount(), 0);
   EXPECT_EQ(dcf_.Columns.GetCount(), 2);
+}
+
+TEST_F(DCFTest, ASuccessfulProjectionIsLaidOutLikeABuild) {
+  ASSERT_TRUE(dcf_.Project(builder_, progress_));
+  ASSERT_EQ(builder_.calls.size(), 1u);
+  EXPECT_EQ(builder_.calls[0].first, "Project");
+  EXPECT_EQ(builder_.calls[0].second, std::make_pair(D(2008, 1, 1), D(2010, 1, 1)));
+  // -1,000,000 in 2008; 100,000 on 1/1/2009 and 1,100,000 on the exit, which the last column
+  // takes, in 2009.
+  EXPECT_EQ(CellValues(dcf_.Rows.GetItem(1)), (Values{-1000000, 1200000}));
+  EXPECT_EQ(CellValues(dcf_.Rows.GetItem(2)), (Values{0, 0}));
+  ASSERT_EQ(dcf_.Grid.GetRowCount(), 2);
+  EXPECT_EQ(dcf_.Grid.GetText(0, 0), "Cashflow");
+  EXPECT_EQ(dcf_.GetColCount(), 6);
+}
+
+// The two yearly columns take 2,500 + 2,500 in 2008 and 3,000 + the 500 after the exit in 2009;
+// the 1,000 before the start is in no cell. The band's one text is the widest row of the sheet,
+// so ColCount stays 1 while the item row has its two caption positions and two columns.
+TEST_F(DCFTest, ItemRowsAreLaidOutButStayOutOfTheGridAndColCount) {
+  for (const bool project : {false, true}) {
+    SCOPED_TRACE(project ? "Project" : "Build");
+    ItemRowBuilder builder(dcf_);
+    builder.rent = {{D(2007, 12, 25), 1000},
+                    {D(2008, 3, 25), 2500},
+                    {D(2008, 6, 24), 2500},
+                    {D(2009, 3, 25), 3000},
+                    {D(2010, 6, 1), 500}};
+    ASSERT_TRUE(project ? dcf_.Project(builder, progress_) : dcf_.Build(builder, progress_));
+    ASSERT_EQ(dcf_.ItemRows.GetCount(), 1);
+    const VGrossRentItemRow& item = dcf_.ItemRows.GetItem(0);
+    EXPECT_EQ(item.GetCellCount(), 4);
+    EXPECT_EQ(CellValues(item), (Values{5000, 3500}));
+    EXPECT_EQ(dcf_.GetRowCount(), 1);
+    ASSERT_EQ(dcf_.Grid.GetRowCount(), 1);
+    EXPECT_EQ(&dcf_.Grid.GetRow(0), &dcf_.Rows.GetItem(0));
+    EXPECT_EQ(dcf_.GetColCount(), 1);
+  }
 }
 
 TEST_F(DCFTest, ClearFreesTheSheetButKeepsColumnsAndResults) {

@@ -197,6 +197,25 @@ TEST_F(AlphaTree, GrossRentStaysInTheViewWhenOnlyTheUnitsAreUngrouped) {
             "    U2|Bolt: 20,000 20,000\n");
 }
 
+// "Head Rent" is a section value with no item rows: its node would have no children, so it is
+// left out. Root: 30,000 of rent less 2,000 of repairs a year.
+TEST_F(AlphaTree, ASectionWithoutRowsHasNoNode) {
+  BuildAlpha(false);
+  Group({"Section", "Property"});
+  BuildTree();
+  EXPECT_EQ(Outline(tree_),
+            "<ROOT>: 28,000 28,000\n"
+            "  Costs: -2,000 -2,000\n"
+            "    Alpha: -2,000 -2,000\n"
+            "      Repairs|: -2,000 -2,000\n"
+            "        U1|Acme: -1,000 -1,000\n"
+            "        U2|Bolt: -1,000 -1,000\n"
+            "  Gross Rent: 30,000 30,000\n"
+            "    Alpha: 30,000 30,000\n"
+            "      U1|Acme: 10,000 10,000\n"
+            "      U2|Bolt: 20,000 20,000\n");
+}
+
 TEST_F(AlphaTree, AConditionalColumnGroupsOnlyUnderItsConditionsValue) {
   BuildAlpha();
   Group({"Section", "Group"});

@@ -109,6 +109,41 @@ TEST_F(GrossRentRowTest, OnlyAnIndexationCoveringTheDCFIndexesTheRent) {
   }
 }
 
+// Paid monthly in advance on the 16th, bought on 1/12/2009 and sold on 1/3/2010, so the purchase,
+// the review of 1/1/2010 and the sale all fall between payment dates. Monthly rent is 8,333.33
+// before the review and 10,000 after it. The payments of 16/11, 16/12, 16/1 and 16/2 are:
+//   16/11 from the start: 8,333.33 x 15/30 (1/12 to 16/12 of 16/11 to 16/12) = 4,166.67,
+//         else the whole 8,333.33;
+//   16/12 over the review: (16 x 8,333.33 + 15 x 10,000) / 31 = 9,139.78, else 10,000;
+//   16/1: 10,000;
+//   16/2 to the sale: 10,000 x 13/28 (16/2 to 1/3 of 16/2 to 16/3) = 4,642.86, else 10,000.
+TEST_F(GrossRentRowTest, TheOptionsApportionReviewsAndStartAndExitSeparately) {
+  Unit.RentReceived.DayOfMonth = 16;
+  struct FlagCase {
+    bool reviews;
+    bool startExit;
+    double total;
+  };
+  const double month = 100000.0 / 12;
+  const double review = (16 * month + 15 * 10000) / 31;
+  const FlagCase cases[] = {
+      {true, true, month * 15 / 30 + review + 10000 + 10000.0 * 13 / 28},  // 27,949.31
+      {true, false, month + review + 10000 + 10000},                       // 37,473.12
+      {false, true, month * 15 / 30 + 10000 + 10000 + 10000.0 * 13 / 28},  // 28,809.52
+      {false, false, month + 10000 + 10000 + 10000},                       // 38,333.33
+  };
+  for (const FlagCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "reviews " << c.reviews << ", start/exit " << c.startExit);
+    Options.ApportionRentReviews = c.reviews;
+    Options.ApportionRentStartExit = c.startExit;
+    VGrossRentRow row(Unit);
+    row.Calculate(Options, nullptr, D(2008, 1, 1), D(2009, 12, 1), D(2010, 3, 1));
+    double total = 0;
+    for (const auto& [date, amount] : PaymentsOf(row)) total += amount;
+    EXPECT_NEAR(total, c.total, 1e-6);
+  }
+}
+
 // A tenant break on 1/7/2010 ends the lease there, so the unit is relet that day.
 TEST_F(GrossRentRowTest, CostEventsAreTheLeaseEventsAndBreaksFromPurchaseToSale) {
   auto tenantBreak = std::make_unique<VBreak>();
