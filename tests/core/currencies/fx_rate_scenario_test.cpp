@@ -10,6 +10,7 @@
 
 #include "core/runtime/error.h"
 #include "core/runtime/format_settings.h"
+#include "support/blocked_file.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
@@ -17,6 +18,10 @@ namespace brantor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BlockedFile;
+using testing::BlockedFiles;
+using testing::ExpectReported;
+using testing::Obstacle;
 
 TEST(FXRateScenario, EqualCodesConvertWithOneAndMissingPairsToo) {
   VFXRateScenario scenario;
@@ -184,37 +189,16 @@ TEST_F(FXRateScenarioFileTest, AnUnparsableFileIsReportedAndLeavesTheScenario) {
 }
 
 TEST_F(FXRateScenarioFileTest, AFileThatCannotBeLookedAtIsReportedAndLeavesTheScenario) {
-  // Permission denied is left out: tests may run as root, who is never refused.
-  const fs::path loop = folder_.Path() / "Loop";
-  struct Case {
-    const char* what;
-    fs::path file;  // the scenario's file
-    fs::path made;  // in the file's way: a link to itself, or a folder
-    bool folder;
-    std::string reason;  // empty: the parser's own words
-  };
-  const Case cases[] = {
-      {"a link to itself", folder_.Path() / "r.xml", folder_.Path() / "r.xml", false,
-       std::strerror(ELOOP)},
-      {"a folder", folder_.Path() / "r.xml", folder_.Path() / "r.xml", true, ""},
-      {"in a folder that links to itself", loop / "r.xml", loop, false, std::strerror(ELOOP)},
-  };
-  for (const Case& c : cases) {
+  // A folder is reported in the XML parser's own words.
+  for (const BlockedFile& c : BlockedFiles(folder_.Path(), "r.xml", "")) {
     SCOPED_TRACE(c.what);
-    if (c.folder) {
-      fs::create_directory(c.made);
-    } else {
-      fs::create_symlink(c.made.filename(), c.made);
-    }
+    const Obstacle obstacle(c);
     notifier_.errors.clear();
     VFXRateScenario scenario(c.file.string());
     scenario.LoadDefaults();
     EXPECT_FALSE(scenario.LoadFromFile());
     EXPECT_EQ(scenario.GetRateCount(), 12);
-    ASSERT_EQ(notifier_.errors.size(), 1u);
-    EXPECT_NE(notifier_.errors[0].find(c.file.string()), std::string::npos) << notifier_.errors[0];
-    EXPECT_NE(notifier_.errors[0].find(c.reason), std::string::npos) << notifier_.errors[0];
-    fs::remove(c.made);
+    ExpectReported(notifier_.errors, c);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/settings/category_registry.h"
 #include "core/settings/default_categories.h"
 #include "core/settings/ini_file.h"
+#include "support/blocked_file.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +20,10 @@ namespace brantor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BlockedFile;
+using testing::BlockedFiles;
+using testing::ExpectReported;
+using testing::Obstacle;
 using testing::RecordingNotifier;
 using testing::TempFolder;
 using namespace std::string_literals;
@@ -293,38 +298,17 @@ TEST_F(CategoryFileTest, DamagedFileFallsBackToTheBuiltInCategories) {
 }
 
 TEST_F(CategoryFileTest, AFileThatCannotBeLookedAtIsReportedAndNotLoaded) {
-  // Permission denied is left out: tests may run as root, who is never refused.
-  const fs::path loop = folder_.Path() / "Loop";
-  struct Case {
-    const char* what;
-    fs::path file;  // the registry's file
-    fs::path made;  // in the file's way: a link to itself, or a folder
-    bool folder;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"a link to itself", fileName_, fileName_, false, std::strerror(ELOOP)},
-      {"a folder", fileName_, fileName_, true, "not a regular file"},
-      {"in a folder that links to itself", loop / "UnitCategories.ini", loop, false,
-       std::strerror(ELOOP)},
-  };
-  for (const Case& c : cases) {
+  for (const BlockedFile& c :
+       BlockedFiles(folder_.Path(), "UnitCategories.ini", "not a regular file")) {
     SCOPED_TRACE(c.what);
-    if (c.folder) {
-      fs::create_directory(c.made);
-    } else {
-      fs::create_symlink(c.made.filename(), c.made);
-    }
+    const Obstacle obstacle(c);
     RecordingNotifier notifier;
     VCategoryRegistry registry(c.file.string());
     registry.AddValue("Region", "City");
     // False makes the options fill in the built-in categories.
     EXPECT_FALSE(registry.LoadFromFile());
     EXPECT_EQ(registry.GetTableNames(), Texts{"Region"});
-    ASSERT_EQ(notifier.errors.size(), 1u);
-    EXPECT_NE(notifier.errors[0].find(c.file.string()), std::string::npos) << notifier.errors[0];
-    EXPECT_NE(notifier.errors[0].find(c.reason), std::string::npos) << notifier.errors[0];
-    fs::remove(c.made);
+    ExpectReported(notifier.errors, c);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/runtime/error.h"
 #include "core/settings/ini_file.h"
+#include "support/blocked_file.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +19,10 @@ namespace brantor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BlockedFile;
+using testing::BlockedFiles;
+using testing::ExpectReported;
+using testing::Obstacle;
 using testing::RecordingNotifier;
 using testing::TempFolder;
 using namespace std::string_literals;
@@ -182,38 +187,17 @@ TEST_F(RoundingRulesFileTest, DamagedFileGivesTheDefaultsAndSaysWhy) {
 }
 
 TEST_F(RoundingRulesFileTest, AFileThatCannotBeLookedAtGivesTheDefaultsAndSaysWhy) {
-  // Permission denied is left out: tests may run as root, who is never refused.
-  const fs::path loop = folder_.Path() / "Loop";
-  struct Case {
-    const char* what;
-    fs::path file;  // the rules' file
-    fs::path made;  // in the file's way: a link to itself, or a folder
-    bool folder;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"a link to itself", fileName_, fileName_, false, std::strerror(ELOOP)},
-      {"a folder", fileName_, fileName_, true, "not a regular file"},
-      {"in a folder that links to itself", loop / "RoundingRules.ini", loop, false,
-       std::strerror(ELOOP)},
-  };
-  for (const Case& c : cases) {
+  for (const BlockedFile& c :
+       BlockedFiles(folder_.Path(), "RoundingRules.ini", "not a regular file")) {
     SCOPED_TRACE(c.what);
-    if (c.folder) {
-      fs::create_directory(c.made);
-    } else {
-      fs::create_symlink(c.made.filename(), c.made);
-    }
+    const Obstacle obstacle(c);
     RecordingNotifier notifier;
     VRoundingRules rules(c.file.string());
     rules.AddBand(5, Money::FromRaw(0));  // not what the defaults hold
     rules.LoadFromFile();
     ASSERT_EQ(rules.Bands().Count(), 3);
     EXPECT_DOUBLE_EQ(rules.Round(12'345), 12'350);
-    ASSERT_EQ(notifier.errors.size(), 1u);
-    EXPECT_NE(notifier.errors[0].find(c.file.string()), std::string::npos) << notifier.errors[0];
-    EXPECT_NE(notifier.errors[0].find(c.reason), std::string::npos) << notifier.errors[0];
-    fs::remove(c.made);
+    ExpectReported(notifier.errors, c);
   }
 }
 
