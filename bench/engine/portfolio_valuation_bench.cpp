@@ -23,7 +23,7 @@
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
 #include "core/runtime/progress.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/valuation/portfolio_valuation_builder.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"

@@ -7,7 +7,7 @@
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_time.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor::testing {
 

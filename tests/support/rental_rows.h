@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/format_settings.h"

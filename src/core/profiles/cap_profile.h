@@ -4,7 +4,7 @@
 
 #include "core/identity/object.h"
 #include "core/identity/object_list.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/profiles/sa_double.h"
 
 namespace brantor {

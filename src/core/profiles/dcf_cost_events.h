@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 
 namespace brantor {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/profiles/indexation_options.h"
 #include "core/profiles/rate_profile.h"
 #include "core/profiles/rental_profile.h"

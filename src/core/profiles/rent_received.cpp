@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/runtime/error.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/dates.h"
 #include "core/schedules/quarter_days_profile.h"

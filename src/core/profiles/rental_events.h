@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/model/enum_names.h"
-#include "core/model/enum_set.h"
+#include "core/enums/enum_names.h"
+#include "core/enums/enum_set.h"
 
 namespace brantor {
 

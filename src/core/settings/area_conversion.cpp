@@ -1,6 +1,6 @@
 #include "core/settings/area_conversion.h"
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/runtime/error.h"
 
 namespace brantor {

@@ -1,6 +1,6 @@
 #include "engine/dcf/cell.h"
 
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/display_text.h"
 #include "core/runtime/text_compare.h"

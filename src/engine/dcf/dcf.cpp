@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/clock.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 

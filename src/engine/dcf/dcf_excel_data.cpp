@@ -1,6 +1,6 @@
 #include "engine/dcf/dcf_excel_data.h"
 
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 #include "core/runtime/list_index.h"
 #include "core/runtime/text_compare.h"
 #include "engine/dcf/find_by_name.h"

@@ -1,7 +1,7 @@
 #include "engine/dcf/dcf_tree_group_node.h"
 
 #include "core/currencies/currency_converter.h"
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 
 namespace brantor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 #include "engine/income/property_income.h"
 

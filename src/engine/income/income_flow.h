@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 #include "engine/income/income.h"
 #include "engine/valuation/rate_and_years.h"

@@ -1,6 +1,6 @@
 #include "engine/rules/rules.h"
 
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/income/income_flow.h"
 
 namespace brantor {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 #include "core/model/investment/property.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_arithmetic.h"

@@ -6,7 +6,7 @@
 #include "core/model/container/data.h"
 #include "core/model/investment/custom_portfolio.h"
 #include "core/runtime/progress.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/income/capital_income.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"

@@ -4,7 +4,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/profiles/rental_profile.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/income/income_flow.h"
 #include "engine/income/income_flow_list.h"
 #include "engine/income/property_income.h"

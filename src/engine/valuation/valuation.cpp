@@ -5,7 +5,7 @@
 
 #include "core/model/investment/investment.h"
 #include "core/model/settings/valuation_settings.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 

@@ -10,7 +10,7 @@
 #include "core/model/transactions/transaction.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "dcf_test_support.h"
 #include "engine/dcf/row.h"
 

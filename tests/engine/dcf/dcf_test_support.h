@@ -7,7 +7,7 @@
 #include "core/runtime/date_format.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/format_settings.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/dcf/custom_row.h"
 
 namespace brantor::dcf_testing {

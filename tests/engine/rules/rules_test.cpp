@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/income/income_flow.h"
 
 namespace brantor {

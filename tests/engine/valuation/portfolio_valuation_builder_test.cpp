@@ -5,7 +5,7 @@
 
 #include "core/model/costs/cost.h"
 #include "core/runtime/date_time.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 #include "engine/dcf/dcf.h"
 #include "engine/income/income_flow.h"
 #include "engine/valuation/purchase_costs.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/model/areas/area.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 
 namespace brantor {
 

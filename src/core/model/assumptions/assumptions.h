@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 
 namespace brantor {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/model/assumptions/break.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 
 namespace brantor {

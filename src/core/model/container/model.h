@@ -7,7 +7,7 @@
 #include "core/identity/reference.h"
 #include "core/model/container/model_observer.h"
 #include "core/model/container/snapshot_manager.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/virtual_portfolio.h"
 #include "core/model/settings/excel_options.h"

@@ -4,7 +4,7 @@
 
 #include "core/identity/reference.h"
 #include "core/model/costs/custom_cost.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 
 namespace brantor {
 

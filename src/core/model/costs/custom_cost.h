@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/identity/object.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/profiles/profile_ref.h"
 #include "core/profiles/rate_profile.h"
 #include "core/profiles/recurrence.h"

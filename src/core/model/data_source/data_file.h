@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/model/investment/portfolio.h"
 
 namespace brantor {

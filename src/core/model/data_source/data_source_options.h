@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model/enum_set.h"
+#include "core/enums/enum_set.h"
 
 namespace brantor {
 

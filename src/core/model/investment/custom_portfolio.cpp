@@ -4,7 +4,7 @@
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
 #include "core/settings/area_conversion.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 #include "core/runtime/list_index.h"
 
 namespace brantor {

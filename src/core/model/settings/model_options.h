@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/model/units/unit_field.h"
 
 namespace brantor {

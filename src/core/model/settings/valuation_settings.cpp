@@ -1,6 +1,6 @@
 #include "core/model/settings/valuation_settings.h"
 
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/model/producers/rent_producer.h"
 #include "core/model/tenures/calc_head_lease_rental_profile.h"
 #include "core/model/tenures/head_lease_rate_assumptions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/model/transactions/transaction_cost.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"

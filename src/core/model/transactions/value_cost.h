@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 
 namespace brantor {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/model/enum_set.h"
+#include "core/enums/enum_set.h"
 
 namespace brantor {
 

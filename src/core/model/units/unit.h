@@ -10,7 +10,7 @@
 #include "core/model/assumptions/break_schedule.h"
 #include "core/model/assumptions/unit_assumption_source.h"
 #include "core/model/assumptions/unit_assumptions.h"
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 #include "core/model/producers/rent_producer.h"
 #include "core/model/units/indexation_scope.h"
 #include "core/model/units/unit_field.h"

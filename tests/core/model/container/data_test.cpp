@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/container/data.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 #include "core/runtime/error.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/model/settings/excel_options.h"
 #include "core/model/settings/model_options.h"
 #include "core/model/settings/valuation_settings.h"
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 namespace {

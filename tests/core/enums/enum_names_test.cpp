@@ -1,4 +1,4 @@
-#include "core/model/enum_names.h"
+#include "core/enums/enum_names.h"
 
 #include <gtest/gtest.h>
 

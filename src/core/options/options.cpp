@@ -1,4 +1,4 @@
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 #include "core/runtime/command_line.h"
 #include "core/settings/default_categories.h"

@@ -1,6 +1,6 @@
-#include "core/currencies/currency_format.h"
+#include "core/options/currency_format.h"
 
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 namespace brantor {
 

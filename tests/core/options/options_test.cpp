@@ -1,4 +1,4 @@
-#include "core/settings/options.h"
+#include "core/options/options.h"
 
 #include <gtest/gtest.h>
 
