@@ -6,8 +6,8 @@
 #include "core/currencies/currency_code.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
-#include "core/runtime/date_time.h"
 #include "core/options/options.h"
+#include "core/runtime/date_time.h"
 
 namespace brantor::testing {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/enums/enum_names.h"
 #include "core/identity/object.h"
 #include "core/identity/object_list.h"
-#include "core/enums/enum_names.h"
 #include "core/profiles/sa_double.h"
 
 namespace brantor {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/runtime/error.h"
 #include "core/options/options.h"
+#include "core/runtime/error.h"
 
 namespace brantor {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/runtime/clock.h"
 #include "core/options/options.h"
+#include "core/runtime/clock.h"
 
 namespace brantor {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/options/currency_format.h"
 #include "core/model/investment/property.h"
 #include "core/model/settings/model_options.h"
+#include "core/options/currency_format.h"
 #include "core/runtime/date_arithmetic.h"
 #include "core/runtime/error.h"
 #include "core/runtime/number_format.h"

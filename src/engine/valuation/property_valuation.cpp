@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/model/investment/property.h"
-#include "core/profiles/rental_profile.h"
 #include "core/options/options.h"
+#include "core/profiles/rental_profile.h"
 #include "engine/income/income_flow.h"
 #include "engine/income/income_flow_list.h"
 #include "engine/income/property_income.h"

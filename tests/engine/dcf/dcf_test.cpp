@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/model/transactions/transaction.h"
+#include "core/options/options.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
-#include "core/options/options.h"
 #include "dcf_test_support.h"
 #include "engine/dcf/row.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/options/options.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/format_settings.h"
-#include "core/options/options.h"
 #include "engine/dcf/custom_row.h"
 
 namespace brantor::dcf_testing {

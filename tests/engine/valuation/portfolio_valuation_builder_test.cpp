@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/model/costs/cost.h"
-#include "core/runtime/date_time.h"
 #include "core/options/options.h"
+#include "core/runtime/date_time.h"
 #include "engine/dcf/dcf.h"
 #include "engine/income/income_flow.h"
 #include "engine/valuation/purchase_costs.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/model/areas/area.h"
 #include "core/enums/enum_names.h"
+#include "core/model/areas/area.h"
 
 namespace brantor {
 

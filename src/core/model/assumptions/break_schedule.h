@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/model/assumptions/break.h"
 #include "core/enums/enum_names.h"
+#include "core/model/assumptions/break.h"
 #include "core/runtime/date_time.h"
 
 namespace brantor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/assumptions/assumptions.h"
 #include "core/enums/enum_names.h"
+#include "core/model/assumptions/assumptions.h"
 #include "core/profiles/rate_profile.h"
 
 namespace brantor {

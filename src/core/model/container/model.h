@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/enum_names.h"
 #include "core/identity/object_list.h"
 #include "core/identity/reference.h"
 #include "core/model/container/model_observer.h"
 #include "core/model/container/snapshot_manager.h"
-#include "core/enums/enum_names.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/virtual_portfolio.h"
 #include "core/model/settings/excel_options.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/enums/enum_names.h"
 #include "core/identity/reference.h"
 #include "core/model/costs/custom_cost.h"
-#include "core/enums/enum_names.h"
 
 namespace brantor {
 

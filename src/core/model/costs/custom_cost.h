@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/identity/object.h"
 #include "core/enums/enum_names.h"
+#include "core/identity/object.h"
 #include "core/profiles/profile_ref.h"
 #include "core/profiles/rate_profile.h"
 #include "core/profiles/recurrence.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/identity/object.h"
 #include "core/enums/enum_names.h"
+#include "core/identity/object.h"
 #include "core/model/finance/loan_account.h"
 #include "core/runtime/date_time.h"
 

@@ -1,10 +1,10 @@
 #include "core/model/investment/custom_portfolio.h"
 
 #include "core/model/costs/money_bag.h"
+#include "core/options/options.h"
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
 #include "core/settings/area_conversion.h"
-#include "core/options/options.h"
 
 namespace brantor {
 

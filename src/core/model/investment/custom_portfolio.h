@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/currencies/fx_rate_scenario.h"
-#include "core/model/costs/portfolio_cost_list.h"
 #include "core/enums/enum_names.h"
+#include "core/model/costs/portfolio_cost_list.h"
 #include "core/model/investment/investment.h"
 #include "core/model/investment/portfolio_unit_iterator.h"
 #include "core/model/investment/property_list.h"

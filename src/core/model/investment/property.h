@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/currencies/currency_converter.h"
+#include "core/enums/enum_names.h"
 #include "core/model/assumptions/global_assumptions.h"
 #include "core/model/costs/cost_list.h"
-#include "core/enums/enum_names.h"
 #include "core/model/investment/address.h"
 #include "core/model/investment/investment.h"
 #include "core/model/investment/property_unit_iterator.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/enums/enum_names.h"
 #include "core/identity/object_list.h"
 #include "core/identity/reference.h"
 #include "core/identity/source_id.h"
@@ -10,7 +11,6 @@
 #include "core/model/assumptions/break_schedule.h"
 #include "core/model/assumptions/unit_assumption_source.h"
 #include "core/model/assumptions/unit_assumptions.h"
-#include "core/enums/enum_names.h"
 #include "core/model/producers/rent_producer.h"
 #include "core/model/units/indexation_scope.h"
 #include "core/model/units/unit_field.h"

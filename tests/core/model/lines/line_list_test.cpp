@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/options/currency_format.h"
-#include "core/runtime/error.h"
 #include "core/options/options.h"
+#include "core/runtime/error.h"
 
 namespace brantor {
 namespace {
