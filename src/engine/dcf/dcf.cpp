@@ -4,6 +4,7 @@
 
 #include "core/options/options.h"
 #include "core/runtime/clock.h"
+#include "core/runtime/error.h"
 
 namespace brantor {
 
@@ -33,15 +34,32 @@ VDCF::VDCF()
 template <typename Fill>
 bool VDCF::Run(Fill fill) {
   Clear();
-  Columns.Build(Interval, StartDate, ExitDate);
+  if (!BuildColumns()) return false;
   if (!(StartDate > 0 && ExitDate > 0 && StartDate < ExitDate)) return false;
   const bool result = fill(StartDate, ExitDate);
   if (result) {
     LayoutRows(Rows);
     FillGrid();
     LayoutRows(ItemRows);
+  } else {
+    // The grouped view sums cells that unlaid rows do not have.
+    TreeData.Clear();
   }
   return result;
+}
+
+// Interval is a plain stored number, so a file may hold one that cuts no columns or columns
+// beyond the calendar; the sheet is then refused, not the file.
+bool VDCF::BuildColumns() {
+  Columns.Clear();
+  if (Interval < 1) return false;
+  try {
+    Columns.Build(Interval, StartDate, ExitDate);
+  } catch (const EVError&) {
+    Columns.Clear();
+    return false;
+  }
+  return true;
 }
 
 bool VDCF::Build(VCustomDCFBuilder& builder, VProgress& progress) {
@@ -60,6 +78,11 @@ void VDCF::Clear() {
   ItemRows.Clear();
   Rows.Clear();
   ColCount = 0;
+}
+
+void VDCF::ClearSheet() {
+  Clear();
+  Columns.Clear();
 }
 
 void VDCF::FillGrid() {

@@ -31,13 +31,17 @@ class VDCF : public VCustomDCF {
   VDCF& operator=(const VDCF&) = delete;
 
   // Clears the sheet, cuts the columns and, when the dates are in order, lets the builder fill
-  // the sheet; a completed build is laid out. False for dates out of order or a cancelled build.
+  // the sheet; a completed build is laid out. False, refusing the build, for dates out of order
+  // or an Interval whose columns cannot be cut or dated; false for a cancelled build, whose rows
+  // stay unlaid and out of the grouped view.
   bool Build(VCustomDCFBuilder& builder, VProgress& progress);
   // The same with the builder's projection.
   bool Project(VCustomDCFBuilder& builder, VProgress& progress);
   // Frees the rows and empties the grid, the grouped view and the spreadsheet rows; the
   // columns and results stay.
   void Clear();
+  // Clear, and the columns go too.
+  void ClearSheet() override;
   // The grid shows the rows up to LevelOfDetail; ColCount counts the hidden ones too.
   void FillGrid();
   void LayoutRow(VCustomRow& row) const;
@@ -100,6 +104,8 @@ class VDCF : public VCustomDCF {
  private:
   template <typename Fill>
   bool Run(Fill fill);
+  // False, with no columns, when Interval cuts none or they cannot be dated.
+  bool BuildColumns();
 };
 
 }  // namespace brantor

@@ -24,7 +24,8 @@ bool VGrossRentItemRow::MatchesField(std::string_view name, std::string_view val
   if (column == nullptr) {
     RaiseError("Unknown column name " + std::string(name) + " in MatchesField");
   }
-  const std::string& text = Fields.at(static_cast<std::size_t>(column->Index));
+  // Trimmed as the grouped view registers it, so a padded field still finds its own value.
+  const std::string_view text = TrimText(Fields.at(static_cast<std::size_t>(column->Index)));
   return text.empty() || SameText(text, value);
 }
 

@@ -21,8 +21,8 @@ class VGrossRentItemRow : public VRow {
   // A name that is not an item column is a programming error (std::logic_error).
   const std::string& GetField(std::string_view name) const;
   void SetField(std::string_view name, std::string text);
-  // True when the field is empty or equals value ignoring case. Raises EVError for a name that
-  // is not an item column.
+  // True when the field, without the blanks around it, is empty or equals value ignoring case.
+  // Raises EVError for a name that is not an item column.
   bool MatchesField(std::string_view name, std::string_view value) const;
 
   VCustomRowList SubRows{false};

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/currencies/currency_converter.h"
 #include "core/model/transactions/transaction.h"
 #include "core/options/options.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
 #include "dcf_test_support.h"
 #include "engine/dcf/row.h"
+#include "support/recording_progress.h"
 
 namespace brantor {
 namespace {
@@ -70,16 +72,16 @@ class CashflowBuilder : public VCustomDCFBuilder {
   VTransaction sale_;
 };
 
-// Fills a DCF with a caption band and one item row holding rent, as the section builders do
-// for the grouped view.
+// Fills a DCF with a caption band and one item row holding rent, registered in the grouped
+// view as the section builders do; a step of the progress, which may cancel, follows.
 class ItemRowBuilder : public VCustomDCFBuilder {
  public:
   explicit ItemRowBuilder(VDCF& dcf) : dcf_(dcf) {}
 
   std::unique_ptr<VCustomDCFExitValuation> CreateExitValuation() override { return nullptr; }
   std::unique_ptr<VValueRow> CreateProjectionRow() override { return nullptr; }
-  bool Build(VProgress&, TDateTime, TDateTime) override { return Fill(); }
-  bool Project(VProgress&, TDateTime, TDateTime) override { return Fill(); }
+  bool Build(VProgress& progress, TDateTime, TDateTime) override { return Fill(progress); }
+  bool Project(VProgress& progress, TDateTime, TDateTime) override { return Fill(progress); }
   VTransaction& GetPurchase() override { return purchase_; }
   VTransaction& GetSale() override { return sale_; }
   void SetPurchasePrice(double) override {}
@@ -87,12 +89,15 @@ class ItemRowBuilder : public VCustomDCFBuilder {
   std::vector<std::pair<TDateTime, double>> rent;
 
  private:
-  bool Fill() {
+  bool Fill(VProgress& progress) {
     dcf_.AddBandRow("Gross Rent", 0);
     auto& item = dcf_.AddItemRow(std::make_unique<VGrossRentItemRow>(nullptr));
     item.SetField("Section", "Gross Rent");
     for (const auto& [date, amount] : rent) item.Payments.AddPayment(date, amount);
-    return true;
+    dcf_.TreeData.AddGroupValue("Section", "Gross Rent");
+    dcf_.TreeData.AddItemRow(item);
+    progress.Step();
+    return !progress.Cancelled();
   }
 
   VDCF& dcf_;
@@ -224,6 +229,51 @@ TEST_F(DCFTest, ItemRowsAreLaidOutButStayOutOfTheGridAndColCount) {
     ASSERT_EQ(dcf_.Grid.GetRowCount(), 1);
     EXPECT_EQ(&dcf_.Grid.GetRow(0), &dcf_.Rows.GetItem(0));
     EXPECT_EQ(dcf_.GetColCount(), 1);
+  }
+}
+
+// Grouped by section, a completed build shows its 2,500 of 2008 under "Gross Rent"; a cancelled
+// one has no laid-out cells to sum, so its view holds the root alone.
+TEST_F(DCFTest, TheGroupedViewOfACancelledBuildIsEmpty) {
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "completed");
+    ItemRowBuilder builder(dcf_);
+    builder.rent = {{D(2008, 3, 25), 2500}};
+    testing::RecordingProgress progress(cancel ? 1 : -1);
+    EXPECT_EQ(dcf_.Build(builder, progress), !cancel);
+    EXPECT_EQ(dcf_.ItemRows.GetCount(), 1);
+    dcf_.TreeData.AddGroupingColumn("Section");
+    dcf_.TreeData.BuildTree(dcf_.Columns, "", VSameCurrencyConverter());
+    const VDCFTreeGroupNode* root = dcf_.TreeData.Root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetChildren().GetCount(), cancel ? 0 : 1);
+    EXPECT_EQ(root->GetCount(), cancel ? 0 : 4);
+    if (!cancel) {
+      EXPECT_EQ(root->GetValue(kFirstValueColumn), 2500);
+    }
+  }
+}
+
+// Interval comes from files as a plain number. From 1/1/2008 to 1/1/2010 monthly columns are 24
+// and a century-long one covers the term alone; 240,000 months (20,000 years) would date columns
+// past the calendar's last year, 9999.
+TEST_F(DCFTest, AnIntervalThatCutsNoDatedColumnsRefusesTheBuild) {
+  struct IntervalCase {
+    std::int32_t interval;
+    bool builds;
+    int columns;
+  };
+  const IntervalCase cases[] = {
+      {0, false, 0}, {-3, false, 0}, {240000, false, 0}, {1, true, 24}, {1200, true, 1}};
+  for (const IntervalCase& c : cases) {
+    SCOPED_TRACE(c.interval);
+    dcf_.Interval = c.interval;
+    builder_.calls.clear();
+    EXPECT_EQ(dcf_.Build(builder_, progress_), c.builds);
+    EXPECT_EQ(dcf_.Project(builder_, progress_), c.builds);
+    EXPECT_EQ(builder_.calls.size(), c.builds ? 2u : 0u);
+    EXPECT_EQ(dcf_.Columns.GetCount(), c.columns);
+    EXPECT_EQ(dcf_.GetRowCount(), c.builds ? 4 : 0);
   }
 }
 

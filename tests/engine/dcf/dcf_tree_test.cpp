@@ -339,6 +339,38 @@ TEST(DCFTreeTest, AnItemWithAnEmptyFieldIsPlacedUnderEveryValue) {
             "    Fee|: -10\n");
 }
 
+// Values are registered without the blanks around them, so rows must be matched the same way or
+// they drop out of the group their own value made. Alpha: 100 + 200; root: 300 - 50.
+TEST(DCFTreeTest, FieldsPaddedWithBlanksStayInTheirGroup) {
+  VDCFColumns columns;
+  columns.Build(12, D(2008, 1, 1), D(2009, 1, 1));
+  VGrossRentItemRow first(nullptr);
+  first.SetField("Property", " Alpha ");
+  first.Payments.AddPayment(D(2008, 6, 1), 100);
+  VGrossRentItemRow second(nullptr);
+  second.SetField("Property", "alpha\t");
+  second.Payments.AddPayment(D(2008, 6, 1), 200);
+  VGrossRentItemRow beta(nullptr);
+  beta.SetField("Property", "  Beta");
+  beta.Payments.AddPayment(D(2008, 6, 1), -50);
+  VDCFTreeData tree;
+  for (VGrossRentItemRow* row : {&first, &second, &beta}) {
+    row->Layout(columns, kFirstValueColumn);
+    tree.AddItemRow(*row);
+  }
+  EXPECT_EQ(tree.FindGroup("Property")->Values.Items(),
+            (std::vector<std::string>{"Alpha", "Beta"}));
+  tree.AddGroupingColumn("Property");
+  tree.BuildTree(columns, "", VSameCurrencyConverter());
+  EXPECT_EQ(Outline(tree),
+            "<ROOT>: 250\n"
+            "  Alpha: 300\n"
+            "    |: 100\n"
+            "    |: 200\n"
+            "  Beta: -50\n"
+            "    |: -50\n");
+}
+
 TEST(DCFTreeTest, GroupsSumTheirChildrenInTheViewsCurrency) {
   VDCFColumns columns;
   columns.Build(12, D(2008, 1, 1), D(2009, 1, 1));

@@ -21,6 +21,14 @@ void VInvestment::Clear() {
   Purchase.Clear();
   Sale.Clear();
   if (Valuation != nullptr) Valuation->Clear();
+  if (DCF != nullptr) DCF->ClearSheet();
+}
+
+void VInvestment::ClearSheets() {
+  for (VObject* holder = this; holder != nullptr; holder = holder->GetOwner()) {
+    auto* investment = dynamic_cast<VInvestment*>(holder);
+    if (investment != nullptr && investment->DCF != nullptr) investment->DCF->ClearSheet();
+  }
 }
 
 }  // namespace brantor

@@ -14,6 +14,8 @@ class VCustomValuation {
 class VCustomDCF {
  public:
   virtual ~VCustomDCF() = default;
+  // Frees the built sheet, whose rows point at model objects, keeping the settings and results.
+  virtual void ClearSheet() = 0;
 };
 
 }  // namespace brantor

@@ -15,6 +15,10 @@ VProperty::VProperty(VObjectList* ownerList)
   CurrencyCode = "GBP";
 }
 
+VProperty::~VProperty() {
+  ClearSheets();
+}
+
 double VProperty::GetERV() {
   double erv = 0;
   for (const VUnit* unit : IncludedUnits()) erv += unit->ERV.Value;

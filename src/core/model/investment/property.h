@@ -28,6 +28,8 @@ class VProperty : public VInvestment {
  public:
   // The property belongs to list (a portfolio's property list); the caller adds it there.
   explicit VProperty(VObjectList* ownerList = nullptr);
+  // Frees the DCF sheets that may show the property, however it leaves its list.
+  ~VProperty() override;
 
   // A property never converts: its amounts are all in its own currency.
   const VCurrencyConverter* GetCurrencyConverter() const override { return &Converter; }

@@ -22,6 +22,10 @@ VUnit::VUnit(VObjectList* ownerList) : VRentProducer(ownerList) {
   NextLease.ReletProbability = 100;
 }
 
+VUnit::~VUnit() {
+  if (VProperty* property = GetProperty()) property->ClearSheets();
+}
+
 void VUnit::Assign(const VUnit& source) {
   VRentProducer::Assign(source);
   SourceID.Assign(source.SourceID);

@@ -37,6 +37,8 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLe
  public:
   // The unit belongs to list (its property's unit list); the caller still adds it there.
   explicit VUnit(VObjectList* ownerList = nullptr);
+  // Frees the DCF sheets that may show the unit, however it leaves its list.
+  ~VUnit() override;
 
   // Every persistent field; a reference to the source's own local profile becomes a reference
   // to this unit's.
