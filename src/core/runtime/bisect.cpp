@@ -10,6 +10,8 @@ void VBisect::Start(int maxIterations, double target, double low, double high) {
   low_ = low;
   high_ = high;
   count_ = 0;
+  lowCrossed_ = false;
+  highCrossed_ = false;
   state_ = TState::Running;
 }
 
@@ -25,11 +27,22 @@ void VBisect::Step(double value) {
     state_ = TState::Converged;
     return;
   }
+  const bool above = value > target_;
+  const bool below = value < target_;
+  // The root lies between the midpoint and the bound on its side, no further away than half
+  // the bracket, once that bound is known to lie across the target.
+  const bool bracketed = (above && highCrossed_) || (below && lowCrossed_);
+  if (precision_ > 0 && bracketed && (high_ - low_) / 2 <= precision_) {
+    state_ = TState::Converged;
+    return;
+  }
   const double mid = GetMid();
-  if (value > target_) {
+  if (above) {
     low_ = mid;
-  } else if (value < target_) {
+    lowCrossed_ = true;
+  } else if (below) {
     high_ = mid;
+    highCrossed_ = true;
   }
   ++count_;
 }

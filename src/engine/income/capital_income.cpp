@@ -11,11 +11,12 @@ namespace brantor {
 
 namespace {
 
-// The search brackets every rate a valuation may sensibly give and stops within half a currency
-// unit of the value.
+// The search brackets every rate a valuation may sensibly give, in percent, and finds the rate
+// to 1e-8 percent whatever the size of the income.
 constexpr int kSolveIterations = 50;
 constexpr double kLowestRate = 0;
 constexpr double kHighestRate = 1000;
+constexpr double kRatePrecision = 1e-8;
 
 }  // namespace
 
@@ -68,6 +69,8 @@ void VCapitalIncome::SetTiming(TYPMethod method) {
 double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress, TDateTime date,
                                  double value) {
   VBisect bisect;
+  bisect.SetTolerance(0);
+  bisect.SetPrecision(kRatePrecision);
   bisect.Start(kSolveIterations, value, kLowestRate, kHighestRate);
   double trialValue = 0;
   double trialRate = 0;
@@ -77,7 +80,8 @@ double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress,
     bisect.Step(trialValue);
     progress.Refresh();
   }
-  // The working of the last trial alone is written out, as it is what the layers now hold.
+  // The working of the last trial alone is written out: the layers now hold its rate, which is
+  // the answer when there is one.
   if (trialRate != 0) Capitalise(currency, date, trialRate);
   // An income worth nothing matches a value of nothing at every rate: that is no yield.
   const bool solved = bisect.State() == VBisect::TState::Converged && trialValue > 0;

@@ -34,8 +34,9 @@ class VCapitalIncome {
                     TWorking working = TWorking::Written);
   void SetRates(double ratePercent);
   void SetTiming(TYPMethod method);
-  // The single rate, percent, at which the income is worth value; 0 when none is found. The
-  // layers are left holding the last rate tried.
+  // The single rate, percent, between 0 and 1000 at which the income is worth value, to within
+  // 1e-8 percent; 0 when none is found. The layers are left holding the last rate tried, which
+  // is the rate found.
   double SolveRate(const VCurrency& currency, VProgress& progress, TDateTime date, double value);
 
   double Value = 0;

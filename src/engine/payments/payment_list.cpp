@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/runtime/bisect.h"
 #include "core/runtime/display_text.h"
@@ -14,6 +15,13 @@ namespace brantor {
 namespace {
 
 const char* const kDashes = "-----------------------------";
+
+// The internal rate of return is searched from just above -100 %, where a stream loses all it
+// paid, to 100,000 %, and found to 1e-10 whatever the size of the stream.
+constexpr int kIRRIterations = 50;
+constexpr double kLowestIRR = -1;
+constexpr double kHighestIRR = 1000;
+constexpr double kIRRPrecision = 1e-10;
 
 // Writes the year and period shares of an apportionment and returns the period share.
 double AddPortionLines(VPaymentLog& log, int paymentsPerYear, int days) {
@@ -107,11 +115,36 @@ double VPaymentList::CompoundedInflows(TDateTime toDate, double rate) {
   return sum;
 }
 
-double VPaymentList::InternalRateOfReturn(TDateTime baseDate) {
+double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
+  const auto paid = [](const auto& payment) { return payment->Amount() < 0; };
+  const auto received = [](const auto& payment) { return payment->Amount() > 0; };
+  if (std::none_of(items_.begin(), items_.end(), paid) ||
+      std::none_of(items_.begin(), items_.end(), received))
+    return 0;
+  std::vector<double> years;
+  years.reserve(items_.size());
+  for (const auto& payment : items_) years.push_back(YearsBetween(baseDate, payment->Date()));
+  const double horizon = *std::max_element(years.begin(), years.end());
+  // The worth has the sign of the discounted sum. Below 0 % the stream is compounded to its
+  // last payment instead, as discounting at a rate near -100 % overflows.
+  const auto worth = [&](double rate) {
+    double sum = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const double factor = rate < 0 ? GrowthFactor(horizon - years[i], rate)
+                                     : DiscountFactor(years[i], rate);
+      sum += items_[i]->Amount() * factor;
+    }
+    return sum;
+  };
+  // The solver wants a falling function: a stream that starts with money received (a loan)
+  // gains worth as the rate rises.
+  const double direction = worth(kHighestIRR) > 0 ? -1 : 1;
   VBisect bisect;
-  bisect.Start(50, 0, 0, 1000);
+  bisect.SetTolerance(0);
+  bisect.SetPrecision(kIRRPrecision);
+  bisect.Start(kIRRIterations, 0, kLowestIRR, kHighestIRR);
   while (bisect.State() == VBisect::TState::Running) {
-    bisect.Step(DiscountedSum(baseDate, bisect.GetMid()));
+    bisect.Step(direction * worth(bisect.GetMid()));
   }
   return bisect.State() == VBisect::TState::Converged ? bisect.GetMid() : 0;
 }

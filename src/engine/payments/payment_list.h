@@ -41,9 +41,10 @@ class VPaymentList {
   double DiscountedOutflows(TDateTime baseDate, double rate);
   // The sum of the positive payments compounded to toDate.
   double CompoundedInflows(TDateTime toDate, double rate);
-  // The rate between 0 and 1000 at which the discounted sum comes within 0.5 above zero, found
-  // by bisection; 0 when there is none.
-  double InternalRateOfReturn(TDateTime baseDate);
+  // The rate above -1 and up to 1000 at which the discounted sum is zero, to within 1e-10,
+  // found by bisection; 0 when there is none in that range or the stream does not both pay
+  // and receive money.
+  double InternalRateOfReturn(TDateTime baseDate) const;
   // (inflows / outflows) ^ (1 / years between the dates) - 1; 0 when outflows or the years are
   // 0 or no real rate exists.
   static double ModifiedIRR(TDateTime date1, TDateTime date2, double inflows, double outflows);

@@ -24,9 +24,10 @@ double FallingLine(double x) {
   return 100 - 10 * x;
 }
 
-TEST(BisectTest, NewSolverHasHalfUnitTolerance) {
+TEST(BisectTest, NewSolverHasHalfUnitToleranceAndNoPrecision) {
   const VBisect bisect;
   EXPECT_EQ(bisect.Tolerance(), 0.5);
+  EXPECT_EQ(bisect.Precision(), 0);
   EXPECT_EQ(bisect.Count(), 0);
   EXPECT_EQ(bisect.State(), State::Running);
 }
@@ -134,6 +135,55 @@ TEST(BisectTest, StartKeepsAChangedTolerance) {
   EXPECT_EQ(bisect.State(), State::Converged);
   EXPECT_GT(FallingLine(x), 0);
   EXPECT_LE(FallingLine(x), 0.0001);
+}
+
+// With no tolerance in value, the search stops at the first midpoint known to lie within the
+// precision of the root: the half-bracket 1000 / 2^(count + 1) first falls to 1e-9 at count 39.
+TEST(BisectTest, StopsOnThePrecisionOfTheArgument) {
+  struct Case {
+    const char* name;
+    std::function<double(double)> f;
+    State state;
+    int count;
+  };
+  const std::vector<Case> cases = {
+      {"root at 10", FallingLine, State::Converged, 39},
+      {"exact hit at the first midpoint", [](double x) { return 500 - x; }, State::Converged, 0},
+      // A bound that never had a value across the target does not bracket a root.
+      {"always above", [](double) { return 5.0; }, State::LimitPassed, 51},
+      {"always below", [](double) { return -5.0; }, State::LimitPassed, 51},
+      {"root beyond the bracket", [](double x) { return 2000 - x; }, State::LimitPassed, 51},
+  };
+  for (const Case& c : cases) {
+    VBisect bisect;
+    bisect.SetTolerance(0);
+    bisect.SetPrecision(1e-9);
+    bisect.Start(50, 0, 0, 1000);
+    const double x = Solve(bisect, c.f);
+    EXPECT_EQ(bisect.State(), c.state) << c.name;
+    EXPECT_EQ(bisect.Count(), c.count) << c.name;
+    if (c.state != State::Converged) continue;
+    // The answer is the midpoint last evaluated.
+    EXPECT_EQ(bisect.GetMid(), x) << c.name;
+  }
+  VBisect bisect;
+  bisect.SetTolerance(0);
+  bisect.SetPrecision(1e-9);
+  bisect.Start(50, 0, 0, 1000);
+  EXPECT_NEAR(Solve(bisect, FallingLine), 10, 1e-9);
+}
+
+TEST(BisectTest, StartForgetsWhichBoundsWereCrossed) {
+  VBisect bisect;
+  bisect.SetTolerance(0);
+  bisect.SetPrecision(1e-9);
+  bisect.Start(50, 0, 0, 1000);
+  Solve(bisect, FallingLine);
+  ASSERT_EQ(bisect.State(), State::Converged);
+  bisect.Start(50, 0, 0, 1000);
+  Solve(bisect, [](double) { return 5.0; });
+  EXPECT_EQ(bisect.Precision(), 1e-9);
+  EXPECT_EQ(bisect.State(), State::LimitPassed);
 }
 
 }  // namespace

@@ -123,11 +123,11 @@ class DCFTest : public ::testing::Test {
 };
 
 // Worked out by hand: NPV = -1,000,000 + 100,000 / 1.08 + 1,100,000 / 1.08^2; the IRR is 10 %
-// less what the bisection's 0.5 tolerance leaves; MIRR = (1,205,000 / 1,000,000)^(1/2) - 1.
+// (100,000 / 1.1 + 1,100,000 / 1.1^2 = 1,000,000); MIRR = (1,205,000 / 1,000,000)^(1/2) - 1.
 TEST_F(DCFTest, ABuildWorksOutTheReturnsOfItsCashflow) {
   ASSERT_TRUE(dcf_.Build(builder_, progress_));
   EXPECT_NEAR(dcf_.NPV, 35665.29, 0.005);
-  EXPECT_NEAR(dcf_.IRR, 9.99998301, 5e-9);
+  EXPECT_NEAR(dcf_.IRR, 10, 1e-7);
   EXPECT_NEAR(dcf_.CompoundedInflows, 1205000, 1e-6);
   EXPECT_NEAR(dcf_.DiscountedOutflows, 1000000, 1e-6);
   EXPECT_NEAR(dcf_.MIRR, 9.772492, 5e-7);
@@ -289,7 +289,7 @@ TEST_F(DCFTest, ClearFreesTheSheetButKeepsColumnsAndResults) {
   EXPECT_EQ(dcf_.TreeData.GetGroupCount(), 0);
   EXPECT_EQ(dcf_.GetColCount(), 0);
   EXPECT_EQ(dcf_.Columns.GetCount(), 2);
-  EXPECT_NEAR(dcf_.IRR, 9.99998301, 5e-9);
+  EXPECT_NEAR(dcf_.IRR, 10, 1e-7);
 }
 
 TEST_F(DCFTest, PurchasesNeverPrecedeTheStartAndSalesOutsideTheTermFallOnTheExit) {

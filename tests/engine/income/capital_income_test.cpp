@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/currencies/fx_rate_scenario.h"
 #include "core/model/settings/model_options.h"
@@ -35,8 +36,10 @@ class CapitalIncomeTest : public ::testing::Test {
 
   // 100,000 to the review in three years at 6 %, then 120,000 at 7 % for ever, worth
   // 1,666,668.98 at those rates.
-  VIncomeFlow& AddTermAndReversion(VPropertyIncome& property) {
-    return property.Flows.Add(FlowOf({{kDate, 100000, 6}, {D(1, 1, 2010), 120000, 7}}));
+  VIncomeFlow& AddTermAndReversion(VPropertyIncome& property, double termRent = 100000,
+                                   double reversionRent = 120000) {
+    return property.Flows.Add(
+        FlowOf({{kDate, termRent, 6}, {D(1, 1, 2010), reversionRent, 7}}));
   }
 
   VModelOptions options_;
@@ -69,25 +72,52 @@ TEST_F(CapitalIncomeTest, PropertiesAreConvertedIntoOneCurrency) {
   EXPECT_EQ(income_.CurrencyCode, "");
 }
 
-// Expected rates come from simulating the same bisection in python3 over the closed-form values.
+// A perpetuity of rent R worth V yields R / V.
 TEST_F(CapitalIncomeTest, EquivalentYieldOfAPerpetuity) {
-  VIncomeFlow& flow = AddProperty("GBP").Flows.Add(FlowOf({{kDate, 100000, 6}}));
-  const double rate = income_.SolveRate(pounds_, progress_, kDate, 100000 / 0.06);
-  EXPECT_NEAR(rate, 6.000001, 5e-7);
-  // The layers keep the last rate tried, which is the answer.
-  EXPECT_EQ(flow.GetItem(0).YPRate, rate);
-  EXPECT_EQ(flow.GetItem(0).PVRate, rate);
+  struct Case {
+    double rent;
+    double value;
+    double rate;
+  };
+  for (const Case& c : std::vector<Case>{{50, 1000, 5}, {100000, 100000 / 0.06, 6}}) {
+    income_.Clear();
+    VIncomeFlow& flow = AddProperty("GBP").Flows.Add(FlowOf({{kDate, c.rent, 9}}));
+    const double rate = income_.SolveRate(pounds_, progress_, kDate, c.value);
+    EXPECT_NEAR(rate, c.rate, 1e-7) << c.rent;
+    // The layers are left capitalised at the rate found.
+    EXPECT_EQ(flow.GetItem(0).YPRate, rate) << c.rent;
+    EXPECT_EQ(flow.GetItem(0).PVRate, rate) << c.rent;
+    EXPECT_NEAR(flow.Value, c.value, c.value * 1e-9) << c.rent;
+  }
   EXPECT_EQ(progress_.steps, 0);
 }
 
+// The rates solve, in python3 with a separate bisection to machine precision,
+// term x (1 - (1 + r)^-3) / r + reversion / r / (1 + r)^3 = value annually in arrears, and
+// term x a(3) + reversion x a(999) / (1 + r)^3 = value quarterly in advance, with
+// a(n) = (1 - (1 + r)^-n) / (4 x (1 - (1 + r)^(-1/4))).
 TEST_F(CapitalIncomeTest, EquivalentYieldOfTermAndReversion) {
-  AddTermAndReversion(AddProperty("GBP"));
-  const double value = income_.Capitalise(pounds_, kDate, 0);
-  EXPECT_NEAR(income_.SolveRate(pounds_, progress_, kDate, value), 6.980095, 5e-7);
-
-  // Quarterly in advance, as the true equivalent yield is found.
-  income_.SetTiming(TYPMethod::QuarterlyInAdvance);
-  EXPECT_NEAR(income_.SolveRate(pounds_, progress_, kDate, value), 7.286426, 5e-7);
+  struct Case {
+    double termRent;
+    double reversionRent;
+    double value;
+    double annualRate;
+    double quarterlyRate;
+  };
+  const std::vector<Case> cases = {
+      {100000, 120000, 1666668.9839019098, 6.980094636456181, 7.286425624338156},
+      {50, 60, 900, 6.476009765376755, 6.739483714327966},
+  };
+  for (const Case& c : cases) {
+    income_.Clear();
+    AddTermAndReversion(AddProperty("GBP"), c.termRent, c.reversionRent);
+    EXPECT_NEAR(income_.SolveRate(pounds_, progress_, kDate, c.value), c.annualRate, 1e-7)
+        << c.termRent;
+    // Quarterly in advance, as the true equivalent yield is found.
+    income_.SetTiming(TYPMethod::QuarterlyInAdvance);
+    EXPECT_NEAR(income_.SolveRate(pounds_, progress_, kDate, c.value), c.quarterlyRate, 1e-7)
+        << c.termRent;
+  }
 }
 
 TEST_F(CapitalIncomeTest, NoRateWhenTheValueCannotBeReached) {
@@ -96,8 +126,7 @@ TEST_F(CapitalIncomeTest, NoRateWhenTheValueCannotBeReached) {
   // Every trial, up to the one that passes the limit, refreshes the progress and never steps it.
   EXPECT_EQ(progress_.refreshes, 52);
   EXPECT_EQ(progress_.steps, 0);
-  // Nor does an income worth nothing give a yield for a value of nothing, or one within the
-  // tolerance of it.
+  // Nor does an income worth nothing give a yield for a value of nothing, or one just above it.
   EXPECT_EQ(income_.SolveRate(pounds_, progress_, kDate, 0), 0);
   EXPECT_EQ(income_.SolveRate(pounds_, progress_, kDate, 0.3), 0);
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/date_time.h"
@@ -129,24 +131,46 @@ TEST(PaymentListTest, PresentAndFutureValues) {
   EXPECT_EQ(list.GetItem(2).FutureValue(), 0);
 }
 
-TEST(PaymentListTest, InternalRateOfReturnIsTheBisectionMidpoint) {
+// Expected rates are closed forms, or (marked) roots found with a separate bisection in python3
+// to machine precision, with years counted from 1/1/2007 as whole years and months / 12.
+TEST(PaymentListTest, InternalRateOfReturn) {
   struct Case {
-    double invested;
-    double returned;
+    const char* name;
+    std::vector<std::pair<TDateTime, double>> payments;
     double irr;
   };
-  // The tolerance is 0.5 in money, so the smaller stream stops further from 0.1.
+  const TDateTime y2007 = EncodeDate(2007, 1, 1);
+  const TDateTime y2008 = EncodeDate(2008, 1, 1);
   const std::vector<Case> cases = {
-      {-1000000, 1100000, 0.09999983012676239},
-      {-100, 110, 0.09918212890625},
-      {-100, 50, 0},  // never pays back: no rate in 0..1000
-      {100, 50, 0},   // never costs anything: no rate either
+      {"small stream", {{y2007, -100}, {y2008, 110}}, 0.1},
+      {"large stream", {{y2007, -1000000}, {y2008, 1100000}}, 0.1},
+      {"a loss", {{y2007, -100}, {y2008, 90}}, -0.1},
+      {"half lost", {{y2007, -100}, {y2008, 50}}, -0.5},
+      {"almost all lost", {{y2007, -100}, {y2008, 1}}, -0.99},
+      // 100 x 0.01^150: discounting at rates just below -99 % underflows over 150 years.
+      {"almost all lost over 150 years", {{y2007, -100}, {EncodeDate(2157, 1, 1), 1e-298}}, -0.99},
+      {"money borrowed", {{y2007, 100}, {y2008, -110}}, 0.1},
+      // 700 x^2 + 500 x - 1000 = 0 with x = 1 / (1 + irr).
+      {"two years",
+       {{y2007, -1000}, {y2008, 500}, {EncodeDate(2009, 1, 1), 700}},
+       1400 / (std::sqrt(500.0 * 500 + 4 * 700 * 1000) - 500) - 1},
+      {"several payments (python3)",
+       {{y2007, -250000},
+        {EncodeDate(2007, 7, 1), 12000},
+        {EncodeDate(2008, 4, 1), 15000},
+        {EncodeDate(2009, 10, 1), 18000},
+        {EncodeDate(2011, 1, 1), 270000}},
+       0.06559853330553522},
+      {"above 100,000 %", {{y2007, -1}, {y2008, 2000}}, 0},
+      {"never costs anything", {{y2007, 100}, {y2008, 50}}, 0},
+      {"never earns anything", {{y2007, -100}, {y2008, -50}}, 0},
+      {"all zero", {{y2007, 0}, {y2008, 0}}, 0},
+      {"empty", {}, 0},
   };
   for (const Case& c : cases) {
     VPaymentList list;
-    list.AddPayment(EncodeDate(2007, 1, 1), c.invested);
-    list.AddPayment(EncodeDate(2008, 1, 1), c.returned);
-    EXPECT_NEAR(list.InternalRateOfReturn(EncodeDate(2007, 1, 1)), c.irr, 1e-12) << c.invested;
+    for (const auto& [date, amount] : c.payments) list.AddPayment(date, amount);
+    EXPECT_NEAR(list.InternalRateOfReturn(y2007), c.irr, 1e-9) << c.name;
   }
 }
 
