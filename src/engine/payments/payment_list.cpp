@@ -130,8 +130,8 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
   const auto worth = [&](double rate) {
     double sum = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-      const double factor = rate < 0 ? GrowthFactor(horizon - years[i], rate)
-                                     : DiscountFactor(years[i], rate);
+      const double factor =
+          rate < 0 ? GrowthFactor(horizon - years[i], rate) : DiscountFactor(years[i], rate);
       sum += items_[i]->Amount() * factor;
     }
     return sum;

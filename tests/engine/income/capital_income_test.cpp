@@ -38,8 +38,7 @@ class CapitalIncomeTest : public ::testing::Test {
   // 1,666,668.98 at those rates.
   VIncomeFlow& AddTermAndReversion(VPropertyIncome& property, double termRent = 100000,
                                    double reversionRent = 120000) {
-    return property.Flows.Add(
-        FlowOf({{kDate, termRent, 6}, {D(1, 1, 2010), reversionRent, 7}}));
+    return property.Flows.Add(FlowOf({{kDate, termRent, 6}, {D(1, 1, 2010), reversionRent, 7}}));
   }
 
   VModelOptions options_;
