@@ -23,7 +23,8 @@ const TDateTime kDate = D(1, 1, 2007);
 // A property let at 100,000 with a review to 120,000 in three years and a relet at the same rent
 // in eight, valued term and reversion at 6 % and 7 %: 100,000 x YP 3 years at 6 % plus
 // 120,000 / 0.07 deferred 3 years at 7 % = 1,666,668.98 (worked out with python3). Purchaser's
-// costs are 5.75 %.
+// costs are 5.75 %. The equivalent yields solve the same sums at one rate (python3, with a
+// separate bisection): 6.980094636 % annually in arrears, 7.286425624 % quarterly in advance.
 class ValuationYieldsTest : public ::testing::Test {
  protected:
   ValuationYieldsTest() {
@@ -67,7 +68,7 @@ TEST_F(ValuationYieldsTest, EquivalentYieldsLeaveTheIncomeCapitalisedAtThem) {
   VIncomeFlow& flow = AddTermAndReversion(valuation_.EquivalentYieldIncome);
   valuation_.CalcEquivalentYield(valuation_.EquivalentYieldIncome, pounds_, kDate, valuation_.Gross,
                                  progress_);
-  EXPECT_NEAR(valuation_.EquivalentYield, 6.980095, 1e-5);
+  EXPECT_NEAR(valuation_.EquivalentYield, 6.980094636, 1e-7);
   for (int i = 0; i < flow.GetCount(); ++i) {
     EXPECT_EQ(flow.GetItem(i).YPRate, valuation_.EquivalentYield);
     EXPECT_EQ(flow.GetItem(i).PVRate, valuation_.EquivalentYield);
@@ -77,11 +78,11 @@ TEST_F(ValuationYieldsTest, EquivalentYieldsLeaveTheIncomeCapitalisedAtThem) {
   VIncomeFlow& trueFlow = AddTermAndReversion(valuation_.TrueEquivalentYieldIncome);
   valuation_.CalcTrueEquivalentYield(valuation_.TrueEquivalentYieldIncome, pounds_, kDate,
                                      valuation_.Gross, progress_);
-  EXPECT_NEAR(valuation_.TrueEquivalentYield, 7.286426, 1e-5);
+  EXPECT_NEAR(valuation_.TrueEquivalentYield, 7.286425624, 1e-7);
   EXPECT_EQ(trueFlow.YPMethod, TYPMethod::QuarterlyInAdvance);
   EXPECT_EQ(trueFlow.GetItem(1).YPRate, valuation_.TrueEquivalentYield);
   // Each solve changes only the yield it is for.
-  EXPECT_NEAR(valuation_.EquivalentYield, 6.980095, 1e-5);
+  EXPECT_NEAR(valuation_.EquivalentYield, 6.980094636, 1e-7);
   EXPECT_NEAR(valuation_.Gross, 1666668.98, 0.005);
 }
 
