@@ -53,7 +53,7 @@ class VIncomeFlow {
   // The capital value at the valuation date of the layers and of the excess flow, every step
   // written into the layers and, unless skipped, their capitalisation lines. ratePercent 0
   // capitalises each layer at its own rates; any other rate is written into every layer and used
-  // throughout.
+  // throughout. A layer starting after EndDate is worth nothing.
   double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,
                     TWorking working = TWorking::Written);
   // Years' purchase by the flow's payment timing: dual rate when a sinking fund is given, in
@@ -88,8 +88,8 @@ class VIncomeFlow {
  private:
   template <typename Field>
   void SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2, Field rate);
-  // The layer's term under the flow's method: to the next layer, or to the end date inclusive;
-  // empty for a perpetuity.
+  // The layer's term under the flow's method: to the next layer or to the end date inclusive,
+  // whichever comes first; empty for a perpetuity.
   VPeriod LayerTerm(int index) const;
   double LayerYP(const VModelOptions& options, int index, TDateTime date, Rate rate) const;
 

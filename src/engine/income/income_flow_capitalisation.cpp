@@ -2,6 +2,7 @@
 #include "engine/income/income_flow.h"
 
 #include "core/model/settings/model_options.h"
+#include "core/runtime/display_text.h"
 #include "core/runtime/period.h"
 #include "core/runtime/time_factors.h"
 #include "engine/valuation/valuation_tables.h"
@@ -26,12 +27,33 @@ Rate FromPercent(double percent) {
   return Rate(percent / 100);
 }
 
-void WriteCapitalisationLines(VIncome& layer) {
+void WriteIncomeLines(VIncome& layer) {
   layer.CapitalisationLines.Clear();
   if (layer.NetIncome != layer.Rent)
     layer.CapitalisationLines.AddAmount("Net Rent", layer.NetIncome);
   layer.CapitalisationLines.AddAmount("Capitalised Rent", layer.CapitalisedIncome);
+}
+
+void WriteCapitalisationLines(VIncome& layer) {
+  WriteIncomeLines(layer);
   layer.AddCapitalisationLines();
+}
+
+void WriteNoValueLines(VIncome& layer, TDateTime endDate) {
+  WriteIncomeLines(layer);
+  layer.CapitalisationLines.AddLine(
+      "No value: starts after the interest ends on " + DisplayDateText(endDate), "0.0000");
+}
+
+// Rent due after the interest has ended belongs to the reversion, not to this interest.
+void ClearValue(VIncome& layer) {
+  layer.Term = {};
+  layer.TermYears = 0;
+  layer.YP = 0;
+  layer.Deferment = {};
+  layer.DefermentYears = 0;
+  layer.PV = 0;
+  layer.Value = 0;
 }
 
 }  // namespace
@@ -43,12 +65,17 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
   Value = 0;
   for (int i = 0; i < GetCount(); ++i) {
     VIncome& layer = GetItem(i);
-    layer.Term = LayerTerm(i);
-    layer.TermYears = PeriodInYears(layer.Term);
     if (ratePercent != 0) {
       layer.YPRate = ratePercent;
       layer.PVRate = ratePercent;
     }
+    if (EndDate > 0 && layer.Date > EndDate) {
+      ClearValue(layer);
+      if (working == TWorking::Written) WriteNoValueLines(layer, EndDate);
+      continue;
+    }
+    layer.Term = LayerTerm(i);
+    layer.TermYears = PeriodInYears(layer.Term);
     layer.YP = LayerYP(options, i, date, FromPercent(layer.YPRate));
     layer.Deferment = PeriodBetween(date, layer.Date);
     layer.DefermentYears = PeriodInYears(layer.Deferment);
@@ -66,9 +93,12 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
 
 VPeriod VIncomeFlow::LayerTerm(int index) const {
   const VIncome& layer = GetItem(index);
-  // Under hardcore every slice of income runs on to the end of the interest.
-  if (Method != TCapMethod::Hardcore && index < GetCount() - 1)
-    return PeriodBetween(layer.Date, GetItem(index + 1).Date);
+  // Under hardcore every slice of income runs on to the end of the interest; otherwise a layer
+  // runs to the next unless the interest ends first.
+  if (Method != TCapMethod::Hardcore && index < GetCount() - 1) {
+    const TDateTime next = GetItem(index + 1).Date;
+    if (EndDate <= 0 || next <= EndDate) return PeriodBetween(layer.Date, next);
+  }
   if (EndDate > 0) return PeriodOfTerm(layer.Date, EndDate);
   return {};
 }

@@ -181,6 +181,86 @@ TEST_F(CapitaliseTest, TheExcessFlowAddsToTheResultButNotToTheFlowsValue) {
   EXPECT_EQ(flow->ExcessFlow->GetItem(0).YPRate, 7);
 }
 
+// The current 100,000 at 6 % to a review of 2010 at 108,000 and a relet of 2015 at 120,000, both
+// at 7 %, held under an interest ending on the end date: no layer runs past it, and a layer
+// starting after it is worth nothing. Each figure is the sum of rent x (1 - 1.r^-term) / r x
+// 1.r^-deferment over the layers, the terms cut at the end date inclusive.
+TEST_F(CapitaliseTest, NoLayerRunsPastTheEndOfTheInterest) {
+  const struct {
+    TDateTime endDate;
+    double value;
+    int layersWorthSomething;
+  } cases[] = {
+      {D(31, 12, 2006), 0, 0},                // ended before the valuation date
+      {D(31, 12, 2009), 267301.19494616, 1},  // ends the day before the review
+      {D(1, 1, 2010), 267534.62920046, 2},    // the review runs for its first day only
+      {D(31, 12, 2011), 426696.38523153, 2},  // the review cut to 2 years
+      {D(30, 6, 2015), 661963.30006352, 3},   // the review runs its 5 years, the relet 6 months
+  };
+  for (const auto& c : cases) {
+    auto flow =
+        FlowOf({{kDate, 100000, 6}, {D(1, 1, 2010), 108000, 7}, {D(1, 1, 2015), 120000, 7}});
+    flow->EndDate = c.endDate;
+    EXPECT_NEAR(Capitalise(*flow), c.value, 1e-6) << c.endDate;
+    for (int i = 0; i < flow->GetCount(); ++i) {
+      const VIncome& layer = flow->GetItem(i);
+      EXPECT_EQ(layer.Value > 0, i < c.layersWorthSomething) << c.endDate << " layer " << i;
+    }
+  }
+}
+
+TEST_F(CapitaliseTest, ALayerAfterTheEndOfTheInterestSaysItIsWorthNothing) {
+  auto flow = FlowOf({{kDate, 100000, 6}, {D(1, 1, 2010), 108000, 7}, {D(1, 1, 2015), 120000, 7}});
+  flow->EndDate = D(31, 12, 2011);
+  Capitalise(*flow);
+  EXPECT_EQ(
+      CapitalisationLines(flow->GetItem(1)),
+      (Lines{"Capitalised Rent: 108,000", "YP for 2 y @ 7%: 1.8080", "PV for 3 y @ 7%: 0.8163"}));
+  const VIncome& relet = flow->GetItem(2);
+  EXPECT_EQ(relet.Value, 0);
+  EXPECT_EQ(relet.YP, 0);
+  EXPECT_EQ(relet.PV, 0);
+  EXPECT_EQ(CapitalisationLines(relet),
+            (Lines{"Capitalised Rent: 120,000",
+                   "No value: starts after the interest ends on 31/12/2011: 0.0000"}));
+
+  // An overall rate is still written into the layer, as into every other.
+  Capitalise(*flow, 8);
+  EXPECT_EQ(relet.YPRate, 8);
+  EXPECT_EQ(relet.Value, 0);
+}
+
+// Under hardcore the slice added at a review after the end of the interest adds nothing, and the
+// core runs to the end: 100,000 x YP 3 y @ 6 %.
+TEST_F(CapitaliseTest, AHardcoreSliceAfterTheEndOfTheInterestAddsNothing) {
+  auto flow = FlowOf({{kDate, 100000, 6}, {D(1, 1, 2010), 120000, 7}});
+  flow->Method = TCapMethod::Hardcore;
+  flow->EndDate = D(31, 12, 2009);
+  EXPECT_NEAR(Capitalise(*flow), 267301.19494616, 1e-6);
+  EXPECT_EQ(flow->GetItem(1).Value, 0);
+}
+
+// Rent of 150,000 against a rental value of 120,000: the excess of 30,000 at 12 % until the day
+// before the overage ends, 30,000 x (1 - 1.12^-term) / 0.12; nothing once that day is past.
+TEST_F(CapitaliseTest, AnExcessWhosePeriodHasEndedAddsNothing) {
+  const struct {
+    TDateTime overageEnd;
+    double excessValue;
+  } cases[] = {
+      {D(1, 1, 2004), 0},
+      {D(1, 1, 2007), 0},                // ended the day before the valuation date
+      {D(2, 1, 2007), 77.61033797},      // one day
+      {D(1, 1, 2008), 26785.714285714},  // one year
+  };
+  for (const auto& c : cases) {
+    auto flow = FlowOf({{kDate, 150000, 6}});
+    flow->SplitExcess(c.overageEnd, 120000);
+    flow->ExcessFlow->SetRates(12);
+    EXPECT_NEAR(Capitalise(*flow), 120000 / 0.06 + c.excessValue, 1e-6) << c.overageEnd;
+    EXPECT_NEAR(flow->ExcessFlow->Value, c.excessValue, 1e-6) << c.overageEnd;
+  }
+}
+
 // A ground rent of 100 for 999 years reverting to 100,000: the reversion is discounted by its
 // true factor however long the wait, so the interest is worth about the ground rent's value.
 TEST_F(CapitaliseTest, ALayerDeferredCenturiesIsDiscountedNotAddedWhole) {
