@@ -42,7 +42,7 @@ void VCalcHeadLeaseRentalProfile::Build(VRentalProfile& profile, TDateTime date)
   const TDateTime next = head.NextReviewDate;
   if (next > 0 && next != lease.ExpiryDate && std::ranges::find(reviews, next) == reviews.end()) {
     reviews.clear();
-    if (lease.ReviewFrequency > 0) {
+    if (lease.ReviewFrequency > 0 && next < lease.ExpiryDate) {
       reviews.push_back(next);
       for (TDateTime later : ReviewDatesFrom(next, lease.ReviewFrequency, lease.ExpiryDate)) {
         reviews.push_back(later);

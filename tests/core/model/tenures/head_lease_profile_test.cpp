@@ -76,6 +76,19 @@ TEST_F(HeadLeaseProfileTest, AnOffCycleNextReviewRestartsTheCycle) {
   EXPECT_EQ(Built(D(1, 6, 2007)).size(), 1u);
 }
 
+// A next review the lease does not reach replaces the cycle with nothing, geared or not.
+TEST_F(HeadLeaseProfileTest, ANextReviewAfterTheExpiryIsNoReview) {
+  for (bool geared : {false, true}) {
+    head_.Geared = geared;
+    for (TDateTime next : {D(2, 1, 2015), D(1, 6, 2016)}) {
+      head_.NextReviewDate = next;
+      const std::vector<Row> rows = Built(D(1, 6, 2007));
+      ASSERT_EQ(rows.size(), 1u) << geared << " " << next;
+      EXPECT_EQ(rows[0].Event, LeaseStart);
+    }
+  }
+}
+
 TEST_F(HeadLeaseProfileTest, NegativeDatesGiveAnEmptyProfile) {
   head_.Lease.StartDate = -1;
   EXPECT_TRUE(Built(D(1, 6, 2007)).empty());
