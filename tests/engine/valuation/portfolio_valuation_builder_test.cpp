@@ -10,6 +10,7 @@
 #include "engine/income/income_flow.h"
 #include "engine/valuation/purchase_costs.h"
 #include "engine/valuation/valuation.h"
+#include "support/expect_error.h"
 #include "support/let_unit_model.h"
 #include "support/recording_progress.h"
 
@@ -101,6 +102,17 @@ TEST_F(PortfolioValuationBuilderTest, ACancelledRunLeavesTheLastValuation) {
   EXPECT_EQ(valuation_.RunningYields.GetCount(), 2);
   EXPECT_EQ(cancelling.calls.back(), "Finish");
   EXPECT_FALSE(VOptions::Instance().RuntimeSettings.PortfolioCalculation);
+}
+
+TEST_F(PortfolioValuationBuilderTest, AFailedRunStillEndsThePortfolioCalculation) {
+  VTenure& leasehold = AddLeasehold("Leasehold");
+  Unit.TenureRef.SetObject(leasehold);
+  leasehold.HeadLease->HeadRent = static_cast<THeadRentMethod>(7);
+  RecordingProgress progress;
+  testing::ExpectError([&] { Value(progress); },
+                       "Unknown VHeadLease.HeadRent in VUnitIncome.CalcHeadRent");
+  EXPECT_FALSE(VOptions::Instance().RuntimeSettings.PortfolioCalculation);
+  EXPECT_EQ(progress.calls.back(), "Finish");
 }
 
 TEST_F(PortfolioValuationBuilderTest, NoDateValuesNothing) {

@@ -99,6 +99,13 @@ TEST_F(PropertyValuationBuilderTest, AnExcludedUnitAddsNoIncome) {
   EXPECT_NEAR(valuation_.RunningYields.GetItem(0).NetIncome, 100000, 1e-6);
 }
 
+// A head rent of a tenth of the unit's rent (10,000, then 12,000 from the review) under a head
+// lease to 31/12/2049 at 6 % and 7 %. Deducted inside the unit's flow or valued as a flow of its
+// own, the value is the same:
+//   90,000 x YP 3 y @ 6 % + 108,000 x YP 40 y @ 7 % x 1.07^-3 = 1,415,896.80,
+// the head rent's own flow 10,000 x YP 3 y @ 6 % + 12,000 x YP 40 y @ 7 % x 1.07^-3. The yields
+// are the single rates giving that value, found by bisection in python3 over the sums of the
+// payments: annually in arrears (equivalent), quarterly in advance (true equivalent).
 TEST_F(PropertyValuationBuilderTest, OnlyAHeadRentValuedAsCapitalHasAFlowOfItsOwn) {
   VTenure& leasehold = AddLeasehold("Long lease");
   Unit.TenureRef.SetObject(leasehold);
@@ -108,13 +115,18 @@ TEST_F(PropertyValuationBuilderTest, OnlyAHeadRentValuedAsCapitalHasAFlowOfItsOw
   headLease.HeadRentPercentage = 10;
   headLease.LocalCapProfile.Rate1.Value = 6;
   headLease.LocalCapProfile.Rate2.Value = 7;
+  const double gross = 1415896.802797;
+  const double equivalentYield = 6.974839;
+  const double trueEquivalentYield = 7.340944;
 
   headLease.HeadRentValuation = THeadRentValuation::IncomeDeduction;
   ASSERT_TRUE(Value());
   ASSERT_EQ(valuation_.Income.GetItem(0).Flows.GetCount(), 1);
   // The tenth of the rent goes inside the unit's own flow.
   EXPECT_EQ(valuation_.Income.GetItem(0).Flows.GetItem(0).GetItem(0).HeadRents.Total, 10000);
-  const double deductedInside = valuation_.Gross;
+  EXPECT_NEAR(valuation_.Gross, gross, 0.005);
+  EXPECT_NEAR(valuation_.EquivalentYield, equivalentYield, 1e-4);
+  EXPECT_NEAR(valuation_.TrueEquivalentYield, trueEquivalentYield, 1e-4);
 
   headLease.HeadRentValuation = THeadRentValuation::CapitalValue;
   ASSERT_TRUE(Value());
@@ -122,10 +134,12 @@ TEST_F(PropertyValuationBuilderTest, OnlyAHeadRentValuedAsCapitalHasAFlowOfItsOw
   ASSERT_EQ(flows.GetCount(), 2);
   EXPECT_TRUE(flows.GetItem(0).Deduct);
   EXPECT_EQ(flows.GetItem(0).Name, "Long lease (Estates)");
+  EXPECT_NEAR(flows.GetItem(0).Value, 157321.866977, 0.005);
   EXPECT_FALSE(flows.GetItem(1).Deduct);
   EXPECT_EQ(flows.GetItem(1).GetItem(0).HeadRents.Total, 0);
-  EXPECT_LT(valuation_.Gross, 1666668.98);
-  EXPECT_GT(valuation_.Gross, 0.8 * deductedInside);
+  EXPECT_NEAR(valuation_.Gross, gross, 0.005);
+  EXPECT_NEAR(valuation_.EquivalentYield, equivalentYield, 1e-4);
+  EXPECT_NEAR(valuation_.TrueEquivalentYield, trueEquivalentYield, 1e-4);
 }
 
 TEST_F(PropertyValuationBuilderTest, NoDateLeavesTheValuationAsItWas) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/model/investment/investment_results.h"
 #include "core/model/investment/property.h"
 
 namespace brantor {
@@ -27,6 +28,27 @@ TEST(InvestmentTest, TransactionsArePricedFromValuationsUntilCleared) {
   EXPECT_TRUE(property.Purchase.Aggregate);
   EXPECT_EQ(property.Sale.Date, kEmptyDate);
   EXPECT_EQ(property.Finance.Loans.GetCount(), 0);
+}
+
+// Reused for a new model, a property keeps how it is valued; only a portfolio's own Clear goes on
+// to empty the currency.
+TEST(InvestmentTest, ClearKeepsTheSingleYieldTheCurrencyAndTheDCF) {
+  VProperty property;
+  property.UseSingleYield = true;
+  property.SingleYield.Value = 7.5;
+  property.CurrencyCode = "USD";
+  property.DCF = std::make_unique<VCustomDCF>();
+  const VCustomDCF* dcf = property.DCF.get();
+  property.Name = "High Street";
+  property.VATRate = 20;
+  property.Clear();
+
+  EXPECT_EQ(property.Name, "");
+  EXPECT_EQ(property.VATRate, 0);
+  EXPECT_TRUE(property.UseSingleYield);
+  EXPECT_EQ(property.SingleYield.Value, 7.5);
+  EXPECT_EQ(property.CurrencyCode, "USD");
+  EXPECT_EQ(property.DCF.get(), dcf);
 }
 
 }  // namespace
