@@ -69,7 +69,8 @@ void VIndexation::LogOptions() {
 }
 
 void VIndexation::BuildEvents(TDateTime endDate) {
-  TDateTime anniversary = FirstAnniversary();
+  const TDateTime firstAnniversary = FirstAnniversary();
+  TDateTime anniversary = firstAnniversary;
   AddLine("Indexation occurs on anniversary of " + DisplayDateText(anniversary));
   if (!IsEmptyDate(endDate)) {
     AddLine("End date specified of " + DisplayDateText(endDate));
@@ -84,7 +85,7 @@ void VIndexation::BuildEvents(TDateTime endDate) {
       events_.AddDate(anniversary);
     }
   }
-  events_.SetHolidays(options_.Holiday, leaseStart_);
+  events_.SetHolidays(options_.Holiday, leaseStart_, firstAnniversary != leaseStart_);
   events_.AddRows(rentalProfile_);
 }
 

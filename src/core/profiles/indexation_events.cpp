@@ -1,5 +1,6 @@
 #include "core/profiles/indexation_events.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/profiles/rental_profile.h"
@@ -34,15 +35,21 @@ VIndexationEvent& VIndexationEvents::Insert(int index, TDateTime date) {
   return **events_.insert(events_.begin() + index, std::move(event));
 }
 
-void VIndexationEvents::SetHolidays(int holidayMonths, TDateTime fromDate) {
-  // The holiday ends at a date, not after a number of events: when the anniversary is moved off
-  // the lease start's day, counting months from event to event would stretch it by the stub.
+void VIndexationEvents::SetHolidays(int holidayMonths, TDateTime fromDate,
+                                    bool movedAnniversaries) {
   const TDateTime holidayEnd = IncMonth(fromDate, holidayMonths);
-  TDateTime previous = fromDate;
+  TDateTime previousEvent = fromDate;
   for (const auto& event : events_) {
-    event->HolidayMonthsLeft =
-        event->Date <= holidayEnd ? holidayMonths - MonthsBetween(fromDate, previous) : 0;
-    previous = event->Date;
+    // An anniversary indexes the year before it, so it is held when any of that year was
+    // holiday: that year, not back to the event before (an anniversary taken by a review is no
+    // event), nor twelve months counted (a 29 February lease has its anniversaries on the 28th).
+    // Moved anniversaries would so stretch the holiday by the stub from the lease start to the
+    // first of them: there the holiday ends at its date.
+    const TDateTime yearStart = std::max(fromDate, IncYear(event->Date, -1));
+    const bool held = movedAnniversaries ? event->Date <= holidayEnd : yearStart < holidayEnd;
+    const TDateTime countedTo = movedAnniversaries ? previousEvent : yearStart;
+    event->HolidayMonthsLeft = held ? holidayMonths - MonthsBetween(fromDate, countedTo) : 0;
+    previousEvent = event->Date;
   }
 }
 

@@ -25,10 +25,11 @@ class VIndexationEvents {
   // A new event on date unless one is there already.
   void AddDate(TDateTime date);
 
-  // Counts down the holiday of holidayMonths from fromDate over the events: an event dated up to
-  // the holiday's end keeps the months that were left at the event before it (the full holiday
-  // for the first); later events keep none.
-  void SetHolidays(int holidayMonths, TDateTime fromDate);
+  // Counts down the holiday of holidayMonths from fromDate over the events; an event keeps the
+  // months left when it is held, else 0. An anniversary on fromDate's day is held while any of
+  // the year before it was holiday, so the first carries the whole holiday; with
+  // movedAnniversaries (on another day of the year) an event is held up to the holiday's end.
+  void SetHolidays(int holidayMonths, TDateTime fromDate, bool movedAnniversaries);
 
   // Adds an Indexation row (basis Indexed, amount 0) on the date of each event, then sorts the
   // profile.

@@ -94,6 +94,7 @@ struct HolidayCase {
   const char* what;
   TDateTime from;
   int holidayMonths;
+  bool moved;
   std::vector<TDateTime> dates;
   std::vector<int> monthsLeft;
 };
@@ -105,11 +106,11 @@ void PrintTo(const HolidayCase& c, std::ostream* os) {
 class IndexationHolidayTest : public IndexationEventsTest,
                               public ::testing::WithParamInterface<HolidayCase> {};
 
-TEST_P(IndexationHolidayTest, AnEventIsInHolidayOnlyUpToTheHolidaysEnd) {
+TEST_P(IndexationHolidayTest, AnEventIsHeldWhileItsYearOrItsDateFallsInTheHoliday) {
   const HolidayCase& c = GetParam();
   VIndexationEvents events;
   for (TDateTime date : c.dates) events.AddDate(date);
-  events.SetHolidays(c.holidayMonths, c.from);
+  events.SetHolidays(c.holidayMonths, c.from, c.moved);
   std::vector<int> monthsLeft;
   for (int i = 0; i < events.GetCount(); ++i) {
     monthsLeft.push_back(events.GetEvent(i).HolidayMonthsLeft);
@@ -118,35 +119,86 @@ TEST_P(IndexationHolidayTest, AnEventIsInHolidayOnlyUpToTheHolidaysEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Holidays, IndexationHolidayTest,
+    OnTheLeaseStartsDay, IndexationHolidayTest,
     ::testing::Values(
-        HolidayCase{"no holiday", D(2005, 1, 1), 0, {D(2006, 1, 1), D(2007, 1, 1)}, {0, 0}},
+        HolidayCase{"no holiday", D(2005, 1, 1), 0, false, {D(2006, 1, 1), D(2007, 1, 1)}, {0, 0}},
         HolidayCase{"a year leaves the first anniversary unindexed",
                     D(2005, 1, 1),
                     12,
+                    false,
                     {D(2006, 1, 1), D(2007, 1, 1), D(2008, 1, 1)},
                     {12, 0, 0}},
         HolidayCase{"two years leave the first two",
                     D(2005, 1, 1),
                     24,
+                    false,
                     {D(2006, 1, 1), D(2007, 1, 1), D(2008, 1, 1), D(2009, 1, 1)},
                     {24, 12, 0, 0}},
+        // The holiday covers half of the first year.
+        HolidayCase{"six months hold the first anniversary",
+                    D(2005, 1, 1),
+                    6,
+                    false,
+                    {D(2006, 1, 1), D(2007, 1, 1)},
+                    {6, 0}},
+        // The year up to 2007 starts inside the holiday, which ends on 01/07/2006.
+        HolidayCase{"eighteen months hold the first two",
+                    D(2005, 1, 1),
+                    18,
+                    false,
+                    {D(2006, 1, 1), D(2007, 1, 1), D(2008, 1, 1)},
+                    {18, 6, 0}},
+        // The anniversary of 2006 belongs to a review: the year up to 2007 is all after the
+        // holiday.
+        HolidayCase{"an anniversary taken by a review still ends a year",
+                    D(2005, 1, 1),
+                    12,
+                    false,
+                    {D(2007, 1, 1), D(2008, 1, 1)},
+                    {0, 0}},
+        HolidayCase{"a longer holiday over an anniversary taken by a review",
+                    D(2005, 1, 1),
+                    30,
+                    false,
+                    {D(2007, 1, 1), D(2008, 1, 1), D(2009, 1, 1)},
+                    {18, 6, 0}},
+        // The holiday ends on 28/02/2009, the first anniversary, eleven whole months on.
+        HolidayCase{"a 29 February lease",
+                    D(2008, 2, 29),
+                    12,
+                    false,
+                    {D(2009, 2, 28), D(2010, 2, 28), D(2011, 2, 28)},
+                    {12, 0, 0}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Moved, IndexationHolidayTest,
+    ::testing::Values(
         // The holiday ends on 25/03/2006, before the second anniversary on 1 January.
         HolidayCase{"anniversary moved off the lease start's day",
                     D(2005, 3, 25),
                     12,
+                    true,
                     {D(2006, 1, 1), D(2007, 1, 1), D(2008, 1, 1)},
                     {12, 0, 0}},
         HolidayCase{"anniversary moved before the holiday's end",
                     D(2005, 3, 25),
                     24,
+                    true,
                     {D(2006, 1, 1), D(2007, 1, 1), D(2008, 1, 1)},
                     {24, 15, 0}},
         // Ends on 01/07/2006: the anniversary of 2007 is indexed.
-        HolidayCase{"eighteen months", D(2005, 1, 1), 18, {D(2006, 1, 1), D(2007, 1, 1)}, {18, 0}},
+        HolidayCase{
+            "eighteen months", D(2005, 1, 1), 18, true, {D(2006, 1, 1), D(2007, 1, 1)}, {18, 0}},
+        HolidayCase{"six months end before the first anniversary",
+                    D(2005, 3, 25),
+                    6,
+                    true,
+                    {D(2006, 1, 1), D(2007, 1, 1)},
+                    {0, 0}},
         HolidayCase{"an anniversary on the holiday's last day",
                     D(2005, 3, 25),
                     12,
+                    true,
                     {D(2006, 3, 24), D(2006, 3, 25), D(2006, 3, 26)},
                     {12, 1, 0}}));
 

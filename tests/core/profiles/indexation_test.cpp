@@ -188,7 +188,24 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      12,
                      {100000, 103000, 106090, 109272.7, 112550.881, 115927.40743, 119405.2296529,
-                      122987.38654249}}));
+                      122987.38654249}},
+        // Part of a year in holiday holds its anniversary, which then indexes nothing back.
+        ScenarioCase{"six-month holiday",
+                     0,
+                     false,
+                     0,
+                     0,
+                     6,
+                     {100000, 103000, 106090, 109272.7, 112550.881, 115927.40743, 119405.2296529,
+                      122987.38654249}},
+        ScenarioCase{
+            "eighteen-month holiday",
+            0,
+            false,
+            0,
+            0,
+            18,
+            {100000, 100000, 103000, 106090, 109272.7, 112550.881, 115927.40743, 119405.2296529}}));
 
 TEST_F(IndexationTest, ExplainsEveryStepOfTheCalculation) {
   options_.Threshold = 5;
@@ -383,7 +400,15 @@ INSTANTIATE_TEST_SUITE_P(
                         {{D(2006, 1, 1), 100000},
                          {D(2008, 1, 1), 110000},
                          {D(2009, 1, 1), 113300},
-                         {D(2010, 1, 1), 116699}}}));
+                         {D(2010, 1, 1), 116699}}},
+        // The review takes the first anniversary; the year to the second is after the holiday.
+        RentInForceCase{"review on the anniversary that ends the holiday",
+                        {{E::LeaseStart, B::Current, D(2005, 1, 1), 100000},
+                         {E::Review, B::ERV, D(2006, 1, 1), 110000},
+                         {E::Relet, B::FullERV, D(2009, 1, 1), 130000}},
+                        D(2005, 1, 1),
+                        12,
+                        {{D(2007, 1, 1), 113300}, {D(2008, 1, 1), 116699}}}));
 
 TEST_F(IndexationTest, AHolidayEndsOnItsDateWhateverTheAnniversary) {
   options_.OverrideAnniversary = true;
@@ -400,6 +425,31 @@ TEST_F(IndexationTest, AHolidayEndsOnItsDateWhateverTheAnniversary) {
                    "01/01/2009"}));
   EXPECT_EQ(EventAt(indexation, D(2006, 1, 1)).Log, Lines{"Indexation holiday, 12 months left"});
   ExpectIndexedRows(profile, FirstJanuaries(2006, {100000, 103000, 106090}));
+}
+
+TEST_F(IndexationTest, AnOverriddenAnniversaryOnTheLeaseStartsDayHoldsTheYearsInHoliday) {
+  options_.OverrideAnniversary = true;
+  options_.Holiday = 6;
+  VRentalProfile profile;
+  AddRows(profile, {{E::LeaseStart, B::Current, D(2005, 1, 1), 100000},
+                    {E::Relet, B::FullERV, D(2008, 1, 1), 150000}});
+  VIndexation indexation(profile, options_, D(2005, 1, 1));
+  indexation.Calculate(index_, kEmptyDate);
+  EXPECT_EQ(EventAt(indexation, D(2006, 1, 1)).Log, Lines{"Indexation holiday, 6 months left"});
+  ExpectIndexedRows(profile, FirstJanuaries(2006, {100000, 103000}));
+}
+
+TEST_F(IndexationTest, AYearsHolidayOnA29FebruaryLeaseHoldsOnlyTheFirstAnniversary) {
+  options_.Holiday = 12;
+  VRentalProfile profile;
+  AddRows(profile, {{E::LeaseStart, B::Current, D(2008, 2, 29), 100000},
+                    {E::Relet, B::FullERV, D(2011, 3, 1), 150000}});
+  VIndexation indexation(profile, options_, D(2008, 2, 29));
+  indexation.Calculate(index_, kEmptyDate);
+  // The holiday ends on 28/02/2009, the first anniversary, only eleven whole months on.
+  EXPECT_EQ(EventAt(indexation, D(2009, 2, 28)).Log, Lines{"Indexation holiday, 12 months left"});
+  EXPECT_EQ(EventAt(indexation, D(2010, 2, 28)).Log.front(),
+            "Calculating effective rate from  28/02/2009 to 28/02/2010 which is 1 y");
 }
 
 struct AnniversaryCase {
