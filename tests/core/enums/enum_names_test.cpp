@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace brantor {
 namespace {
@@ -49,6 +51,56 @@ TYPED_TEST(EnumNamesTest, UnknownOrEmptyTextGivesTheFirstValue) {
     EXPECT_EQ(TextToEnum<TypeParam>(text), TypeParam{}) << text;
   }
   EXPECT_EQ(EnumToText(static_cast<TypeParam>(200)), "");
+}
+
+// The texts of E in ordinal order, the table holding no more nor fewer.
+template <NamedEnum E>
+void ExpectTexts(const std::vector<std::string_view>& expected) {
+  std::vector<std::string_view> texts;
+  for (std::size_t i = 0; i < EnumNames<E>::Table.size(); ++i) {
+    texts.push_back(EnumToText(static_cast<E>(i)));
+  }
+  EXPECT_EQ(texts, expected) << "in the texts of " << expected.front();
+}
+
+// Model documents store these texts: each one is part of the file format.
+TEST(EnumNamesTest, EveryValueHasTheTextModelDocumentsStore) {
+  ExpectTexts<TAreaUnit>({"Feet", "Metres", "Acres", "Hectares"});
+  ExpectTexts<TDataFileStatus>({"OK", "Bad Password", "Not found"});
+  ExpectTexts<TCapMethod>({"Term Reversion", "Hardcore", "Shortcut DCF", "Initial Yield"});
+  ExpectTexts<TYPMethod>({"Annually in Arrears", "Quarterly in Advance", "Monthly in Advance"});
+  ExpectTexts<TWeekDay>(
+      {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
+  ExpectTexts<TPurchCostsPosition>({"Before", "After"});
+  ExpectTexts<THardcoreMethod>({"Single Rate", "Layer Rate"});
+  ExpectTexts<TReversionEvent>({"Next", "Review", "Relet"});
+  ExpectTexts<TRunningYieldsBasis>({"Gross", "Net", "NetSay"});
+  ExpectTexts<TAreaType>({"Normal", "Retail", "Parking", "Site", "ITZA"});
+  ExpectTexts<TBreakRule>({"Selected", "Next Tenant", "Next Landlord", "Next Mutual", "None"});
+  ExpectTexts<TCostBasis>({"Amount", "Passing Rent", "ERV", "Rate"});
+  ExpectTexts<TCostType>({"Income", "Capital"});
+  ExpectTexts<TCostSchedule>({"Recurring", "Non-Recurring", "Trigger", "Void Period"});
+  ExpectTexts<TTriggerEvent>({"Review", "Relet", "Vacant", "Tenant Break", "Landlord Break"});
+  ExpectTexts<TManualAuto>({"Manual", "Auto"});
+  ExpectTexts<TOverageEvent>(
+      {"First Review", "Second Review", "Breakthrough", "Catchup", "Lease Expiry", "Date"});
+  ExpectTexts<TLeaseType>({"Normal", "Index Linked"});
+  ExpectTexts<TBreakType>({"Absolute", "Relative"});
+  ExpectTexts<TRecurrenceType>({"Yearly", "Monthly", "Weekly"});
+  ExpectTexts<TRecurrenceAmount>({"Annual", "Total"});
+  ExpectTexts<TGrossNet>({"Gross", "Net"});
+  ExpectTexts<TRentRecurrence>(
+      {"Quarter Days", "Weekly", "Monthly", "Quarterly", "Half Yearly", "Yearly"});
+  ExpectTexts<THeadRentMethod>({"Profile", "As When"});
+  ExpectTexts<THeadRentGearedTo>({"Passing Rent", "Rental Value"});
+  ExpectTexts<THeadRentValuation>({"Income Deduction", "Capital Value"});
+  ExpectTexts<THeadRentDeduction>({"Each Unit", "Total Gross Rent"});
+  ExpectTexts<TAmountType>({"Amount", "Percentage"});
+  ExpectTexts<TApportionMethod>({"Default", "ERV", "Area", "Number"});
+  ExpectTexts<TApportionRentMethod>({"Standard", "Period"});
+  ExpectTexts<TLoanType>({"Interest", "Amortised"});
+  ExpectTexts<TLoanValue>({"Amount", "Purchase"});
+  ExpectTexts<TCompounding>({"Annually", "Quarterly", "Monthly"});
 }
 
 TEST(EnumNamesTest, LooksUpByTableAndIgnoresCase) {
