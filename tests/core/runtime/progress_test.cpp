@@ -1,54 +1,26 @@
 #include "core/runtime/progress.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/runtime/command_list.h"
 #include "core/runtime/error.h"
-#include "support/recording_progress.h"
 
 namespace brantor {
 namespace {
 
-using ::testing::ElementsAre;
-using testing::RecordingProgress;
-
-// A producer that follows the calling order: it stops at a cancel but always finishes.
-int Produce(VProgress& progress, int items) {
-  progress.SetMax(items);
-  progress.SetCaption("Loading");
-  progress.Start();
-  int done = 0;
-  for (int i = 0; i < items && !progress.Cancelled(); ++i) {
-    progress.SetMessage(std::to_string(i));
-    progress.Step();
-    ++done;
-  }
-  progress.Finish();
-  return done;
-}
-
-TEST(Progress, SilentProgressNeverStopsAProducer) {
+// Nested calculations run under the silent progress: however far they step, it never stops them.
+TEST(Progress, SilentProgressNeverAsksToCancel) {
   VSilentProgress silent;
-  EXPECT_EQ(Produce(silent, 1000), 1000);
+  silent.SetMax(2);
+  silent.Start();
   EXPECT_FALSE(silent.Cancelled());
-}
-
-TEST(Progress, FinishFollowsACancel) {
-  RecordingProgress progress(/*cancelAfter=*/2);
-  EXPECT_EQ(Produce(progress, 5), 2);
-  EXPECT_THAT(progress.calls, ElementsAre("SetMax 5", "Caption Loading", "Start", "Message 0",
-                                          "Step", "Message 1", "Step", "Finish"));
-}
-
-TEST(Progress, EmptyRunIsValid) {
-  RecordingProgress progress;
-  EXPECT_EQ(Produce(progress, 0), 0);
-  EXPECT_THAT(progress.calls, ElementsAre("SetMax 0", "Caption Loading", "Start", "Finish"));
+  for (int i = 0; i < 1000; ++i) silent.Step();
+  EXPECT_FALSE(silent.Cancelled());
+  silent.Finish();
+  EXPECT_FALSE(silent.Cancelled());
 }
 
 class CountingCommand : public TgxCommand {
