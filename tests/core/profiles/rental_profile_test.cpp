@@ -357,8 +357,11 @@ TEST_F(RentalProfileTest, ApplyGrowthGrowsERVRelettingsAndReviewsUpToTheEndDate)
   profile.AddRow(E::Step, B::ERV, D(2008, 1, 1), M(100));
   profile.AddRow(E::Relet, B::FullERV, D(2009, 1, 1), M(100));
   profile.AddRow(E::Review, B::ERV, D(2015, 1, 1), M(100));
+  profile.AddRow(E::Review, B::ERV, D(2007, 2, 1), M(100));
   profile.ApplyGrowth(*growth, D(2007, 1, 1), D(2009, 1, 1));
-  const std::vector<double> grown{100, 100, 102.46950766, 100, 100, 110.25, 110.25};
+  // 100 x 1.05^0.5 on 1/7/2007, 100 x 1.05^(1/12) on 1/2/2007: a review on the start is not
+  // worth more than one a month later.
+  const std::vector<double> grown{100, 100, 102.46950766, 100, 100, 110.25, 110.25, 100.40741238};
   for (int i = 0; i < profile.GetCount(); ++i) {
     EXPECT_NEAR(profile.GetRow(i).Amount, grown[static_cast<std::size_t>(i)], 1e-8) << i;
   }
