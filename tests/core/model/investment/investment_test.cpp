@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/model/investment/investment_results.h"
 #include "core/model/investment/property.h"
@@ -30,15 +31,22 @@ TEST(InvestmentTest, TransactionsArePricedFromValuationsUntilCleared) {
   EXPECT_EQ(property.Finance.Loans.GetCount(), 0);
 }
 
-// Reused for a new model, a property keeps how it is valued; only a portfolio's own Clear goes on
-// to empty the currency.
+class CountingSheet : public VCustomDCF {
+ public:
+  void ClearSheet() override { ++Clears; }
+  int Clears = 0;
+};
+
+// Reused for a new model, a property keeps how it is valued and its DCF settings, but not the
+// sheet built from the old model; only a portfolio's own Clear goes on to empty the currency.
 TEST(InvestmentTest, ClearKeepsTheSingleYieldTheCurrencyAndTheDCF) {
   VProperty property;
   property.UseSingleYield = true;
   property.SingleYield.Value = 7.5;
   property.CurrencyCode = "USD";
-  property.DCF = std::make_unique<VCustomDCF>();
-  const VCustomDCF* dcf = property.DCF.get();
+  auto sheet = std::make_unique<CountingSheet>();
+  const CountingSheet* dcf = sheet.get();
+  property.DCF = std::move(sheet);
   property.Name = "High Street";
   property.VATRate = 20;
   property.Clear();
@@ -49,6 +57,7 @@ TEST(InvestmentTest, ClearKeepsTheSingleYieldTheCurrencyAndTheDCF) {
   EXPECT_EQ(property.SingleYield.Value, 7.5);
   EXPECT_EQ(property.CurrencyCode, "USD");
   EXPECT_EQ(property.DCF.get(), dcf);
+  EXPECT_EQ(dcf->Clears, 1);
 }
 
 }  // namespace
