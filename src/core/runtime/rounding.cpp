@@ -1,11 +1,10 @@
 #include "core/runtime/rounding.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "core/runtime/error.h"
 #include "core/runtime/number_format.h"
+#include "core/runtime/text_conversions.h"
 
 namespace brantor {
 
@@ -21,7 +20,8 @@ double RoundHalfUp(double value) {
 }
 
 double RoundHalfAwayFromZero(double value, int decimals) {
-  return std::stod(FormatFixed(value, decimals));
+  if (!std::isfinite(value)) return value;
+  return TextToFloat(FormatFixed(value, decimals));
 }
 
 }  // namespace brantor

@@ -117,10 +117,10 @@ int LenientWholeNumber(std::string_view text) {
 namespace {
 
 int TwoDigitYear(int year) {
-  const int current = CurrentYear();
-  year += current - current % 100;
+  const int oldest = CurrentYear() - 50;
+  year += oldest - oldest % 100;
   // The century window: a year more than 50 years back moves a century on.
-  if (year < current - 50) year += 100;
+  if (year < oldest) year += 100;
   return year;
 }
 

@@ -101,6 +101,34 @@ TEST(TextReaders, ShortDates) {
   SetClock(nullptr);
 }
 
+// Two-digit years fall in the window from 50 years before the current year to 49 after it.
+TEST(TextReaders, TwoDigitYearsFallInAFiftyYearWindow) {
+  struct Case {
+    TDateTime today;
+    const char* text;
+    int year;
+  } cases[] = {
+      // In 2026 the window is 1976-2075: 76 is exactly 50 years back, 75 would be 51.
+      {EncodeDate(2026, 12, 12), "1/1/76", 1976},
+      {EncodeDate(2026, 12, 12), "25/05/80", 1980},
+      {EncodeDate(2026, 12, 12), "1/1/99", 1999},
+      {EncodeDate(2026, 12, 12), "1/1/75", 2075},
+      {EncodeDate(2026, 12, 12), "1/1/26", 2026},
+      {EncodeDate(2026, 12, 12), "1/1/00", 2000},
+      // In 2050 the window is 2000-2099, in 2001 it is 1951-2050.
+      {EncodeDate(2050, 1, 1), "1/1/00", 2000},
+      {EncodeDate(2050, 1, 1), "1/1/99", 2099},
+      {EncodeDate(2001, 6, 30), "1/1/51", 1951},
+      {EncodeDate(2001, 6, 30), "1/1/50", 2050},
+  };
+  for (const Case& c : cases) {
+    const FixedClock clock(c.today);
+    SetClock(&clock);
+    EXPECT_EQ(YearOf(TextToDate(c.text)), c.year) << c.text << " in " << YearOf(c.today);
+  }
+  SetClock(nullptr);
+}
+
 TEST(TextReaders, IsoDatesAreTolerant) {
   struct Case {
     const char* text;

@@ -67,11 +67,25 @@ TEST(XMLCData, RoundTripsThroughText) {
   EXPECT_EQ(GetCDataChildText(copy.document_element(), "Notes"), "a < b & \"c\"");
 }
 
-TEST(XMLCData, ChildTextTakesTheLastSectionAndIgnoresText) {
+// The writer splits "]]>" across two sections, so text holding it must still come back whole.
+TEST(XMLCData, TextHoldingTheSectionEndRoundTrips) {
+  for (const char* text : {"before ]]> after", "]]>", "a]]>b]]>c", "]]]]>>", ""}) {
+    pugi::xml_document doc;
+    NewXMLDocument(doc);
+    AddCDataElement(doc.append_child("r"), "Notes", text);
+    pugi::xml_document copy;
+    ParseXMLDocument(copy, XMLDocumentText(doc), "copy");
+    EXPECT_EQ(GetCDataChildText(copy.document_element(), "Notes"), text) << XMLDocumentText(doc);
+  }
+}
+
+TEST(XMLCData, ChildTextJoinsTheLastRunOfSectionsAndIgnoresText) {
   pugi::xml_document doc;
-  pugi::xml_node r =
-      Parse(doc, "<r><N>text<![CDATA[one]]><![CDATA[two]]></N><N><![CDATA[x]]></N></r>");
-  EXPECT_EQ(GetCDataChildText(r, "N"), "two");
+  pugi::xml_node r = Parse(doc,
+                           "<r><N>text<![CDATA[one]]><![CDATA[two]]></N><N><![CDATA[x]]></N>"
+                           "<M><![CDATA[old]]>text<![CDATA[new]]><![CDATA[er]]></M></r>");
+  EXPECT_EQ(GetCDataChildText(r, "N"), "onetwo");
+  EXPECT_EQ(GetCDataChildText(r, "M"), "newer");
   EXPECT_EQ(GetCDataChildText(r, "Missing"), "");
   EXPECT_EQ(GetCDataChildText(r, "n"), "");  // element names match exactly
 }
