@@ -87,9 +87,14 @@ double VFXRateScenario::GetRate(std::string_view fromCode, std::string_view toCo
 
 double VFXRateScenario::GetConversionRate(std::string_view fromCode,
                                           std::string_view toCode) const {
-  if (SameText(fromCode, toCode)) return 1;
+  if (fromCode.empty() || toCode.empty() || SameText(fromCode, toCode)) return 1;
   const VFXRate* rate = FindRate(fromCode, toCode);
-  return rate == nullptr ? 1 : rate->Rate;
+  // A made-up factor of 1 would add up amounts in different currencies at face value.
+  if (rate == nullptr) {
+    RaiseError("No exchange rate from " + std::string(fromCode) + " to " + std::string(toCode) +
+               (Name.empty() ? "" : " in scenario \"" + Name + "\""));
+  }
+  return rate->Rate;
 }
 
 void VFXRateScenario::Assign(const VFXRateScenario& source) {
@@ -105,10 +110,10 @@ void VFXRateScenario::Assign(const VFXRateScenario& source) {
 
 bool VFXRateScenario::LoadFromFile() {
   if (FileName.empty()) return false;
-  // A file that cannot even be looked for is unreadable, not missing.
   std::error_code error;
   if (!std::filesystem::exists(FileName, error)) {
-    if (error) Notifier().Error("Error reading " + FileName + ": " + error.message());
+    if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    Notifier().Error("Error reading " + FileName + ": " + error.message());
     return false;
   }
   pugi::xml_document doc;

@@ -35,13 +35,16 @@ class VFXRateScenario : public VCurrencyConverter {
 
   void Load() override { LoadFromFile(); }
   double GetRate(std::string_view fromCode, std::string_view toCode) const override;
-  // 1 for equal codes ignoring case and for a pair without a stored rate.
+  // 1 for equal codes ignoring case, or when either code is empty and so names no currency;
+  // otherwise the stored rate. Raises EVError naming the pair and the scenario when none is stored.
   double GetConversionRate(std::string_view fromCode, std::string_view toCode) const override;
 
+  // Copies everything but Name.
   void Assign(const VFXRateScenario& source);
-  // Clears the scenario and reads its file. False when there is no file, or it is not a scenario
-  // file (the scenario is then empty). A file that cannot be looked for, read or parsed also
-  // gives false, leaves the scenario as it was, and is reported through the notifier.
+  // Clears the scenario and reads its file. False when there is no file name, or the file is not a
+  // scenario file (the scenario is then empty). A file that is missing or cannot be looked for,
+  // read or parsed also gives false, leaves the scenario as it was, and is reported through the
+  // notifier.
   bool LoadFromFile();
   // False when the scenario has no file or the file cannot be written. Raises EVError for a
   // currency code that cannot be an element name.
@@ -52,6 +55,7 @@ class VFXRateScenario : public VCurrencyConverter {
   // The built-in rates of 25 May 2007 between GBP, USD, EUR and AUD.
   void LoadDefaults();
 
+  std::string Name;  // how messages call the scenario; empty for one nobody named
   std::string FileName;
   TDateTime Date = 0;
   std::string Source;

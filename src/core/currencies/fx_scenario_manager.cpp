@@ -112,6 +112,7 @@ VFXRateScenario& VFXScenarioManager::GetScenario(const std::string& name) {
     scenario = std::make_unique<VFXRateScenario>(FilePath(fileName));
     scenario->LoadFromFile();
   }
+  scenario->Name = name;
   VFXRateScenario& result = *scenario;
   loaded_.emplace(name, std::move(scenario));
   return result;

@@ -27,7 +27,8 @@ class VFXScenarioManager {
   void GetScenarioDates(const std::vector<std::string>& names, VDates& dates) const;
   bool ScenarioExists(std::string_view name) const;
   // The cached scenario of that name, loading it on first use; an unregistered or empty name
-  // gives the built-in rates in memory. Raises "No filename for scenario " + name.
+  // gives the built-in rates in memory. A file that is missing or unreadable is reported through
+  // the notifier and leaves the scenario without rates. Raises "No filename for scenario " + name.
   VFXRateScenario& GetScenario(const std::string& name);
   VFXRateScenario* FindLoaded(const std::string& name) const;
   // Registers a new empty scenario dated today in its own file; false when the name or its file

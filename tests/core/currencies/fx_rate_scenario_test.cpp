@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "core/runtime/error.h"
 #include "core/runtime/format_settings.h"
@@ -23,15 +24,39 @@ using testing::BlockedFiles;
 using testing::ExpectReported;
 using testing::Obstacle;
 
-TEST(FXRateScenario, EqualCodesConvertWithOneAndMissingPairsToo) {
+TEST(FXRateScenario, EqualOrEmptyCodesConvertWithOne) {
   VFXRateScenario scenario;
-  scenario.SetRate("GBP", "USD", 2);
   EXPECT_EQ(scenario.GetConversionRate("gbp", "GBP"), 1);
-  EXPECT_EQ(scenario.GetConversionRate("GBP", "JPY"), 1);
+  EXPECT_EQ(scenario.GetConversionRate("", "GBP"), 1);
+  EXPECT_EQ(scenario.GetConversionRate("GBP", ""), 1);
+  EXPECT_EQ(scenario.Convert("GBP", "GBP", 250), 250);
+}
+
+TEST(FXRateScenario, APairWithoutARateRaisesInsteadOfConvertingAtOne) {
+  VFXRateScenario scenario;
+  scenario.Name = "Euro";
+  scenario.SetRate("GBP", "USD", 2);
   EXPECT_EQ(scenario.GetRate("GBP", "JPY"), 0);
-  // Pairs match exactly inside a scenario.
-  EXPECT_EQ(scenario.GetRate("gbp", "USD"), 0);
-  EXPECT_EQ(scenario.GetConversionRate("gbp", "USD"), 1);
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {"GBP", "JPY", "No exchange rate from GBP to JPY in scenario \"Euro\""},
+      {"USD", "GBP", "No exchange rate from USD to GBP in scenario \"Euro\""},
+      // Pairs match exactly inside a scenario.
+      {"gbp", "USD", "No exchange rate from gbp to USD in scenario \"Euro\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      scenario.Convert(c.from, c.to, 100);
+      ADD_FAILURE() << c.from << " to " << c.to << " converted";
+    } catch (const EVError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  VFXRateScenario unnamed;
+  EXPECT_THROW(unnamed.GetConversionRate("GBP", "USD"), EVError);
 }
 
 TEST(FXRateScenario, AddRateBothWaysStoresTheReverse) {
@@ -202,12 +227,21 @@ TEST_F(FXRateScenarioFileTest, AFileThatCannotBeLookedAtIsReportedAndLeavesTheSc
   }
 }
 
+TEST_F(FXRateScenarioFileTest, AMissingFileIsReportedAndLeavesTheScenario) {
+  VFXRateScenario missing(folder_.PathOf("none.xml"));
+  missing.LoadDefaults();
+  EXPECT_FALSE(missing.LoadFromFile());
+  EXPECT_EQ(missing.GetRateCount(), 12);
+  ASSERT_EQ(notifier_.errors.size(), 1u);
+  EXPECT_EQ(notifier_.errors[0],
+            "Error reading " + missing.FileName + ": " +
+                std::make_error_code(std::errc::no_such_file_or_directory).message());
+}
+
 TEST_F(FXRateScenarioFileTest, NoFileMeansFalseWithoutAMessage) {
   VFXRateScenario inMemory;
   EXPECT_FALSE(inMemory.LoadFromFile());
   EXPECT_FALSE(inMemory.SaveToFile());
-  VFXRateScenario missing(folder_.PathOf("none.xml"));
-  EXPECT_FALSE(missing.LoadFromFile());
   VFXRateScenario unwritable((folder_.Path() / "no" / "such" / "folder.xml").string());
   EXPECT_FALSE(unwritable.SaveToFile());
   EXPECT_TRUE(notifier_.errors.empty());

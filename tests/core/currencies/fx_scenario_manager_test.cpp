@@ -116,9 +116,26 @@ TEST_F(FXScenarioManagerTest, ADamagedScenarioLoadsEmptyAndIsReported) {
   EXPECT_TRUE(notifier_.errors.empty());  // start-up only checks that the file is there
   const VFXRateScenario& scenario = manager->GetScenario("Default");
   EXPECT_EQ(scenario.GetRateCount(), 0);
-  EXPECT_EQ(scenario.Convert("GBP", "USD", 100), 100);
+  EXPECT_EQ(RaisedBy([&] { scenario.Convert("GBP", "USD", 100); }),
+            "No exchange rate from GBP to USD in scenario \"Default\"");
   ASSERT_EQ(notifier_.errors.size(), 1u);
   EXPECT_NE(notifier_.errors[0].find(PathOf("Default.xml")), std::string::npos);
+}
+
+TEST_F(FXScenarioManagerTest, AMissingScenarioFileIsReportedAndConvertsNothing) {
+  auto manager = Start();
+  ASSERT_TRUE(manager->NewScenario("Euro"));
+  manager->GetScenario("Euro").AddRate("GBP", "USD", true, 2);
+  manager->SaveScenario("Euro");
+  fs::remove(PathOf("Euro.xml"));
+  auto restarted = Start();
+  const VFXRateScenario& euro = restarted->GetScenario("Euro");
+  EXPECT_EQ(euro.GetRateCount(), 0);
+  ASSERT_EQ(notifier_.errors.size(), 1u);
+  EXPECT_NE(notifier_.errors[0].find(PathOf("Euro.xml")), std::string::npos) << notifier_.errors[0];
+  EXPECT_EQ(RaisedBy([&] { euro.Convert("GBP", "USD", 100); }),
+            "No exchange rate from GBP to USD in scenario \"Euro\"");
+  EXPECT_EQ(euro.Convert("usd", "USD", 100), 100);
 }
 
 TEST_F(FXScenarioManagerTest, UnregisteredNamesGiveTheBuiltInRatesOnce) {

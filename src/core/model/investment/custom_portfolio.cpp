@@ -16,7 +16,9 @@ double ConvertAreaUnit(TAreaUnit from, TAreaUnit to, double area) {
 
 }  // namespace
 
-VCustomPortfolio::VCustomPortfolio() : Costs(this, true) {}
+VCustomPortfolio::VCustomPortfolio() : Costs(this, true) {
+  LocalExchangeRates.Name = LocalScenarioName();
+}
 
 void VCustomPortfolio::Clear() {
   VInvestment::Clear();

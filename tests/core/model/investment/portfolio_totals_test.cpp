@@ -3,6 +3,7 @@
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
+#include "core/runtime/error.h"
 #include "support/unit_facts.h"
 
 namespace brantor {
@@ -109,6 +110,31 @@ TEST_F(PortfolioTotalsTest, LocalRatesInAnyLetterCase) {
   CalcTotals();
   EXPECT_EQ(portfolio_.Totals.ERV, Amount(100000));
   EXPECT_EQ(portfolio_.Totals.PassingRent, Amount(80000));
+}
+
+TEST_F(PortfolioTotalsTest, APairWithoutARateStopsTheTotalsNamingTheScenario) {
+  portfolio_.ExchangeRates = "(local)";
+  portfolio_.LocalExchangeRates.SetRate("GBP", "EUR", 2);  // the wrong way round
+  try {
+    portfolio_.GetERV();
+    ADD_FAILURE() << "euros were added to pounds";
+  } catch (const EVError& e) {
+    EXPECT_STREQ(e.what(), "No exchange rate from EUR to GBP in scenario \"(local)\"");
+  }
+  EXPECT_THROW(CalcTotals(), EVError);
+}
+
+// 100,000 + 50,000 pounds of ERV, with no rate at all.
+TEST_F(PortfolioTotalsTest, OneCurrencyNeedsNoRate) {
+  portfolio_.ExchangeRates = "(local)";
+  euro_.CurrencyCode = "gbp";
+  EXPECT_NEAR(portfolio_.GetERV(), 150000, 1e-6);
+  CalcTotals();
+  EXPECT_EQ(portfolio_.Totals.ERV, Amount(150000));
+  // A portfolio whose currency is not set yet names none to convert into.
+  euro_.CurrencyCode = "GBP";
+  portfolio_.CurrencyCode.clear();
+  EXPECT_NEAR(portfolio_.GetERV(), 150000, 1e-6);
 }
 
 TEST_F(PortfolioTotalsTest, ExcludedPropertiesAndUnconvertibleAreas) {
