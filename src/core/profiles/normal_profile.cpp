@@ -1,5 +1,7 @@
 #include "core/profiles/normal_profile.h"
 
+#include <cstdint>
+
 #include "core/profiles/lease.h"
 #include "core/profiles/rental_profile.h"
 #include "core/profiles/unit_lease_facts.h"
@@ -79,7 +81,7 @@ VDates VNormalProfile::ReviewDates(TDateTime termEnd) const {
   reviews.SetSorted(true);
   if (cycle > 0) {
     for (int k = 1;; ++k) {
-      const TDateTime review = IncYear(lease.StartDate, k * cycle);
+      const TDateTime review = IncYear(lease.StartDate, std::int64_t{k} * cycle);
       if (review >= termEnd) break;
       reviews.Add(review);
     }
@@ -90,7 +92,7 @@ VDates VNormalProfile::ReviewDates(TDateTime termEnd) const {
     reviews.Clear();
     if (cycle > 0) {
       for (int k = 0;; ++k) {
-        const TDateTime review = IncYear(next, k * cycle);
+        const TDateTime review = IncYear(next, std::int64_t{k} * cycle);
         if (review >= termEnd) break;
         if (review > lease.StartDate) reviews.Add(review);
       }

@@ -1,5 +1,6 @@
 #include "core/runtime/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -15,9 +16,24 @@ using namespace std::chrono;
 // Serial of 1 January 1970, the epoch of sys_days.
 constexpr int kUnixEpochSerial = 25569;
 
+[[noreturn]] void RaiseOutOfRange() {
+  RaiseError("Date out of range");
+}
+
+bool InCalendar(TDateTime date) {
+  // Written so that NaN is outside too.
+  return date > kFirstDate - 1 && date < kLastDate + 1;
+}
+
+// Every date taken apart passes here, so a damaged day number can never overflow the cast.
 int WholeDays(TDateTime date) {
+  if (!InCalendar(date)) RaiseOutOfRange();
   return static_cast<int>(std::trunc(date));
 }
+
+// Longer than the calendar: a step cut to it still leaves the calendar from any date, and the
+// month sums stay far inside 64 bits.
+constexpr std::int64_t kBeyondCalendarYears = 10000;
 
 year_month_day ToCivil(TDateTime date) {
   return year_month_day{sys_days{days{WholeDays(date) - kUnixEpochSerial}}};
@@ -86,19 +102,27 @@ int DayOfWeek(TDateTime date) {
          1;
 }
 
-TDateTime IncMonth(TDateTime date, int months) {
+TDateTime IncMonth(TDateTime date, std::int64_t months) {
   if (months == 0) return date;
+  months = std::clamp(months, -kBeyondCalendarYears * 12, kBeyondCalendarYears * 12);
   const YearMonthDay ymd = DecodeDate(date);
-  const int total = ymd.Year * 12 + (ymd.Month - 1) + months;
-  const int y = total / 12 - (total % 12 < 0 ? 1 : 0);
-  const int m = total - y * 12 + 1;
-  const int d = std::min(ymd.Day, DaysInMonth(y, m));
+  const std::int64_t total = std::int64_t{ymd.Year} * 12 + (ymd.Month - 1) + months;
+  const std::int64_t y = total / 12 - (total % 12 < 0 ? 1 : 0);
+  if (y < 1 || y > 9999) RaiseOutOfRange();
+  const int m = static_cast<int>(total - y * 12) + 1;
+  const int d = std::min(ymd.Day, DaysInMonth(static_cast<int>(y), m));
   const TDateTime time = date - std::trunc(date);
-  return EncodeDate(y, m, d) + time;
+  return EncodeDate(static_cast<int>(y), m, d) + time;
 }
 
-TDateTime IncYear(TDateTime date, int years) {
-  return IncMonth(date, years * 12);
+TDateTime IncYear(TDateTime date, std::int64_t years) {
+  return IncMonth(date, std::clamp(years, -kBeyondCalendarYears, kBeyondCalendarYears) * 12);
+}
+
+TDateTime IncDay(TDateTime date, std::int64_t days) {
+  const TDateTime result = date + static_cast<double>(days);
+  if (!InCalendar(result)) RaiseOutOfRange();
+  return result;
 }
 
 }  // namespace brantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Dates are floating-point day numbers: the whole part counts days from 30 December 1899,
 // the fraction is the time of day. A whole part of 0 is the empty date.
 
@@ -8,6 +10,10 @@ namespace brantor {
 using TDateTime = double;
 
 inline constexpr TDateTime kEmptyDate = 0.0;
+// The calendar runs from 1 January 0001 to 31 December 9999; a date beyond it raises EVError
+// "Date out of range" when it is stepped or taken apart.
+inline constexpr TDateTime kFirstDate = -693593.0;
+inline constexpr TDateTime kLastDate = 2958465.0;
 
 struct YearMonthDay {
   int Year = 0;
@@ -35,7 +41,9 @@ int DayOf(TDateTime date);
 int DayOfWeek(TDateTime date);
 
 // Adds calendar months keeping the day of month, cut to the target month's length, and the time.
-TDateTime IncMonth(TDateTime date, int months);
-TDateTime IncYear(TDateTime date, int years);
+TDateTime IncMonth(TDateTime date, std::int64_t months);
+TDateTime IncYear(TDateTime date, std::int64_t years);
+// Adds whole days keeping the time.
+TDateTime IncDay(TDateTime date, std::int64_t days);
 
 }  // namespace brantor

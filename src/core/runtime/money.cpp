@@ -16,4 +16,8 @@ Money Money::FromDouble(double value) {
   return Money(std::llrintl(scaled));
 }
 
+void Money::RaiseOverflow() {
+  RaiseError("Amount out of range for money");
+}
+
 }  // namespace brantor

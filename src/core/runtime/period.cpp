@@ -1,6 +1,8 @@
 #include "core/runtime/period.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "core/runtime/date_arithmetic.h"
@@ -38,14 +40,32 @@ bool ReadSeparatedParts(std::string_view text, std::array<int, 3>& parts, std::s
   return true;
 }
 
+// The longest steps the calendar of 1/1/0001 to 31/12/9999 holds; a longer part can only come
+// from a damaged file, and refusing it keeps the date steps away from overflow.
+constexpr int kMaxYears = 9999;
+constexpr int kMaxMonths = kMaxYears * 12;
+constexpr int kMaxDays = 3652059;
+
+bool WithinCalendar(const VPeriod& period) {
+  return std::abs(std::int64_t{period.Years}) <= kMaxYears &&
+         std::abs(std::int64_t{period.Months}) <= kMaxMonths &&
+         std::abs(std::int64_t{period.Days}) <= kMaxDays;
+}
+
 VPeriod ReadPeriodOrRaise(std::string_view text, bool daysFirst) {
-  if (!HasSeparator(text)) return VPeriod{.Years = LenientWholeNumber(text)};
+  if (!HasSeparator(text)) {
+    const int years = LenientWholeNumber(text);
+    return VPeriod{.Years = years <= kMaxYears ? years : 0};
+  }
   std::array<int, 3> parts;
   std::string badPart;
   if (!ReadSeparatedParts(text, parts, badPart)) {
     RaiseError("'" + badPart + "' is not a valid integer value");
   }
-  return daysFirst ? VPeriod{parts[0], parts[1], parts[2]} : VPeriod{parts[2], parts[1], parts[0]};
+  const VPeriod period =
+      daysFirst ? VPeriod{parts[0], parts[1], parts[2]} : VPeriod{parts[2], parts[1], parts[0]};
+  if (!WithinCalendar(period)) RaiseError("'" + std::string(text) + "' is out of range");
+  return period;
 }
 
 }  // namespace
@@ -105,11 +125,14 @@ double PeriodInYears(const VPeriod& period) {
 // Years, months and days are separate steps: each step cuts the day of month on its own,
 // so 29/02/2008 + 1 y 1 m ends on 27/03/2009, not on 28/03/2009.
 TDateTime PeriodEndDate(const VPeriod& period, TDateTime startDate) {
-  return IncMonth(IncYear(startDate, period.Years), period.Months) + period.Days - 1;
+  return IncDay(IncMonth(IncYear(startDate, period.Years), period.Months),
+                std::int64_t{period.Days} - 1);
 }
 
 TDateTime PeriodStartDate(const VPeriod& period, TDateTime endDate) {
-  return IncMonth(IncYear(endDate, -period.Years), -period.Months) - period.Days + 1;
+  return IncDay(
+      IncMonth(IncYear(endDate, -std::int64_t{period.Years}), -std::int64_t{period.Months}),
+      1 - std::int64_t{period.Days});
 }
 
 VPeriod PeriodBetween(TDateTime date1, TDateTime date2) {

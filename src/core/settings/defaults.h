@@ -11,9 +11,12 @@ class VDefaults {
  public:
   explicit VDefaults(std::string fileName) : FileName(std::move(fileName)) {}
 
+  static constexpr int kDefaultCashflowTerm = 5;
+  static constexpr int kMaxCashflowTerm = 100;
+
   std::string FileName;
-  // A new DCF sheet runs from today for this many years.
-  int CashflowTerm = 5;
+  // A new DCF sheet runs from today for this many years, 1 to kMaxCashflowTerm.
+  int CashflowTerm = kDefaultCashflowTerm;
   TYPMethod YPMethod = TYPMethod::AnnuallyInArrears;
   bool UseNominalRate = false;
 

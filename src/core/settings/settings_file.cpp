@@ -10,4 +10,10 @@ void ReportUnreadableSettings(const IniFile& ini) {
   }
 }
 
+void ReportSettingOutOfRange(const IniFile& ini, const std::string& section, const std::string& key,
+                             const std::string& used) {
+  Notifier().Error("Cannot read \"" + ini.FileName() + "\": the " + key + " of [" + section +
+                   "] is out of range\n" + used + " is used.");
+}
+
 }  // namespace brantor

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,11 +10,13 @@
 #include "core/profiles/lease.h"
 #include "core/profiles/rental_profile.h"
 #include "core/profiles/unit_lease_facts.h"
+#include "support/expect_error.h"
 #include "support/rental_rows.h"
 
 namespace brantor {
 namespace {
 
+using testing::ExpectError;
 using testing::RowFacts;
 using testing::RowsOf;
 using E = TRentEvent;
@@ -299,6 +302,16 @@ TEST(NormalProfileTest, BuildsRowsFromTheLeaseFacts) {
     profile.AddRow(E::Catchup, B::Projected, D(2001, 1, 1), Money::FromDouble(1));
     VNormalProfile(unit, c.finalVoid, c.reletRentFree, unit.RentFreeERV).Build(profile, c.date);
     EXPECT_EQ(RowsOf(profile), c.rows);
+  }
+}
+
+TEST(NormalProfileTest, ADamagedReviewCycleBeyondTheCalendarRaises) {
+  for (int cycle : {10000, 1 << 30, INT_MAX}) {
+    FakeUnit unit;
+    unit.Lease.ReviewFrequency = cycle;
+    VRentalProfile profile;
+    ExpectError([&] { VNormalProfile(unit, 0, 0, false).Build(profile, D(2007, 6, 1)); },
+                "Date out of range");
   }
 }
 

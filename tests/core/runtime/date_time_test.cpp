@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "core/runtime/clock.h"
 #include "core/runtime/error.h"
+#include "support/expect_error.h"
 
 namespace brantor {
 namespace {
+
+using testing::ExpectError;
 
 TEST(DateSerial, KnownSerials) {
   struct Case {
@@ -61,6 +70,53 @@ TEST(DateSerial, IncMonthCutsTheDayAndKeepsTheTime) {
   };
   for (const auto& c : cases) EXPECT_EQ(IncMonth(c.from, c.months), c.expected) << c.from;
   EXPECT_EQ(IncYear(EncodeDate(2008, 2, 29), 1), EncodeDate(2009, 2, 28));
+}
+
+TEST(DateSerial, TheCalendarRunsFromYearOneTo9999) {
+  EXPECT_EQ(EncodeDate(1, 1, 1), kFirstDate);
+  EXPECT_EQ(EncodeDate(9999, 12, 31), kLastDate);
+  EXPECT_EQ(DecodeDate(kLastDate + 0.5), (YearMonthDay{9999, 12, 31}));
+  EXPECT_EQ(DecodeDate(kFirstDate - 0.5), (YearMonthDay{1, 1, 1}));  // the day is truncated
+}
+
+TEST(DateSerial, StepsThatLeaveTheCalendarRaise) {
+  const TDateTime may2005 = EncodeDate(2005, 5, 1);
+  const std::vector<std::function<TDateTime()>> steps = {
+      [] { return IncMonth(kLastDate, 1); },
+      [] { return IncMonth(kFirstDate, -1); },
+      [] { return IncYear(EncodeDate(9999, 1, 1), 1); },
+      [] { return IncYear(kFirstDate, -1); },
+      [] { return IncDay(kLastDate, 1); },
+      [] { return IncDay(kFirstDate, -1); },
+      // Counts whose month total overflowed 32 bits and wrapped round to a date in range.
+      [=] { return IncYear(may2005, INT_MAX); },
+      [=] { return IncYear(may2005, INT_MIN); },
+      [=] { return IncMonth(may2005, INT_MAX); },
+      [=] { return IncMonth(may2005, INT_MIN); },
+      [=] { return IncYear(may2005, INT64_MAX); },
+      [=] { return IncMonth(may2005, INT64_MIN); },
+      [=] { return IncDay(may2005, INT64_MAX); },
+      [=] { return IncDay(may2005, INT_MIN); },
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    ExpectError(steps[i], "Date out of range");
+  }
+}
+
+TEST(DateSerial, StepsReachBothEndsOfTheCalendar) {
+  EXPECT_EQ(IncMonth(EncodeDate(1, 1, 31), 9999 * 12 - 1), kLastDate);
+  EXPECT_EQ(IncYear(EncodeDate(9999, 1, 1), -9998), kFirstDate);
+  // 9,999 years hold 9,999 x 365 + 2,424 leap days (2,499 fourth years less 99 centuries plus
+  // 24 fourth centuries) = 3,652,059 days, so 31/12/9999 is 3,652,058 days after 1/1/0001.
+  EXPECT_EQ(IncDay(kFirstDate, 3652058), kLastDate);
+  EXPECT_EQ(IncDay(kLastDate + 0.25, -3652058), kFirstDate + 0.25);
+}
+
+TEST(DateSerial, DayNumbersBeyondTheCalendarAreNotTakenApart) {
+  for (TDateTime date : {kLastDate + 1, kFirstDate - 1, 1e300, -1e300, std::nan("")}) {
+    ExpectError([=] { DecodeDate(date); }, "Date out of range");
+  }
 }
 
 TEST(Clock, AFixedClockDrivesTodayAndTheYear) {

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "core/runtime/date_format.h"
 #include "core/runtime/error.h"
 #include "core/runtime/guid.h"
 #include "core/runtime/money.h"
+#include "support/expect_error.h"
 
 namespace brantor {
 namespace {
+
+using testing::ExpectError;
 
 TEST(Guid, TextFormRoundTripsInEitherCase) {
   const TGUID guid{0x12345678, 0x9ABC, 0xDEF0, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0}};
@@ -59,6 +65,36 @@ TEST(Money, SumsExactlyWhereFloatsDrift) {
   }
   EXPECT_EQ(total.Raw(), 1000000);
   EXPECT_NE(floating, 100.0);
+}
+
+TEST(Money, ArithmeticBeyondTheRangeRaisesInsteadOfWrapping) {
+  const Money top = Money::FromRaw(INT64_MAX);
+  const Money bottom = Money::FromRaw(INT64_MIN);
+  const Money tick = Money::FromRaw(1);
+  const std::vector<std::function<Money()>> overflows = {
+      [=] { return top + tick; },
+      [=] { return bottom - tick; },
+      [=] { return tick - bottom; },
+      [=] { return -bottom; },
+      [=] {
+        Money sum = top;
+        return sum += tick;
+      },
+      [=] {
+        Money difference = bottom;
+        return difference -= tick;
+      },
+      // Two ERVs of 6e14 each: 1.2e15 is past the end near 9.22e14.
+      [] { return Money::FromDouble(6e14) + Money::FromDouble(6e14); },
+  };
+  for (std::size_t i = 0; i < overflows.size(); ++i) {
+    SCOPED_TRACE(i);
+    ExpectError(overflows[i], "Amount out of range for money");
+  }
+  // Up to the ends themselves nothing raises.
+  EXPECT_EQ((top - tick) + tick, top);
+  EXPECT_EQ((bottom + tick) - tick, bottom);
+  EXPECT_EQ(-top, bottom + tick);
 }
 
 TEST(FormatDateTime, PatternLetters) {

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include <string>
 #include <vector>
 
 #include "core/runtime/error.h"
+#include "support/expect_error.h"
 
 namespace brantor {
 namespace {
+
+using testing::ExpectError;
+using namespace std::string_literals;
 
 VPeriod YMD(int years, int months, int days) {
   return VPeriod{.Days = days, .Months = months, .Years = years};
@@ -21,10 +28,23 @@ struct TextCase {
 
 TEST(PeriodTextTest, ReadsYearsMonthsDays) {
   const std::vector<TextCase> cases = {
-      {"5", YMD(5, 0, 0)},       {"1/6/0", YMD(1, 6, 0)},   {"2\\3", YMD(2, 3, 0)},
-      {"", YMD(0, 0, 0)},        {"1/6", YMD(1, 6, 0)},     {"5.7", YMD(5, 0, 0)},
-      {"abc", YMD(0, 0, 0)},     {"3 years", YMD(3, 0, 0)}, {"0/18/0", YMD(0, 18, 0)},
-      {"-1/2/3", YMD(-1, 2, 3)}, {"1\\2/3", YMD(1, 2, 3)},  {" 4/ 5/ 6", YMD(4, 5, 6)},
+      {"5", YMD(5, 0, 0)},
+      {"1/6/0", YMD(1, 6, 0)},
+      {"2\\3", YMD(2, 3, 0)},
+      {"", YMD(0, 0, 0)},
+      {"1/6", YMD(1, 6, 0)},
+      {"5.7", YMD(5, 0, 0)},
+      {"abc", YMD(0, 0, 0)},
+      {"3 years", YMD(3, 0, 0)},
+      {"0/18/0", YMD(0, 18, 0)},
+      {"-1/2/3", YMD(-1, 2, 3)},
+      {"1\\2/3", YMD(1, 2, 3)},
+      {" 4/ 5/ 6", YMD(4, 5, 6)},
+      // The longest parts the calendar holds; whole years beyond it read as none.
+      {"9999/119988/3652059", YMD(9999, 119988, 3652059)},
+      {"-9999/-119988/-3652059", YMD(-9999, -119988, -3652059)},
+      {"9999", YMD(9999, 0, 0)},
+      {"10000", YMD(0, 0, 0)},
   };
   for (const TextCase& c : cases) EXPECT_EQ(TextToPeriod(c.text), c.expected) << c.text;
 }
@@ -46,6 +66,25 @@ TEST(PeriodTextTest, MalformedPartWithSeparatorRaises) {
     } catch (const EVError& e) {
       EXPECT_EQ(std::string(e.what()), quoted + " is not a valid integer value") << text;
     }
+  }
+}
+
+// Parts no date step could use: 9999 years, 119,988 months and 3,652,059 days span the calendar
+// of 1/1/0001 to 31/12/9999 (9,999 x 365 + 2,424 leap days).
+TEST(PeriodTextTest, PartsLongerThanTheCalendarAreRefused) {
+  const std::vector<std::string> ymdTexts = {
+      "2147483647/0/0", "0/2147483647/0", "10000/0/0",   "-10000/0/0",
+      "0/119989/0",     "0/-119989/0",    "0/0/3652060", "0/0/-2147483648",
+  };
+  for (const std::string& text : ymdTexts) {
+    ExpectError([&] { TextToPeriod(text); }, "'" + text + "' is out of range");
+  }
+  // Read as days/months: the hexadecimal days are the 32-bit pattern of INT_MIN.
+  for (const std::string& text : {"$00080000000/0"s, "0/0/10000"s, "3652060/0/0"s}) {
+    ExpectError([&] { DMYTextToPeriod(text); }, "'" + text + "' is out of range");
+    VPeriod period = YMD(9, 9, 9);
+    EXPECT_FALSE(TryDMYTextToPeriod(text, period)) << text;
+    EXPECT_EQ(period, YMD(0, 0, 0)) << text;
   }
 }
 
@@ -128,6 +167,27 @@ TEST(PeriodDateTest, StartDateSubtractsYearsMonthsDaysInTurnPlusOneDay) {
 TEST(PeriodDateTest, EndDateKeepsTimeOfDay) {
   EXPECT_EQ(PeriodEndDate(YMD(0, 1, 0), EncodeDate(2007, 1, 15) + 0.5),
             EncodeDate(2007, 2, 14) + 0.5);
+}
+
+TEST(PeriodDateTest, DatesBeyondTheCalendarRaise) {
+  const TDateTime may2005 = EncodeDate(2005, 5, 1);
+  const std::vector<std::function<TDateTime()>> steps = {
+      [=] { return PeriodEndDate(YMD(INT_MAX, 0, 0), may2005); },
+      [=] { return PeriodEndDate(YMD(0, INT_MAX, 0), may2005); },
+      [=] { return PeriodEndDate(YMD(0, 0, INT_MIN), kFirstDate); },
+      [=] { return PeriodStartDate(YMD(INT_MIN, INT_MIN, INT_MIN), may2005); },
+      [=] { return PeriodStartDate(YMD(0, 0, INT_MIN), kLastDate); },
+      // The longest days part read, one day too late to start it.
+      [] { return PeriodEndDate(YMD(0, 0, 3652059), kFirstDate + 1); },
+      // A zero period ends the day before it starts.
+      [] { return PeriodEndDate(YMD(0, 0, 0), kFirstDate); },
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    ExpectError(steps[i], "Date out of range");
+  }
+  EXPECT_EQ(PeriodEndDate(YMD(0, 0, 3652059), kFirstDate), kLastDate);
+  EXPECT_EQ(PeriodStartDate(YMD(9998, 11, 31), kLastDate), kFirstDate);
 }
 
 TEST(PeriodDateTest, BetweenAndTerm) {

@@ -1,6 +1,7 @@
 #include "core/model/tenures/calc_head_lease_rental_profile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/model/tenures/head_lease.h"
@@ -16,7 +17,7 @@ std::vector<TDateTime> ReviewDatesFrom(TDateTime start, int frequency, TDateTime
   std::vector<TDateTime> dates;
   if (frequency <= 0) return dates;
   for (int k = 1;; ++k) {
-    const TDateTime date = IncYear(start, k * frequency);
+    const TDateTime date = IncYear(start, std::int64_t{k} * frequency);
     if (date >= expiry) break;
     dates.push_back(date);
   }

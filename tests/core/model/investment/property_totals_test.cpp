@@ -2,12 +2,14 @@
 
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
+#include "support/expect_error.h"
 #include "support/unit_facts.h"
 
 namespace brantor {
 namespace {
 
 using testing::AddUnit;
+using testing::ExpectError;
 
 Money Amount(double value) {
   return Money::FromDouble(value);
@@ -107,6 +109,18 @@ TEST(PropertyTotals, RentAtTheERVIsNeitherReversionNorOverRent) {
   EXPECT_EQ(property.Totals.RentSubjectToBreak, Money());
   // Without a break, the lease term weighs in the break sum too.
   EXPECT_DOUBLE_EQ(property.Totals.WeightedUnexpiredBreak, property.Totals.WeightedUnexpiredLease);
+}
+
+TEST(PropertyTotals, TotalsBeyondTheMoneyRangeRaise) {
+  VPortfolio portfolio;
+  VProperty& property = portfolio.Properties.AddProperty();
+  // Each ERV fits money (the range ends near 9.22e14); their sum of 1.2e15 does not.
+  for (int i = 0; i < 2; ++i) {
+    AddUnit(property,
+            {.Start = EncodeDate(2005, 1, 1), .Expiry = EncodeDate(2014, 12, 31), .ERV = 6e14});
+  }
+  ExpectError([&] { property.CalcTotals(EncodeDate(2010, 1, 1), VModelOptions()); },
+              "Amount out of range for money");
 }
 
 }  // namespace
