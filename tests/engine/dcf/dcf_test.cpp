@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -263,8 +264,9 @@ TEST_F(DCFTest, AnIntervalThatCutsNoDatedColumnsRefusesTheBuild) {
     bool builds;
     int columns;
   };
-  const IntervalCase cases[] = {
-      {0, false, 0}, {-3, false, 0}, {240000, false, 0}, {1, true, 24}, {1200, true, 1}};
+  const IntervalCase cases[] = {{0, false, 0},         {-3, false, 0},        {240000, false, 0},
+                                {INT32_MAX, false, 0}, {INT32_MIN, false, 0}, {1, true, 24},
+                                {1200, true, 1}};
   for (const IntervalCase& c : cases) {
     SCOPED_TRACE(c.interval);
     dcf_.Interval = c.interval;
