@@ -7,6 +7,7 @@
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/container/model.h"
+#include "core/model/investment/virtual_portfolio.h"
 #include "core/runtime/progress.h"
 #include "dcf_test_support.h"
 #include "engine/dcf/dcf.h"
@@ -164,6 +165,18 @@ TEST_F(DCFSheetLifetimeTest, DeletingAPropertyFreesThePortfoliosSheet) {
   model_.Portfolio.Properties.Remove(&alpha_);
   ExpectMasterSheetFreed();
   EXPECT_EQ(Read(Sheet(beta_)).units, (Names{"B1", "B1"}));
+}
+
+// A virtual portfolio's rows point at the master's units although it owns none of them.
+TEST_F(DCFSheetLifetimeTest, DeletingAUnitFreesTheSheetsOfVirtualPortfoliosSelectingIt) {
+  auto* selection = new VVirtualPortfolio(model_.Portfolio.Properties);
+  model_.VirtualPortfolios.Add(selection);
+  BuildDCF(*selection, {&alpha_});
+  ASSERT_EQ(Read(Sheet(*selection)).total2008, 2000);
+
+  alpha_.Units.Delete(0);
+  EXPECT_EQ(Read(Sheet(*selection)).units, Names{});
+  EXPECT_EQ(Sheet(*selection).GetRowCount(), 0);
 }
 
 }  // namespace

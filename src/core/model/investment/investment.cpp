@@ -1,5 +1,6 @@
 #include "core/model/investment/investment.h"
 
+#include "core/model/investment/property_list.h"
 #include "core/runtime/clock.h"
 
 namespace brantor {
@@ -28,6 +29,8 @@ void VInvestment::ClearSheets() {
   for (VObject* holder = this; holder != nullptr; holder = holder->GetOwner()) {
     auto* investment = dynamic_cast<VInvestment*>(holder);
     if (investment != nullptr && investment->DCF != nullptr) investment->DCF->ClearSheet();
+    if (const auto* properties = dynamic_cast<const VPropertyList*>(holder->OwnerList))
+      properties->ClearSelectionSheets();
   }
 }
 

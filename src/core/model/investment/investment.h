@@ -23,8 +23,8 @@ class VInvestment : public VObject {
   // Resets the investment for reuse: no loans, manual transactions without prices and no DCF
   // sheet; the single yield, the currency and the DCF settings and results stay.
   virtual void Clear();
-  // Frees the DCF sheets of this investment and of the portfolios holding it, before objects
-  // their rows point at are freed.
+  // Frees the DCF sheets of this investment, of the portfolios holding it and of the virtual
+  // portfolios selecting from them, before objects their rows point at are freed.
   void ClearSheets();
   // Converts amounts of this investment; may be null for a portfolio whose scenario is missing.
   virtual const VCurrencyConverter* GetCurrencyConverter() const = 0;

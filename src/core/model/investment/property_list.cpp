@@ -1,5 +1,7 @@
 #include "core/model/investment/property_list.h"
 
+#include <algorithm>
+
 #include "core/runtime/text_compare.h"
 
 namespace brantor {
@@ -19,6 +21,20 @@ VProperty* VPropertyList::FindByRef(std::string_view ref) const {
     if (SameText(property->Ref, ref)) return property;
   }
   return nullptr;
+}
+
+void VPropertyList::AddSelection(VInvestment& selection) const {
+  selections_.push_back(&selection);
+}
+
+void VPropertyList::RemoveSelection(VInvestment& selection) const {
+  std::erase(selections_, &selection);
+}
+
+void VPropertyList::ClearSelectionSheets() const {
+  for (VInvestment* selection : selections_) {
+    if (selection->DCF != nullptr) selection->DCF->ClearSheet();
+  }
 }
 
 }  // namespace brantor

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/identity/object_list.h"
 #include "core/model/investment/property.h"
@@ -21,6 +22,16 @@ class VPropertyList : public VObjectListOf<VProperty> {
   VProperty& AddProperty();
   // The first property whose Ref equals ref ignoring case, or null.
   VProperty* FindByRef(std::string_view ref) const;
+
+  // The portfolios selecting from this list without owning it: their DCF sheets show its
+  // properties' units too, so they are cleared with the sheets of the owners.
+  void AddSelection(VInvestment& selection) const;
+  void RemoveSelection(VInvestment& selection) const;
+  void ClearSelectionSheets() const;
+
+ private:
+  // Mutable: selecting from a list does not change it.
+  mutable std::vector<VInvestment*> selections_;
 };
 
 }  // namespace brantor

@@ -5,7 +5,13 @@ namespace brantor {
 VVirtualPortfolio::VVirtualPortfolio(const VPropertyList& masterProperties)
     : Properties(this, false),
       Finder(masterProperties),
-      masterRemovals_(masterProperties.GetRemovalCount()) {}
+      masterRemovals_(masterProperties.GetRemovalCount()) {
+  masterProperties.AddSelection(*this);
+}
+
+VVirtualPortfolio::~VVirtualPortfolio() {
+  Finder.GetProperties().RemoveSelection(*this);
+}
 
 VPropertyList& VVirtualPortfolio::GetProperties() {
   if (NeedsRefresh || masterRemovals_ != Finder.GetProperties().GetRemovalCount()) Refresh();

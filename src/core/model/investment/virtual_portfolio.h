@@ -15,6 +15,9 @@ namespace brantor {
 class VVirtualPortfolio : public VCustomPortfolio {
  public:
   explicit VVirtualPortfolio(const VPropertyList& masterProperties);
+  ~VVirtualPortfolio() override;
+  VVirtualPortfolio(const VVirtualPortfolio&) = delete;
+  VVirtualPortfolio& operator=(const VVirtualPortfolio&) = delete;
 
   // The selection, made again first when the criteria changed or any property left the master
   // list since it was last made, so that it never lists a property that is gone.
