@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/dcf/custom_dcf_builder.h"
+
+namespace brantor {
+
+class VDCF;
+struct VModelOptions;
+
+// What the property and portfolio DCF builders share: the sheet they fill, the model options
+// they build under, and the projection run.
+class VDCFBuilder : public VCustomDCFBuilder {
+ public:
+  // Neither is owned.
+  VDCFBuilder(VDCF& dcf, const VModelOptions& options) : DCF(dcf), Options(options) {}
+
+  // Builds the DCF once per period column as if sold at the column's value date and records,
+  // per column, the exit valuation's gross and net values and yields and the DCF's IRR and MIRR
+  // in six rows under "Projections" after a final build over the whole term. A column whose
+  // value date is not after startDate has nothing to sell into and keeps 0. The sale date and
+  // the exit are put back however the run ends. False, leaving an empty sheet, when cancelled.
+  bool Project(VProgress& progress, TDateTime startDate, TDateTime endDate) override;
+
+  VDCF& DCF;
+  const VModelOptions& Options;
+};
+
+}  // namespace brantor

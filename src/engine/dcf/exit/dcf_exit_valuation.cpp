@@ -1,0 +1,18 @@
+#include "engine/dcf/exit/dcf_exit_valuation.h"
+
+#include "engine/valuation/portfolio_valuation_builder.h"
+#include "engine/valuation/property_valuation_builder.h"
+
+namespace brantor {
+
+void VDCFPropertyExitValuation::Calculate(VValuation& valuation, VProgress& /*progress*/,
+                                          TDateTime date) {
+  VPropertyExitValuationBuilder(DCF, Property).Calculate(valuation, Options, date);
+}
+
+void VDCFPortfolioExitValuation::Calculate(VValuation& valuation, VProgress& progress,
+                                           TDateTime date) {
+  VPortfolioExitValuationBuilder(DCF, Portfolio, progress).Calculate(valuation, Options, date);
+}
+
+}  // namespace brantor

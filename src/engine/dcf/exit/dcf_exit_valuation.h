@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/dcf/custom_dcf_exit_valuation.h"
+
+namespace brantor {
+
+class VCustomPortfolio;
+class VDCF;
+class VProperty;
+struct VModelOptions;
+
+// Prices a property at a date of its DCF under its exit assumptions.
+class VDCFPropertyExitValuation : public VCustomDCFExitValuation {
+ public:
+  VDCFPropertyExitValuation(VProperty& property, const VModelOptions& options, const VDCF& dcf)
+      : Property(property), DCF(dcf), Options(options) {}
+
+  // A property is valued in one short step: progress is not used.
+  void Calculate(VValuation& valuation, VProgress& progress, TDateTime date) override;
+
+  VProperty& Property;
+  const VDCF& DCF;
+  const VModelOptions& Options;
+};
+
+// Prices a portfolio at a date of its DCF from its properties' exit valuations.
+class VDCFPortfolioExitValuation : public VCustomDCFExitValuation {
+ public:
+  VDCFPortfolioExitValuation(VCustomPortfolio& portfolio, const VModelOptions& options,
+                             const VDCF& dcf)
+      : Portfolio(portfolio), DCF(dcf), Options(options) {}
+
+  void Calculate(VValuation& valuation, VProgress& progress, TDateTime date) override;
+
+  VCustomPortfolio& Portfolio;
+  const VDCF& DCF;
+  const VModelOptions& Options;
+};
+
+}  // namespace brantor
