@@ -1,0 +1,27 @@
+#include "engine/dcf/rows/unit_exit_value_row.h"
+
+#include "core/model/investment/property.h"
+#include "engine/dcf/sections/transaction_dates.h"
+#include "engine/income/income_flow.h"
+#include "engine/rules/unit_rules.h"
+#include "engine/units/unit_valuation.h"
+
+namespace brantor {
+
+VUnitExitValueRow::VUnitExitValueRow(VUnit& unit, const VModelOptions& options, const VDCF& dcf,
+                                     const VRateProfile& growthProfile, VProperty& property)
+    : Property(property), Unit(unit), GrowthProfile(growthProfile), DCF(dcf), Options(options) {
+  CurrencyCode = property.CurrencyCode;
+}
+
+void VUnitExitValueRow::Calculate(TDateTime startDate, TDateTime exitDate) {
+  const TDateTime paymentDate = DCFSaleDate(DCF, Property);
+  VIncomeFlow flow(Property.CurrencyCode);
+  VUnitValuation(Options).BuildExitCapitalIncome(Unit, Profile, startDate, exitDate, flow,
+                                                 GrowthProfile);
+  CreateUnitExitRules(Unit)->Apply(flow, false, exitDate);
+  const double value = flow.Capitalise(Options, exitDate, 0);
+  if (value != 0) Payments.AddPayment(paymentDate, value);
+}
+
+}  // namespace brantor
