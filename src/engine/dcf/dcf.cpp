@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/options/options.h"
-#include "core/runtime/clock.h"
+#include "core/model/investment/investment.h"
 #include "core/runtime/error.h"
 
 namespace brantor {
@@ -26,10 +25,6 @@ std::unique_ptr<VBandRow> NewBandRow(std::string caption, std::int32_t level, st
 }
 
 }  // namespace
-
-VDCF::VDCF()
-    : StartDate(Today()),
-      ExitDate(IncYear(StartDate, VOptions::Instance().Defaults->CashflowTerm)) {}
 
 template <typename Fill>
 bool VDCF::Run(Fill fill) {
@@ -135,6 +130,14 @@ TDateTime VDCF::ClampPurchaseDate(TDateTime date) const {
 
 TDateTime VDCF::ClampSaleDate(TDateTime date) const {
   return date > StartDate && date < ExitDate ? date : ExitDate;
+}
+
+VDCF& GetDCF(VInvestment& investment) {
+  if (auto* dcf = dynamic_cast<VDCF*>(investment.DCF.get())) return *dcf;
+  auto dcf = std::make_unique<VDCF>(*investment.DCF);
+  VDCF& result = *dcf;
+  investment.DCF = std::move(dcf);
+  return result;
 }
 
 }  // namespace brantor

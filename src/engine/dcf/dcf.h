@@ -20,15 +20,15 @@ namespace brantor {
 
 class VProgress;
 
+class VInvestment;
+
 // The discounted cash flow of one investment: its settings, its results and the sheet, rows
-// over period columns, that a builder fills. Rates are in percent (6.5 is 6.5 %). Its investment
-// owns it.
+// over period columns, that a builder fills. Its investment owns it.
 class VDCF : public VCustomDCF {
  public:
   // From today for the default cash-flow term, in yearly columns.
-  VDCF();
-  VDCF(const VDCF&) = delete;
-  VDCF& operator=(const VDCF&) = delete;
+  VDCF() = default;
+  explicit VDCF(const VDCFSettings& settings) : VCustomDCF(settings) {}
 
   // Clears the sheet, cuts the columns and, when the dates are in order, lets the builder fill
   // the sheet; a completed build is laid out. False, refusing the build, for dates out of order
@@ -75,25 +75,7 @@ class VDCF : public VCustomDCF {
   std::int32_t GetColCount() const { return ColCount; }
   int GetRowCount() const { return Rows.GetCount(); }
 
-  TDateTime StartDate;
-  TDateTime ExitDate;
-  std::int32_t Interval = 12;  // months per period column
-  std::int32_t CalcInterval = 0;
-  double DiscountRate = 0;
-  double NPV = 0;
-  double TrueNPV = 0;
-  double IRR = 0;
-  double TrueIRR = 0;
-  double FinanceRate = 0;
-  double ReinvestRate = 0;
-  double CompoundedInflows = 0;
-  double DiscountedOutflows = 0;
-  double MIRR = 0;
   std::int32_t ColCount = 0;
-  std::int32_t LevelOfDetail = 1;
-  bool CalcRentalValue = false;
-  bool CalcRentalRate = false;
-  bool CalcZoneARate = false;
   VCustomRowList Rows{true};
   VGrossRentItemRowList ItemRows{true};
   VDCFGrid Grid;
@@ -107,5 +89,9 @@ class VDCF : public VCustomDCF {
   // False, with no columns, when Interval cuts none or they cannot be dated.
   bool BuildColumns();
 };
+
+// The investment's DCF with its sheet, made on first use from the settings the investment holds
+// since its creation.
+VDCF& GetDCF(VInvestment& investment);
 
 }  // namespace brantor

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/currencies/currency_converter.h"
+#include "core/model/investment/property.h"
 #include "core/model/transactions/transaction.h"
 #include "core/options/options.h"
 #include "core/runtime/clock.h"
@@ -379,6 +380,33 @@ TEST(NewDCFTest, ANewDCFRunsFromTodayForTheDefaultTermInYearlyColumns) {
     EXPECT_EQ(dcf.Columns.GetCount(), c.columns);
     EXPECT_EQ(dcf.Columns.GetItem(0).ValueDate, c.firstValueDate);
   }
+}
+
+// A property created today and first built next month runs from today; settings a file set
+// before the first build are the sheet's, and the sheet once made is kept.
+TEST(NewDCFTest, AnInvestmentsDCFStartsWhenTheInvestmentWasCreated) {
+  const FixedClock created(D(2008, 6, 10));
+  SetClock(&created);
+  VProperty property;
+  const FixedClock built(D(2008, 7, 15));
+  SetClock(&built);
+  property.DCF->DiscountRate = 7;
+  property.DCF->Interval = 6;
+
+  VDCF& dcf = GetDCF(property);
+  CashflowBuilder builder(dcf);
+  VSilentProgress progress;
+  const bool result = dcf.Build(builder, progress);
+  SetClock(nullptr);
+
+  ASSERT_TRUE(result);
+  EXPECT_EQ(dcf.StartDate, D(2008, 6, 10));
+  EXPECT_EQ(dcf.ExitDate, D(2013, 6, 10));
+  EXPECT_EQ(dcf.DiscountRate, 7);
+  EXPECT_EQ(dcf.Columns.GetCount(),
+            11);  // six months each, from June 2008 to the one holding the exit
+  EXPECT_EQ(property.DCF.get(), &dcf);
+  EXPECT_EQ(&GetDCF(property), &dcf);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace brantor {
 VInvestment::VInvestment() : VInvestment(nullptr) {}
 
 VInvestment::VInvestment(VObjectList* ownerList)
-    : VObject(ownerList), Date(Today()), Finance(this) {
+    : VObject(ownerList), Date(Today()), Finance(this), DCF(std::make_unique<VCustomDCF>()) {
   Purchase.Method = TManualAuto::Auto;
   Sale.Method = TManualAuto::Auto;
 }
@@ -22,13 +22,13 @@ void VInvestment::Clear() {
   Purchase.Clear();
   Sale.Clear();
   if (Valuation != nullptr) Valuation->Clear();
-  if (DCF != nullptr) DCF->ClearSheet();
+  DCF->ClearSheet();
 }
 
 void VInvestment::ClearSheets() {
   for (VObject* holder = this; holder != nullptr; holder = holder->GetOwner()) {
     auto* investment = dynamic_cast<VInvestment*>(holder);
-    if (investment != nullptr && investment->DCF != nullptr) investment->DCF->ClearSheet();
+    if (investment != nullptr) investment->DCF->ClearSheet();
     if (const auto* properties = dynamic_cast<const VPropertyList*>(holder->OwnerList))
       properties->ClearSelectionSheets();
   }

@@ -44,7 +44,7 @@ class VInvestment : public VObject {
   VTransaction Sale;
   VFinance Finance;
   std::unique_ptr<VCustomValuation> Valuation;  // none until the investment is first valued
-  std::unique_ptr<VCustomDCF> DCF;              // none until a DCF is first built
+  std::unique_ptr<VCustomDCF> DCF;              // never null: the settings from creation on
 };
 
 }  // namespace brantor

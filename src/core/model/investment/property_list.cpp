@@ -33,7 +33,7 @@ void VPropertyList::RemoveSelection(VInvestment& selection) const {
 
 void VPropertyList::ClearSelectionSheets() const {
   for (VInvestment* selection : selections_) {
-    if (selection->DCF != nullptr) selection->DCF->ClearSheet();
+    selection->DCF->ClearSheet();
   }
 }
 

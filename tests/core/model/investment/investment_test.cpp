@@ -7,6 +7,8 @@
 
 #include "core/model/investment/investment_results.h"
 #include "core/model/investment/property.h"
+#include "core/options/options.h"
+#include "core/runtime/clock.h"
 
 namespace brantor {
 namespace {
@@ -29,6 +31,40 @@ TEST(InvestmentTest, TransactionsArePricedFromValuationsUntilCleared) {
   EXPECT_TRUE(property.Purchase.Aggregate);
   EXPECT_EQ(property.Sale.Date, kEmptyDate);
   EXPECT_EQ(property.Finance.Loans.GetCount(), 0);
+}
+
+// The term is the installation's default of five years; a 29 February start exits on 28
+// February, the year step keeping the day within the month.
+TEST(InvestmentTest, AnInvestmentHoldsItsDCFSettingsFromItsCreation) {
+  struct CreationCase {
+    TDateTime today;
+    TDateTime exit;
+  };
+  const CreationCase cases[] = {{EncodeDate(2008, 6, 10), EncodeDate(2013, 6, 10)},
+                                {EncodeDate(2008, 2, 29), EncodeDate(2013, 2, 28)}};
+  ASSERT_EQ(VOptions::Instance().Defaults->CashflowTerm, 5);
+  for (const CreationCase& c : cases) {
+    const FixedClock clock(c.today);
+    SetClock(&clock);
+    VProperty property;
+    SetClock(nullptr);
+    ASSERT_NE(property.DCF, nullptr);
+    EXPECT_EQ(property.DCF->StartDate, c.today);
+    EXPECT_EQ(property.DCF->ExitDate, c.exit);
+    EXPECT_EQ(property.DCF->Interval, 12);
+    EXPECT_EQ(property.DCF->LevelOfDetail, 1);
+  }
+}
+
+TEST(InvestmentTest, ClearKeepsTheDCFSettingsAndResults) {
+  VProperty property;
+  property.DCF->StartDate = EncodeDate(2008, 1, 1);
+  property.DCF->DiscountRate = 8;
+  property.DCF->IRR = 9.5;
+  property.Clear();
+  EXPECT_EQ(property.DCF->StartDate, EncodeDate(2008, 1, 1));
+  EXPECT_EQ(property.DCF->DiscountRate, 8);
+  EXPECT_EQ(property.DCF->IRR, 9.5);
 }
 
 class CountingSheet : public VCustomDCF {
