@@ -17,7 +17,8 @@ void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* 
   }
   // Bought on or after its sale, the unit is never held: it earns nothing and costs nothing,
   // where a generator run backwards would invent rent or fail the whole cash flow.
-  if (purchaseDate >= saleDate) return;
+  held_ = purchaseDate < saleDate;
+  if (!held_) return;
   Profile.AddCostEvents(CostEvents, purchaseDate, saleDate);
   Unit.AddBreakEvents(CostEvents, purchaseDate, saleDate);
   CostEvents.Sort();

@@ -24,9 +24,15 @@ class VGrossRentRow : public VRow {
   void Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
                  TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate);
 
+  // Whether the unit is held at all: bought before its sale. Its head rent and costs follow.
+  bool IsHeld() const { return held_; }
+
   VUnit& Unit;
   VDCFCostEvents CostEvents;
   VRentalProfile Profile;
+
+ private:
+  bool held_ = false;
 };
 
 }  // namespace brantor

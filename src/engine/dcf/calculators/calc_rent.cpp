@@ -1,0 +1,62 @@
+#include "engine/dcf/calculators/calc_rent.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/model/settings/model_options.h"
+#include "core/model/tenures/minimum_rent.h"
+#include "core/profiles/rental_profile.h"
+#include "core/runtime/display_text.h"
+#include "core/runtime/error.h"
+#include "engine/dcf/calculators/calc_base.h"
+#include "engine/payments/payment_list.h"
+#include "engine/rents/create_rent_generator.h"
+
+namespace brantor {
+
+void VCalcLinkedRent::Calculate(VPaymentList& payments, TDateTime, TDateTime) {
+  payments.Clear();
+  if (UnitPayments.Count() == 0) return;
+  if (PaymentsPerYear <= 0) {
+    RaiseError("The head rent of " + Item +
+               " follows a rent paid no times a year, so it cannot be worked out");
+  }
+  for (int i = 0; i < UnitPayments.Count(); ++i) {
+    const VPayment& unitPayment = UnitPayments.GetItem(i);
+    VPayment& payment = payments.AddEmpty();
+    payment.SetDate(unitPayment.Date());
+    std::vector<std::string> lines;
+    const double yearly = MinimumRent.CalcPercentageHeadRent(
+        nullptr, &lines, PaymentsPerYear * unitPayment.Amount(), HeadRentPercentage, Share);
+    for (std::string& line : lines) payment.Log().Add(std::move(line));
+    payment.SetAmount(yearly / PaymentsPerYear);
+  }
+}
+
+void VCalcHeadLeaseProfile::Calculate(VPaymentList& payments, TDateTime startDate,
+                                      TDateTime endDate) {
+  Profile.Assign(SourceProfile);
+  for (int i = 0; i < Profile.GetCount(); ++i) {
+    VRentalRow& row = Profile.GetRow(i);
+    if (row.Basis == TRentBasis::Geared) {
+      const double base = CalcBase.GetAmount(&row.Log, startDate, row.Date);
+      row.Amount = MinimumRent.CalcPercentageHeadRent(nullptr, &row.Log, base, row.Amount, Share);
+    } else {
+      row.Amount *= Share;
+      row.Log.push_back("Head rent amount apportioned to " +
+                        DisplayNumberText("0.000%", Share * 100));
+    }
+    if (!std::isfinite(row.Amount)) {
+      RaiseError("The head rent of " + Item + " from " + DisplayDateText(row.Date) +
+                 " is too large to work out");
+    }
+  }
+  payments.Clear();
+  // A generator run backwards would invent rent.
+  if (!(startDate < endDate)) return;
+  CreateRentGenerator(Options, Profile)
+      ->Generate(RentReceived, payments, startDate, endDate, Options.ApportionRentReviews,
+                 Options.ApportionRentStartExit);
+}
+
+}  // namespace brantor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/runtime/date_time.h"
+#include "engine/dcf/gross_rent_sub_row.h"
+
+namespace brantor {
+
+class VCost;
+class VRateProfile;
+
+// A unit's share of a property cost in a DCF: costs negative, receipts positive.
+class VCostRow : public VGrossRentSubRow {
+ public:
+  // The cost is not owned.
+  VCostRow(const VGrossRentRow& parent, double share, VCost& cost)
+      : VGrossRentSubRow(parent), Cost(cost), Share(share) {}
+
+  // From startDate to endDate; growthProfile is the unit's.
+  void Calculate(const VRateProfile* growthProfile, TDateTime startDate, TDateTime endDate);
+
+  VCost& Cost;
+  double Share;  // fraction of the cost the unit bears
+};
+
+}  // namespace brantor
