@@ -6,6 +6,7 @@
 #include "core/runtime/bisect.h"
 #include "core/runtime/list_index.h"
 #include "core/runtime/progress.h"
+#include "engine/income/flat_income.h"
 
 namespace brantor {
 
@@ -72,11 +73,18 @@ double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress,
   bisect.SetTolerance(0);
   bisect.SetPrecision(kRatePrecision);
   bisect.Start(kSolveIterations, value, kLowestRate, kHighestRate);
+  // The trials value the flat layout rather than the incomes; the bracket never lets a trial
+  // rate reach 0, which would mean each layer's own rates.
+  VFlatIncome flat;
   double trialValue = 0;
   double trialRate = 0;
-  while (bisect.State() == VBisect::TState::Running) {
+  for (int trial = 0; bisect.State() == VBisect::TState::Running; ++trial) {
     trialRate = bisect.GetMid();
-    trialValue = Capitalise(currency, date, trialRate, TWorking::Skipped);
+    // Layers that differed only in their rates repeat each other once the first trial has given
+    // them all one rate, and are merged from the second trial on, as a capitalisation merges
+    // them.
+    if (trial < 2) flat.Build(*this, currency, date, trialRate);
+    trialValue = flat.Capitalise(trialRate);
     bisect.Step(trialValue);
     progress.Refresh();
   }

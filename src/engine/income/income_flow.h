@@ -86,6 +86,9 @@ class VIncomeFlow {
   std::unique_ptr<VIncomeFlow> ExcessFlow;
 
  private:
+  // The flat layout of a yield solve reads the layers' terms as a capitalisation works them out.
+  friend class VFlatIncome;
+
   template <typename Field>
   void SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2, Field rate);
   // The layer's term under the flow's method: to the next layer or to the end date inclusive,

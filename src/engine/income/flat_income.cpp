@@ -1,0 +1,116 @@
+#include "engine/income/flat_income.h"
+
+#include "core/currencies/currency_converter.h"
+#include "core/model/settings/model_options.h"
+#include "core/runtime/period.h"
+#include "engine/income/capital_income.h"
+#include "engine/income/income_flow.h"
+
+namespace brantor {
+
+namespace {
+
+bool RemovesRepeats(TCapMethod method) {
+  return method == TCapMethod::TermReversion || method == TCapMethod::ShortcutDCF;
+}
+
+}  // namespace
+
+void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
+                        double ratePercent) {
+  layers_.clear();
+  flows_.clear();
+  properties_.clear();
+  properties_.reserve(static_cast<std::size_t>(income.GetCount()));
+  for (int p = 0; p < income.GetCount(); ++p) {
+    VPropertyIncome& property = income.GetItem(p);
+    VIncomeFlowList& flows = property.Flows;
+    for (int f = 0; f < flows.GetCount(); ++f) {
+      VIncomeFlow& flow = flows.GetItem(f);
+      AddFlow(flow, property.Options, date, ratePercent, false);
+    }
+    // Converting multiplies by this factor, so taking it once changes no value.
+    properties_.push_back(
+        {static_cast<int>(flows_.size()), property.Share,
+         currency.Converter->GetConversionRate(property.CurrencyCode, currency.Code)});
+  }
+}
+
+void VFlatIncome::AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDateTime date,
+                          double ratePercent, bool excess) {
+  // What a capitalisation does to the flow before it values the layers.
+  flow.CalcNetIncome();
+  if (RemovesRepeats(flow.Method)) flow.RemoveRepeats();
+  flow.SetRates(ratePercent);
+  const bool corrected = flow.SinkingFund != 0 && flow.Correction;
+  for (int i = 0; i < flow.GetCount(); ++i) {
+    const VIncome& layer = flow.GetItem(i);
+    // Past the end of the interest a layer is worth nothing at any rate.
+    if (flow.EndDate > 0 && layer.Date > flow.EndDate) continue;
+    const VPeriod term = flow.LayerTerm(i);
+    Layer flat{};
+    flat.Income = layer.CapitalisedIncome;
+    flat.TermYears = PeriodInYears(term);
+    flat.DefermentYears = PeriodInYears(PeriodBetween(date, layer.Date));
+    if (options.YPPerp && options.YPPerpThreshold < term.Years) {
+      flat.Kind = TYPKind::Perpetuity;
+    } else if (corrected) {
+      flat.Kind = TYPKind::Corrected;
+      flat.YearsToEnd = flow.YearsToEnd(i, date).Count;
+    } else {
+      flat.Kind = TYPKind::Term;
+    }
+    layers_.push_back(flat);
+  }
+  flows_.push_back({&flow, static_cast<int>(layers_.size()), flow.Deduct, excess});
+  if (flow.ExcessFlow != nullptr) AddFlow(*flow.ExcessFlow, options, date, ratePercent, true);
+}
+
+double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, double ratePercent) const {
+  const Flow& own = flows_[flow++];
+  const Rate rate(ratePercent / 100);
+  const Rate sinkingFund(own.Timing->SinkingFund / 100);
+  const Rate taxRate(own.Timing->TaxRate / 100);
+  double value = 0;
+  for (const auto end = static_cast<std::size_t>(own.LayerEnd); layer < end; ++layer) {
+    const Layer& flat = layers_[layer];
+    const Years term(flat.TermYears);
+    double yp = 0;
+    switch (flat.Kind) {
+      case TYPKind::Term:
+        yp = own.Timing->YPByTiming(term, rate, sinkingFund, taxRate);
+        break;
+      case TYPKind::Perpetuity:
+        yp = own.Timing->YPPerpetuityByTiming(rate);
+        break;
+      case TYPKind::Corrected:
+        yp = own.Timing->CorrectedYP(Years(flat.YearsToEnd), term, rate, sinkingFund, taxRate);
+        break;
+    }
+    const double pv = VIncomeFlow::DefermentFactor(Years(flat.DefermentYears), rate);
+    double layerValue = flat.Income * yp;
+    if (flat.DefermentYears > 0) layerValue *= pv;
+    value += layerValue;
+  }
+  if (flow < flows_.size() && flows_[flow].ExcessOfPrevious)
+    return value + FlowValue(flow, layer, ratePercent);
+  return value;
+}
+
+double VFlatIncome::Capitalise(double ratePercent) const {
+  double sum = 0;
+  std::size_t flow = 0;
+  std::size_t layer = 0;
+  for (const Property& property : properties_) {
+    double flows = 0;
+    while (flow < static_cast<std::size_t>(property.FlowEnd)) {
+      const bool deduct = flows_[flow].Deduct;
+      const double value = FlowValue(flow, layer, ratePercent);
+      flows += deduct ? -value : value;
+    }
+    sum += flows * property.Share * property.ConversionRate;
+  }
+  return sum;
+}
+
+}  // namespace brantor

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../bench/engine/sample_fund.h"
+#include "core/currencies/currency_converter.h"
+#include "core/model/settings/model_options.h"
+#include "core/runtime/bisect.h"
+#include "core/runtime/date_arithmetic.h"
+#include "core/runtime/progress.h"
+#include "engine/income/capital_income.h"
+#include "engine/income/flat_income.h"
+#include "engine/income/flow_builder.h"
+#include "engine/income/property_income.h"
+#include "engine/valuation/portfolio_valuation_builder.h"
+
+namespace brantor {
+namespace {
+
+using sample_fund::kValuationDate;
+
+// The equivalent yield solved trial by trial over the incomes themselves, the working of the
+// last trial written out: what the flat layout must reproduce to the last bit.
+double SolveOverIncomes(VCapitalIncome& income, const VCurrency& currency, double value) {
+  VBisect bisect;
+  bisect.SetTolerance(0);
+  bisect.SetPrecision(1e-8);
+  bisect.Start(50, value, 0, 1000);
+  double trialValue = 0;
+  double trialRate = 0;
+  while (bisect.State() == VBisect::TState::Running) {
+    trialRate = bisect.GetMid();
+    trialValue = income.Capitalise(currency, kValuationDate, trialRate, TWorking::Skipped);
+    bisect.Step(trialValue);
+  }
+  income.Capitalise(currency, kValuationDate, trialRate);
+  return bisect.State() == VBisect::TState::Converged && trialValue > 0 ? bisect.GetMid() : 0;
+}
+
+std::string Lines(const VLineList& lines) {
+  std::string text;
+  for (int i = 0; i < lines.GetCount(); ++i) {
+    text += lines.GetLine(i).Text + "|" + lines.GetLine(i).AmountText + "\n";
+  }
+  return text;
+}
+
+// Every figure and line of the layers of two incomes, flow by flow.
+void ExpectSameLayers(const VIncomeFlow& flat, const VIncomeFlow& graph) {
+  ASSERT_EQ(flat.GetCount(), graph.GetCount()) << graph.Name;
+  EXPECT_EQ(flat.Value, graph.Value) << graph.Name;
+  for (int i = 0; i < graph.GetCount(); ++i) {
+    const VIncome& a = flat.GetItem(i);
+    const VIncome& b = graph.GetItem(i);
+    EXPECT_EQ(a.YP, b.YP) << graph.Name << " layer " << i;
+    EXPECT_EQ(a.PV, b.PV) << graph.Name << " layer " << i;
+    EXPECT_EQ(a.Value, b.Value) << graph.Name << " layer " << i;
+    EXPECT_EQ(Lines(a.RentLines), Lines(b.RentLines)) << graph.Name << " layer " << i;
+    EXPECT_EQ(Lines(a.CapitalisationLines), Lines(b.CapitalisationLines))
+        << graph.Name << " layer " << i;
+  }
+  ASSERT_EQ(flat.ExcessFlow == nullptr, graph.ExcessFlow == nullptr) << graph.Name;
+  if (graph.ExcessFlow != nullptr) ExpectSameLayers(*flat.ExcessFlow, *graph.ExcessFlow);
+}
+
+class FlatIncomeTest : public ::testing::TestWithParam<TYPMethod> {
+ protected:
+  FlatIncomeTest()
+      : portfolio_(sample_fund::MakePortfolio(12)),
+        currency_(portfolio_->CurrencyCode, &portfolio_->RequireCurrencyConverter()) {
+    portfolio_->CalcTotals(currency_, kValuationDate, options_);
+  }
+
+  // The fund's single-yield income as a yield solve takes it, in the timing of the case.
+  void Build(VCapitalIncome& income) {
+    VPortfolioValuationBuilder(*portfolio_, progress_)
+        .AddCapitalIncome(income, true, options_, kValuationDate);
+    AddRateStep(income);
+    income.SetTiming(GetParam());
+  }
+
+  // A rent that stays the same when the rate steps up: two layers until the first trial gives
+  // them one rate, one from the second trial on.
+  void AddRateStep(VCapitalIncome& income) {
+    auto property = std::make_unique<VPropertyIncome>(options_, "GBP", 1);
+    property->Flows.Add(testing::FlowOf(
+        {{kValuationDate, 250000, 6}, {IncYear(kValuationDate, 3), 250000, 7}}, "GBP"));
+    income.Add(std::move(property));
+  }
+
+  std::unique_ptr<VPortfolio> portfolio_;
+  const VModelOptions options_;
+  VSilentProgress progress_;
+  const VCurrency currency_;
+};
+
+// The fund mixes every method, leaseholds past their end, head rents deducted and valued apart,
+// part shares, breaks and voids: each trial of the flat layout must give the very value the
+// incomes give, and the solve the same yield and working.
+TEST_P(FlatIncomeTest, SolvesAsTheIncomesDoToTheLastBit) {
+  VCapitalIncome graph;
+  Build(graph);
+  VCapitalIncome flat;
+  Build(flat);
+  const double value = graph.Capitalise(currency_, kValuationDate, 6.5, TWorking::Skipped) * 1.07;
+
+  const double expected = SolveOverIncomes(graph, currency_, value);
+  ASSERT_GT(expected, 0);
+  EXPECT_EQ(flat.SolveRate(currency_, progress_, kValuationDate, value), expected);
+  EXPECT_EQ(flat.Value, graph.Value);
+  ASSERT_EQ(flat.GetCount(), graph.GetCount());
+  for (int p = 0; p < graph.GetCount(); ++p) {
+    const VIncomeFlowList& a = flat.GetItem(p).Flows;
+    const VIncomeFlowList& b = graph.GetItem(p).Flows;
+    ASSERT_EQ(a.GetCount(), b.GetCount());
+    for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
+  }
+}
+
+// Trials across the bracket laid out as a solve lays them out: afresh for the first trial, which
+// still sees the layers' own rates, and for the second, which sees the first trial's one rate.
+TEST_P(FlatIncomeTest, EachTrialValuesAsTheIncomes) {
+  VCapitalIncome graph;
+  Build(graph);
+  VCapitalIncome income;
+  Build(income);
+  VFlatIncome flat;
+  const double rates[] = {500.0, 250.0, 7.8125, 6.25, 0.1};
+  for (int trial = 0; trial < 5; ++trial) {
+    const double rate = rates[trial];
+    if (trial < 2) flat.Build(income, currency_, kValuationDate, rate);
+    EXPECT_EQ(flat.Capitalise(rate),
+              graph.Capitalise(currency_, kValuationDate, rate, TWorking::Skipped))
+        << rate;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, FlatIncomeTest,
+                         ::testing::Values(TYPMethod::AnnuallyInArrears,
+                                           TYPMethod::QuarterlyInAdvance));
+
+}  // namespace
+}  // namespace brantor
