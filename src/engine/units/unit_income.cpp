@@ -91,34 +91,43 @@ void VUnitIncome::AddCosts(VIncomeFlow& flow) const {
   }
 }
 
-void VUnitIncome::AddCost(VCost& cost, VIncome& layer, TDateTime date, double share) const {
-  double amount = 0;
-  std::string detail;
+double VUnitIncome::CostAmount(const VCost& cost, TDateTime date, double share) const {
   switch (cost.Basis) {
     case TCostBasis::Amount:
-      amount = cost.Amount * share;
-      detail = "(" + FormatFloat("0.0000", share) + ")";
-      break;
-    case TCostBasis::PassingRent: {
-      const double rent = GetRentAt(date);
-      amount = rent * cost.Amount / 100;
-      detail = "(" + FormatFloat("0.000%", cost.Amount) + " of P/R " +
-               layer.RentLines.FormatAmount(rent) + ")";
-      break;
-    }
+      return cost.Amount * share;
+    case TCostBasis::PassingRent:
+      return GetRentAt(date) * cost.Amount / 100;
     case TCostBasis::ERV:
-      amount = ERV * cost.Amount / 100;
-      detail = "(" + FormatFloat("0.000%", cost.Amount) + " of ERV " +
-               layer.RentLines.FormatAmount(ERV) + ")";
-      break;
-    case TCostBasis::Rate: {
-      const double area = Unit.Areas.GetTotalArea();
-      amount = area * cost.Amount;
-      detail = "(" + FormatFloat(",0.00", area) + " x " + FormatFloat("0.00", cost.Amount) + ")";
-      break;
-    }
+      return ERV * cost.Amount / 100;
+    case TCostBasis::Rate:
+      return Unit.Areas.GetTotalArea() * cost.Amount;
   }
-  if (!Options.ReportOptions.ValuationCostDetail) detail.clear();
+  return 0;
+}
+
+std::string VUnitIncome::CostDetail(const VCost& cost, const VIncome& layer, TDateTime date,
+                                    double share) const {
+  switch (cost.Basis) {
+    case TCostBasis::Amount:
+      return "(" + FormatFloat("0.0000", share) + ")";
+    case TCostBasis::PassingRent:
+      return "(" + FormatFloat("0.000%", cost.Amount) + " of P/R " +
+             layer.RentLines.FormatAmount(GetRentAt(date)) + ")";
+    case TCostBasis::ERV:
+      return "(" + FormatFloat("0.000%", cost.Amount) + " of ERV " +
+             layer.RentLines.FormatAmount(ERV) + ")";
+    case TCostBasis::Rate:
+      return "(" + FormatFloat(",0.00", Unit.Areas.GetTotalArea()) + " x " +
+             FormatFloat("0.00", cost.Amount) + ")";
+  }
+  return {};
+}
+
+void VUnitIncome::AddCost(VCost& cost, VIncome& layer, TDateTime date, double share) const {
+  double amount = CostAmount(cost, date, share);
+  // The detail is worked out only where it is shown: formatting is most of a cost's time.
+  const std::string detail =
+      Options.ReportOptions.ValuationCostDetail ? CostDetail(cost, layer, date, share) : "";
   if (cost.Receipt) amount = -amount;
   layer.Costs.Add({&cost, share, amount});
   layer.AddLine(cost.Name + " " + detail,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/runtime/date_time.h"
 
 namespace brantor {
@@ -40,6 +42,12 @@ class VUnitIncome {
   VUnit& Unit;
   const VRentalProfile& RentalProfile;
   double ERV;
+
+ private:
+  double CostAmount(const VCost& cost, TDateTime date, double share) const;
+  // How the amount was taken, for the cost line: "(3.000% of P/R 12,000)".
+  std::string CostDetail(const VCost& cost, const VIncome& layer, TDateTime date,
+                         double share) const;
 };
 
 }  // namespace brantor
