@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,10 +12,13 @@
 #include <malloc.h>
 #endif
 
+#include "core/currencies/currency_converter.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
+#include "engine/income/capital_income.h"
+#include "engine/income/flat_income.h"
 #include "engine/valuation/portfolio_valuation_builder.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
@@ -42,11 +46,12 @@ double StatusKB(const std::string& field) {
 }
 
 // Valuers hold portfolios of thousands of units in memory at once, so how memory grows with the
-// units matters as much as time. Each run starts from the memory of the previous runs handed
-// back, with the peak reset to it, so its peak is its own model's and valuation's.
-class PeakMemory {
+// units matters as much as time. Started once the model is built, with the memory of earlier
+// runs handed back and the peak reset, it sees what one valuation takes at its height.
+// memory of earlier runs is reused.
+class ValuationMemory {
  public:
-  PeakMemory() {
+  ValuationMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -54,88 +59,143 @@ class PeakMemory {
     startKB_ = StatusKB("VmRSS");
   }
 
-  void Report(benchmark::State& state) const {
-    const double peakKB = StatusKB("VmHWM");
-    state.counters["peak_MB"] = peakKB / 1024;
-    state.counters["grown_MB"] = (peakKB - startKB_) / 1024;
+  void Finish() {
+    peakKB_ = StatusKB("VmHWM") - startKB_;
+  }
+
+  void Report(benchmark::State& state, double units) const {
+    state.counters["peak_KB/unit"] = peakKB_ / units;
   }
 
  private:
   double startKB_ = 0;
+  double peakKB_ = 0;
 };
 
+double UnitsOf(int properties) {
+  return static_cast<double>(properties) * kUnitsPerProperty;
+}
+
 void ReportSize(benchmark::State& state, int properties) {
-  const double units = static_cast<double>(properties) * kUnitsPerProperty;
+  const double units = UnitsOf(properties);
   state.counters["properties"] = properties;
   state.counters["units"] = units;
-  state.counters["units/s"] = benchmark::Counter(units * static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
-  state.SetComplexityN(properties);
+  state.counters["us/unit"] = benchmark::Counter(
+      units * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetComplexityN(static_cast<std::int64_t>(units));
 }
+
+// Every size runs the same way: one valuation untimed, which warms the caches and the allocator
+// and is the one whose memory is counted, then the same number of timed ones.
+constexpr int kTimedRuns = 3;
 
 // The whole portfolio valued as one investment, as for a fund's valuation.
 void BM_PortfolioValuation(benchmark::State& state) {
   const int properties = static_cast<int>(state.range(0));
-  const PeakMemory memory;
   const std::unique_ptr<VPortfolio> portfolio = MakePortfolio(properties);
   const VModelOptions options;
-  VValuation valuation;
   VSilentProgress progress;
+  const auto value = [&](VValuation& valuation) {
+    return VPortfolioValuationBuilder(*portfolio, progress)
+        .Calculate(valuation, options, kValuationDate);
+  };
+  ValuationMemory memory;
+  auto first = std::make_unique<VValuation>();
+  const bool valued = value(*first);
+  memory.Finish();
+  const double gross = first->Gross;
+  first.reset();
+  if (!valued) {
+    state.SkipWithError("The portfolio valuation did not complete");
+    return;
+  }
   for (auto _ : state) {
-    if (!VPortfolioValuationBuilder(*portfolio, progress)
-             .Calculate(valuation, options, kValuationDate)) {
-      state.SkipWithError("The portfolio valuation did not complete");
-      break;
-    }
-    // Read-only: the read-write form can leave a garbage double behind in an optimised build.
+    VValuation valuation;
+    value(valuation);
     benchmark::DoNotOptimize(std::as_const(valuation.Gross));
   }
   ReportSize(state, properties);
-  state.counters["gross_m"] = valuation.Gross / 1e6;
-  memory.Report(state);
+  state.counters["gross_m"] = gross / 1e6;
+  memory.Report(state, UnitsOf(properties));
 }
 BENCHMARK(BM_PortfolioValuation)
     ->ArgName("properties")
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Iterations(kTimedRuns)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 
 // Each property valued on its own, each keeping its valuation, as a property schedule is.
 void BM_PropertyValuations(benchmark::State& state) {
   const int properties = static_cast<int>(state.range(0));
-  const PeakMemory memory;
   const std::unique_ptr<VPortfolio> portfolio = MakePortfolio(properties);
   const VModelOptions options;
-  std::vector<std::unique_ptr<VValuation>> valuations;
-  for (int index = 0; index < properties; ++index) {
-    valuations.push_back(std::make_unique<VValuation>());
-  }
-  for (auto _ : state) {
+  std::vector<std::unique_ptr<VValuation>> valuations(static_cast<std::size_t>(properties));
+  const auto valueAll = [&] {
     for (int index = 0; index < properties; ++index) {
-      VProperty& property = *portfolio->Properties.GetItem(index);
-      if (!VPropertyValuationBuilder(property).Calculate(*valuations[index], options,
-                                                         kValuationDate)) {
-        state.SkipWithError("A property valuation did not complete");
-        return;
-      }
-      benchmark::DoNotOptimize(std::as_const(valuations[index]->Gross));
+      auto& valuation = valuations[static_cast<std::size_t>(index)];
+      valuation = std::make_unique<VValuation>();
+      if (!VPropertyValuationBuilder(*portfolio->Properties.GetItem(index))
+               .Calculate(*valuation, options, kValuationDate))
+        return false;
     }
+    return true;
+  };
+  ValuationMemory memory;
+  const bool valued = valueAll();
+  memory.Finish();
+  if (!valued) {
+    state.SkipWithError("A property valuation did not complete");
+    return;
   }
-  ReportSize(state, properties);
   double gross = 0;
   for (const auto& valuation : valuations) gross += valuation->Gross;
+  for (auto _ : state) {
+    for (auto& valuation : valuations) valuation.reset();
+    valueAll();
+    benchmark::DoNotOptimize(std::as_const(valuations.back()->Gross));
+  }
+  ReportSize(state, properties);
   state.counters["gross_m"] = gross / 1e6;
-  memory.Report(state);
+  memory.Report(state, UnitsOf(properties));
 }
 BENCHMARK(BM_PropertyValuations)
     ->ArgName("properties")
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Iterations(kTimedRuns)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
+
+// One trial of a yield solve over the fund's single-yield income: the cost per layer that every
+// solve pays some forty times.
+void BM_YieldSolveTrial(benchmark::State& state) {
+  const int properties = static_cast<int>(state.range(0));
+  const std::unique_ptr<VPortfolio> portfolio = MakePortfolio(properties);
+  const VModelOptions options;
+  VSilentProgress progress;
+  const VCurrency currency(portfolio->CurrencyCode, &portfolio->RequireCurrencyConverter());
+  portfolio->CalcTotals(currency, kValuationDate, options);
+  VCapitalIncome income;
+  VPortfolioValuationBuilder(*portfolio, progress)
+      .AddCapitalIncome(income, true, options, kValuationDate);
+  VFlatIncome flat;
+  flat.Build(income, currency, kValuationDate, 7);
+  double rate = 5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(flat.Capitalise(rate));
+    rate = rate < 9 ? rate + 0.125 : 5;
+  }
+  state.counters["layers"] = flat.LayerCount();
+  state.counters["ns/layer"] = benchmark::Counter(
+      static_cast<double>(flat.LayerCount()) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_YieldSolveTrial)->ArgName("properties")->Arg(100)->Arg(1000);
 
 }  // namespace
 }  // namespace brantor

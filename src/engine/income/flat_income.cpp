@@ -62,15 +62,17 @@ void VFlatIncome::AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDate
     }
     layers_.push_back(flat);
   }
-  flows_.push_back({&flow, static_cast<int>(layers_.size()), flow.Deduct, excess});
+  flows_.push_back({flow.SinkingFund / 100, flow.TaxRate / 100, static_cast<int>(layers_.size()),
+                    flow.YPMethod, flow.UseNominalRate, flow.Deduct, excess});
   if (flow.ExcessFlow != nullptr) AddFlow(*flow.ExcessFlow, options, date, ratePercent, true);
 }
 
 double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, double ratePercent) const {
   const Flow& own = flows_[flow++];
   const Rate rate(ratePercent / 100);
-  const Rate sinkingFund(own.Timing->SinkingFund / 100);
-  const Rate taxRate(own.Timing->TaxRate / 100);
+  const Rate sinkingFund(own.SinkingFund);
+  const Rate taxRate(own.TaxRate);
+  const Rate none(0);
   double value = 0;
   for (const auto end = static_cast<std::size_t>(own.LayerEnd); layer < end; ++layer) {
     const Layer& flat = layers_[layer];
@@ -78,13 +80,14 @@ double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, double rate
     double yp = 0;
     switch (flat.Kind) {
       case TYPKind::Term:
-        yp = own.Timing->YPByTiming(term, rate, sinkingFund, taxRate);
+        yp = VIncomeFlow::YPByTiming(own.Timing, own.Nominal, term, rate, sinkingFund, taxRate);
         break;
       case TYPKind::Perpetuity:
-        yp = own.Timing->YPPerpetuityByTiming(rate);
+        yp = VIncomeFlow::YPByTiming(own.Timing, own.Nominal, Years(0), rate, none, none);
         break;
       case TYPKind::Corrected:
-        yp = own.Timing->CorrectedYP(Years(flat.YearsToEnd), term, rate, sinkingFund, taxRate);
+        yp = VIncomeFlow::CorrectedYP(own.Timing, own.Nominal, Years(flat.YearsToEnd), term, rate,
+                                      sinkingFund, taxRate);
         break;
     }
     const double pv = VIncomeFlow::DefermentFactor(Years(flat.DefermentYears), rate);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 
 namespace brantor {
@@ -36,8 +37,11 @@ class VFlatIncome {
     TYPKind Kind;
   };
   struct Flow {
-    const VIncomeFlow* Timing;  // its payment timing and sinking fund, fixed during a solve
+    double SinkingFund;  // as fractions
+    double TaxRate;
     int LayerEnd;
+    TYPMethod Timing;
+    bool Nominal;
     bool Deduct;
     bool ExcessOfPrevious;  // valued with the flow before it, as its excess
   };

@@ -58,14 +58,23 @@ class VIncomeFlow {
                     TWorking working = TWorking::Written);
   // Years' purchase by the flow's payment timing: dual rate when a sinking fund is given, in
   // perpetuity when the term is not above 0.
-  double YPByTiming(Years term, Rate rate, Rate sinkingFund, Rate taxRate) const;
+  double YPByTiming(Years term, Rate rate, Rate sinkingFund, Rate taxRate) const {
+    return YPByTiming(YPMethod, UseNominalRate, term, rate, sinkingFund, taxRate);
+  }
+  static double YPByTiming(TYPMethod method, bool nominal, Years term, Rate rate, Rate sinkingFund,
+                           Rate taxRate);
   double YPPerpetuityByTiming(Rate rate) const;
   // The remaining years of the interest from date, one day shorter for every layer after the
   // first; 0 without an end date.
   Years YearsToEnd(int index, TDateTime date) const;
   // The single-rate years' purchase of the term, scaled by the ratio of dual-rate to single-rate
   // years' purchase over the rest of the interest.
-  double CorrectedYP(Years yearsToEnd, Years term, Rate rate, Rate sinkingFund, Rate taxRate) const;
+  double CorrectedYP(Years yearsToEnd, Years term, Rate rate, Rate sinkingFund,
+                     Rate taxRate) const {
+    return CorrectedYP(YPMethod, UseNominalRate, yearsToEnd, term, rate, sinkingFund, taxRate);
+  }
+  static double CorrectedYP(TYPMethod method, bool nominal, Years yearsToEnd, Years term, Rate rate,
+                            Rate sinkingFund, Rate taxRate);
   // The present value of 1 due in years; 0 when not deferred or when the factor overflows.
   static double DefermentFactor(Years years, Rate rate);
 

@@ -116,20 +116,20 @@ double VIncomeFlow::LayerYP(const VModelOptions& options, int index, TDateTime d
   return YPByTiming(term, rate, sinkingFund, taxRate);
 }
 
-double VIncomeFlow::YPByTiming(Years term, Rate rate, Rate sinkingFund, Rate taxRate) const {
-  const int paymentsPerYear = PaymentsPerYear(YPMethod);
+double VIncomeFlow::YPByTiming(TYPMethod method, bool nominal, Years term, Rate rate,
+                               Rate sinkingFund, Rate taxRate) {
+  const int paymentsPerYear = PaymentsPerYear(method);
   const bool annually = paymentsPerYear == 1;
   if (term.Count > 0 && sinkingFund.Fraction > 0) {
-    return annually ? YPDualRate(term, rate, sinkingFund, taxRate)
-                    : YPInAdvanceDualRate(UseNominalRate, term, rate, sinkingFund, taxRate,
-                                          paymentsPerYear);
+    return annually
+               ? YPDualRate(term, rate, sinkingFund, taxRate)
+               : YPInAdvanceDualRate(nominal, term, rate, sinkingFund, taxRate, paymentsPerYear);
   }
   if (term.Count > 0) {
     return annually ? YPAnnuallyInArrears(term, rate)
-                    : YPInAdvance(UseNominalRate, term, rate, paymentsPerYear);
+                    : YPInAdvance(nominal, term, rate, paymentsPerYear);
   }
-  return annually ? YPPerpetuity(rate)
-                  : YPInAdvancePerpetuity(UseNominalRate, rate, paymentsPerYear);
+  return annually ? YPPerpetuity(rate) : YPInAdvancePerpetuity(nominal, rate, paymentsPerYear);
 }
 
 double VIncomeFlow::YPPerpetuityByTiming(Rate rate) const {
@@ -142,12 +142,12 @@ Years VIncomeFlow::YearsToEnd(int index, TDateTime date) const {
   return Years(YearsBetween(date, end));
 }
 
-double VIncomeFlow::CorrectedYP(Years yearsToEnd, Years term, Rate rate, Rate sinkingFund,
-                                Rate taxRate) const {
+double VIncomeFlow::CorrectedYP(TYPMethod method, bool nominal, Years yearsToEnd, Years term,
+                                Rate rate, Rate sinkingFund, Rate taxRate) {
   const Rate none(0);
-  const double single = YPByTiming(term, rate, none, none);
-  const double dualToEnd = YPByTiming(yearsToEnd, rate, sinkingFund, taxRate);
-  const double singleToEnd = YPByTiming(yearsToEnd, rate, none, none);
+  const double single = YPByTiming(method, nominal, term, rate, none, none);
+  const double dualToEnd = YPByTiming(method, nominal, yearsToEnd, rate, sinkingFund, taxRate);
+  const double singleToEnd = YPByTiming(method, nominal, yearsToEnd, rate, none, none);
   if (singleToEnd == 0) return single;
   return single * dualToEnd / singleToEnd;
 }
