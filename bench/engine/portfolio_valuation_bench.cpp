@@ -48,7 +48,6 @@ double StatusKB(const std::string& field) {
 // Valuers hold portfolios of thousands of units in memory at once, so how memory grows with the
 // units matters as much as time. Started once the model is built, with the memory of earlier
 // runs handed back and the peak reset, it sees what one valuation takes at its height.
-// memory of earlier runs is reused.
 class ValuationMemory {
  public:
   ValuationMemory() {
