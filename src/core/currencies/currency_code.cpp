@@ -19,10 +19,16 @@ constexpr char kDescription[] = "Description";
 constexpr char kSuffix[] = "Suffix";
 constexpr char kSymbol[] = "Symbol";
 
-// A symbol as a number-pattern literal; a symbol holding a double quote goes in single quotes.
+// A symbol as number-pattern literals. Patterns have no escape inside quotes, so runs without a
+// double quote go in double quotes and each double quote in single quotes of its own.
 std::string QuotedForPattern(std::string_view symbol) {
-  const char quote = symbol.find('"') == std::string_view::npos ? '"' : '\'';
-  return quote + std::string(symbol) + quote;
+  std::string quoted;
+  while (!symbol.empty()) {
+    const std::size_t run = std::min(symbol.find('"'), symbol.size());
+    quoted += run == 0 ? std::string("'\"'") : '"' + std::string(symbol.substr(0, run)) + '"';
+    symbol.remove_prefix(std::max<std::size_t>(run, 1));
+  }
+  return quoted;
 }
 
 // A symbol as a spreadsheet literal, where only double quotes delimit text: a double quote

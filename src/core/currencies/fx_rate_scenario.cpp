@@ -135,14 +135,18 @@ bool VFXRateScenario::LoadFromFile() {
   return true;
 }
 
-bool VFXRateScenario::SaveToFile() const {
-  if (FileName.empty()) return false;
+bool VFXRateScenario::SaveToFile(std::string* reason) const {
+  if (FileName.empty()) {
+    if (reason != nullptr) *reason = "it has no file";
+    return false;
+  }
   pugi::xml_document doc;
   NewXMLDocument(doc);
   WriteToXML(doc.append_child(kDocumentElement).append_child(kExchangeRates));
   try {
     SaveXMLDocument(doc, FileName);
-  } catch (const EVError&) {
+  } catch (const EVError& e) {
+    if (reason != nullptr) *reason = e.what();
     return false;
   }
   return true;

@@ -46,9 +46,9 @@ class VFXRateScenario : public VCurrencyConverter {
   // read or parsed also gives false, leaves the scenario as it was, and is reported through the
   // notifier.
   bool LoadFromFile();
-  // False when the scenario has no file or the file cannot be written. Raises EVError for a
-  // currency code that cannot be an element name.
-  bool SaveToFile() const;
+  // False when the scenario has no file or the file cannot be written, with why in reason when
+  // given. Raises EVError for a currency code that cannot be an element name.
+  bool SaveToFile(std::string* reason = nullptr) const;
   // Reads or writes an "ExchangeRates" element: the dated header and one child per rate.
   void ReadFromXML(pugi::xml_node element);
   void WriteToXML(pugi::xml_node element) const;

@@ -147,7 +147,8 @@ bool VFXScenarioManager::NewScenario(const std::string& name) {
 void VFXScenarioManager::SaveScenario(const std::string& name) {
   const VFXRateScenario* scenario = FindLoaded(name);
   if (scenario == nullptr) RaiseError("Scenario " + name + " does not exist");
-  if (!scenario->SaveToFile()) RaiseError("Unable to save scenario");
+  std::string reason;
+  if (!scenario->SaveToFile(&reason)) RaiseError("Unable to save scenario " + name + ": " + reason);
   IniFile ini(IniFileName);
   ini.WriteString(name, kDate, DateToXMLText(scenario->Date));
   ini.UpdateFile();

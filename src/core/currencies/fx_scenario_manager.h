@@ -36,7 +36,7 @@ class VFXScenarioManager {
   // file name and an ini section, and for a file that cannot even be looked for.
   bool NewScenario(const std::string& name);
   // Saves the cached scenario and records its date. Raises "Scenario " + name + " does not
-  // exist" or "Unable to save scenario".
+  // exist", or "Unable to save scenario " + name + ": " and why.
   void SaveScenario(const std::string& name);
   // Deletes the scenario's file and section; false when the section names no file. Raises
   // EVError naming the file when it cannot be looked for or deleted, leaving the section.

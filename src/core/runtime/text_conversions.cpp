@@ -171,8 +171,11 @@ double TextToFloat3(std::string_view text, const FormatSettings& settings) {
 Money TextToCurr(std::string_view text, const FormatSettings& settings) {
   DecimalText d;
   if (!DecimalText::Parse(text, settings.DecimalSeparator, d)) return Money();
+  // Leading zeros are worth nothing but would count against the size limits below.
+  const std::size_t zeros = std::min(d.Mantissa.find_first_not_of('0'), d.Mantissa.size());
+  d.Mantissa.erase(0, zeros);
   // Move the point four places right, then round the digits that fall off, ties to even.
-  const long point = d.IntegerDigits + d.Exponent + 4;
+  const long point = d.IntegerDigits - static_cast<long>(zeros) + d.Exponent + 4;
   std::string whole, rest;
   if (point <= 0) {
     rest = std::string(static_cast<std::size_t>(std::min(-point, 30L)), '0') + d.Mantissa;
@@ -183,7 +186,6 @@ Money TextToCurr(std::string_view text, const FormatSettings& settings) {
     whole = d.Mantissa.substr(0, point);
     rest = d.Mantissa.substr(point);
   }
-  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
   if (whole.size() > 19) return Money();
   std::uint64_t raw = 0;
   for (char c : whole) raw = raw * 10 + static_cast<std::uint64_t>(c - '0');
@@ -266,6 +268,17 @@ std::string DateToDMYText(TDateTime date) {
 
 std::string BoolToText(bool value) {
   return value ? "TRUE" : "FALSE";
+}
+
+std::string CurrToText(Money value) {
+  // Unsigned, so that the most negative amount has a magnitude too.
+  const std::uint64_t raw = static_cast<std::uint64_t>(value.Raw());
+  const std::uint64_t magnitude = value.Raw() < 0 ? 0 - raw : raw;
+  constexpr auto kScale = static_cast<std::uint64_t>(Money::kScale);
+  std::string text = (value.Raw() < 0 ? "-" : "") + std::to_string(magnitude / kScale);
+  std::string fraction = std::to_string(kScale + magnitude % kScale).substr(1);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  return fraction.empty() ? text : text + "." + fraction;
 }
 
 std::string FloatToText0(double value) {

@@ -1,19 +1,14 @@
 #include "core/settings/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "core/runtime/atomic_file.h"
 #include "core/runtime/error.h"
 #include "core/runtime/number_format.h"
+#include "core/runtime/regular_file.h"
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/runtime/text_encoding.h"
@@ -21,9 +16,6 @@
 namespace brantor {
 
 namespace {
-
-// A settings file this large is not one the system wrote.
-constexpr off_t kMaximumFileSize = 64 * 1024 * 1024;
 
 // One pair of matching quotes around a value is not part of it, as Windows reads them.
 std::string_view Unquote(std::string_view text) {
@@ -40,62 +32,43 @@ std::string StoredValue(std::string_view value) {
   return "\"" + std::string(value) + "\"";
 }
 
-bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != text.npos;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A line as the reader takes it: blanks around it and byte order marks before it dropped, so that
+// a mark left at a line start reads the same wherever a save moves the line.
+std::string_view LineContent(std::string_view raw) {
+  std::string_view line = TrimText(raw);
+  while (line.starts_with(kByteOrderMark)) line = TrimText(line.substr(kByteOrderMark.size()));
+  return line;
+}
+
+// A line break would split the line; a NUL would make the whole file unreadable.
+bool HasUnstorableCharacter(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
 }
 
 void RequireStorable(std::string_view section, std::string_view key, std::string_view value) {
-  if (section.empty() || TrimText(section) != section || HasLineBreak(section) ||
+  if (section.empty() || TrimText(section) != section || HasUnstorableCharacter(section) ||
       section.find(']') != section.npos) {
     RaiseError("Invalid ini section name \"" + std::string(section) + "\"");
   }
-  if (key.empty() || TrimText(key) != key || HasLineBreak(key) || key.find('=') != key.npos ||
+  if (key.empty() || LineContent(key) != key || HasUnstorableCharacter(key) || key.find('=') != key.npos ||
       key.find_first_of(";#[") == 0) {
     RaiseError("Invalid ini key name \"" + std::string(key) + "\"");
   }
-  if (HasLineBreak(value)) RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
-}
-
-// The file's bytes; false with the reason when it exists but cannot be read. Opening does not
-// wait, so a pipe put in the file's place cannot hold up start-up.
-bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& error) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    error = std::strerror(errno);
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "not a regular file";
-  } else if (info.st_size > kMaximumFileSize) {
-    error = "the file is too large";
-  }
-  char buffer[65536];
-  while (error.empty()) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count > 0) {
-      bytes.append(buffer, static_cast<size_t>(count));
-    } else if (errno != EINTR) {
-      error = std::strerror(errno);
-    }
-  }
-  ::close(fd);
-  return error.empty();
+  if (HasUnstorableCharacter(value)) RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
 }
 
 }  // namespace
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  std::string bytes;
-  std::string error;
-  if (!ReadFileBytes(fileName_, bytes, error)) {
-    loadError_ = "Cannot read \"" + fileName_ + "\": " + error;
-  } else if (bytes.find('\0') != bytes.npos) {
+  const VFileBytes file = ReadRegularFile(fileName_);
+  if (!file.Error.empty()) {
+    loadError_ = "Cannot read \"" + fileName_ + "\": " + file.Error;
+  } else if (file.Bytes.find('\0') != file.Bytes.npos) {
     loadError_ = "Cannot read \"" + fileName_ + "\": it is not a text file";
   } else {
-    Parse(DecodeWindowsText(bytes));
+    Parse(DecodeWindowsText(file.Bytes));
   }
 }
 
@@ -107,7 +80,7 @@ void IniFile::Parse(std::string_view text) {
     const size_t end = std::min(text.find('\n'), text.size());
     const std::string_view raw = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
-    const std::string_view line = TrimText(raw);
+    const std::string_view line = LineContent(raw);
     if (line.empty()) continue;  // blank lines are laid out afresh on writing
 
     const size_t close = line.find(']');

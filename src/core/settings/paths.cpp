@@ -52,6 +52,14 @@ std::string BaseFolder(TBaseFolder kind) {
   return {};
 }
 
+// A folder named in [Paths]; a blank value, as a cleared field saves it, means the default
+// rather than the root folder.
+std::string FolderSetting(const IniFile& ini, std::string_view key,
+                          const std::string& defaultFolder) {
+  const std::string value = ini.ReadString("Paths", key, "");
+  return IncludeTrailingPathDelimiter(TrimText(value).empty() ? defaultFolder : value);
+}
+
 bool FolderExists(const std::string& path) {
   std::error_code ignored;
   return fs::is_directory(path, ignored);
@@ -178,10 +186,8 @@ int VPaths::FindParamValue(std::string_view name, std::string& value) const {
 void VPaths::LoadUserPaths(const std::string& iniFileName) {
   const IniFile ini(iniFileName);
   ReportUnreadableSettings(ini);
-  ModelsPath =
-      IncludeTrailingPathDelimiter(ini.ReadString("Paths", "Models", GetDefaultModelsPath()));
-  PISCESPath =
-      IncludeTrailingPathDelimiter(ini.ReadString("Paths", "PISCES", GetDefaultPISCESPath()));
+  ModelsPath = FolderSetting(ini, "Models", GetDefaultModelsPath());
+  PISCESPath = FolderSetting(ini, "PISCES", GetDefaultPISCESPath());
 }
 
 void VPaths::SaveUserPaths(const std::string& iniFileName) const {

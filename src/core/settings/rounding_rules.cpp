@@ -1,6 +1,7 @@
 #include "core/settings/rounding_rules.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -8,9 +9,23 @@
 #include "core/runtime/list_index.h"
 #include "core/runtime/notifier.h"
 #include "core/runtime/rounding.h"
+#include "core/runtime/text_conversions.h"
 #include "core/settings/ini_file.h"
 
 namespace brantor {
+
+namespace {
+
+// A band's From as money. The amounts nearest either end of the money range become doubles just
+// beyond it, which stand for that end rather than being out of range.
+Money FromAsMoney(double from) {
+  for (const Money end : {Money::FromRaw(INT64_MAX), Money::FromRaw(INT64_MIN)}) {
+    if (from == end.ToDouble()) return end;
+  }
+  return Money::FromDouble(from);
+}
+
+}  // namespace
 
 double VRoundingBand::Round(double value) const {
   if (Digits < 1 || !std::isfinite(value)) return value;
@@ -67,7 +82,7 @@ void VRoundingRules::LoadBands(const IniFile& ini) {
   for (const std::string& section : ini.ReadSections()) {
     Money from;
     try {
-      from = Money::FromDouble(ini.ReadFloat(section, "From", 0));
+      from = FromAsMoney(ini.ReadFloat(section, "From", 0));
     } catch (const EVError&) {
       RaiseError("Cannot read \"" + fileName_ + "\": the From of [" + section +
                  "] is out of range");
@@ -82,7 +97,8 @@ void VRoundingRules::SaveToFile() const {
   for (const std::string& section : ini.ReadSections()) ini.EraseSection(section);
   for (int i = 0; i < bands_.Count(); ++i) {
     const std::string section = "Band" + std::to_string(i);
-    ini.WriteFloat(section, "From", bands_[i].From);
+    // Exactly, as a shorter text may round beyond what the next load accepts.
+    ini.WriteString(section, "From", CurrToText(FromAsMoney(bands_[i].From)));
     ini.WriteInteger(section, "Digits", bands_[i].Digits);
   }
   ini.UpdateFile();

@@ -2,13 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <ios>
-#include <iterator>
 #include <sstream>
 
 #include "core/runtime/atomic_file.h"
 #include "core/runtime/error.h"
+#include "core/runtime/regular_file.h"
 
 namespace brantor {
 
@@ -49,16 +47,10 @@ void ParseXMLDocument(pugi::xml_document& doc, std::string_view text,
 }
 
 void LoadXMLDocument(pugi::xml_document& doc, const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) RaiseError("Error reading " + fileName + ": " + std::strerror(errno));
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure& e) {
-    // A folder opens like a file and only fails when read, out of the stream's buffer.
-    RaiseError("Error reading " + fileName + ": " + e.code().message());
-  }
-  ParseXMLDocument(doc, text, fileName);
+  const VFileBytes file = ReadRegularFile(fileName);
+  if (!file.Exists) RaiseError("Error reading " + fileName + ": " + std::strerror(ENOENT));
+  if (!file.Error.empty()) RaiseError("Error reading " + fileName + ": " + file.Error);
+  ParseXMLDocument(doc, file.Bytes, fileName);
 }
 
 std::string XMLDocumentText(const pugi::xml_document& doc) {

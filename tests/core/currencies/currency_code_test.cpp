@@ -78,6 +78,8 @@ TEST_F(CurrencyCodeListTest, PatternsQuoteTheSymbol) {
 }
 
 TEST_F(CurrencyCodeListTest, FormatsAmountsWithSymbolsAsLiterals) {
+  list_.Add(MakeCode("QQQ", "a'b\"c", false));
+  list_.Add(MakeCode("DQT", "\"\"", true));
   struct Case {
     const char* code;
     const char* fmt;
@@ -94,6 +96,10 @@ TEST_F(CurrencyCodeListTest, FormatsAmountsWithSymbolsAsLiterals) {
       {"CHF", "#,##0.00", 1234.5, "Fr.1,234.50"},
       {"SEK", "#,##0", 1234.5, "1,235kr,"},
       {"USD", "#,##0", 1234.5, "1,235"},
+      // Both quote marks: neither may end the literal early.
+      {"QQQ", "#,##0.00", 1234.5, "a'b\"c1,234.50"},
+      {"QQQ", "#,##0.00", -1234.5, "-a'b\"c1,234.50"},
+      {"DQT", "0", 7, "7\"\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list_.FormatAmount(c.code, c.fmt, c.value), c.text) << c.code;

@@ -214,8 +214,7 @@ TEST_F(FXRateScenarioFileTest, AnUnparsableFileIsReportedAndLeavesTheScenario) {
 }
 
 TEST_F(FXRateScenarioFileTest, AFileThatCannotBeLookedAtIsReportedAndLeavesTheScenario) {
-  // A folder is reported in the XML parser's own words.
-  for (const BlockedFile& c : BlockedFiles(folder_.Path(), "r.xml", "")) {
+  for (const BlockedFile& c : BlockedFiles(folder_.Path(), "r.xml", "not a regular file")) {
     SCOPED_TRACE(c.what);
     const Obstacle obstacle(c);
     notifier_.errors.clear();

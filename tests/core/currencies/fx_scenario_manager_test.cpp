@@ -203,7 +203,21 @@ TEST_F(FXScenarioManagerTest, SaveScenarioFailures) {
     manager->SaveScenario("Budget");
     FAIL() << "no error";
   } catch (const EVError& e) {
-    EXPECT_STREQ(e.what(), "Unable to save scenario");
+    EXPECT_STREQ(e.what(), "Unable to save scenario Budget: it has no file");
+  }
+  // The message names the file and why it could not be written.
+  ASSERT_TRUE(manager->NewScenario("Q1"));
+  manager->GetScenario("Q1");
+  fs::remove(PathOf("Q1.xml"));
+  fs::create_directory(PathOf("Q1.xml"));
+  try {
+    manager->SaveScenario("Q1");
+    FAIL() << "no error";
+  } catch (const EVError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind("Unable to save scenario Q1: ", 0), 0u) << message;
+    EXPECT_NE(message.find(PathOf("Q1.xml")), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
   }
 }
 

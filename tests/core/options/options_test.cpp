@@ -175,6 +175,14 @@ TEST_F(OptionsTest, GlobalUserPathsComeFromTheSystemSettings) {
   EXPECT_TRUE(fs::is_directory(models));
 }
 
+// A blank folder used to become "/", the root folder.
+TEST_F(OptionsTest, BlankUserFoldersMeanTheDefaults) {
+  WriteText(SystemFolder() / "User.ini", "[Paths]\nModels=\nPISCES=\"  \"\n");
+  const VOptions options({});
+  EXPECT_EQ(options.Paths->ModelsPath, home_.PathOf("documents") + "/ORVANE Brantor Models/");
+  EXPECT_EQ(options.Paths->PISCESPath, home_.PathOf("documents") + "/PISCES Files/");
+}
+
 TEST_F(OptionsTest, UnreadableSettingsGiveDefaultsAndSaySo) {
   // Each file, were it read, would change the setting checked; its NUL byte makes it no text.
   const std::string defaultModels = home_.PathOf("documents") + "/ORVANE Brantor Models/";

@@ -74,6 +74,34 @@ TEST(TextReaders, MoneyIsReadExactly) {
       {"0.1", 1000},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToCurr(c.text).Raw(), c.raw) << c.text;
+  // Leading zeros change nothing, however many there are.
+  const std::string zeros(37, '0');
+  const struct {
+    std::string text;
+    std::int64_t raw;
+  } padded[] = {
+      {zeros + "1", 10000},
+      {"0." + zeros + "1e38", 10000},
+      {"-" + zeros + "922337203685477.5807", -INT64_MAX},
+      {zeros + "0.00015", 2},
+      {zeros + "922337203685477.5808", 0},
+  };
+  for (const auto& c : padded) EXPECT_EQ(TextToCurr(c.text).Raw(), c.raw) << c.text;
+}
+
+TEST(TextWriters, MoneyIsWrittenExactlyAndReadsBack) {
+  const struct {
+    std::int64_t raw;
+    const char* text;  // raw / 10^4 written out by hand
+  } cases[] = {
+      {INT64_MAX, "922337203685477.5807"}, {INT64_MIN, "-922337203685477.5808"},
+      {5000, "0.5"},                       {-1, "-0.0001"},
+      {0, "0"},                            {1'234'567'890, "123456.789"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CurrToText(Money::FromRaw(c.raw)), c.text);
+    if (c.raw != INT64_MIN) EXPECT_EQ(TextToCurr(c.text).Raw(), c.raw) << c.text;
+  }
 }
 
 TEST(TextReaders, ShortDates) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "core/runtime/error.h"
 
@@ -192,14 +193,40 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldCorruptTheFile) {
       {"S", "a=b", "v"}, {"S", ";k", "v"},
       {"S", "[k]", "v"}, {"S", "", "v"},
       {"S", "k\r", "v"}, {"S", "k", "v\n[Injected]"},
+      {"S", "\xEF\xBB\xBFk", "v"},  // a byte order mark, dropped at a line start on reading
   };
   for (const auto& c : cases) {
     IniFile ini;
     EXPECT_THROW(ini.WriteString(c.section, c.key, c.value), EVError) << c.section << "|" << c.key;
     EXPECT_TRUE(ini.ReadSections().empty());
   }
+  // A NUL would make the saved file unreadable, and every setting in it would fall back.
+  const std::string nul(1, '\0');
+  for (const auto& [section, key, value] :
+       {std::tuple{"a" + nul, std::string("k"), std::string("v")},
+        std::tuple{std::string("S"), "k" + nul, std::string("v")},
+        std::tuple{std::string("S"), std::string("k"), "v" + nul + "w"}}) {
+    IniFile ini;
+    EXPECT_THROW(ini.WriteString(section, key, value), EVError) << key;
+    EXPECT_TRUE(ini.ReadSections().empty());
+  }
   IniFile ini;
   EXPECT_THROW(ini.WriteFloat("S", "k", std::numeric_limits<double>::quiet_NaN()), EVError);
+}
+
+// Only a mark opening the file used to be dropped, so a second one hid the first section until a
+// save, which writes no mark, brought it to light.
+TEST_F(IniFileTest, ByteOrderMarksAtLineStartsReadTheSameBeforeAndAfterASave) {
+  const std::string mark = "\xEF\xBB\xBF";
+  WriteBytes(PathOf("marks.ini"), mark + mark + "[Region]\n" + mark + " Value1=London\n");
+  const IniFile ini(PathOf("marks.ini"));
+  EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Region"});
+  EXPECT_EQ(ini.ReadString("Region", "Value1", ""), "London");
+  ini.UpdateFile();
+  const IniFile saved(PathOf("marks.ini"));
+  EXPECT_EQ(saved.ReadSections(), std::vector<std::string>{"Region"});
+  EXPECT_EQ(saved.ReadString("Region", "Value1", ""), "London");
+  EXPECT_EQ(saved.Text(), ini.Text());
 }
 
 TEST_F(IniFileTest, AMissingFileIsEmptyAndAnUnreadableOneIsReported) {

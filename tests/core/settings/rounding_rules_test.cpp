@@ -169,6 +169,38 @@ TEST_F(RoundingRulesFileTest, SavingFewerBandsLeavesExactlyThem) {
   EXPECT_EQ(reloaded.Bands()[1].Digits, 3);
 }
 
+// Saved with 15 significant digits, the largest From rounded beyond the money range and the next
+// load refused the file; others came back changed.
+TEST_F(RoundingRulesFileTest, SavedBandsLoadBackExactly) {
+  const struct {
+    std::int64_t raw;
+    const char* text;  // raw / 10^4 written out by hand
+  } cases[] = {
+      {INT64_MAX, "922337203685477.5807"},
+      {INT64_MIN, "-922337203685477.5808"},
+      {9'223'372'036'854'775'000, "922337203685477.5"},
+      {1'234'567'890'123'456, "123456789012.3456"},
+      {-1, "-0.0001"},
+      {0, "0"},
+  };
+  VRoundingRules rules(fileName_);
+  for (const auto& c : cases) rules.AddBand(2, Money::FromRaw(c.raw));
+  rules.SaveToFile();
+
+  const IniFile saved(fileName_);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(saved.ReadString("Band" + std::to_string(i), "From", ""), cases[i].text);
+  }
+  RecordingNotifier notifier;
+  VRoundingRules reloaded(fileName_);
+  reloaded.LoadFromFile();
+  EXPECT_TRUE(notifier.errors.empty()) << notifier.errors[0];
+  ASSERT_EQ(reloaded.Bands().Count(), rules.Bands().Count());
+  for (int i = 0; i < rules.Bands().Count(); ++i) {
+    EXPECT_EQ(reloaded.Bands()[i].From, rules.Bands()[i].From) << cases[i].text;
+  }
+}
+
 TEST_F(RoundingRulesFileTest, DamagedFileGivesTheDefaultsAndSaysWhy) {
   const std::string damaged[] = {
       "[Band0]\nFrom=1000\0\x01\x02"s,    // not a text file

@@ -1,0 +1,40 @@
+// RoundingRules.ini: one band per section.
+#include <cstdint>
+#include <string>
+
+#include "core/settings/rounding_rules.h"
+#include "core/runtime/number_format.h"
+#include "support/fuzz_support.h"
+
+using namespace brantor;
+
+namespace {
+
+// The bands as text, every From and Digits exactly; nothing when the file was reported.
+std::optional<std::string> Load(const std::string& file) {
+  fuzz::QuietNotifier notifier;
+  VRoundingRules rules(file);
+  rules.LoadFromFile();
+  if (!notifier.errors.empty()) return std::nullopt;
+  std::string state;
+  for (int i = 0; i < rules.Bands().Count(); ++i) {
+    char from[64];
+    std::snprintf(from, sizeof from, "%a", rules.Bands()[i].From);
+    state += std::string(from) + " " + std::to_string(rules.Bands()[i].Digits) + "\n";
+  }
+  return state;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  fuzz::CheckFileReader(bytes, "RoundingRules.ini",
+                        {Load, [](const std::string& file) {
+                           fuzz::QuietNotifier notifier;
+                           VRoundingRules rules(file);
+                           rules.LoadFromFile();
+                           rules.SaveToFile();
+                         }});
+  return 0;
+}
