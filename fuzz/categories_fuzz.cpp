@@ -27,12 +27,11 @@ std::optional<std::string> Load(const std::string& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::CheckFileReader(bytes, "UnitCategories.ini",
-                        {Load, [](const std::string& file) {
-                           fuzz::QuietNotifier notifier;
-                           VCategoryRegistry registry(file);
-                           registry.LoadFromFile();
-                           registry.SaveToFile();
-                         }});
+  fuzz::CheckFileReader(bytes, "UnitCategories.ini", {Load, [](const std::string& file) {
+                                                        fuzz::QuietNotifier notifier;
+                                                        VCategoryRegistry registry(file);
+                                                        registry.LoadFromFile();
+                                                        registry.SaveToFile();
+                                                      }});
   return 0;
 }

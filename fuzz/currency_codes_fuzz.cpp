@@ -35,12 +35,11 @@ std::optional<std::string> Load(const std::string& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::CheckFileReader(bytes, "CurrencyCodes.ini",
-                        {Load, [](const std::string& file) {
-                           fuzz::QuietNotifier notifier;
-                           VCurrencyCodeList list(file);
-                           list.LoadFromFile();
-                           list.SaveToFile();
-                         }});
+  fuzz::CheckFileReader(bytes, "CurrencyCodes.ini", {Load, [](const std::string& file) {
+                                                       fuzz::QuietNotifier notifier;
+                                                       VCurrencyCodeList list(file);
+                                                       list.LoadFromFile();
+                                                       list.SaveToFile();
+                                                     }});
   return 0;
 }

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string pattern = input.ConsumeRandomLengthString(24);
   const std::string text = input.ConsumeRemainingBytesAsString();
 
-  for (const TDateTime date : {TextToDate(text, settings), ISOTextToDate(text), XMLTextToDate(text),
-                               TextToDate(text)}) {
+  for (const TDateTime date :
+       {TextToDate(text, settings), ISOTextToDate(text), XMLTextToDate(text), TextToDate(text)}) {
     if (IsEmptyDate(date)) continue;
     Check(ISOTextToDate(DateToISOText(date)) == date, "an ISO date reads back: " + text);
     Check(XMLTextToDate(DateToXMLText(date)) == date, "an XML date reads back: " + text);

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/settings/rounding_rules.h"
 #include "core/runtime/number_format.h"
+#include "core/settings/rounding_rules.h"
 #include "support/fuzz_support.h"
 
 using namespace brantor;
@@ -29,12 +29,11 @@ std::optional<std::string> Load(const std::string& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::CheckFileReader(bytes, "RoundingRules.ini",
-                        {Load, [](const std::string& file) {
-                           fuzz::QuietNotifier notifier;
-                           VRoundingRules rules(file);
-                           rules.LoadFromFile();
-                           rules.SaveToFile();
-                         }});
+  fuzz::CheckFileReader(bytes, "RoundingRules.ini", {Load, [](const std::string& file) {
+                                                       fuzz::QuietNotifier notifier;
+                                                       VRoundingRules rules(file);
+                                                       rules.LoadFromFile();
+                                                       rules.SaveToFile();
+                                                     }});
   return 0;
 }

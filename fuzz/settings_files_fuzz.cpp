@@ -46,13 +46,12 @@ struct UserPaths {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::CheckFileReader(bytes, "Brantor.ini",
-                        ReaderOf<VSystemSettings>([](const VSystemSettings& s) {
-                          return std::to_string(s.Designer) + "|" + s.LogoFileName + "|" +
-                                 std::to_string(s.GradientStartColour) + "|" +
-                                 std::to_string(s.GradientEndColour) + "|" +
-                                 std::to_string(s.GlobalUserPaths);
-                        }));
+  fuzz::CheckFileReader(
+      bytes, "Brantor.ini", ReaderOf<VSystemSettings>([](const VSystemSettings& s) {
+        return std::to_string(s.Designer) + "|" + s.LogoFileName + "|" +
+               std::to_string(s.GradientStartColour) + "|" + std::to_string(s.GradientEndColour) +
+               "|" + std::to_string(s.GlobalUserPaths);
+      }));
   fuzz::CheckFileReader(bytes, "Defaults.ini", ReaderOf<VDefaults>([](const VDefaults& d) {
                           return std::to_string(d.CashflowTerm) + "|" +
                                  std::to_string(static_cast<int>(d.YPMethod)) + "|" +

@@ -32,8 +32,10 @@ fs::path MakeProcessFolder() {
     std::abort();
   }
   const fs::path folder = pattern;
-  for (const auto& [variable, name] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
-                                       {"XDG_DATA_HOME", "data"}, {"XDG_DOCUMENTS_DIR", "documents"},
+  for (const auto& [variable, name] : {std::pair{"HOME", "home"},
+                                       {"XDG_CONFIG_HOME", "config"},
+                                       {"XDG_DATA_HOME", "data"},
+                                       {"XDG_DOCUMENTS_DIR", "documents"},
                                        {"TMPDIR", "tmp"}}) {
     fs::create_directories(folder / name);
     ::setenv(variable, (folder / name).c_str(), 1);

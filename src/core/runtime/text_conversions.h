@@ -44,9 +44,9 @@ std::string DateToISOText(TDateTime date);  // "yyyy-mm-dd"; 0 gives 1899-12-30
 std::string DateToXMLText(TDateTime date);  // "yyyy-mm-dd", empty for the empty date
 std::string DateToDMYText(TDateTime date);  // "dd/mm/yyyy", empty for the empty date
 std::string BoolToText(bool value);         // "TRUE" or "FALSE"
-std::string CurrToText(Money value);        // exact: "." and up to four decimals, as TextToCurr reads
-std::string FloatToText0(double value);     // pattern "0"
-std::string FloatToText3(double value);     // pattern "0.000"
-std::string FloatToText5(double value);     // pattern "0.00000"
+std::string CurrToText(Money value);     // exact: "." and up to four decimals, as TextToCurr reads
+std::string FloatToText0(double value);  // pattern "0"
+std::string FloatToText3(double value);  // pattern "0.000"
+std::string FloatToText5(double value);  // pattern "0.00000"
 
 }  // namespace brantor

@@ -52,11 +52,12 @@ void RequireStorable(std::string_view section, std::string_view key, std::string
       section.find(']') != section.npos) {
     RaiseError("Invalid ini section name \"" + std::string(section) + "\"");
   }
-  if (key.empty() || LineContent(key) != key || HasUnstorableCharacter(key) || key.find('=') != key.npos ||
-      key.find_first_of(";#[") == 0) {
+  if (key.empty() || LineContent(key) != key || HasUnstorableCharacter(key) ||
+      key.find('=') != key.npos || key.find_first_of(";#[") == 0) {
     RaiseError("Invalid ini key name \"" + std::string(key) + "\"");
   }
-  if (HasUnstorableCharacter(value)) RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
+  if (HasUnstorableCharacter(value))
+    RaiseError("Invalid ini value for key \"" + std::string(key) + "\"");
 }
 
 }  // namespace

@@ -94,9 +94,12 @@ TEST(TextWriters, MoneyIsWrittenExactlyAndReadsBack) {
     std::int64_t raw;
     const char* text;  // raw / 10^4 written out by hand
   } cases[] = {
-      {INT64_MAX, "922337203685477.5807"}, {INT64_MIN, "-922337203685477.5808"},
-      {5000, "0.5"},                       {-1, "-0.0001"},
-      {0, "0"},                            {1'234'567'890, "123456.789"},
+      {INT64_MAX, "922337203685477.5807"},
+      {INT64_MIN, "-922337203685477.5808"},
+      {5000, "0.5"},
+      {-1, "-0.0001"},
+      {0, "0"},
+      {1'234'567'890, "123456.789"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CurrToText(Money::FromRaw(c.raw)), c.text);

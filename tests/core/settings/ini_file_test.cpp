@@ -188,11 +188,16 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldCorruptTheFile) {
     const char* key;
     const char* value;
   } cases[] = {
-      {"a]b", "k", "v"}, {"a\nb", "k", "v"},
-      {"", "k", "v"},    {" a", "k", "v"},
-      {"S", "a=b", "v"}, {"S", ";k", "v"},
-      {"S", "[k]", "v"}, {"S", "", "v"},
-      {"S", "k\r", "v"}, {"S", "k", "v\n[Injected]"},
+      {"a]b", "k", "v"},
+      {"a\nb", "k", "v"},
+      {"", "k", "v"},
+      {" a", "k", "v"},
+      {"S", "a=b", "v"},
+      {"S", ";k", "v"},
+      {"S", "[k]", "v"},
+      {"S", "", "v"},
+      {"S", "k\r", "v"},
+      {"S", "k", "v\n[Injected]"},
       {"S", "\xEF\xBB\xBFk", "v"},  // a byte order mark, dropped at a line start on reading
   };
   for (const auto& c : cases) {

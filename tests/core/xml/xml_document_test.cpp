@@ -1,6 +1,7 @@
 #include "core/xml/xml_document.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -65,16 +66,20 @@ TEST_F(XMLDocumentFileTest, AMissingFileRaisesWithItsName) {
       EVError);
 }
 
-TEST_F(XMLDocumentFileTest, AFolderInPlaceOfTheFileRaisesWithItsNameAndWhy) {
+// A pipe used to hold loading up for good, waiting for a writer.
+TEST_F(XMLDocumentFileTest, AFolderOrAPipeInPlaceOfTheFileRaisesWithItsNameAndWhy) {
   std::filesystem::create_directory(PathOf("a.xml"));
-  pugi::xml_document doc;
-  try {
-    LoadXMLDocument(doc, PathOf("a.xml"));
-    FAIL() << "no error";
-  } catch (const EVError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find(PathOf("a.xml")), std::string::npos) << message;
-    EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
+  ASSERT_EQ(::mkfifo(PathOf("b.xml").c_str(), 0600), 0);
+  for (const char* name : {"a.xml", "b.xml"}) {
+    pugi::xml_document doc;
+    try {
+      LoadXMLDocument(doc, PathOf(name));
+      ADD_FAILURE() << "no error for " << name;
+    } catch (const EVError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(PathOf(name)), std::string::npos) << message;
+      EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+    }
   }
 }
 
