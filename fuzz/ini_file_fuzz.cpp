@@ -53,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   IniFile ini(file);
   // The system writes UTF-8 only: other bytes would make the next read take the whole file as
   // Windows-1252.
-  if (!ini.LoadError().empty() || !IsValidUTF8(section + key + value)) return 0;
+  if (!ini.LoadError().empty() || !IsValidUTF8(section) || !IsValidUTF8(key) ||
+      !IsValidUTF8(value)) {
+    return 0;
+  }
   try {
     ini.WriteString(section, key, value);
   } catch (const EVError&) {

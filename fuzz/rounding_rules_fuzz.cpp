@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/runtime/number_format.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rounding_rules.h"
 #include "support/fuzz_support.h"
 
@@ -10,12 +11,13 @@ using namespace brantor;
 
 namespace {
 
-// The bands as text, every From and Digits exactly; nothing when the file was reported.
+// The bands as text, every From and Digits exactly; nothing when the file could not be read.
+// A band that cannot be taken gives the defaults, which a save then puts in its place.
 std::optional<std::string> Load(const std::string& file) {
   fuzz::QuietNotifier notifier;
   VRoundingRules rules(file);
   rules.LoadFromFile();
-  if (!notifier.errors.empty()) return std::nullopt;
+  if (!IniFile(file).LoadError().empty()) return std::nullopt;
   std::string state;
   for (int i = 0; i < rules.Bands().Count(); ++i) {
     char from[64];

@@ -1,8 +1,11 @@
 // Brantor.ini, Defaults.ini and User.ini as the options read them.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "core/runtime/text_compare.h"
 #include "core/settings/defaults.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "core/settings/system_settings.h"
 #include "support/fuzz_support.h"
@@ -35,7 +38,14 @@ struct UserPaths {
   explicit UserPaths(std::string file) : fileName(std::move(file)) {}
   void LoadFromFile() {
     paths.LoadUserPaths(fileName);
-    Check(paths.ModelsPath != "/" && paths.PISCESPath != "/", "a folder is never the root");
+    const IniFile ini(fileName);
+    for (const auto& [key, folder, fallback] :
+         {std::tuple{"Models", paths.ModelsPath, paths.GetDefaultModelsPath()},
+          std::tuple{"PISCES", paths.PISCESPath, paths.GetDefaultPISCESPath()}}) {
+      if (TrimText(ini.ReadString("Paths", key, "")).empty()) {
+        Check(folder == fallback, std::string("a blank ") + key + " folder is the default");
+      }
+    }
   }
   void SaveToFile() const { paths.SaveUserPaths(fileName); }
   std::string fileName;
