@@ -1,6 +1,5 @@
 // Periods "y/m/d" of model files and "d/m/y" of exchange files, and the dates they lead to.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "core/runtime/date_time.h"
@@ -13,21 +12,12 @@ using fuzz::Check;
 
 namespace {
 
-// Parts beyond these overflow the date steps: a known fault left to its own change, so the
-// target does not step such periods from a date yet.
-bool SteppableFromDates(const VPeriod& period) {
-  return std::abs(static_cast<long>(period.Years)) <= 9999 &&
-         std::abs(static_cast<long>(period.Months)) <= 119988 &&
-         std::abs(static_cast<long>(period.Days)) <= 3652059;
-}
-
 void CheckPeriod(const VPeriod& period, const std::string& text) {
   Check(TextToPeriod(PeriodToText(period)) == period, "a period reads back: " + text);
   Check(DMYTextToPeriod(PeriodToDMYText(period.Years, period.Months, period.Days)) == period,
         "a d/m/y period reads back: " + text);
   (void)PeriodToDisplayText(period);
   (void)PeriodInYears(period);
-  if (!SteppableFromDates(period)) return;
   for (const TDateTime start : {EncodeDate(2020, 2, 29), EncodeDate(1, 1, 1)}) {
     try {
       (void)PeriodEndDate(period, start);

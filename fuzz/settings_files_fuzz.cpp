@@ -15,14 +15,15 @@ using fuzz::Check;
 
 namespace {
 
-// Loads a fresh T from the file and describes it; nothing when the file was reported.
+// Loads a fresh T from the file and describes it; nothing when the file could not be read. A
+// value out of range is reported and replaced by its default, which a save then writes.
 template <class T, class Describe>
 fuzz::FileReader ReaderOf(Describe describe) {
   return {[describe](const std::string& file) -> std::optional<std::string> {
             fuzz::QuietNotifier notifier;
             T settings(file);
             settings.LoadFromFile();
-            if (!notifier.errors.empty()) return std::nullopt;
+            if (!IniFile(file).LoadError().empty()) return std::nullopt;
             return describe(settings);
           },
           [](const std::string& file) {
