@@ -1,0 +1,52 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "core/enums/enum_names.h"
+#include "core/runtime/date_time.h"
+#include "core/runtime/money.h"
+
+namespace brantor {
+
+class VObject;
+
+// Attributes of the model document in each of its encodings. The writers append; the readers
+// find an attribute by name, and a missing one reads as the empty text would.
+
+void AddText(pugi::xml_node node, const char* name, std::string_view value);
+void AddInteger(pugi::xml_node node, const char* name, int value);
+void AddDecimal(pugi::xml_node node, const char* name, double value);
+void AddMoney(pugi::xml_node node, const char* name, Money value);
+// "yyyy-mm-dd"; empty for no date.
+void AddDate(pugi::xml_node node, const char* name, TDateTime value);
+// "TRUE" or "FALSE".
+void AddBool(pugi::xml_node node, const char* name, bool value);
+// A set member as name="True"; a non-member leaves the attribute out.
+void AddFlag(pugi::xml_node node, const char* name, bool member);
+// The GUID text of object's identity.
+void AddReference(pugi::xml_node node, const char* name, const VObject& object);
+// The display name of value; empty for an ordinal beyond its table.
+template <NamedEnum E>
+void AddEnum(pugi::xml_node node, const char* name, E value) {
+  AddText(node, name, EnumToText(value));
+}
+
+std::string ReadText(pugi::xml_node node, const char* name);
+// 0 when not an integer.
+int ReadInteger(pugi::xml_node node, const char* name);
+double ReadDecimal(pugi::xml_node node, const char* name);
+Money ReadMoney(pugi::xml_node node, const char* name);
+// No date when empty or invalid.
+TDateTime ReadDate(pugi::xml_node node, const char* name);
+// "true" in any case, or a non-zero number; false otherwise.
+bool ReadBool(pugi::xml_node node, const char* name);
+// The entry equal ignoring case; the first entry when none is.
+template <NamedEnum E>
+E ReadEnum(pugi::xml_node node, const char* name) {
+  return TextToEnum<E>(node.attribute(name).value());
+}
+
+
+}  // namespace brantor
