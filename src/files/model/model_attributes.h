@@ -48,5 +48,4 @@ E ReadEnum(pugi::xml_node node, const char* name) {
   return TextToEnum<E>(node.attribute(name).value());
 }
 
-
 }  // namespace brantor

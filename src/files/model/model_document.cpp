@@ -21,8 +21,7 @@ pugi::xml_node NewModelDocument(pugi::xml_document& doc) {
 bool SaveModelDocument(VData& data, const std::string& fileName, VProgress& progress,
                        VProperty* property) {
   pugi::xml_document doc;
-  VModelWriter writer(NewModelDocument(doc), progress,
-                      std::to_string(model_versions::kCurrent));
+  VModelWriter writer(NewModelDocument(doc), progress, std::to_string(model_versions::kCurrent));
   if (property != nullptr) {
     writer.WriteProperty(data, *property);
   } else {

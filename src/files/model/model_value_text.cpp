@@ -32,8 +32,8 @@ double TextToDecimal(std::string_view text) {
 std::string MoneyText(Money value) {
   const std::int64_t raw = value.Raw();
   // Unsigned so that the most negative amount has a magnitude too.
-  const std::uint64_t magnitude =
-      raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+  const std::uint64_t magnitude = raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw)
+                                          : static_cast<std::uint64_t>(raw);
   const auto scale = static_cast<std::uint64_t>(Money::kScale);
   std::string text = (raw < 0 ? "-" : "") + std::to_string(magnitude / scale);
   std::string decimals = std::to_string(magnitude % scale);

@@ -39,10 +39,10 @@ TEST(ModelDecimalText, ReadsAPointOrALoneDecimalComma) {
     double value;
   };
   const Case cases[] = {
-      {"6.5", 6.5},       {"6,5", 6.5},     {"-0,25", -0.25}, {"1E-6", 0.000001},
-      {"1E+20", 1e20},    {"12", 12},       {"", 0},          {"abc", 0},
-      {"1,234.5", 0},     // a thousands separator never occurs, so this is no number
-      {"1,2,3", 0},       {"6.5%", 0},
+      {"6.5", 6.5}, {"6,5", 6.5}, {"-0,25", -0.25}, {"1E-6", 0.000001}, {"1E+20", 1e20},
+      {"12", 12},   {"", 0},      {"abc", 0},       {"1,234.5", 0},  // a thousands separator never
+                                                                     // occurs, so this is no number
+      {"1,2,3", 0}, {"6.5%", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(TextToDecimal(c.text), c.value) << c.text;
 }
@@ -69,9 +69,10 @@ TEST(ModelMoneyText, ReadsAPointOrALoneDecimalComma) {
     std::int64_t raw;
   };
   const Case cases[] = {
-      {"1234.5", 12345000}, {"1234,5", 12345000}, {"-0.0001", -1},
-      {"0.00005", 0},  // ties go to even
-      {"0.00015", 2},       {"x", 0},             {"1,000.5", 0},
+      {"1234.5", 12345000}, {"1234,5", 12345000},
+      {"-0.0001", -1},      {"0.00005", 0},  // ties go to even
+      {"0.00015", 2},       {"x", 0},
+      {"1,000.5", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToMoney(c.text).Raw(), c.raw) << c.text;
 }
@@ -145,7 +146,7 @@ TEST(ModelBoolAttribute, WritesUpperCaseAndReadsAnyCase) {
     const char* text;
     bool value;
   };
-  const Case cases[] = {{"TRUE", true}, {"true", true}, {"True", true}, {"FALSE", false},
+  const Case cases[] = {{"TRUE", true}, {"true", true}, {"True", true},  {"FALSE", false},
                         {"yes", false}, {"", false},    {nullptr, false}};
   for (const Case& c : cases) {
     pugi::xml_document caseDoc;
@@ -185,8 +186,8 @@ TEST(ModelNumberAttributes, ReadZeroForTextThatIsNoNumber) {
     int integer;
     double decimal;
   };
-  const Case cases[] = {{"12", 12, 12}, {"-3", -3, -3}, {"6,5", 0, 6.5},
-                        {"x", 0, 0},    {nullptr, 0, 0}};
+  const Case cases[] = {
+      {"12", 12, 12}, {"-3", -3, -3}, {"6,5", 0, 6.5}, {"x", 0, 0}, {nullptr, 0, 0}};
   for (const Case& c : cases) {
     pugi::xml_document doc;
     pugi::xml_node element = Element(doc, c.text);

@@ -13,6 +13,7 @@
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
 #include "core/xml/xml_document.h"
+#include "core/xml/xml_helpers.h"
 #include "files/model/element_writers.h"
 #include "files/model/model_document.h"
 #include "support/comma_locale.h"
@@ -135,17 +136,170 @@ TEST(ModelDocumentElements, PropertyCostWritesEveryAttributeRuleAndProfile) {
   const std::string growthId = Id(cost.LocalGrowthProfile);
   EXPECT_EQ(
       Raw(parent.child("Cost")),
-      Expected(R"(<Cost Name="Service charge" Group="Outgoings" Type="Capital" )"
-               R"(Basis="Passing Rent" Schedule="Trigger" Amount="12.5" ApportionMethod="Default" )"
-               R"(Receipt="FALSE" Date="2026-03-25" Spread="0" IncludeValuation="TRUE" )"
-               R"(IncludeDCF="FALSE" ApplyInflation="FALSE" DiscountRate="7.25" GrowthProfileID=")" +
-               growthId + R"("><ID>)" + Id(cost) +
-               R"(</ID><Recurrence Type="Yearly" Amount="Annual" Frequency="1" WeekDay="Sunday" )"
-               R"(DayOfMonth="1" MonthOfYear="1" StartDate="" EndDate=""/>)"
-               R"(<Trigger><Events Review="True" Vacant="True"/></Trigger>)"
-               R"(<VoidPeriod Frequency="0" StartDelay="0" EndDelay="0"><Periods RentFree="True"/>)"
-               R"(</VoidPeriod><LocalGrowthProfile Name="" StartYear="2026"><ID>)" +
-               growthId + R"(</ID>)" + TwentyZeroRates() + "</LocalGrowthProfile></Cost>"));
+      Expected(
+          R"(<Cost Name="Service charge" Group="Outgoings" Type="Capital" )"
+          R"(Basis="Passing Rent" Schedule="Trigger" Amount="12.5" ApportionMethod="Default" )"
+          R"(Receipt="FALSE" Date="2026-03-25" Spread="0" IncludeValuation="TRUE" )"
+          R"(IncludeDCF="FALSE" ApplyInflation="FALSE" DiscountRate="7.25" GrowthProfileID=")" +
+          growthId + R"("><ID>)" + Id(cost) +
+          R"(</ID><Recurrence Type="Yearly" Amount="Annual" Frequency="1" WeekDay="Sunday" )"
+          R"(DayOfMonth="1" MonthOfYear="1" StartDate="" EndDate=""/>)"
+          R"(<Trigger><Events Review="True" Vacant="True"/></Trigger>)"
+          R"(<VoidPeriod Frequency="0" StartDelay="0" EndDelay="0"><Periods RentFree="True"/>)"
+          R"(</VoidPeriod><LocalGrowthProfile Name="" StartYear="2026"><ID>)" +
+          growthId + R"(</ID>)" + TwentyZeroRates() + "</LocalGrowthProfile></Cost>"));
+}
+
+TEST(ModelDocumentElements, TransactionWithoutPurchasersCostsStillWritesTheSellersCost) {
+  VTransaction sale;
+  sale.Date = EncodeDate(2030, 6, 24);
+  sale.Method = TManualAuto::Auto;
+  sale.Gross = Money::FromRaw(12345000);
+  sale.Net = Money::FromRaw(10000000);
+  sale.Costs.SellersCost.Description = "Agent";
+  sale.Costs.SellersCost.Type = TAmountType::Percentage;
+  sale.Costs.SellersCost.Amount = 1.5;
+  pugi::xml_document doc;
+  WriteTransaction(doc.append_child("P"), "Sale", sale);
+  EXPECT_EQ(Raw(doc.child("P").child("Sale")),
+            Expected(R"(<Sale Date="2030-06-24" Method="Auto" Gross="1234.5" Net="1000" )"
+                     R"(NetNet="0"><Cost><SellersCost Description="Agent" Amount="1.5" )"
+                     R"(Calculated="0" Type="Percentage"/></Cost></Sale>)"));
+}
+
+TEST(ModelDocumentElements, FreeholdTenureWritesItsIdentityAndNameOnly) {
+  VTenure tenure;
+  tenure.Name = "Freehold";
+  pugi::xml_document doc;
+  WriteTenure(doc.append_child("P"), tenure);
+  EXPECT_EQ(Raw(doc.child("P").child("Tenure")),
+            Expected(R"(<Tenure Name="Freehold"><ID>)" + Id(tenure) + "</ID></Tenure>"));
+}
+
+// A property with a leasehold tenure and one unit let under it, owned by data's portfolio.
+struct LetProperty {
+  explicit LetProperty(VData& data) {
+    std::unique_ptr<VProperty> owned = data.Model.Portfolio.Properties.NewProperty();
+    property = owned.get();
+    data.Model.Portfolio.Properties.Add(owned.release());
+    property->Name = "Mill";
+    std::unique_ptr<VTenure> ownedTenure = property->Tenures.NewTenure();
+    tenure = ownedTenure.get();
+    property->Tenures.Add(ownedTenure.release());
+    tenure->CreateHeadLease().Landlord = "Crown";
+    std::unique_ptr<VUnit> ownedUnit = property->Units.NewUnit();
+    unit = ownedUnit.get();
+    property->Units.Add(ownedUnit.release());
+  }
+  VProperty* property;
+  VTenure* tenure;
+  VUnit* unit;
+};
+
+TEST(ModelDocumentElements, UnitWritesItsLowerCaseHoldingOverScopeAndProfilesInUse) {
+  VData data;
+  LetProperty let(data);
+  VUnit& unit = *let.unit;
+  unit.HoldingOver = true;
+  unit.IndexationScope = {TIndexationScopeItem::DCF};
+  unit.RecurringLease.LeaseTerm = VPeriod{3, 6, 10};
+  unit.CurrentRent = Money::FromRaw(250000000);
+  unit.ERV.Value = 27500.25;
+  pugi::xml_document doc;
+  WriteUnit(doc.append_child("P"), unit);
+  const pugi::xml_node element = doc.child("P").child("Unit");
+  EXPECT_STREQ(element.attribute("HoldingOver").value(), "true");
+  EXPECT_STREQ(element.attribute("Include").value(), "TRUE");
+  EXPECT_STREQ(element.attribute("CurrentRent").value(), "25000");
+  EXPECT_STREQ(element.attribute("ERV").value(), "27500.25");
+  EXPECT_STREQ(element.attribute("ActiveBreakIndex").value(), "-1");
+  EXPECT_FALSE(element.child("Break"));
+  EXPECT_FALSE(element.child("Notes"));
+  EXPECT_EQ(Raw(element.child("IndexationScope")), Expected(R"(<IndexationScope DCF="True"/>)"));
+  EXPECT_EQ(Raw(element.child("RecurringLease")),
+            Expected(R"(<RecurringLease Active="FALSE" FinalVoidPeriod="0">)"
+                     R"(<LeaseTerm Years="10" Months="6" Days="3"/></RecurringLease>)"));
+  // No tenure chosen: no TenureID; no shared profile: the references name the local profiles.
+  EXPECT_FALSE(element.attribute("TenureID"));
+  EXPECT_EQ(element.attribute("CapProfileID").value(), Id(unit.LocalCapProfile));
+  EXPECT_EQ(element.attribute("GrowthProfileID").value(), Id(unit.LocalGrowthProfile));
+  EXPECT_EQ(element.attribute("IndexationProfileID").value(), Id(unit.LocalIndexationProfile));
+  EXPECT_EQ(element.child("NextLease").attribute("CapProfileID").value(),
+            Id(unit.NextLease.LocalCapProfile));
+
+  unit.TenureRef.SetObject(*let.tenure);
+  unit.Notes = "Keep ]]> and <b> as typed";
+  pugi::xml_document again;
+  WriteUnit(again.append_child("P"), unit);
+  const pugi::xml_node withTenure = again.child("P").child("Unit");
+  EXPECT_EQ(withTenure.attribute("TenureID").value(), Id(*let.tenure));
+  EXPECT_EQ(GetCDataChildText(withTenure, "Notes"), unit.Notes);
+}
+
+TEST(ModelDocumentWriter, WritePropertyWritesThatPropertyAloneWithOneStep) {
+  VData data;
+  LetProperty first(data), second(data), third(data);
+  second.property->Name = "Quay";
+  data.Model.Portfolio.CapProfiles.Add(new VCapProfile(&data.Model.Portfolio.CapProfiles));
+  pugi::xml_document doc;
+  testing::RecordingProgress progress;
+  VModelWriter writer(NewModelDocument(doc), progress, "13");
+  writer.WriteProperty(data, *second.property);
+  const pugi::xml_node portfolio = doc.document_element().child("Model").child("Portfolio");
+  std::vector<std::string> ids;
+  for (pugi::xml_node property : portfolio.children("Property")) {
+    ids.push_back(property.child_value("ID"));
+  }
+  EXPECT_EQ(ids, std::vector<std::string>{Id(*second.property)});
+  EXPECT_TRUE(portfolio.child("CapProfile"));
+  EXPECT_TRUE(doc.document_element().child("DataSource"));
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"Message Saving Quay...", "Step"}));
+  EXPECT_FALSE(writer.Cancelled());
+}
+
+TEST(ModelDocumentWriter, ACancelStopsAfterThePropertyWrittenAndSavesNothing) {
+  VData data;
+  LetProperty a(data), b(data), c(data), d(data), e(data);
+  testing::TempFolder folder;
+  const std::string fileName = folder.PathOf("model.brx");
+  {
+    std::ofstream old(fileName);
+    old << "old";
+  }
+  pugi::xml_document doc;
+  testing::RecordingProgress progress(2);
+  VModelWriter writer(NewModelDocument(doc), progress, "13");
+  writer.Write(data);
+  const pugi::xml_node portfolio = doc.document_element().child("Model").child("Portfolio");
+  EXPECT_EQ(
+      std::distance(portfolio.children("Property").begin(), portfolio.children("Property").end()),
+      2);
+  EXPECT_TRUE(writer.Cancelled());
+
+  testing::RecordingProgress saving(2);
+  EXPECT_FALSE(SaveModelDocument(data, fileName, saving));
+  std::ifstream in(fileName);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "old");
+}
+
+TEST(ModelDocumentWriter, WritesPointDecimalsUnderACommaLocale) {
+  testing::CommaLocale locale;
+  if (!locale.Installed()) GTEST_SKIP() << "no decimal-comma locale on this machine";
+  VData data;
+  LetProperty let(data);
+  let.property->VATRate = 17.5;
+  let.unit->LocalCapProfile.Rate1.Value = 6.5;
+  let.unit->CurrentRent = Money::FromRaw(12345000);
+  pugi::xml_document doc;
+  VSilentProgress progress;
+  VModelWriter(NewModelDocument(doc), progress, "13").Write(data);
+  const pugi::xml_node property =
+      doc.document_element().child("Model").child("Portfolio").child("Property");
+  EXPECT_STREQ(property.attribute("VATRate").value(), "17.5");
+  EXPECT_STREQ(property.child("Unit").child("LocalCapProfile").attribute("Rate1").value(), "6.5");
+  EXPECT_STREQ(property.child("Unit").attribute("CurrentRent").value(), "1234.5");
+  EXPECT_STREQ(property.child("Tenure").child("HeadLease").attribute("Landlord").value(), "Crown");
 }
 
 }  // namespace
