@@ -19,6 +19,7 @@ class VRateProfile;
 class VTenure;
 class VTransaction;
 class VUnit;
+struct VDCFSettings;
 struct VValuationSettings;
 
 // The writers of the model document's elements that several owners share, and of tenures and
@@ -44,6 +45,8 @@ void WritePropertyCost(pugi::xml_node parent, VCost& cost);
 void WriteTransaction(pugi::xml_node parent, const char* name, const VTransaction& transaction);
 // The stored results of the last valuation; zeros for an investment never valued.
 void WriteValuation(pugi::xml_node parent, const VCustomValuation* valuation);
+// The settings and last results of the investment's DCF.
+void WriteDCF(pugi::xml_node parent, const VDCFSettings& dcf);
 void WriteFinance(pugi::xml_node parent, const VFinance& finance);
 void WriteValuationSettings(pugi::xml_node parent, const VValuationSettings& settings);
 

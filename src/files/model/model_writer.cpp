@@ -1,6 +1,7 @@
 #include "files/model/model_writer.h"
 
 #include "core/model/container/data.h"
+#include "core/model/investment/investment_results.h"
 #include "core/runtime/progress.h"
 #include "core/xml/xml_helpers.h"
 #include "files/model/element_writers.h"
@@ -120,6 +121,7 @@ void VModelWriter::WriteInvestmentBlock(pugi::xml_node element, VCustomPortfolio
   AddBool(element, names::AggregatePurchase, portfolio.Purchase.Aggregate);
   AddBool(element, names::AggregateSale, portfolio.Sale.Aggregate);
   WriteValuation(element, portfolio.Valuation.get());
+  WriteDCF(element, *portfolio.DCF);
   WriteFinance(element, portfolio.Finance);
   portfolio.LocalExchangeRates.WriteToXML(element.append_child(names::LocalExchangeRates));
   for (VPortfolioCost* cost : portfolio.Costs.Items()) WritePortfolioCost(element, *cost);
@@ -150,6 +152,7 @@ void VModelWriter::WriteProperty(pugi::xml_node parent, VProperty& property) {
   WriteTransaction(element, names::Sale, property.Sale);
   WriteValuationSettings(element, property.ValuationSettings);
   WriteValuation(element, property.Valuation.get());
+  WriteDCF(element, *property.DCF);
   WriteFinance(element, property.Finance);
   WriteGlobalAssumptions(element, property.GlobalAssumptions);
   WriteCategories(element, property.Categories);

@@ -3,6 +3,7 @@
 #include "core/model/costs/portfolio_cost.h"
 #include "core/model/finance/finance.h"
 #include "core/model/finance/loan.h"
+#include "core/model/investment/dcf_settings.h"
 #include "core/model/settings/valuation_settings.h"
 #include "core/model/transactions/transaction.h"
 #include "core/model/units/unit.h"
@@ -229,6 +230,26 @@ void WriteValuation(pugi::xml_node parent, const VCustomValuation* stored) {
     AddDecimal(row, names::GrossIncome, yield.GrossIncome);
     AddDecimal(row, names::NetIncome, yield.NetIncome);
   }
+}
+
+void WriteDCF(pugi::xml_node parent, const VDCFSettings& dcf) {
+  pugi::xml_node element = parent.append_child(names::DCF);
+  AddDate(element, names::StartDate, dcf.StartDate);
+  AddDate(element, names::ExitDate, dcf.ExitDate);
+  AddInteger(element, names::Interval, dcf.Interval);
+  AddInteger(element, names::CalcInterval, dcf.CalcInterval);
+  AddDecimal(element, names::DiscountRate, dcf.DiscountRate);
+  AddDecimal(element, names::FinanceRate, dcf.FinanceRate);
+  AddDecimal(element, names::ReinvestRate, dcf.ReinvestRate);
+  AddDecimal(element, names::NPV, dcf.NPV);
+  AddDecimal(element, names::TrueNPV, dcf.TrueNPV);
+  AddDecimal(element, names::IRR, dcf.IRR);
+  AddDecimal(element, names::MIRR, dcf.MIRR);
+  AddDecimal(element, names::TrueIRR, dcf.TrueIRR);
+  AddInteger(element, names::LevelOfDetail, dcf.LevelOfDetail);
+  AddBool(element, names::CalcRentalValue, dcf.CalcRentalValue);
+  AddBool(element, names::CalcRentalRate, dcf.CalcRentalRate);
+  AddBool(element, names::CalcZoneARate, dcf.CalcZoneARate);
 }
 
 void WriteFinance(pugi::xml_node parent, const VFinance& finance) {

@@ -39,10 +39,18 @@ TEST(ModelDecimalText, ReadsAPointOrALoneDecimalComma) {
     double value;
   };
   const Case cases[] = {
-      {"6.5", 6.5}, {"6,5", 6.5}, {"-0,25", -0.25}, {"1E-6", 0.000001}, {"1E+20", 1e20},
-      {"12", 12},   {"", 0},      {"abc", 0},       {"1,234.5", 0},  // a thousands separator never
-                                                                     // occurs, so this is no number
-      {"1,2,3", 0}, {"6.5%", 0},
+      {"6.5", 6.5},
+      {"6,5", 6.5},
+      {"-0,25", -0.25},
+      {"1E-6", 0.000001},
+      {"1E+20", 1e20},
+      {"12", 12},
+      {"", 0},
+      {"abc", 0},
+      {"1,234.5", 0},  // a thousands separator never
+                       // occurs, so this is no number
+      {"1,2,3", 0},
+      {"6.5%", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(TextToDecimal(c.text), c.value) << c.text;
 }

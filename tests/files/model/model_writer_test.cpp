@@ -7,6 +7,7 @@
 
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
+#include "core/model/investment/investment_results.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
@@ -300,6 +301,34 @@ TEST(ModelDocumentWriter, WritesPointDecimalsUnderACommaLocale) {
   EXPECT_STREQ(property.child("Unit").child("LocalCapProfile").attribute("Rate1").value(), "6.5");
   EXPECT_STREQ(property.child("Unit").attribute("CurrentRent").value(), "1234.5");
   EXPECT_STREQ(property.child("Tenure").child("HeadLease").attribute("Landlord").value(), "Crown");
+}
+
+TEST(ModelDocumentElements, DCFWritesItsSettingsAndResultsAfterTheValuation) {
+  VData data;
+  LetProperty let(data);
+  VCustomDCF& dcf = *let.property->DCF;
+  dcf.StartDate = EncodeDate(2026, 1, 1);
+  dcf.ExitDate = EncodeDate(2036, 1, 1);
+  dcf.Interval = 3;
+  dcf.DiscountRate = 8.5;
+  dcf.IRR = 7.125;
+  dcf.LevelOfDetail = 2;
+  dcf.CalcZoneARate = true;
+  pugi::xml_document doc;
+  VSilentProgress progress;
+  VModelWriter(NewModelDocument(doc), progress, "13").Write(data);
+  const pugi::xml_node property =
+      doc.document_element().child("Model").child("Portfolio").child("Property");
+  EXPECT_EQ(Raw(property.child("DCF")),
+            Expected(R"(<DCF StartDate="2026-01-01" ExitDate="2036-01-01" Interval="3" )"
+                     R"(CalcInterval="0" DiscountRate="8.5" FinanceRate="0" ReinvestRate="0" )"
+                     R"(NPV="0" TrueNPV="0" IRR="7.125" MIRR="0" TrueIRR="0" LevelOfDetail="2" )"
+                     R"(CalcRentalValue="FALSE" CalcRentalRate="FALSE" CalcZoneARate="TRUE"/>)"));
+  EXPECT_STREQ(property.child("DCF").previous_sibling().name(), "Valuation");
+  EXPECT_STREQ(property.child("DCF").next_sibling().name(), "Finance");
+  const pugi::xml_node portfolio = property.parent();
+  EXPECT_STREQ(portfolio.child("DCF").previous_sibling().name(), "Valuation");
+  EXPECT_STREQ(portfolio.child("DCF").next_sibling().name(), "Finance");
 }
 
 }  // namespace
