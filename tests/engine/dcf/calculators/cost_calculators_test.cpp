@@ -7,6 +7,7 @@
 #include "../dcf_test_support.h"
 #include "core/model/areas/area_schedule.h"
 #include "core/profiles/dcf_cost_events.h"
+#include "core/profiles/rate_profile.h"
 #include "core/profiles/recurrence.h"
 #include "core/profiles/rental_profile.h"
 #include "core/profiles/trigger.h"
@@ -217,16 +218,31 @@ TEST(CostCalculatorTest, ARateOnNoAreaOrAnUncountableAmountPaysNothingOrSaysWhic
       ->Calculate(*dates, payments, D(2008, 1, 1), D(2008, 12, 31));
   EXPECT_EQ(payments.Count(), 0);
 
-  auto once = VCalcDates::CreateNonRecurring(D(2008, 3, 1), 0);
-  auto overflowing = VCalcPayments::CreateAmount(nullptr, 1e308, 10);  // 1e309 is no double
-  overflowing->Item = "the cost Repairs of Unit 1";
-  try {
-    overflowing->Calculate(*once, payments, D(2008, 1, 1), D(2008, 12, 31));
-    FAIL() << "an amount beyond the range of numbers was paid";
-  } catch (const EVError& error) {
-    EXPECT_STREQ(error.what(),
-                 "The amount of the cost Repairs of Unit 1 due on 01/03/2008 is too large to work "
-                 "out");
+  // Growing 1e306 % a year, a factor of about 1e304 a year, overflows within two years.
+  VRateProfile explosive;
+  explosive.StartYear = 2008;
+  for (int i = 0; i < explosive.GetCount(); ++i) explosive.SetRate(i, 1e306);
+  struct OverflowCase {
+    const char* name;
+    const VRateProfile* growth;
+    double amount;
+    double share;
+  };
+  const OverflowCase cases[] = {{"amount", nullptr, 1e308, 10},  // 1e309 is no double
+                                {"growth", &explosive, 1000, 1}};
+  for (const OverflowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto once = VCalcDates::CreateNonRecurring(D(2010, 3, 1), 0);
+    auto overflowing = VCalcPayments::CreateAmount(c.growth, c.amount, c.share);
+    overflowing->Item = "the cost Repairs of Unit 1";
+    try {
+      overflowing->Calculate(*once, payments, D(2008, 1, 1), D(2010, 12, 31));
+      FAIL() << "an amount beyond the range of numbers was paid";
+    } catch (const EVError& error) {
+      EXPECT_STREQ(error.what(),
+                   "The amount of the cost Repairs of Unit 1 due on 01/03/2010 is too large to "
+                   "work out");
+    }
   }
 }
 

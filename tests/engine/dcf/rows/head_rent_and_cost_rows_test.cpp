@@ -7,11 +7,14 @@
 #include "core/model/costs/cost.h"
 #include "core/model/settings/model_options.h"
 #include "core/model/tenures/minimum_rent.h"
+#include "core/model/units/unit.h"
 #include "core/profiles/rent_received.h"
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/error.h"
 #include "engine/dcf/calculators/calc_base.h"
 #include "engine/dcf/calculators/calc_rent.h"
+#include "engine/dcf/dcf_columns.h"
+#include "engine/dcf/gross_rent_item_row.h"
 #include "engine/dcf/gross_rent_row.h"
 #include "engine/dcf/rows/cost_row.h"
 #include "engine/payments/payment_list.h"
@@ -101,6 +104,41 @@ TEST(CostRowTest, AUnitNeverHeldBearsNoCosts) {
       amounts.push_back(row.Payments.GetItem(i).Amount());
     EXPECT_EQ(amounts, c.expected);
   }
+}
+
+// A unit let from 1/1/2008 with six months rent free, its lease ending 31/12/2010 into a void
+// of twelve months: a cost of 6,000 through each rent-free period and void is spread 6 x 1,000
+// from 1/1/2008 and 12 x 500 from 1/1/2011. The void is found first; laid out, the unit's row
+// and the cost's item row, which gathers it, still show 6,000 in both years.
+TEST(CostRowTest, VoidCostsShowInTheirYearsInTheUnitsRowAndTheItemRow) {
+  testing::LetUnitModel model;
+  model.Unit.Lease.StartDate = D(2008, 1, 1);
+  model.Unit.Lease.ExpiryDate = D(2010, 12, 31);
+  model.Unit.Lease.ReviewFrequency = 0;
+  model.Unit.NextReviewDate = kEmptyDate;
+  model.Unit.RentFreePeriod = 6;
+  model.Unit.FinalVoidPeriod = 12;
+  VGrossRentRow rent(model.Unit);
+  rent.Calculate(model.Options, nullptr, D(2008, 1, 1), D(2008, 1, 1), D(2013, 1, 1));
+  VCost cost;
+  cost.Name = "Void Rates";
+  cost.Schedule = TCostSchedule::VoidPeriod;
+  cost.VoidPeriod.Include(TVoidPeriodKind::FinalVoid, true);
+  cost.VoidPeriod.Include(TVoidPeriodKind::RentFree, true);
+  cost.Amount = 6000;
+  VCostRow row(rent, 1, cost);
+  row.Calculate(nullptr, D(2008, 1, 1), D(2013, 1, 1));
+  ASSERT_EQ(row.Payments.Count(), 18);
+  VGrossRentItemRow item(&cost);
+  item.AddPayments(row);
+
+  VDCFColumns columns;
+  columns.Build(12, D(2008, 1, 1), D(2013, 1, 1));
+  const std::vector<double> years{-6000, 0, 0, -6000, 0};  // 2008 to 2012
+  row.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(dcf_testing::CellValues(row), years);
+  item.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(dcf_testing::CellValues(item), years);
 }
 
 }  // namespace
