@@ -1,6 +1,8 @@
 #include "engine/dcf/calculators/calc_dates.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "core/profiles/dcf_cost_events.h"
@@ -100,8 +102,13 @@ class VCalcVoidPeriod : public VCalcDates {
         const VRentalRow& row = profile_.GetRow(i);
         if (row.Event != rentEvent || row.Date < startDate) continue;
         const TDateTime date = IncMonth(row.Date, voidPeriod_.StartDelay);
-        const int months = MonthsBetween(profile_.GetRow(i + 1).Date, row.Date);
-        events.push_back({date, date, months + voidPeriod_.EndDelay});
+        // Added wide: a damaged delay must not overflow; the spread is bounded when paid.
+        const std::int64_t months =
+            std::int64_t{MonthsBetween(profile_.GetRow(i + 1).Date, row.Date)} +
+            voidPeriod_.EndDelay;
+        events.push_back(
+            {date, date,
+             static_cast<std::int32_t>(std::clamp<std::int64_t>(months, 0, kMaxSpreadMonths))});
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/dcf/calculators/calc_payments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,7 +149,7 @@ void VCalcPayments::Calculate(VCalcDates& dates, VPaymentList& payments, TDateTi
 
 void VCalcPayments::Spread(VPaymentList& payments, VPayment& first, const VDCFEvent& event,
                            double amount) {
-  const int months = event.SpreadMonths;
+  const int months = std::min(event.SpreadMonths, kMaxSpreadMonths);
   if (months < 2) {
     first.SetAmount(amount);
     return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,31 @@ TEST(CostCalculatorTest, AOneOffCostFallsInsideTheWindowEndsIncludedAndSpreadsMo
     VPaymentList payments;
     calc->Calculate(*dates, payments, D(2008, 1, 1), D(2010, 12, 31));
     EXPECT_EQ(PaidOf(payments), c.expected);
+  }
+}
+
+// A spread read from a damaged file, directly or through a void's end delay, is bounded at a
+// hundred years: 1,200,000 becomes 1,200 monthly payments of 1,000 from 1/1/2008 to 1/12/2107.
+TEST(CostCalculatorTest, AHugeSpreadIsBoundedAtAHundredYearsOfMonthlyPayments) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  VRentalProfile profile;
+  profile.AddRow(TRentEvent::RentFree, TRentBasis::Current, D(2008, 1, 1), Money());
+  profile.AddRow(TRentEvent::LeaseStart, TRentBasis::Current, D(2008, 7, 1),
+                 Money::FromDouble(20000));
+  VVoidPeriod voids;
+  voids.Include(TVoidPeriodKind::RentFree, true);
+  voids.EndDelay = kHuge;
+  std::unique_ptr<VCalcDates> cases[] = {VCalcDates::CreateNonRecurring(D(2008, 1, 1), 100000),
+                                         VCalcDates::CreateVoidPeriod(profile, voids)};
+  for (std::unique_ptr<VCalcDates>& dates : cases) {
+    dcf_testing::DisplaySettingsGuard display;
+    VPaymentList payments;
+    VCalcPayments::CreateAmount(nullptr, 1200000, 1)
+        ->Calculate(*dates, payments, D(2008, 1, 1), D(2012, 12, 31));
+    ASSERT_EQ(payments.Count(), 1200);
+    EXPECT_EQ(DateText(payments.GetItem(1199).Date()), "01/12/2107");
+    for (int i = 0; i < payments.Count(); ++i) ASSERT_EQ(payments.GetItem(i).Amount(), 1000);
+    EXPECT_EQ(payments.GetItem(0).Log().Lines().at(4), "Payment spread over 1200 months");
   }
 }
 
