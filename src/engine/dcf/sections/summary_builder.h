@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/dcf/multi_currency_row.h"
+#include "engine/dcf/sections/section_builder.h"
+
+namespace brantor {
+
+class VCurrencyConverter;
+class VDCF;
+
+// The totals of a sheet: one row per section name, in the summary's currency, that takes the
+// whole cash flow of each section of that name.
+class VDCFSummaryBuilder : public VDCFSectionBuilder {
+ public:
+  // The converter is not owned and must outlive the rows.
+  VDCFSummaryBuilder(std::string caption, const VCurrencyConverter& converter,
+                     std::string currencyCode);
+
+  // The row of name, ignoring case, made when new, takes the section's total converted.
+  void AddSection(const std::string& name, const VDCFSectionBuilder& section);
+  // row takes the payments of the row of name; nothing for a name never added.
+  void AddPaymentsTo(const std::string& name, VRow& row) const;
+  // A band of the caption, then the rows in the order their sections were first added; the sheet
+  // takes them over and they stay reachable here.
+  void AddToDCF(VDCF& dcf);
+
+  // By name in alphabetical order, ignoring case.
+  int GetCount() const { return static_cast<int>(names_.size()); }
+  const std::string& GetName(int index) const;
+  VMultiCurrencyRow& GetRow(int index) const;
+
+  const VCurrencyConverter& Converter;
+
+ private:
+  struct Entry {
+    std::string Name;
+    VMultiCurrencyRow* Row;
+  };
+  // nullptr when name was never added.
+  VMultiCurrencyRow* Find(const std::string& name) const;
+
+  std::vector<Entry> names_;                               // sorted by name
+  std::vector<std::unique_ptr<VMultiCurrencyRow>> owned_;  // in order added, until the sheet
+};
+
+}  // namespace brantor
