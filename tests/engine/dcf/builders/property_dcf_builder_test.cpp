@@ -1,0 +1,300 @@
+#include "engine/dcf/builders/property_dcf_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../dcf_test_support.h"
+#include "core/model/costs/cost.h"
+#include "core/model/finance/loan.h"
+#include "core/runtime/progress.h"
+#include "engine/dcf/dcf.h"
+#include "engine/dcf/rows/cost_row.h"
+#include "engine/dcf/rows/head_rent_row.h"
+#include "engine/payments/payment_list.h"
+#include "support/let_unit_model.h"
+
+namespace brantor {
+namespace {
+
+using dcf_testing::CellValues;
+using dcf_testing::D;
+
+// The rows of the sheet whose caption is caption, in order.
+std::vector<const VCustomRow*> RowsCaptioned(const VDCF& dcf, const std::string& caption) {
+  std::vector<const VCustomRow*> rows;
+  for (int i = 0; i < dcf.GetRowCount(); ++i) {
+    const VCustomRow& row = dcf.Rows.GetItem(i);
+    if (row.GetCellText(0) == caption) rows.push_back(&row);
+  }
+  return rows;
+}
+
+// The one row of the sheet below the band captioned band whose caption is caption.
+const VCustomRow& RowIn(const VDCF& dcf, const std::string& band, const std::string& caption) {
+  bool inBand = false;
+  for (int i = 0; i < dcf.GetRowCount(); ++i) {
+    const VCustomRow& row = dcf.Rows.GetItem(i);
+    if (dynamic_cast<const VBandRow*>(&row) != nullptr) {
+      inBand = row.GetText(0) == band;
+      continue;
+    }
+    if (inBand && row.GetCellText(0) == caption) return row;
+  }
+  throw std::runtime_error("no row " + caption + " under " + band);
+}
+
+template <typename R>
+std::vector<double> SumOf(const VDCF& dcf) {
+  std::vector<double> sums(static_cast<std::size_t>(dcf.Columns.GetCount()), 0.0);
+  for (int i = 0; i < dcf.GetRowCount(); ++i) {
+    const auto* row = dynamic_cast<const R*>(&dcf.Rows.GetItem(i));
+    if (row == nullptr) continue;
+    const std::vector<double> cells = CellValues(*row);
+    for (std::size_t j = 0; j < sums.size(); ++j) sums[j] += cells[j];
+  }
+  return sums;
+}
+
+void ExpectColumnsNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                       const std::string& what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  for (std::size_t j = 0; j < actual.size(); ++j) {
+    EXPECT_NEAR(actual[j], expected[j], 1e-6) << what << ", column " << j;
+  }
+}
+
+// Two units under a long leasehold paying a tenth of their rents as head rent, a yearly
+// insurance of 5,000 shared by rental value, repairs of 20,000 on the first unit in 2009, and
+// 60 % of the purchase borrowed at 6 %. A quarterly DCF over three years; bought on the start,
+// sold on the exit.
+class PropertyDCFTest : public ::testing::Test {
+ protected:
+  PropertyDCFTest() : second_(model_.AddUnit("Unit 2")) {
+    VProperty& property = model_.Property;
+    property.CurrencyCode = "GBP";
+    model_.Unit.Tenant = "Zeta Ltd";  // sorted by tenant, the second unit comes first
+    second_.Tenant = "Alpha plc";
+    second_.ERV.Value = 60000;
+    second_.CurrentRent = Money::FromDouble(50000);
+    second_.Lease.StartDate = D(2006, 1, 1);
+    second_.Lease.ExpiryDate = D(2020, 12, 31);
+    second_.Lease.ReviewFrequency = 5;
+    second_.NextReviewDate = D(2011, 1, 1);
+    second_.LocalCapProfile.Method = TCapMethod::TermReversion;
+    second_.LocalCapProfile.Rate1.Value = 6;
+    second_.LocalCapProfile.Rate2.Value = 7;
+    VTenure& tenure = model_.AddLeasehold("Long leasehold");
+    tenure.RequireHeadLease().HeadRentPercentage = 10;
+    model_.Unit.TenureRef.SetObject(tenure);
+    second_.TenureRef.SetObject(tenure);
+    model_.AddCost("Insurance", TCostBasis::Amount, 5000);
+    VCost& repairs = model_.AddCost("Repairs", TCostBasis::Amount, 20000);
+    repairs.Schedule = TCostSchedule::NonRecurring;
+    repairs.Date = D(2009, 6, 1);
+    repairs.Group = "Maintenance";
+    repairs.ApplyUnitRef.SetObject(model_.Unit);
+    auto loan = std::make_unique<VLoan>();
+    loan->Name = "Bank";
+    loan->LoanType = TLoanType::Amortised;
+    loan->Compounding = TCompounding::Annually;
+    loan->DebitRate = 6;
+    loan->Amount = 60;
+    property.Finance.Loans.Add(loan.release());
+    property.Purchase.Method = TManualAuto::Manual;
+    property.Purchase.Gross = Money::FromDouble(1500000);
+    property.Sale.Method = TManualAuto::Manual;
+    property.Sale.NetNet = Money::FromDouble(1700000);
+    dcf_.StartDate = D(2008, 1, 1);
+    dcf_.ExitDate = D(2011, 1, 1);
+    dcf_.Interval = 3;
+    dcf_.DiscountRate = 8;
+    dcf_.FinanceRate = 8;
+    dcf_.ReinvestRate = 5;
+  }
+
+  bool Build() {
+    VPropertyDCFBuilder builder(model_.Property, model_.Options, dcf_);
+    VSilentProgress progress;
+    return dcf_.Build(builder, progress);
+  }
+
+  testing::LetUnitModel model_;
+  VUnit& second_;
+  VDCF dcf_;
+};
+
+// The sheet's layout: header, rents unit by unit in tenant order, head rent and cost sections,
+// purchase/sale, totals, net income, the loan, the cash flow.
+TEST_F(PropertyDCFTest, RowsFollowTheLayoutOfAPropertySheet) {
+  ASSERT_TRUE(Build());
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"", 0},
+      {"Gross Rent", 1},
+      {"Alpha plc", 1},  // the second unit: "Alpha plc" sorts first
+      {"Long leasehold", 4},
+      {"Insurance", 5},
+      {"Exit Value", 6},
+      {"Zeta Ltd", 1},
+      {"Long leasehold", 4},
+      {"Insurance", 5},
+      {"Repairs", 5},
+      {"Exit Value", 6},
+      {"Head Rent", 2},
+      {"Long leasehold", 2},
+      {"Costs", 3},
+      {"Insurance", 3},
+      {"Repairs", 3},
+      {"Purchase/Sale", 0},
+      {"Gross", 0},
+      {"Purch. Costs", 0},
+      {"Net", 0},
+      {"Seller's Costs", 0},
+      {"Net Net", 0},
+      {"Totals", 0},
+      {"Gross Rent", 0},
+      {"Head Rent", 0},
+      {"Costs", 0},
+      {"Purchase/Sale", 0},
+      {"Net Income", 0},
+      {"Finance: Bank", 0},
+      {"Interest", 0},
+      {"Capital", 0},
+      {"Repayment", 0},
+      {"Cashflow", 0},
+  };
+  ASSERT_EQ(dcf_.GetRowCount(), static_cast<int>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const VCustomRow& row = dcf_.Rows.GetItem(static_cast<int>(i));
+    const std::string caption = dynamic_cast<const VBandRow*>(&row) != nullptr
+                                    ? dynamic_cast<const VBandRow&>(row).Texts.at(0)
+                                    : row.GetCellText(0);
+    EXPECT_EQ(caption, expected[i].first) << "row " << i;
+    EXPECT_EQ(row.Level, expected[i].second) << "row " << i;
+  }
+  EXPECT_EQ(dynamic_cast<const VBandRow&>(dcf_.Rows.GetItem(28)).Texts.at(1), "6.000%");
+  // The model's own unit order is left alone.
+  EXPECT_EQ(model_.Property.Units.GetItem(0), &model_.Unit);
+  // The grouped view: both units under "Gross Rent", the insurance without a group Ungrouped.
+  EXPECT_EQ(dcf_.ItemRows.GetCount(), 2);
+  EXPECT_TRUE(dcf_.TreeData.FindGroup("Group")->Values.Contains("Ungrouped"));
+  EXPECT_TRUE(dcf_.TreeData.FindGroup("Group")->Values.Contains("Maintenance"));
+  // Spreadsheet rows: the totals and net income, the loan; never the cash flow.
+  EXPECT_EQ(dcf_.ExcelData.FindByName("Costs")->Row, &RowIn(dcf_, "Totals", "Costs"));
+  EXPECT_EQ(dcf_.ExcelData.FindByName("Cashflow"), nullptr);
+}
+
+// Each total is the sum of its section, net income the sum of the running totals, and the cash
+// flow net income with the purchase, the sale and the loan.
+TEST_F(PropertyDCFTest, TotalsNetIncomeAndCashflowAddUpInEveryColumn) {
+  ASSERT_TRUE(Build());
+  const std::vector<double> grossRent = CellValues(RowIn(dcf_, "Totals", "Gross Rent"));
+  const std::vector<double> headRent = CellValues(RowIn(dcf_, "Totals", "Head Rent"));
+  const std::vector<double> costs = CellValues(RowIn(dcf_, "Totals", "Costs"));
+  const std::vector<double> purchaseSale = CellValues(RowIn(dcf_, "Totals", "Purchase/Sale"));
+  ExpectColumnsNear(grossRent, SumOf<VGrossRentRow>(dcf_), "gross rent");
+  ExpectColumnsNear(headRent, SumOf<VHeadRentRow>(dcf_), "head rent");
+  ExpectColumnsNear(costs, SumOf<VCostRow>(dcf_), "costs");
+  ExpectColumnsNear(headRent, CellValues(RowIn(dcf_, "Head Rent", "Long leasehold")),
+                    "head rent item");
+  std::vector<double> costItems = CellValues(RowIn(dcf_, "Costs", "Insurance"));
+  const std::vector<double> repairs = CellValues(RowIn(dcf_, "Costs", "Repairs"));
+  for (std::size_t j = 0; j < costItems.size(); ++j) costItems[j] += repairs[j];
+  ExpectColumnsNear(costs, costItems, "cost items");
+
+  // Bought in the first column for the gross price, sold in the last for the net net proceeds.
+  const std::vector<double> gross = CellValues(RowIn(dcf_, "Purchase/Sale", "Gross"));
+  const std::vector<double> netNet = CellValues(RowIn(dcf_, "Purchase/Sale", "Net Net"));
+  const std::size_t last = purchaseSale.size() - 1;
+  EXPECT_EQ(purchaseSale.size(), 12u);
+  EXPECT_DOUBLE_EQ(purchaseSale.front(), gross.front());
+  EXPECT_DOUBLE_EQ(purchaseSale.front(), -1500000);
+  EXPECT_DOUBLE_EQ(purchaseSale[last], netNet[last]);
+  EXPECT_DOUBLE_EQ(purchaseSale[last], 1700000);
+
+  const std::vector<double> netIncome = CellValues(*RowsCaptioned(dcf_, "Net Income").at(0));
+  const std::vector<double> repayment = CellValues(RowIn(dcf_, "Finance: Bank", "Repayment"));
+  const std::vector<double> cashflow = CellValues(*RowsCaptioned(dcf_, "Cashflow").at(0));
+  for (std::size_t j = 0; j < netIncome.size(); ++j) {
+    EXPECT_NEAR(netIncome[j], grossRent[j] + headRent[j] + costs[j], 1e-6) << j;
+    EXPECT_NEAR(cashflow[j], netIncome[j] + purchaseSale[j] + repayment[j], 1e-6) << j;
+  }
+  // Something real flows through each section.
+  for (const auto* row : {&grossRent, &headRent, &costs, &repayment}) {
+    double total = 0;
+    for (double value : *row) total += std::fabs(value);
+    EXPECT_GT(total, 0);
+  }
+}
+
+// The sheet's returns are those of the cash flow it shows: the IRR worked again from the
+// payments laid into the cash-flow cells is the stored one.
+TEST_F(PropertyDCFTest, TheIRRIsThatOfTheCashflowCells) {
+  ASSERT_TRUE(Build());
+  const VCustomRow& cashflow = *RowsCaptioned(dcf_, "Cashflow").at(0);
+  VPaymentList fromCells;
+  for (int i = kFirstValueColumn; i < cashflow.GetCellCount(); ++i) {
+    for (const VPayment* payment : dynamic_cast<const VPaymentCell&>(*cashflow.GetCell(i)).Payments)
+      fromCells.AddPayment(payment->Date(), payment->Amount());
+  }
+  EXPECT_DOUBLE_EQ(dcf_.IRR, fromCells.InternalRateOfReturn(dcf_.StartDate) * 100);
+  EXPECT_GT(dcf_.IRR, 0);
+}
+
+// Half a property earns half the rent and bears half its head rent and costs.
+TEST_F(PropertyDCFTest, AHalfShareHalvesRentHeadRentAndCosts) {
+  ASSERT_TRUE(Build());
+  std::vector<std::vector<double>> whole;
+  for (const char* name : {"Gross Rent", "Head Rent", "Costs"}) {
+    whole.push_back(CellValues(RowIn(dcf_, "Totals", name)));
+  }
+  const std::vector<double> wholeUnits = SumOf<VGrossRentRow>(dcf_);
+  model_.Property.EquityShare = 50;
+  ASSERT_TRUE(Build());
+  int k = 0;
+  for (const char* name : {"Gross Rent", "Head Rent", "Costs"}) {
+    std::vector<double> half = whole[static_cast<std::size_t>(k++)];
+    for (double& value : half) value /= 2;
+    ExpectColumnsNear(CellValues(RowIn(dcf_, "Totals", name)), half, name);
+  }
+  std::vector<double> halfUnits = wholeUnits;
+  for (double& value : halfUnits) value /= 2;
+  ExpectColumnsNear(SumOf<VGrossRentRow>(dcf_), halfUnits, "unit rows");
+}
+
+// A property with nothing in it still has its frame.
+TEST(PropertyDCFFrameTest, AnEmptyPropertyHasOnlyTheFrame) {
+  VPortfolio portfolio;
+  VProperty& property = portfolio.Properties.AddProperty();
+  property.Name = "";  // no name: its rows are grouped under "(none)"
+  VModelOptions options;
+  VDCF dcf;
+  dcf.StartDate = D(2008, 1, 1);
+  dcf.ExitDate = D(2010, 1, 1);
+  VPropertyDCFBuilder builder(property, options, dcf);
+  VSilentProgress progress;
+  ASSERT_TRUE(dcf.Build(builder, progress));
+  std::vector<std::string> captions;
+  for (int i = 0; i < dcf.GetRowCount(); ++i) {
+    const VCustomRow& row = dcf.Rows.GetItem(i);
+    const auto* band = dynamic_cast<const VBandRow*>(&row);
+    captions.push_back(band != nullptr ? band->Texts.at(0) : row.GetCellText(0));
+  }
+  const std::vector<std::string> expected = {
+      "",          "Gross Rent",     "Purchase/Sale", "Gross",      "Purch. Costs",
+      "Net",       "Seller's Costs", "Net Net",       "Totals",     "Gross Rent",
+      "Head Rent", "Costs",          "Purchase/Sale", "Net Income", "Cashflow"};
+  EXPECT_EQ(captions, expected);
+  EXPECT_TRUE(dcf.TreeData.FindGroup("Property")->Values.Contains("(none)"));
+  EXPECT_FALSE(dcf.TreeData.FindGroup("Property")->Values.Contains(""));
+
+  builder.SetPurchasePrice(12.34567);
+  EXPECT_EQ(property.Purchase.Gross.Raw(), 123457);
+  EXPECT_EQ(property.Purchase.Date, kEmptyDate);
+}
+
+}  // namespace
+}  // namespace brantor
