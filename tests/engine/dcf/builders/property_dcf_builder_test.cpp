@@ -298,3 +298,77 @@ TEST(PropertyDCFFrameTest, AnEmptyPropertyHasOnlyTheFrame) {
 
 }  // namespace
 }  // namespace brantor
+
+namespace brantor {
+namespace {
+
+// One unit paying 100,000 a year in advance each 1 January, repairs of 5,000 on 1/1/2009, bought
+// for 1,000,000 on the start of a yearly DCF from 1/1/2008 to 1/1/2010 and sold for 1,200,000
+// net at its exit, nothing else. By hand: the cash flow is -900,000 on 1/1/2008, +95,000 on
+// 1/1/2009 and +1,200,000 on 1/1/2010. NPV at 8 % = -900,000 + 95,000 / 1.08 + 1,200,000 / 1.08^2
+// = 216,769.547325; the IRR solves -900,000 + 95,000 / (1 + r) + 1,200,000 / (1 + r)^2 = 0,
+// r = 20.8683841 %. The MIRR takes each payment as it is, not netted by day: the rents of
+// 100,000 and the sale compounded to the exit at 5 % (100,000 x 1.05^2 + 100,000 x 1.05 +
+// 1,200,000 = 1,415,250) over the price and the repairs discounted to the start at 8 %
+// (1,000,000 + 5,000 / 1.08 = 1,004,629.63): (1,415,250 / 1,004,629.63)^(1/2) - 1 = 18.6898526 %
+// (python3).
+TEST(PropertyDCFByHandTest, EveryCellOfASmallPropertyIsWorkedByHand) {
+  testing::LetUnitModel model;
+  VProperty& property = model.Property;
+  property.CurrencyCode = "GBP";
+  VRentReceived& received = model.Unit.RentReceived;
+  received.Recurrence = TRentRecurrence::Yearly;
+  received.Advance = true;
+  received.DayOfMonth = 1;
+  received.MonthOfYear = 1;
+  received.UpdateState();
+  VCost& repairs = model.AddCost("Repairs", TCostBasis::Amount, 5000);
+  repairs.Schedule = TCostSchedule::NonRecurring;
+  repairs.Date = D(2009, 1, 1);
+  property.Purchase.Method = TManualAuto::Manual;
+  property.Purchase.Gross = Money::FromDouble(1000000);
+  property.Purchase.Date = D(2008, 1, 1);
+  property.Sale.Method = TManualAuto::Manual;
+  property.Sale.NetNet = Money::FromDouble(1200000);
+  VDCF dcf;
+  dcf.StartDate = D(2008, 1, 1);
+  dcf.ExitDate = D(2010, 1, 1);
+  dcf.DiscountRate = 8;
+  dcf.FinanceRate = 8;
+  dcf.ReinvestRate = 5;
+  VPropertyDCFBuilder builder(property, model.Options, dcf);
+  VSilentProgress progress;
+  ASSERT_TRUE(dcf.Build(builder, progress));
+
+  struct Line {
+    const char* Band;
+    const char* Caption;
+    std::vector<double> Cells;  // 2008, 2009
+  };
+  const Line lines[] = {
+      {"Gross Rent", "", {100000, 100000}},  // the unit, captioned by its (blank) tenant
+      {"Gross Rent", "Repairs", {0, -5000}},
+      {"Costs", "Repairs", {0, -5000}},
+      {"Purchase/Sale", "Gross", {-1000000, 1200000}},
+      {"Purchase/Sale", "Purch. Costs", {0, 0}},
+      {"Purchase/Sale", "Net", {-1000000, 1200000}},
+      {"Purchase/Sale", "Seller's Costs", {0, 0}},
+      {"Purchase/Sale", "Net Net", {-1000000, 1200000}},
+      {"Totals", "Gross Rent", {100000, 100000}},
+      {"Totals", "Head Rent", {0, 0}},
+      {"Totals", "Costs", {0, -5000}},
+      {"Totals", "Purchase/Sale", {-1000000, 1200000}},
+      {"Totals", "Net Income", {100000, 95000}},
+      {"Totals", "Cashflow", {-900000, 1295000}},
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(std::string(line.Band) + " / " + line.Caption);
+    EXPECT_EQ(CellValues(RowIn(dcf, line.Band, line.Caption)), line.Cells);
+  }
+  EXPECT_NEAR(dcf.NPV, 216769.547325, 1e-6);
+  EXPECT_NEAR(dcf.IRR, 20.8683841, 1e-4);  // the solver stops within 0.5 of a zero value
+  EXPECT_NEAR(dcf.MIRR, 18.6898526, 1e-6);
+}
+
+}  // namespace
+}  // namespace brantor
