@@ -7,11 +7,11 @@
 
 #include "core/model/container/data.h"
 #include "core/runtime/progress.h"
+#include "files/container/container_fakes.h"
 #include "files/container/file_saver.h"
 #include "files/container/zip_archive.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
-#include "files/container/container_fakes.h"
 
 namespace brantor {
 namespace {
@@ -20,10 +20,10 @@ using testing::ExitStatus;
 using testing::FolderNames;
 using testing::Output;
 using testing::ReadFile;
-using testing::WriteFile;
 using testing::ReadRecord;
 using testing::RecordingNewerVersionPrompt;
 using testing::ScriptedPasswordPrompt;
+using testing::WriteFile;
 
 std::string Document(const std::string& root, const std::string& version) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + " Version=\"" + version +
@@ -109,7 +109,8 @@ TEST(ModelFileLoader, AnUnprotectedArchiveAsksForNoPassword) {
 
 // Each file is loaded from a folder of its own, which must hold nothing else afterwards.
 TEST(ModelFileLoader, RefusesWhatItCannotReadWithTheMessageAndLeavesNothingBehind) {
-  const std::string protectedModel = ZipSingleEntry("x.brx", Document("ORVANEBRANTOR", "13"), "secret");
+  const std::string protectedModel =
+      ZipSingleEntry("x.brx", Document("ORVANEBRANTOR", "13"), "secret");
   struct Case {
     const char* what;
     std::string name;
@@ -119,16 +120,37 @@ TEST(ModelFileLoader, RefusesWhatItCannotReadWithTheMessageAndLeavesNothingBehin
     int asked;
   };
   const std::vector<Case> cases = {
-      {"a wrong password, then Cancel", "x.brm", protectedModel, {"wrong", std::nullopt},
-       "Incorrect password for file path", 2},
-      {"the same wrong password twice", "x.brm", protectedModel, {"wrong", "wrong"},
-       "Incorrect password for file path", 2},
+      {"a wrong password, then Cancel",
+       "x.brm",
+       protectedModel,
+       {"wrong", std::nullopt},
+       "Incorrect password for file path",
+       2},
+      {"the same wrong password twice",
+       "x.brm",
+       protectedModel,
+       {"wrong", "wrong"},
+       "Incorrect password for file path",
+       2},
       {"a foreign root", "x.brx", Document("Pisces", "13"), {}, "Not an BRANTOR file.", 0},
-      {"no version", "x.brx", Document("ORVANEBRANTOR", "abc"), {}, "No version attribute present.", 0},
-      {"a zip named .brx", "x.brx", ZipSingleEntry("x.brx", Document("ORVANEBRANTOR", "13"), ""), {},
-       "Error reading path", 0},
-      {"plain text named .brm", "x.brm", Document("ORVANEBRANTOR", "13"), {},
-       "Cannot read the zipped model file \"path\"", 0},
+      {"no version",
+       "x.brx",
+       Document("ORVANEBRANTOR", "abc"),
+       {},
+       "No version attribute present.",
+       0},
+      {"a zip named .brx",
+       "x.brx",
+       ZipSingleEntry("x.brx", Document("ORVANEBRANTOR", "13"), ""),
+       {},
+       "Error reading path",
+       0},
+      {"plain text named .brm",
+       "x.brm",
+       Document("ORVANEBRANTOR", "13"),
+       {},
+       "Cannot read the zipped model file \"path\"",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +162,8 @@ TEST(ModelFileLoader, RefusesWhatItCannotReadWithTheMessageAndLeavesNothingBehin
     EXPECT_EQ(result.read.readers, 0);
     EXPECT_EQ(result.asked, c.asked);
     std::string error = c.error;
-    if (const size_t at = error.find("path"); at != std::string::npos) error.replace(at, 4, fileName);
+    if (const size_t at = error.find("path"); at != std::string::npos)
+      error.replace(at, 4, fileName);
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0].substr(0, error.size()), error);
     EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{c.name});
@@ -150,8 +173,8 @@ TEST(ModelFileLoader, RefusesWhatItCannotReadWithTheMessageAndLeavesNothingBehin
 TEST(ModelFileLoader, ReadsEveryVersionUpToItsOwnAndReportsALaterOne) {
   struct Case {
     std::string root, version;
-    int readVersion;       // 0: no reader
-    int newerVersion;      // 0: no report
+    int readVersion;   // 0: no reader
+    int newerVersion;  // 0: no report
   };
   for (const Case& c : std::vector<Case>{{"ORVANEBRANTOR", "13", 13, 0},
                                          {"orvanebrantor", "1", 1, 0},
@@ -164,8 +187,8 @@ TEST(ModelFileLoader, ReadsEveryVersionUpToItsOwnAndReportsALaterOne) {
     const LoadResult result = Load(folder.PathOf("x.brx"));
     EXPECT_EQ(result.loaded, c.readVersion != 0);
     EXPECT_EQ(result.read.version, c.readVersion);
-    EXPECT_EQ(result.newerVersions, c.newerVersion == 0 ? std::vector<int>{}
-                                                        : std::vector<int>{c.newerVersion});
+    EXPECT_EQ(result.newerVersions,
+              c.newerVersion == 0 ? std::vector<int>{} : std::vector<int>{c.newerVersion});
     EXPECT_TRUE(result.errors.empty());
   }
 }
@@ -180,9 +203,9 @@ TEST(ModelFileLoader, WithoutANewerVersionPromptSaysTheProgramMustBeUpgraded) {
   std::istringstream stream(ReadFile(folder.PathOf("x.brx")));
   VData data;
   EXPECT_FALSE(loader.Load(stream, data));
-  EXPECT_EQ(notifier.errors, std::vector<std::string>{
-                                 "Brantor must be upgraded in order to read this file (14).\n\n"
-                                 "Please contact Orvane for an upgrade."});
+  EXPECT_EQ(notifier.errors,
+            std::vector<std::string>{"Brantor must be upgraded in order to read this file (14).\n\n"
+                                     "Please contact Orvane for an upgrade."});
 }
 
 }  // namespace

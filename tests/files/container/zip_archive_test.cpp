@@ -41,7 +41,8 @@ TEST(ModelContainer, ChoosesTheZipByTheExtensionInAnyCaseAndNamesTheEntryAfterTh
 TEST(ZipArchive, GivesBackTheEntryWithOrWithoutAPassword) {
   for (const std::string password : {"", "secret", "caf\xC3\xA9 \xC2\xA3"}) {
     SCOPED_TRACE(password);
-    const VUnzipped unzipped = UnzipFirstEntry(ZipSingleEntry("x.brx", kDocument, password), password);
+    const VUnzipped unzipped =
+        UnzipFirstEntry(ZipSingleEntry("x.brx", kDocument, password), password);
     EXPECT_EQ(unzipped.Status, TStatus::Extracted);
     EXPECT_EQ(unzipped.Content, kDocument);
   }
