@@ -2,17 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace brantor {
 
-namespace {
-
-void StripTrailingZeros(std::string& digits) {
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+void DecimalDigits::StripTrailingZeros() {
+  while (count_ > 0 && digits_[count_ - 1] == '0') --count_;
 }
-
-}  // namespace
 
 DecimalDigits DecimalDigits::FromDouble(double value) {
   DecimalDigits d;
@@ -20,52 +15,43 @@ DecimalDigits DecimalDigits::FromDouble(double value) {
   if (value == 0) return d;
   // "d.dddddddddddddde+xx": 15 significant digits, correctly rounded, locale independent.
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, 14);
-  const std::string text(buffer, result.ptr);
-  const std::size_t e = text.find('e');
-  d.Digits = text.substr(0, 1) + text.substr(2, e - 2);
-  d.Exponent = std::atoi(text.c_str() + e + 1) + 1;
-  StripTrailingZeros(d.Digits);
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                  std::chars_format::scientific, kSignificant - 1)
+                        .ptr;
+  d.digits_[d.count_++] = buffer[0];
+  const char* e = buffer + 2;
+  for (; *e != 'e'; ++e) d.digits_[d.count_++] = *e;
+  const char* exponent = e + 1;
+  if (*exponent == '+') ++exponent;
+  int power = 0;
+  std::from_chars(exponent, end, power);
+  d.Exponent = power + 1;
+  d.StripTrailingZeros();
   return d;
 }
 
 void DecimalDigits::RoundToDecimals(int decimals) {
   const long keep = static_cast<long>(Exponent) + decimals;
   if (keep < 0) {
-    Digits.clear();
+    count_ = 0;
     return;
   }
-  if (keep >= static_cast<long>(Digits.size())) return;
-  const bool up = Digits[keep] >= '5';
-  Digits.resize(keep);
+  if (keep >= count_) return;
+  const bool up = digits_[keep] >= '5';
+  count_ = static_cast<int>(keep);
   if (up) {
     long i = keep - 1;
-    while (i >= 0 && Digits[i] == '9') Digits[i--] = '0';
+    while (i >= 0 && digits_[i] == '9') digits_[i--] = '0';
     if (i < 0) {
-      Digits.insert(Digits.begin(), '1');
+      // Every kept digit was 9: a 1 leads and the zeros after it go.
+      digits_[0] = '1';
+      count_ = 1;
       ++Exponent;
     } else {
-      ++Digits[i];
+      ++digits_[i];
     }
   }
-  StripTrailingZeros(Digits);
-}
-
-std::string DecimalDigits::IntegerDigits() const {
-  if (Exponent <= 0 || Digits.empty()) return {};
-  std::string result = Digits.substr(0, std::min<std::size_t>(Exponent, Digits.size()));
-  result.append(Exponent - result.size(), '0');
-  return result;
-}
-
-std::string DecimalDigits::FractionDigits(int count) const {
-  std::string result;
-  for (int i = 0; i < count; ++i) {
-    const long index = static_cast<long>(Exponent) + i;
-    result += index >= 0 && index < static_cast<long>(Digits.size()) ? Digits[index] : '0';
-  }
-  return result;
+  StripTrailingZeros();
 }
 
 }  // namespace brantor

@@ -1,7 +1,8 @@
 #include "core/runtime/number_format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "core/runtime/decimal_digits.h"
 
@@ -16,25 +17,29 @@ bool IsPlaceholder(char c) {
   return c == '0' || c == '#';
 }
 
-// Splits a pattern at the ";" that stand outside quotes.
-std::vector<std::string_view> SplitSections(std::string_view pattern) {
-  std::vector<std::string_view> sections;
-  std::size_t start = 0;
-  char quote = 0;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (IsQuote(c)) {
-      quote = c;
-    } else if (c == ';') {
-      sections.push_back(pattern.substr(start, i - start));
-      start = i + 1;
+// The first three sections of a pattern, split at the ";" that stand outside quotes; any more
+// are not used.
+struct Sections {
+  std::array<std::string_view, 3> Items;
+  std::size_t Count = 0;
+
+  explicit Sections(std::string_view pattern) {
+    std::size_t start = 0;
+    char quote = 0;
+    for (std::size_t i = 0; i < pattern.size() && Count < Items.size(); ++i) {
+      const char c = pattern[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (IsQuote(c)) {
+        quote = c;
+      } else if (c == ';') {
+        Items[Count++] = pattern.substr(start, i - start);
+        start = i + 1;
+      }
     }
+    if (Count < Items.size()) Items[Count++] = pattern.substr(start);
   }
-  sections.push_back(pattern.substr(start));
-  return sections;
-}
+};
 
 // What a section asks of the number: its digit placeholders and grouping.
 struct SectionLayout {
@@ -69,23 +74,24 @@ struct SectionLayout {
   }
 };
 
-// Lays the digits into the section's placeholders, keeping its literals in place.
+// Lays the digits into the section's placeholders, keeping its literals in place. The integer
+// part is the number's digits after as many leading zeros as the section asks for.
 class SectionWriter {
  public:
   SectionWriter(const SectionLayout& layout, const DecimalDigits& number,
-                const FormatSettings& settings)
-      : layout_(layout), settings_(settings) {
-    integer_ = number.IntegerDigits();
-    if (static_cast<int>(integer_.size()) < layout.MinIntegerDigits) {
-      integer_.insert(0, layout.MinIntegerDigits - integer_.size(), '0');
-    }
-    fraction_ = number.FractionDigits(layout.MaxDecimals);
-    while (static_cast<int>(fraction_.size()) > layout.MinDecimals && fraction_.back() == '0') {
-      fraction_.pop_back();
+                const FormatSettings& settings, std::string& out)
+      : layout_(layout), number_(number), settings_(settings), out_(out) {
+    const int digits = number.IntegerCount();
+    integerLength_ = std::max(digits, layout.MinIntegerDigits);
+    padding_ = integerLength_ - digits;
+    fractionLength_ = layout.MaxDecimals;
+    while (fractionLength_ > layout.MinDecimals &&
+           number.FractionDigit(fractionLength_ - 1) == '0') {
+      --fractionLength_;
     }
   }
 
-  std::string Write(std::string_view section) {
+  void Write(std::string_view section) {
     bool afterPoint = false;
     int placeholder = 0;
     int decimal = 0;
@@ -102,10 +108,10 @@ class SectionWriter {
         continue;
       } else if (c == '.' && !afterPoint) {
         afterPoint = true;
-        if (placeholder == 0) WriteIntegerDigits(0, integer_.size());
-        if (!fraction_.empty()) out_ += settings_.DecimalSeparator;
+        if (placeholder == 0) WriteIntegerDigits(0, integerLength_);
+        if (fractionLength_ > 0) out_ += settings_.DecimalSeparator;
       } else if (IsPlaceholder(c) && afterPoint) {
-        if (decimal < static_cast<int>(fraction_.size())) out_ += fraction_[decimal];
+        if (decimal < fractionLength_) out_ += number_.FractionDigit(decimal);
         ++decimal;
       } else if (IsPlaceholder(c)) {
         WriteIntegerPlaceholder(placeholder++);
@@ -113,22 +119,24 @@ class SectionWriter {
         out_ += c;
       }
     }
-    return out_;
   }
 
  private:
+  char IntegerDigit(long index) const {
+    return index < padding_ ? '0' : number_.IntegerDigit(static_cast<int>(index - padding_));
+  }
+
   void WriteIntegerPlaceholder(int index) {
-    const long length = static_cast<long>(integer_.size());
-    const long excess = length - layout_.IntegerPlaceholders;
+    const long excess = static_cast<long>(integerLength_) - layout_.IntegerPlaceholders;
     if (index == 0 && excess > 0) WriteIntegerDigits(0, excess);
     const long position = excess + index;
     if (position >= 0) WriteIntegerDigits(position, position + 1);
   }
 
   void WriteIntegerDigits(long from, long to) {
-    const long length = static_cast<long>(integer_.size());
+    const long length = integerLength_;
     for (long i = from; i < to; ++i) {
-      out_ += integer_[i];
+      out_ += IntegerDigit(i);
       if (layout_.Grouping && i < length - 1 && (length - 1 - i) % 3 == 0) {
         out_ += settings_.ThousandSeparator;
       }
@@ -136,11 +144,24 @@ class SectionWriter {
   }
 
   const SectionLayout& layout_;
+  const DecimalDigits& number_;
   const FormatSettings& settings_;
-  std::string integer_;
-  std::string fraction_;
-  std::string out_;
+  std::string& out_;
+  int integerLength_ = 0;
+  int padding_ = 0;
+  int fractionLength_ = 0;
 };
+
+// The digits before the point, "0" for a value below 1.
+void AppendIntegerDigits(std::string& text, const DecimalDigits& number) {
+  const int count = number.IntegerCount();
+  if (count == 0) text += '0';
+  for (int i = 0; i < count; ++i) text += number.IntegerDigit(i);
+}
+
+void AppendFractionDigits(std::string& text, const DecimalDigits& number, int count) {
+  for (int i = 0; i < count; ++i) text += number.FractionDigit(i);
+}
 
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return "NAN";
@@ -151,11 +172,11 @@ std::string NonFiniteText(double value) {
 
 std::string FormatFloat(std::string_view pattern, double value, const FormatSettings& settings) {
   if (pattern.empty() || !std::isfinite(value)) return FloatToStr(value, settings);
-  const std::vector<std::string_view> sections = SplitSections(pattern);
-  std::string_view section = sections[0];
+  const Sections sections(pattern);
+  std::string_view section = sections.Items[0];
   bool minus = value < 0;
-  if (minus && sections.size() > 1 && !sections[1].empty()) {
-    section = sections[1];
+  if (minus && sections.Count > 1 && !sections.Items[1].empty()) {
+    section = sections.Items[1];
     minus = false;
   }
   SectionLayout layout(section);
@@ -163,23 +184,31 @@ std::string FormatFloat(std::string_view pattern, double value, const FormatSett
   number.RoundToDecimals(layout.MaxDecimals);
   if (number.IsZero()) {
     minus = false;
-    if (sections.size() > 2 && !sections[2].empty()) {
-      section = sections[2];
+    if (sections.Count > 2 && !sections.Items[2].empty()) {
+      section = sections.Items[2];
       layout = SectionLayout(section);
     }
   }
-  const std::string text = SectionWriter(layout, number, settings).Write(section);
-  return minus ? "-" + text : text;
+  std::string text;
+  // Room for the literals, the digits with a separator to every three, and a sign.
+  text.reserve(section.size() + 4 * static_cast<std::size_t>(number.IntegerCount()) / 3 +
+               static_cast<std::size_t>(layout.MaxDecimals) + 2);
+  if (minus) text += '-';
+  SectionWriter(layout, number, settings, text).Write(section);
+  return text;
 }
 
 std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   DecimalDigits number = DecimalDigits::FromDouble(value);
   number.RoundToDecimals(decimals);
-  std::string integer = number.IntegerDigits();
-  std::string text = (number.Negative && !number.IsZero() ? "-" : "") +
-                     (integer.empty() ? std::string("0") : integer);
-  if (decimals > 0) text += "." + number.FractionDigits(decimals);
+  std::string text;
+  if (number.Negative && !number.IsZero()) text += '-';
+  AppendIntegerDigits(text, number);
+  if (decimals > 0) {
+    text += '.';
+    AppendFractionDigits(text, number, decimals);
+  }
   return text;
 }
 
@@ -187,17 +216,22 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   const DecimalDigits number = DecimalDigits::FromDouble(value);
   if (number.IsZero()) return "0";
-  const std::string sign = number.Negative ? "-" : "";
+  const std::string_view digits = number.Digits();
+  std::string text = number.Negative ? "-" : "";
   if (number.Exponent < -4 || number.Exponent > 15) {
-    std::string text = sign + number.Digits.substr(0, 1);
-    if (number.Digits.size() > 1) text += settings.DecimalSeparator + number.Digits.substr(1);
+    text += digits.front();
+    if (digits.size() > 1) {
+      text += settings.DecimalSeparator;
+      text += digits.substr(1);
+    }
     return text + "E" + std::to_string(number.Exponent - 1);
   }
-  const std::string integer = number.IntegerDigits();
-  const int decimals = std::max(0, static_cast<int>(number.Digits.size()) - number.Exponent);
-  std::string text = sign + (integer.empty() ? std::string("0") : integer);
-  if (decimals > 0) text += settings.DecimalSeparator + number.FractionDigits(decimals);
+  const int decimals = std::max(0, static_cast<int>(digits.size()) - number.Exponent);
+  AppendIntegerDigits(text, number);
+  if (decimals > 0) {
+    text += settings.DecimalSeparator;
+    AppendFractionDigits(text, number, decimals);
+  }
   return text;
 }
-
 }  // namespace brantor

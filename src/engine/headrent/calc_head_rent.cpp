@@ -7,6 +7,7 @@
 namespace brantor {
 
 void VCalcHeadRent::AddPortionLine(VLineList* lines, double portion, double wholeHeadRent) {
+  if (lines == nullptr) return;
   AddLine(lines, "Head Rent (" + FormatFloat("0.0000", portion) + ")", -wholeHeadRent);
 }
 

@@ -66,10 +66,12 @@ void VUnitIncome::AddHeadRent(VIncome& layer, TDateTime date, double rent, doubl
   if (tenure == nullptr || !tenure->HasHeadLease()) return;
   const std::unique_ptr<VCalcHeadRent> calculator =
       CreateHeadRentCalculator(*tenure->HeadLease, ERV, RentalProfile);
+  const bool written = Working == TWorking::Written;
   std::optional<VLineList> lines;
-  if (Options.ReportOptions.ValuationHeadRentDetail) lines.emplace(layer.CurrencyCode);
+  if (written && Options.ReportOptions.ValuationHeadRentDetail) lines.emplace(layer.CurrencyCode);
   const double amount = calculator->Calculate(lines ? &*lines : nullptr, date, rent, share);
   layer.HeadRents.Add({tenure, share, amount});
+  if (!written) return;
   if (lines) layer.TakeLines(*lines);
   layer.AddLine("Head Rent", FormatCurrencyAmount(Unit.GetCurrencyCode(), ",0", amount));
 }
@@ -125,11 +127,12 @@ std::string VUnitIncome::CostDetail(const VCost& cost, const VIncome& layer, TDa
 
 void VUnitIncome::AddCost(VCost& cost, VIncome& layer, TDateTime date, double share) const {
   double amount = CostAmount(cost, date, share);
+  if (cost.Receipt) amount = -amount;
+  layer.Costs.Add({&cost, share, amount});
+  if (Working == TWorking::Skipped) return;
   // The detail is worked out only where it is shown: formatting is most of a cost's time.
   const std::string detail =
       Options.ReportOptions.ValuationCostDetail ? CostDetail(cost, layer, date, share) : "";
-  if (cost.Receipt) amount = -amount;
-  layer.Costs.Add({&cost, share, amount});
   layer.AddLine(cost.Name + " " + detail,
                 FormatCurrencyAmount(Unit.GetCurrencyCode(), ",0", -amount));
 }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/runtime/date_time.h"
+#include "engine/income/income_flow.h"
 
 namespace brantor {
 
 class VCost;
 class VIncome;
-class VIncomeFlow;
 class VRentalProfile;
 class VUnit;
 struct VModelOptions;
@@ -18,10 +18,11 @@ struct VModelOptions;
 class VUnitIncome {
  public:
   // rentalProfile is the profile prepared for the build; erv the rental value that costs and
-  // head rents on rental value are taken of.
+  // head rents on rental value are taken of. Skipped working leaves the layers without the
+  // lines of their head rents and costs, for flows read only for their totals.
   VUnitIncome(VUnit& unit, const VModelOptions& options, const VRentalProfile& rentalProfile,
-              double erv)
-      : Options(options), Unit(unit), RentalProfile(rentalProfile), ERV(erv) {}
+              double erv, TWorking working = TWorking::Written)
+      : Options(options), Unit(unit), RentalProfile(rentalProfile), ERV(erv), Working(working) {}
 
   // Every layer takes the rent in force at its date.
   void SetRents(VIncomeFlow& flow) const;
@@ -42,6 +43,7 @@ class VUnitIncome {
   VUnit& Unit;
   const VRentalProfile& RentalProfile;
   double ERV;
+  TWorking Working;
 
  private:
   double CostAmount(const VCost& cost, TDateTime date, double share) const;

@@ -48,13 +48,14 @@ void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTim
   FillFlow(unit, profile, flow, date, unit.ERV.Value, DeductsHeadRentFromUnits(headLease));
 }
 
-void VUnitValuation::BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const {
+void VUnitValuation::BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
+                                      TWorking working) const {
   unit.CalcRentalProfile(date, Options);
   CalcHeadLeaseProfile(unit, date);
   VRentalProfile profile;
   profile.Assign(unit.RentalProfile);
   ApplyValuationIndexation(unit, profile, date, kEmptyDate);
-  FillFlow(unit, profile, flow, date, unit.ERV.Value, true);
+  FillFlow(unit, profile, flow, date, unit.ERV.Value, true, working);
 }
 
 void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile,
@@ -67,10 +68,10 @@ void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile
 
 void VUnitValuation::BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                                           TDateTime exitDate, VIncomeFlow& flow,
-                                          const VRateProfile& growth) const {
+                                          const VRateProfile& growth, TWorking working) const {
   const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth);
   CalcHeadLeaseProfile(unit, startDate);
-  FillFlow(unit, profile, flow, exitDate, erv, true);
+  FillFlow(unit, profile, flow, exitDate, erv, true, working);
 }
 
 double VUnitValuation::PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
@@ -94,9 +95,10 @@ void VUnitValuation::ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime
 }
 
 void VUnitValuation::FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow,
-                              TDateTime date, double erv, bool deductHeadRents) const {
+                              TDateTime date, double erv, bool deductHeadRents,
+                              TWorking working) const {
   VUnitEvents(unit, profile).Build(flow, date);
-  const VUnitIncome income(unit, Options, profile, erv);
+  const VUnitIncome income(unit, Options, profile, erv, working);
   income.SetRents(flow);
   if (deductHeadRents) income.AddHeadRents(flow);
   income.AddCosts(flow);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/runtime/date_time.h"
+#include "engine/income/income_flow.h"
 
 namespace brantor {
 
-class VIncomeFlow;
 class VRateProfile;
 class VRentalProfile;
 class VUnit;
@@ -21,8 +21,10 @@ class VUnitValuation {
   // where the unit applies it to valuations; the head rent is deducted unless the tenure values
   // it as a capital deduction of its own.
   void BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const;
-  // The flow of running yields at date: no implied growth; the head rent always deducted.
-  void BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const;
+  // The flow of running yields at date: no implied growth; the head rent always deducted. The
+  // yields read only totals, so a valuation skips the lines of head rents and costs.
+  void BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
+                        TWorking working = TWorking::Written) const;
   // The flow to capitalise at exitDate: the profile at startDate projected past the lease to
   // exitDate and grown by growth, at the ERV grown likewise. profile is the caller's scratch
   // profile, overwritten.
@@ -31,8 +33,8 @@ class VUnitValuation {
                               const VRateProfile& growth) const;
   // The same for the running yields at exit: the head rent always deducted.
   void BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
-                            TDateTime exitDate, VIncomeFlow& flow,
-                            const VRateProfile& growth) const;
+                            TDateTime exitDate, VIncomeFlow& flow, const VRateProfile& growth,
+                            TWorking working = TWorking::Written) const;
 
   // Under the shortcut DCF with a review still to come: the rental growth implied by the unit's
   // initial and equated yields is written into its cap profile as the third rate, and the ERV
@@ -47,7 +49,7 @@ class VUnitValuation {
                             TDateTime exitDate, const VRateProfile& growth) const;
   // Layers from date on with their rents, head rents when asked and costs, and net incomes.
   void FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow, TDateTime date,
-                double erv, bool deductHeadRents) const;
+                double erv, bool deductHeadRents, TWorking working = TWorking::Written) const;
 };
 
 }  // namespace brantor

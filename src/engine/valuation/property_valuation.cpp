@@ -71,7 +71,7 @@ void VPropertyValuation::BuildYieldFlows(VProperty& property, VIncomeFlowList& f
                                          TDateTime date) const {
   const VUnitValuation unitValuation(Options);
   for (VUnit* unit : property.IncludedUnits()) {
-    unitValuation.BuildYieldIncome(*unit, AddFlow(flows, property), date);
+    unitValuation.BuildYieldIncome(*unit, AddFlow(flows, property), date, TWorking::Skipped);
   }
 }
 
@@ -104,7 +104,8 @@ void VPropertyExitValuation::BuildExitYieldFlows(VProperty& property, VIncomeFlo
   VRentalProfile scratch;
   for (VUnit* unit : property.IncludedUnits()) {
     unitValuation.BuildExitYieldIncome(*unit, scratch, startDate, exitDate,
-                                       AddFlow(flows, property), GrowthOf(*unit));
+                                       AddFlow(flows, property), GrowthOf(*unit),
+                                       TWorking::Skipped);
   }
 }
 

@@ -18,7 +18,8 @@ class VPropertyValuation {
   // The flows to capitalise at date, each set up by its capitalisation rules.
   void BuildCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
                          TDateTime date) const;
-  // The units' flows at date as running yields read them: no rules.
+  // The units' flows at date as running yields read them: no rules, no lines of head rents
+  // or costs.
   void BuildYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime date) const;
 
   const VModelOptions& Options;

@@ -38,6 +38,20 @@ TEST(FormatFloat, PatternsOfTheFilesAndDisplays) {
       {"0.00;(0.00);\"nil\"", 0.001, "nil"},
       {"0.00;(0.00);\"nil\"", -5, "(5.00)"},
       {"0.00;;\"nil\"", -5, "-5.00"},
+      // A carry through every kept digit adds one before them: 999.9996 to 1000.000.
+      {"0.000", 999.9996, "1000.000"},
+      {"#,##0", 999.5, "1,000"},
+      {"0", 0.5, "1"},
+      {"0.##", 0.999, "1"},
+      // Beyond the 15 significant digits an integer part is zeros.
+      {",0", 1.25e20, "125,000,000,000,000,000,000"},
+      {"0.0000", 1e-20, "0.0000"},
+      {"0.0000", -0.00004, "0.0000"},
+      // The value is first taken to 15 digits, 0.00015 and not 0.000149999..., then rounded.
+      {"0.0000", 0.00015, "0.0002"},
+      {"0000.0", 12.34, "0012.3"},
+      {"0.0000000000000000", 1.0 / 3, "0.3333333333333330"},
+      {"0;;;x", 0, "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected) << c.pattern << " of " << c.value;

@@ -177,6 +177,23 @@ TEST_F(UnitIncomeTest, AHeadRentValuedAsCapitalIsLeftToTheTenureButStillReducesT
                    "  Head Rent: £12,000", "Relet 01/01/2015", "  Head Rent: £12,000"}));
 }
 
+// A valuation reads its running-yield flows for their totals alone: the same head rents and
+// costs are deducted, and none of their lines, detail included, is written to be thrown away.
+TEST_F(UnitIncomeTest, AYieldFlowReadForItsTotalsDeductsTheSameWithoutLines) {
+  VHeadLease& headLease = LetAllUnder(THeadRentMethod::AsWhen);
+  headLease.HeadRentPercentage = 10;
+  AddCost("Service Charge", TCostBasis::Amount, 10000).ApportionMethod = TApportionMethod::Number;
+  Options.ReportOptions.ValuationHeadRentDetail = true;
+  Options.ReportOptions.ValuationCostDetail = true;
+  VUnitValuation(Options).BuildYieldIncome(Unit, flow_, date_, TWorking::Skipped);
+  EXPECT_EQ(FlowLines(flow_),
+            (Lines{"Current Rent 01/01/2007", "Review 01/01/2010", "Relet 01/01/2015"}));
+  // 10% of the rents 100,000, 120,000 and 120,000; a quarter of the 10,000 charge by number.
+  EXPECT_EQ(HeadRentTotals(), (std::vector<double>{10000, 12000, 12000}));
+  EXPECT_EQ(CostTotals(), (std::vector<double>{2500, 2500, 2500}));
+  EXPECT_EQ(flow_.GetItem(1).NetIncome, 120000 - 12000 - 2500);
+}
+
 TEST_F(UnitIncomeTest, AFreeholdUnitPaysNoHeadRent) {
   std::unique_ptr<VTenure> freehold = Property.Tenures.NewTenure();
   Unit.TenureRef.SetObject(*freehold);
