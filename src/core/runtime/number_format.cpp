@@ -189,10 +189,8 @@ std::string FormatFloat(std::string_view pattern, double value, const FormatSett
       layout = SectionLayout(section);
     }
   }
+  // No room is reserved: most texts fit in the string itself, and the kept ones stay small.
   std::string text;
-  // Room for the literals, the digits with a separator to every three, and a sign.
-  text.reserve(section.size() + 4 * static_cast<std::size_t>(number.IntegerCount()) / 3 +
-               static_cast<std::size_t>(layout.MaxDecimals) + 2);
   if (minus) text += '-';
   SectionWriter(layout, number, settings, text).Write(section);
   return text;
