@@ -1,10 +1,15 @@
 #pragma once
 
+#include <bit>
+#include <concepts>
+#include <initializer_list>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/enums/enum_names.h"
+#include "core/enums/enum_set.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
 
@@ -46,6 +51,18 @@ bool ReadBool(pugi::xml_node node, const char* name);
 template <NamedEnum E>
 E ReadEnum(pugi::xml_node node, const char* name) {
   return TextToEnum<E>(node.attribute(name).value());
+}
+
+// The members of a flag set whose attributes read as true.
+template <typename E, std::unsigned_integral M>
+TEnumSet<E, M> ReadFlags(pugi::xml_node node,
+                         std::initializer_list<std::pair<const char*, E>> members) {
+  M mask = 0;
+  for (const auto& [name, member] : members) {
+    if (ReadBool(node, name)) mask = static_cast<M>(mask | TEnumSet<E, M>{member}.Mask());
+  }
+  // A set holds nothing but its mask.
+  return std::bit_cast<TEnumSet<E, M>>(mask);
 }
 
 }  // namespace brantor

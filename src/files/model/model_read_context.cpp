@@ -1,0 +1,64 @@
+#include "files/model/model_read_context.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "core/identity/object.h"
+#include "core/identity/reference.h"
+#include "core/runtime/notifier.h"
+#include "core/xml/xml_helpers.h"
+#include "files/model/model_attributes.h"
+#include "files/model/model_vocabulary.h"
+
+namespace brantor {
+
+namespace names = model_names;
+
+std::size_t GUIDHash::operator()(const TGUID& guid) const {
+  // The generator's bits are random, so the first word spreads well enough.
+  std::size_t hash = guid.D1;
+  for (std::uint8_t byte : guid.D4) hash = hash * 31 + byte;
+  return hash;
+}
+
+void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
+  if (const pugi::xml_node pisces = element.child(names::PISCES)) {
+    object.PISCESSystem = ReadText(pisces, names::System);
+    object.PISCESID = ReadText(pisces, names::ID);
+  }
+  const pugi::xml_node idElement = element.child(names::ID);
+  if (!idElement) return;
+  const std::string text = GetNodeText(idElement);
+  if (text.empty()) return;
+  TGUID fileID;
+  if (!TryTextToGUID(text, fileID) || fileID.IsNull()) {
+    Notifier().Error("The identity \"" + text + "\" of a " + element.name() +
+                     " element is not valid; it was given a new one.");
+    return;
+  }
+  if (VObject::FindByID(fileID) == nullptr) {
+    object.SetID(fileID);
+  } else {
+    Redirect(fileID, object);
+  }
+}
+
+void VModelReadContext::ReadReference(pugi::xml_node element, const char* name,
+                                      VReference& reference) {
+  const std::string text = ReadText(element, name);
+  TGUID fileID;
+  if (!TryTextToGUID(text, fileID)) return;
+  reference.SetIDText(text);
+  references_.emplace_back(&reference, fileID);
+  referenced_.insert(fileID);
+}
+
+void VModelReadContext::ResolveReferences() {
+  if (renamed_.empty()) return;
+  for (const auto& [reference, fileID] : references_) {
+    const auto found = renamed_.find(fileID);
+    if (found != renamed_.end()) reference->SetObject(*found->second);
+  }
+}
+
+}  // namespace brantor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/runtime/guid.h"
+
+namespace brantor {
+
+class VObject;
+class VReference;
+class SortedTextList;
+
+struct GUIDHash {
+  std::size_t operator()(const TGUID& guid) const;
+};
+
+// What one read of a model document keeps between its elements: the document's version, and
+// the identities and references read so far. An object takes the identity written for it only
+// when no live object holds it; every reference read from the same document to such an object
+// is turned to the object this read made, never to the live one that happened to hold it.
+class VModelReadContext {
+ public:
+  VModelReadContext(int version, SortedTextList& costGroups)
+      : Version(version), CostGroups(costGroups) {}
+
+  // The ID and PISCES children of element into object. A malformed ID leaves the object its new
+  // identity and tells the user which element held it.
+  void ReadIdentity(pugi::xml_node element, VObject& object);
+  // The reference written in attribute name; malformed text leaves reference as it was.
+  void ReadReference(pugi::xml_node element, const char* name, VReference& reference);
+  // Turns the references read to the objects of this read; called once the document is read.
+  void ResolveReferences();
+  // Whether a reference read names fileID, the identity written for an object.
+  bool IsReferenced(const TGUID& fileID) const { return referenced_.contains(fileID); }
+  // From now on references read to fileID name object.
+  void Redirect(const TGUID& fileID, VObject& object) { renamed_[fileID] = &object; }
+
+  const int Version;
+  SortedTextList& CostGroups;
+
+ private:
+  std::unordered_map<TGUID, VObject*, GUIDHash> renamed_;
+  std::unordered_set<TGUID, GUIDHash> referenced_;
+  std::vector<std::pair<VReference*, TGUID>> references_;
+};
+
+}  // namespace brantor

@@ -1,0 +1,313 @@
+#include "files/model/model_reader.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/model/container/data.h"
+#include "core/model/investment/investment_results.h"
+#include "core/runtime/clock.h"
+#include "core/runtime/progress.h"
+#include "core/runtime/text_compare.h"
+#include "core/runtime/text_conversions.h"
+#include "core/xml/xml_helpers.h"
+#include "files/model/element_readers.h"
+#include "files/model/model_attributes.h"
+#include "files/model/model_read_context.h"
+#include "files/model/model_versions.h"
+#include "files/model/model_vocabulary.h"
+
+namespace brantor {
+
+namespace names = model_names;
+
+namespace {
+
+// A date of 0 or less, missing or unreadable, is today's.
+TDateTime ReadDateOrToday(pugi::xml_node element, const char* name) {
+  const TDateTime date = ReadDate(element, name);
+  return date > 0 ? date : Today();
+}
+
+// The integer of attribute name as a value of E, whose values run from 0 to count - 1;
+// fallback when out of that range.
+template <typename E>
+E ReadOrdinal(pugi::xml_node element, const char* name, int count, E fallback) {
+  const int value = ReadInteger(element, name);
+  return value >= 0 && value < count ? static_cast<E>(value) : fallback;
+}
+
+// The fields a unit can be sorted and shown by (Name, Ref, Tenant).
+constexpr int kUnitFieldCount = 3;
+
+void ReadOptions(pugi::xml_node element, VModelOptions& options) {
+  if (!element) return;
+  options.ApportionRentStartExit = ReadBool(element, names::ApportionRentStartExit);
+  options.ApportionRentReviews = ReadBool(element, names::ApportionRentReviews);
+  options.ApportionRentMethod = ReadEnum<TApportionRentMethod>(element, names::ApportionRentMethod);
+  options.Column1 = ReadOrdinal(element, names::Column1, kUnitFieldCount, options.Column1);
+  options.Column2 = ReadOrdinal(element, names::Column2, kUnitFieldCount, options.Column2);
+  options.UnitSort = ReadOrdinal(element, names::UnitSort, kUnitFieldCount, options.UnitSort);
+  options.ConsolidatePurchase = ReadEnum<TGrossNet>(element, names::ConsolidatePurchase);
+  options.ConsolidateSale = ReadEnum<TGrossNet>(element, names::ConsolidateSale);
+  options.ApportionMethod = ReadEnum<TApportionMethod>(element, names::ApportionMethod);
+  options.YPPerp = ReadBool(element, names::YPPerp);
+  options.YPPerpThreshold = ReadInteger(element, names::YPPerpThreshold);
+  if (const pugi::xml_node report = element.child(names::ReportOptions)) {
+    options.ReportOptions.ValuationHeadRentDetail =
+        ReadBool(report, names::ValuationHeadRentDetail);
+    options.ReportOptions.ValuationCostDetail = ReadBool(report, names::ValuationCostDetail);
+  }
+}
+
+void ReadExcelOptions(pugi::xml_node element, VExcelOptions& excel) {
+  if (!element) return;
+  excel.FileName = ReadText(element, names::FileName);
+  excel.StartDate = ReadDate(element, names::StartDate);
+  excel.ExitDate = ReadDate(element, names::ExitDate);
+  excel.Interval = ReadInteger(element, names::Interval);
+  excel.Projections = ReadBool(element, names::Projections);
+  excel.SelectedProperty = ReadBool(element, names::SelectedProperty);
+}
+
+// Each child named name, read by read into a new object appended to list.
+template <typename T, typename Read>
+void ReadEach(pugi::xml_node element, const char* name, VObjectListOf<T>& list, Read read) {
+  for (pugi::xml_node child : element.children()) {
+    if (!IsNamed(child, name)) continue;
+    auto object = std::make_unique<T>(&list);
+    T& added = *object;
+    list.Add(object.release());
+    read(child, added);
+  }
+}
+
+// The identity written for a profile: what references to it hold.
+TGUID FileID(pugi::xml_node element) {
+  TGUID id;
+  return TryTextToGUID(GetNodeText(element.child(names::ID)), id) ? id : kNullGUID;
+}
+
+// After a merge: the document's portfolio profiles that a merged object uses go into target,
+// unless target holds that very profile already (the same file merged again), which is then
+// shared; the others stay behind with the scratch portfolio.
+template <typename T>
+void KeepUsedProfiles(pugi::xml_node portfolio, const char* name, VObjectListOf<T>& read,
+                      VObjectListOf<T>& target, VModelReadContext& context) {
+  std::vector<TGUID> fileIDs;
+  for (pugi::xml_node child : portfolio.children()) {
+    if (IsNamed(child, name)) fileIDs.push_back(FileID(child));
+  }
+  const std::vector<T*> profiles(read.Items().begin(), read.Items().end());
+  for (std::size_t i = 0; i < profiles.size() && i < fileIDs.size(); ++i) {
+    const TGUID& fileID = fileIDs[i];
+    if (fileID.IsNull() || !context.IsReferenced(fileID)) continue;
+    VObject* held = VObject::FindByID(fileID);
+    if (held != nullptr && held->OwnerList == &target) {
+      context.Redirect(fileID, *held);
+    } else {
+      read.TransferTo(profiles[i], target);
+    }
+  }
+}
+
+}  // namespace
+
+VModelReader::VModelReader(pugi::xml_node documentElement, int version, VProgress& progress)
+    : documentElement_(documentElement), version_(version), progress_(progress) {}
+
+pugi::xml_node VModelReader::PortfolioElement() const {
+  return documentElement_.child(names::Model).child(names::Portfolio);
+}
+
+int VModelReader::GetPropertyCount() {
+  int count = 0;
+  for (pugi::xml_node child : PortfolioElement().children()) {
+    if (IsNamed(child, names::Property)) ++count;
+  }
+  return count;
+}
+
+void VModelReader::Read(VData& data) {
+  data.Clear();
+  VModelReadContext context(version_, data.Model.CostGroups);
+  ReadModel(documentElement_.child(names::Model), data.Model, context);
+  ReadDataSource(documentElement_.child(names::DataSource), data.Source);
+  context.ResolveReferences();
+}
+
+void VModelReader::ReadPortfolio(VPortfolio& portfolio) {
+  const pugi::xml_node element = PortfolioElement();
+  // Groups of merged costs are the merged file's; the open model's list is not reachable here.
+  SortedTextList costGroups;
+  VModelReadContext context(version_, costGroups);
+  VPortfolio read;
+  ReadProfiles(element, read, context);
+  ReadProperties(element, read, context);
+  KeepUsedProfiles(element, names::CapProfile, read.CapProfiles, portfolio.CapProfiles, context);
+  KeepUsedProfiles(element, names::GrowthProfile, read.GrowthProfiles, portfolio.GrowthProfiles,
+                   context);
+  KeepUsedProfiles(element, names::IndexationProfile, read.IndexationProfiles,
+                   portfolio.IndexationProfiles, context);
+  context.ResolveReferences();
+  portfolio.TakeAllProperties(read);
+}
+
+void VModelReader::ReadModel(pugi::xml_node element, VModel& model, VModelReadContext& context) {
+  if (!element) return;
+  model.TemplateFileName = ReadText(element, names::TemplateFileName);
+  ReadOptions(element.child(names::Options), model.Options);
+  ReadExcelOptions(element.child(names::ExcelOptions), model.ExcelOptions);
+  if (const pugi::xml_node portfolio = element.child(names::Portfolio)) {
+    ReadPortfolioElement(portfolio, model.Portfolio, context);
+  }
+  for (pugi::xml_node child : element.children()) {
+    if (!IsNamed(child, names::VirtualPortfolio)) continue;
+    auto created = std::make_unique<VVirtualPortfolio>(model.Portfolio.Properties);
+    VVirtualPortfolio& portfolio = *created;
+    model.VirtualPortfolios.Add(created.release());
+    ReadInvestmentBlock(child, portfolio, context);
+    for (pugi::xml_node row : child.child(names::Criteria).children()) {
+      if (!IsNamed(row, names::Row)) continue;
+      portfolio.Criteria.Add(ReadText(row, names::FieldName), ReadText(row, names::Operation),
+                             ReadText(row, names::Expr));
+    }
+    // Criteria read select nothing until the selection is made again.
+    portfolio.NeedsRefresh = true;
+  }
+}
+
+void VModelReader::ReadPortfolioElement(pugi::xml_node element, VPortfolio& portfolio,
+                                        VModelReadContext& context) {
+  ReadInvestmentBlock(element, portfolio, context);
+  ReadProfiles(element, portfolio, context);
+  ReadValuationSettings(element.child(names::ValuationSettings), portfolio.ValuationSettings);
+  ReadProperties(element, portfolio, context);
+}
+
+void VModelReader::ReadProfiles(pugi::xml_node element, VPortfolio& portfolio,
+                                VModelReadContext& context) {
+  ReadEach(element, names::CapProfile, portfolio.CapProfiles,
+           [&](pugi::xml_node child, VCapProfile& p) { ReadCapProfile(child, context, p); });
+  ReadEach(element, names::GrowthProfile, portfolio.GrowthProfiles,
+           [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
+  ReadEach(element, names::IndexationProfile, portfolio.IndexationProfiles,
+           [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
+}
+
+bool VModelReader::ReadProperties(pugi::xml_node element, VPortfolio& portfolio,
+                                  VModelReadContext& context) {
+  for (pugi::xml_node child : element.children()) {
+    if (!IsNamed(child, names::Property)) continue;
+    VProperty& property = portfolio.Properties.AddProperty();
+    ReadProperty(child, property, context);
+    progress_.SetMessage("Loading " + property.Name + "...");
+    progress_.Step();
+    if (progress_.Cancelled()) return false;
+  }
+  return true;
+}
+
+void VModelReader::ReadInvestmentBlock(pugi::xml_node element, VCustomPortfolio& portfolio,
+                                       VModelReadContext& context) {
+  portfolio.Name = ReadText(element, names::Name);
+  context.ReadIdentity(element, portfolio);
+  portfolio.Date = ReadDateOrToday(element, names::Date);
+  portfolio.Fund = ReadText(element, names::Fund);
+  portfolio.CurrencyCode = ReadText(element, names::CurrencyCode);
+  portfolio.VATElected = ReadBool(element, names::VATElected);
+  portfolio.VATRate = ReadDecimal(element, names::VATRate);
+  if (element.attribute(names::ExchangeRates)) {
+    const std::string scenario = ReadText(element, names::ExchangeRates);
+    portfolio.ExchangeRates = TrimText(scenario).empty() ? "Default" : scenario;
+  }
+  portfolio.Dimensions = ReadEnum<TAreaUnit>(element, names::Dimensions);
+  if (const pugi::xml_node rates = element.child(names::LocalExchangeRates)) {
+    portfolio.LocalExchangeRates.ReadFromXML(rates);
+  }
+  portfolio.UseSingleYield = ReadBool(element, names::UseSingleYield);
+  portfolio.SingleYield.Value = ReadDecimal(element, names::SingleYield);
+  portfolio.Purchase.Aggregate = ReadBool(element, names::AggregatePurchase);
+  portfolio.Sale.Aggregate = ReadBool(element, names::AggregateSale);
+  ReadTransaction(element.child(names::Purchase), portfolio.Purchase);
+  ReadTransaction(element.child(names::Sale), portfolio.Sale);
+  ReadValuation(element.child(names::Valuation), portfolio);
+  ReadDCF(element.child(names::DCF), *portfolio.DCF);
+  ReadFinance(element.child(names::Finance), portfolio.Finance);
+  ReadEach(element, names::Cost, portfolio.Costs, [&](pugi::xml_node child, VPortfolioCost& cost) {
+    ReadPortfolioCost(child, context, cost);
+  });
+}
+
+void VModelReader::ReadProperty(pugi::xml_node element, VProperty& property,
+                                VModelReadContext& context) {
+  property.Name = ReadText(element, names::Name);
+  context.ReadIdentity(element, property);
+  property.Date = ReadDateOrToday(element, names::Date);
+  property.Ref = ReadText(element, names::Ref);
+  property.Include = ReadBool(element, names::Include);
+  property.CurrencyCode = ReadText(element, names::CurrencyCode);
+  property.Dimensions = ReadEnum<TAreaUnit>(element, names::Dimensions);
+  property.VATElected = ReadBool(element, names::VATElected);
+  property.VATRate = ReadDecimal(element, names::VATRate);
+  property.UseSingleYield = ReadBool(element, names::UseSingleYield);
+  property.SingleYield.Value = ReadDecimal(element, names::SingleYield);
+  if (element.attribute(names::EquityShare)) {
+    property.EquityShare = ReadDecimal(element, names::EquityShare);
+  }
+  property.Notes = GetCDataChildText(element, names::Notes);
+  if (const pugi::xml_node address = element.child(names::Address)) {
+    property.Address.Street = ReadText(address, names::Street);
+    property.Address.Town = ReadText(address, names::Town);
+    property.Address.County = ReadText(address, names::County);
+    property.Address.PostCode = ReadText(address, names::PostCode);
+    property.Address.Country = ReadText(address, names::Country);
+  }
+  ReadTransaction(element.child(names::Purchase), property.Purchase);
+  ReadTransaction(element.child(names::Sale), property.Sale);
+  ReadValuationSettings(element.child(names::ValuationSettings), property.ValuationSettings);
+  ReadValuation(element.child(names::Valuation), property);
+  ReadFinance(element.child(names::Finance), property.Finance);
+  ReadDCF(element.child(names::DCF), *property.DCF);
+  if (context.Version >= model_versions::kGlobalAssumptions) {
+    ReadGlobalAssumptions(element.child(names::GlobalAssumptions), context,
+                          property.GlobalAssumptions);
+  } else {
+    ReadLegacyAssumptions(element, context, property.GlobalAssumptions);
+  }
+  ReadCategories(element, property.Categories);
+  ReadEach(element, names::CapProfile, property.CapProfiles,
+           [&](pugi::xml_node child, VCapProfile& p) { ReadCapProfile(child, context, p); });
+  ReadEach(element, names::GrowthProfile, property.GrowthProfiles,
+           [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
+  ReadEach(element, names::IndexationProfile, property.IndexationProfiles,
+           [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
+  ReadEach(element, names::Tenure, property.Tenures,
+           [&](pugi::xml_node child, VTenure& tenure) { ReadTenure(child, context, tenure); });
+  ReadEach(element, names::Unit, property.Units,
+           [&](pugi::xml_node child, VUnit& unit) { ReadUnit(child, context, unit); });
+  ReadEach(element, names::Cost, property.Costs,
+           [&](pugi::xml_node child, VCost& cost) { ReadPropertyCost(child, context, cost); });
+}
+
+void VModelReader::ReadDataSource(pugi::xml_node element, VDataSource& source) {
+  for (pugi::xml_node child : element.children()) {
+    if (!IsNamed(child, names::DataFile)) continue;
+    source.AddFile(ReadText(child, names::FileName), ReadText(child, names::Password));
+  }
+  const pugi::xml_node options = element.child(names::Options);
+  if (!options) return;
+  const auto readKey = [&](const char* name) {
+    return SameText(ReadText(options, name), names::Name) ? TDataSourceKey::Name
+                                                          : TDataSourceKey::Ref;
+  };
+  source.Options.PropertyRef = readKey(names::PropertyRef);
+  source.Options.UnitRef = readKey(names::UnitRef);
+  using Field = TDataSourceUnitField;
+  source.Options.UnitFields = ReadFlags<Field, std::uint8_t>(
+      options.child(names::UnitFields), {{names::CurrentRent, Field::CurrentRent},
+                                         {names::ERV, Field::ERV},
+                                         {names::NextReviewDate, Field::NextReviewDate}});
+}
+
+}  // namespace brantor
