@@ -1,0 +1,170 @@
+#include "files/model/model_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/model/container/data.h"
+#include "core/model/costs/cost.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
+#include "core/model/units/unit.h"
+#include "core/runtime/progress.h"
+#include "core/xml/xml_document.h"
+#include "files/model/full_model.h"
+#include "files/model/model_versions.h"
+#include "support/recording_notifier.h"
+
+namespace brantor {
+namespace {
+
+void ReadText(const std::string& text, VData& data) {
+  pugi::xml_document doc;
+  ParseXMLDocument(doc, text, "model");
+  VSilentProgress progress;
+  VModelReader(doc.document_element(), model_versions::kCurrent, progress).Read(data);
+}
+
+void MergeText(const std::string& text, VPortfolio& portfolio) {
+  pugi::xml_document doc;
+  ParseXMLDocument(doc, text, "model");
+  VSilentProgress progress;
+  VModelReader(doc.document_element(), model_versions::kCurrent, progress).ReadPortfolio(portfolio);
+}
+
+std::string FullModelText() {
+  VData data;
+  testing::BuildFullModel(data);
+  return testing::ModelDocumentText(data);
+}
+
+VProperty& PropertyAt(VPortfolio& portfolio, int index) {
+  return *portfolio.Properties.GetItem(index);
+}
+
+TEST(ModelDocumentReader, WritesBackTheDocumentItReadByteForByte) {
+  // The first model is gone before reading, so that the read objects take their identities.
+  const std::string first = FullModelText();
+  VData data;
+  ReadText(first, data);
+  EXPECT_EQ(testing::ModelDocumentText(data), first);
+}
+
+TEST(ModelDocumentReader, ResolvesEveryReferenceToTheObjectsItRead) {
+  VData data;
+  ReadText(FullModelText(), data);
+  VPortfolio& portfolio = data.Model.Portfolio;
+  ASSERT_EQ(portfolio.Properties.GetCount(), 2);
+  for (VProperty* property : portfolio.Properties.Items()) {
+    VUnit& let = *property->Units.GetItem(0);
+    VUnit& shared = *property->Units.GetItem(1);
+    VTenure& freehold = *property->Tenures.GetItem(0);
+    VTenure& leasehold = *property->Tenures.GetItem(1);
+    EXPECT_EQ(let.GetTenure(), &freehold);
+    EXPECT_EQ(shared.GetTenure(), &leasehold);
+    EXPECT_TRUE(leasehold.ContainsUnit(shared));
+    EXPECT_FALSE(leasehold.ContainsUnit(let));
+    EXPECT_EQ(&let.GetCapProfile(), &let.LocalCapProfile);
+    EXPECT_EQ(&let.GetGrowthProfile(), &let.LocalGrowthProfile);
+    EXPECT_EQ(&let.NextLease.GetCapProfile(), &let.NextLease.LocalCapProfile);
+    EXPECT_EQ(&shared.GetCapProfile(), property->CapProfiles.GetItem(0));
+    EXPECT_EQ(&shared.GetGrowthProfile(), portfolio.GrowthProfiles.GetItem(0));
+    EXPECT_EQ(&leasehold.RequireHeadLease().GetCapProfile(), portfolio.CapProfiles.GetItem(0));
+    EXPECT_EQ(property->Costs.GetItem(0)->GetApplyUnit(), &shared);
+    EXPECT_EQ(&property->Costs.GetItem(1)->GetGrowthProfile(), property->GrowthProfiles.GetItem(0));
+  }
+  EXPECT_EQ(&portfolio.Costs.GetItem(0)->GetGrowthProfile(), portfolio.GrowthProfiles.GetItem(0));
+  EXPECT_TRUE(data.Model.CostGroups.Contains("Repairs"));
+  EXPECT_TRUE(data.Model.CostGroups.Contains("Insurance"));
+}
+
+TEST(ModelDocumentReader, AVirtualPortfolioSelectsItsPropertiesByItsCriteria) {
+  VData data;
+  ReadText(FullModelText(), data);
+  ASSERT_EQ(data.Model.VirtualPortfolios.GetCount(), 1);
+  VVirtualPortfolio& selection = *data.Model.VirtualPortfolios.GetItem(0);
+  ASSERT_EQ(selection.GetProperties().GetCount(), 1);
+  EXPECT_EQ(selection.GetProperties().GetItem(0)->Name, "Property 1");
+}
+
+TEST(ModelDocumentReader, ANextLeaseKeepsItsOwnRatesAndTheProfileItUses) {
+  VData data;
+  ReadText(FullModelText(), data);
+  VUnit& unit = *PropertyAt(data.Model.Portfolio, 0).Units.GetItem(0);
+  EXPECT_EQ(unit.NextLease.LocalCapProfile.Rate1.Value, 7.75);
+  EXPECT_TRUE(unit.NextLease.CapProfileID.UsesLocal());
+}
+
+TEST(ModelDocumentMerge, TheSameFileTwiceGivesTwoCopiesThatReferToTheirOwnObjects) {
+  const std::string text = FullModelText();
+  VData data;
+  ReadText(text, data);
+  VPortfolio& portfolio = data.Model.Portfolio;
+  MergeText(text, portfolio);
+  MergeText(text, portfolio);
+  ASSERT_EQ(portfolio.Properties.GetCount(), 6);
+  for (VProperty* property : portfolio.Properties.Items()) {
+    VUnit& let = *property->Units.GetItem(0);
+    VUnit& shared = *property->Units.GetItem(1);
+    EXPECT_EQ(let.GetTenure(), property->Tenures.GetItem(0)) << property->Name;
+    EXPECT_EQ(shared.GetTenure(), property->Tenures.GetItem(1)) << property->Name;
+    EXPECT_EQ(&let.GetCapProfile(), &let.LocalCapProfile);
+    EXPECT_EQ(&let.NextLease.GetCapProfile(), &let.NextLease.LocalCapProfile);
+    EXPECT_EQ(&shared.GetCapProfile(), property->CapProfiles.GetItem(0));
+    EXPECT_EQ(property->Costs.GetItem(0)->GetApplyUnit(), &shared);
+    // The model's own portfolio profiles, merged again, are shared rather than copied.
+    EXPECT_EQ(&shared.GetGrowthProfile(), portfolio.GrowthProfiles.GetItem(0));
+  }
+  EXPECT_EQ(portfolio.GrowthProfiles.GetCount(), 1);
+  EXPECT_EQ(portfolio.CapProfiles.GetCount(), 1);
+}
+
+TEST(ModelDocumentMerge, BringsThePortfolioProfilesItsUnitsUseIntoAnotherModel) {
+  const std::string text = FullModelText();
+  VData open;
+  ReadText(text, open);
+  VData other;
+  VPortfolio& portfolio = other.Model.Portfolio;
+  MergeText(text, portfolio);
+  ASSERT_EQ(portfolio.Properties.GetCount(), 2);
+  // The growth profile and the cap profile are used; the indexation profile is not.
+  ASSERT_EQ(portfolio.GrowthProfiles.GetCount(), 1);
+  ASSERT_EQ(portfolio.CapProfiles.GetCount(), 1);
+  EXPECT_EQ(portfolio.IndexationProfiles.GetCount(), 0);
+  VProperty& property = PropertyAt(portfolio, 0);
+  VUnit& shared = *property.Units.GetItem(1);
+  EXPECT_EQ(&shared.GetGrowthProfile(), portfolio.GrowthProfiles.GetItem(0));
+  EXPECT_NE(&shared.GetGrowthProfile(), open.Model.Portfolio.GrowthProfiles.GetItem(0));
+  EXPECT_EQ(&property.Tenures.GetItem(1)->RequireHeadLease().GetCapProfile(),
+            portfolio.CapProfiles.GetItem(0));
+}
+
+TEST(ModelDocumentReader, AMalformedIdentityGetsANewOneAndIsReported) {
+  testing::RecordingNotifier notifier;
+  VData data;
+  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><ID>{not-a-guid}</ID>)"
+           R"(<Property><ID>{12345678-1234-1234-1234-1234567890AB</ID>)"
+           R"(<Unit><ID>zzz</ID></Unit></Property></Portfolio></Model></ORVANEBRANTOR>)",
+           data);
+  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+  EXPECT_EQ(PropertyAt(data.Model.Portfolio, 0).Units.GetCount(), 1);
+  ASSERT_EQ(notifier.errors.size(), 3u);
+  EXPECT_NE(notifier.errors[0].find("Portfolio"), std::string::npos) << notifier.errors[0];
+  EXPECT_NE(notifier.errors[1].find("Property"), std::string::npos) << notifier.errors[1];
+  EXPECT_NE(notifier.errors[2].find("Unit"), std::string::npos) << notifier.errors[2];
+}
+
+TEST(ModelDocumentReader, AMalformedDateIsNoDate) {
+  VData data;
+  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property>)"
+           R"(<Unit NextReviewDate="2x21-01-01"><Lease StartDate="99999999999-1-1")"
+           R"( ExpiryDate="2021-13-45"/></Unit></Property></Portfolio></Model></ORVANEBRANTOR>)",
+           data);
+  const VUnit& unit = *PropertyAt(data.Model.Portfolio, 0).Units.GetItem(0);
+  EXPECT_TRUE(IsEmptyDate(unit.NextReviewDate));
+  EXPECT_TRUE(IsEmptyDate(unit.Lease.StartDate));
+  EXPECT_TRUE(IsEmptyDate(unit.Lease.ExpiryDate));
+}
+
+}  // namespace
+}  // namespace brantor
