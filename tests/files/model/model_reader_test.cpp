@@ -71,6 +71,8 @@ TEST(ModelDocumentReader, ResolvesEveryReferenceToTheObjectsItRead) {
     EXPECT_EQ(&shared.GetGrowthProfile(), portfolio.GrowthProfiles.GetItem(0));
     EXPECT_EQ(&leasehold.RequireHeadLease().GetCapProfile(), portfolio.CapProfiles.GetItem(0));
     EXPECT_EQ(property->Costs.GetItem(0)->GetApplyUnit(), &shared);
+    // The end of a CDATA section inside notes survives.
+    EXPECT_EQ(property->Notes, "Notes with <markup> & a ]]> inside");
     EXPECT_EQ(&property->Costs.GetItem(1)->GetGrowthProfile(), property->GrowthProfiles.GetItem(0));
   }
   EXPECT_EQ(&portfolio.Costs.GetItem(0)->GetGrowthProfile(), portfolio.GrowthProfiles.GetItem(0));
