@@ -130,6 +130,14 @@ VUnzipped UnzipFirstEntry(std::string_view archiveBytes, const std::string& pass
   }
   const bool encrypted =
       (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+  // Refused before opening: the library leaks what it set up for an entry it then cannot read.
+  if (encrypted && !zip_encryption_method_supported(stat.encryption_method, 0)) {
+    return Unreadable("the file is encrypted in a way that cannot be read");
+  }
+  if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
+      !zip_compression_method_supported(stat.comp_method, 0)) {
+    return Unreadable("the file is compressed in a way that cannot be read");
+  }
   FilePtr file(zip_fopen_index_encrypted(archive.get(), at, 0,
                                          password.empty() ? nullptr : password.c_str()));
   if (!file) {

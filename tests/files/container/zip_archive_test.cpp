@@ -89,5 +89,17 @@ TEST(ZipArchive, WhatIsNoZipOrHoldsNoFileIsUnreadableWithTheReason) {
   EXPECT_EQ(UnzipFirstEntry(archive, "").Status, TStatus::Unreadable);
 }
 
+// Every flag set in the central directory claims a strong encryption no reader has; refusing it
+// must not leak what opening the entry would set up (the sanitizers' leak check sees that).
+TEST(ZipArchive, AnEntryEncryptedInAnUnknownWayIsUnreadable) {
+  std::string archive = ZipSingleEntry("x.brx", kDocument, "");
+  const std::size_t central = archive.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  archive[central + 8] = archive[central + 9] = static_cast<char>(0xFF);
+  const VUnzipped unzipped = UnzipFirstEntry(archive, "secret");
+  EXPECT_EQ(unzipped.Status, TStatus::Unreadable);
+  EXPECT_EQ(unzipped.Error, "the file is encrypted in a way that cannot be read");
+}
+
 }  // namespace
 }  // namespace brantor
