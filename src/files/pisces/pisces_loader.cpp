@@ -1,0 +1,115 @@
+#include "files/pisces/pisces_loader.h"
+
+#include <filesystem>
+#include <iterator>
+
+#include "core/runtime/error.h"
+#include "core/runtime/notifier.h"
+#include "core/runtime/text_compare.h"
+#include "core/xml/xml_document.h"
+#include "files/container/model_container.h"
+#include "files/container/prompts.h"
+#include "files/container/zip_archive.h"
+#include "files/pisces/pisces_names.h"
+
+namespace brantor {
+
+bool IsZippedPISCESFile(const std::string& fileName) {
+  return SameText(std::filesystem::path(fileName).extension().string(),
+                  pisces_names::ZippedExtension);
+}
+
+VPISCESLoader::VPISCESLoader(VProgress& progress, std::string fileName,
+                             TPISCESReaderFactory createReader,
+                             std::unique_ptr<VPISCESLoadHandler> loadHandler)
+    : VLoader(progress),
+      fileName_(std::move(fileName)),
+      createReader_(std::move(createReader)),
+      loadHandler_(std::move(loadHandler)) {}
+
+bool VPISCESLoader::LoadDocument(std::istream& stream) {
+  const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+  if (!IsZippedPISCESFile(fileName_)) return ParseText(bytes);
+  const std::optional<std::string> document = Unzip(bytes);
+  return document.has_value() && ParseText(*document);
+}
+
+bool VPISCESLoader::ParseText(std::string_view text) {
+  try {
+    ParseXMLDocument(Document, text, FullFileName(fileName_));
+    return true;
+  } catch (const EVError& e) {
+    ReportError(e.what());
+    return false;
+  }
+}
+
+std::optional<std::string> VPISCESLoader::Unzip(std::string_view archive) {
+  for (;;) {
+    VUnzipped unzipped = UnzipFirstEntry(archive, Password);
+    switch (unzipped.Status) {
+      case VUnzipped::TStatus::Extracted:
+        return std::move(unzipped.Content);
+      case VUnzipped::TStatus::Unreadable:
+        // Said rather than ending the import without a word.
+        ReportError("Cannot read the zipped PISCES file \"" + FullFileName(fileName_) +
+                    "\": " + unzipped.Error + ".");
+        return std::nullopt;
+      case VUnzipped::TStatus::BadPassword:
+        if (BadPassword()) continue;
+        ReportError("Incorrect password for file " + FullFileName(fileName_));
+        return std::nullopt;
+    }
+  }
+}
+
+bool VPISCESLoader::BadPassword() {
+  BadPasswordFlag = true;
+  const std::string tried = Password;
+  if (OnPassword != nullptr) OnPassword->PasswordRequired(Password);
+  return Password != tried;
+}
+
+std::unique_ptr<VReader> VPISCESLoader::CreateReader() {
+  const pugi::xml_node root = Document.document_element();
+  if (!SameText(root.name(), pisces_names::Pisces)) {
+    ReportError("Not a PISCES file.");
+    return nullptr;
+  }
+  const bool fromOstral = ContainsText(TrimText(root.attribute(pisces_names::With).value()),
+                                       pisces_names::OstralInvestor);
+  const std::string version{TrimText(root.attribute(pisces_names::Version).value())};
+  if (version.empty()) {
+    ReportError("No version attribute present.");
+    return nullptr;
+  }
+  if (version != pisces_names::Version14 && version != pisces_names::Version15 &&
+      version != pisces_names::Version161) {
+    ReportWarning("PISCES Version " + version + " not supported.");
+    return nullptr;
+  }
+  std::unique_ptr<VPISCESReader> reader = createReader_(Document, version, Progress);
+  reader->Version = version;
+  reader->Header.Source =
+      fromOstral ? VPISCESHeader::kOstralInvestor : VPISCESHeader::kOtherProducer;
+  reader->Messages = loadHandler_.get();
+  return reader;
+}
+
+void VPISCESLoader::ReportError(const std::string& text) {
+  if (loadHandler_ != nullptr) {
+    loadHandler_->AddError(text);
+  } else {
+    Notifier().Error(text);
+  }
+}
+
+void VPISCESLoader::ReportWarning(const std::string& text) {
+  if (loadHandler_ != nullptr) {
+    loadHandler_->AddWarning(text);
+  } else {
+    Notifier().Error(text);
+  }
+}
+
+}  // namespace brantor
