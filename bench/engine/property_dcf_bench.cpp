@@ -22,7 +22,7 @@ using sample_fund::kValuationDate;
 std::unique_ptr<VPortfolio> MakeFund(int properties, int interval) {
   std::unique_ptr<VPortfolio> portfolio = sample_fund::MakePortfolio(properties);
   for (VProperty* property : portfolio->Properties.Items()) {
-    VDCF& dcf = GetDCF(*property);
+    VCustomDCF& dcf = *property->DCF;
     dcf.StartDate = kValuationDate;
     dcf.ExitDate = IncYear(kValuationDate, 10);
     dcf.Interval = interval;

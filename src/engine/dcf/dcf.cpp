@@ -30,8 +30,10 @@ template <typename Fill>
 bool VDCF::Run(Fill fill) {
   Clear();
   if (!BuildColumns()) return false;
-  if (!(StartDate > 0 && ExitDate > 0 && StartDate < ExitDate)) return false;
-  const bool result = fill(StartDate, ExitDate);
+  const TDateTime start = Settings.StartDate;
+  const TDateTime exit = Settings.ExitDate;
+  if (!(start > 0 && exit > 0 && start < exit)) return false;
+  const bool result = fill(start, exit);
   if (result) {
     LayoutRows(Rows);
     FillGrid();
@@ -47,9 +49,9 @@ bool VDCF::Run(Fill fill) {
 // beyond the calendar; the sheet is then refused, not the file.
 bool VDCF::BuildColumns() {
   Columns.Clear();
-  if (Interval < 1) return false;
+  if (Settings.Interval < 1) return false;
   try {
-    Columns.Build(Interval, StartDate, ExitDate);
+    Columns.Build(Settings.Interval, Settings.StartDate, Settings.ExitDate);
   } catch (const EVError&) {
     Columns.Clear();
     return false;
@@ -85,7 +87,7 @@ void VDCF::FillGrid() {
   ColCount = 0;
   for (int i = 0; i < Rows.GetCount(); ++i) {
     const VCustomRow& row = Rows.GetItem(i);
-    if (row.Level <= LevelOfDetail) Grid.AddRow(row);
+    if (row.Level <= Settings.LevelOfDetail) Grid.AddRow(row);
     ColCount = std::max(ColCount, row.GetCellCount());
   }
 }
@@ -107,37 +109,42 @@ VGrossRentItemRow& VDCF::AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow) 
 }
 
 double VDCF::CalcNPV(VPaymentList& payments) {
-  NPV = payments.DiscountedSum(StartDate, DiscountRate / 100);
-  return NPV;
+  Settings.NPV = payments.DiscountedSum(Settings.StartDate, Settings.DiscountRate / 100);
+  return Settings.NPV;
 }
 
 double VDCF::CalcIRR(VPaymentList& payments) {
-  IRR = payments.InternalRateOfReturn(StartDate) * 100;
-  return IRR;
+  Settings.IRR = payments.InternalRateOfReturn(Settings.StartDate) * 100;
+  return Settings.IRR;
 }
 
 double VDCF::CalcMIRR(VPaymentList& payments) {
-  CompoundedInflows = payments.CompoundedInflows(ExitDate, ReinvestRate / 100);
-  DiscountedOutflows = payments.DiscountedOutflows(StartDate, FinanceRate / 100);
-  MIRR =
-      VPaymentList::ModifiedIRR(StartDate, ExitDate, CompoundedInflows, DiscountedOutflows) * 100;
-  return MIRR;
+  Settings.CompoundedInflows =
+      payments.CompoundedInflows(Settings.ExitDate, Settings.ReinvestRate / 100);
+  Settings.DiscountedOutflows =
+      payments.DiscountedOutflows(Settings.StartDate, Settings.FinanceRate / 100);
+  Settings.MIRR =
+      VPaymentList::ModifiedIRR(Settings.StartDate, Settings.ExitDate, Settings.CompoundedInflows,
+                                Settings.DiscountedOutflows) *
+      100;
+  return Settings.MIRR;
 }
 
 TDateTime VDCF::ClampPurchaseDate(TDateTime date) const {
-  return date > StartDate ? date : StartDate;
+  return date > Settings.StartDate ? date : Settings.StartDate;
 }
 
 TDateTime VDCF::ClampSaleDate(TDateTime date) const {
-  return date > StartDate && date < ExitDate ? date : ExitDate;
+  return date > Settings.StartDate && date < Settings.ExitDate ? date : Settings.ExitDate;
+}
+
+VDCF& GetDCF(VCustomDCF& dcf) {
+  if (dcf.Sheet == nullptr) dcf.Sheet = std::make_unique<VDCF>(dcf);
+  return dynamic_cast<VDCF&>(*dcf.Sheet);
 }
 
 VDCF& GetDCF(VInvestment& investment) {
-  if (auto* dcf = dynamic_cast<VDCF*>(investment.DCF.get())) return *dcf;
-  auto dcf = std::make_unique<VDCF>(*investment.DCF);
-  VDCF& result = *dcf;
-  investment.DCF = std::move(dcf);
-  return result;
+  return GetDCF(*investment.DCF);
 }
 
 }  // namespace brantor

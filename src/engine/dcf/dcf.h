@@ -22,13 +22,15 @@ class VProgress;
 
 class VInvestment;
 
-// The discounted cash flow of one investment: its settings, its results and the sheet, rows
-// over period columns, that a builder fills. Its investment owns it.
-class VDCF : public VCustomDCF {
+// The sheet of a discounted cash flow, rows over period columns that a builder fills, cut and
+// valued by the settings it refers to, where its results go too. An investment's is owned by
+// the investment's DCF, whose settings they are.
+class VDCF : public VCustomDCFSheet {
  public:
-  // From today for the default cash-flow term, in yearly columns.
-  VDCF() = default;
-  explicit VDCF(const VDCFSettings& settings) : VCustomDCF(settings) {}
+  // The settings are not owned and outlive the sheet.
+  explicit VDCF(VDCFSettings& settings) : Settings(settings) {}
+  VDCF(const VDCF&) = delete;
+  VDCF& operator=(const VDCF&) = delete;
 
   // Clears the sheet, cuts the columns and, when the dates are in order, lets the builder fill
   // the sheet; a completed build is laid out. False, refusing the build, for dates out of order
@@ -42,7 +44,7 @@ class VDCF : public VCustomDCF {
   void Clear();
   // Clear, and the columns go too.
   void ClearSheet() override;
-  // The grid shows the rows up to LevelOfDetail; ColCount counts the hidden ones too.
+  // The grid shows the rows up to the settings' LevelOfDetail; ColCount counts the hidden ones too.
   void FillGrid();
   void LayoutRow(VCustomRow& row) const;
   template <typename T>
@@ -75,6 +77,7 @@ class VDCF : public VCustomDCF {
   std::int32_t GetColCount() const { return ColCount; }
   int GetRowCount() const { return Rows.GetCount(); }
 
+  VDCFSettings& Settings;
   std::int32_t ColCount = 0;
   VCustomRowList Rows{true};
   VGrossRentItemRowList ItemRows{true};
@@ -90,8 +93,9 @@ class VDCF : public VCustomDCF {
   bool BuildColumns();
 };
 
-// The investment's DCF with its sheet, made on first use from the settings the investment holds
-// since its creation.
+// The sheet of the DCF, made on first use and kept with it.
+VDCF& GetDCF(VCustomDCF& dcf);
+// The sheet of the DCF the investment holds since its creation.
 VDCF& GetDCF(VInvestment& investment);
 
 }  // namespace brantor

@@ -89,13 +89,14 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                                      const VModelOptions& options, TDateTime date) {
   VPropertyExitValuation(options).BuildExitCapitalFlows(
-      Property, AddPropertyIncome(income, Property, options), singleYield, DCF.StartDate, date);
+      Property, AddPropertyIncome(income, Property, options), singleYield, DCF.Settings.StartDate,
+      date);
 }
 
 void VPropertyExitValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
                                                    const VModelOptions& options, TDateTime date) {
   VIncomeFlowList own;
-  VPropertyExitValuation(options).BuildExitYieldFlows(Property, own, DCF.StartDate, date);
+  VPropertyExitValuation(options).BuildExitYieldFlows(Property, own, DCF.Settings.StartDate, date);
   TakeShareOf(Property, own, flows);
 }
 

@@ -91,7 +91,8 @@ class DCFSheetLifetimeTest : public ::testing::Test {
     BuildDCF(model_.Portfolio, {&alpha_, &beta_});
     BuildDCF(alpha_, {&alpha_});
     BuildDCF(beta_, {&beta_});
-    masterNPV_ = Sheet(model_.Portfolio).NPV;
+    masterSheet_ = &Sheet(model_.Portfolio);
+    masterNPV_ = masterSheet_->Settings.NPV;
   }
 
   VProperty& AddProperty(const std::string& name, const Names& units) {
@@ -106,35 +107,37 @@ class DCFSheetLifetimeTest : public ::testing::Test {
   }
 
   static void BuildDCF(VInvestment& investment, std::vector<VProperty*> properties) {
-    auto dcf = std::make_unique<VDCF>();
-    dcf->StartDate = D(2008, 1, 1);
-    dcf->ExitDate = D(2010, 1, 1);
-    dcf->DiscountRate = 8;
-    UnitRowsBuilder builder(*dcf, std::move(properties));
+    investment.DCF->StartDate = D(2008, 1, 1);
+    investment.DCF->ExitDate = D(2010, 1, 1);
+    investment.DCF->DiscountRate = 8;
+    VDCF& dcf = GetDCF(investment);
+    UnitRowsBuilder builder(dcf, std::move(properties));
     VSilentProgress progress;
-    ASSERT_TRUE(dcf->Build(builder, progress));
-    investment.DCF = std::move(dcf);
+    ASSERT_TRUE(dcf.Build(builder, progress));
   }
 
-  static VDCF& Sheet(VInvestment& investment) { return static_cast<VDCF&>(*investment.DCF); }
+  static VDCF& Sheet(VInvestment& investment) { return GetDCF(investment); }
 
-  // A freed sheet reaches no unit and sums nothing, while its settings and results stay.
+  // A freed sheet reaches no unit and sums nothing, while the sheet itself, a window may hold
+  // it, and its settings and results stay.
   void ExpectMasterSheetFreed() {
     VDCF& master = Sheet(model_.Portfolio);
+    EXPECT_EQ(&master, masterSheet_);
     const SheetReading reading = Read(master);
     EXPECT_EQ(reading.units, Names{});
     EXPECT_EQ(reading.total2008, 0);
     EXPECT_EQ(master.GetRowCount(), 0);
     EXPECT_EQ(master.Columns.GetCount(), 0);
-    EXPECT_EQ(master.StartDate, D(2008, 1, 1));
-    EXPECT_EQ(master.Interval, 12);
-    EXPECT_EQ(master.DiscountRate, 8);
-    EXPECT_EQ(master.NPV, masterNPV_);
+    EXPECT_EQ(master.Settings.StartDate, D(2008, 1, 1));
+    EXPECT_EQ(master.Settings.Interval, 12);
+    EXPECT_EQ(master.Settings.DiscountRate, 8);
+    EXPECT_EQ(master.Settings.NPV, masterNPV_);
   }
 
   VModel model_;
   VProperty& alpha_;
   VProperty& beta_;
+  const VDCF* masterSheet_ = nullptr;
   double masterNPV_ = 0;
 };
 

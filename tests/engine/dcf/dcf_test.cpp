@@ -110,16 +110,17 @@ class ItemRowBuilder : public VCustomDCFBuilder {
 class DCFTest : public ::testing::Test {
  protected:
   DCFTest() {
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2010, 1, 1);
-    dcf_.DiscountRate = 8;
-    dcf_.FinanceRate = 8;
-    dcf_.ReinvestRate = 5;
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2010, 1, 1);
+    dcf_.Settings.DiscountRate = 8;
+    dcf_.Settings.FinanceRate = 8;
+    dcf_.Settings.ReinvestRate = 5;
     builder_.cashflow = {
         {D(2008, 1, 1), -1000000}, {D(2009, 1, 1), 100000}, {D(2010, 1, 1), 1100000}};
   }
 
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
   CashflowBuilder builder_{dcf_};
   VSilentProgress progress_;
 };
@@ -128,11 +129,11 @@ class DCFTest : public ::testing::Test {
 // (100,000 / 1.1 + 1,100,000 / 1.1^2 = 1,000,000); MIRR = (1,205,000 / 1,000,000)^(1/2) - 1.
 TEST_F(DCFTest, ABuildWorksOutTheReturnsOfItsCashflow) {
   ASSERT_TRUE(dcf_.Build(builder_, progress_));
-  EXPECT_NEAR(dcf_.NPV, 35665.29, 0.005);
-  EXPECT_NEAR(dcf_.IRR, 10, 1e-7);
-  EXPECT_NEAR(dcf_.CompoundedInflows, 1205000, 1e-6);
-  EXPECT_NEAR(dcf_.DiscountedOutflows, 1000000, 1e-6);
-  EXPECT_NEAR(dcf_.MIRR, 9.772492, 5e-7);
+  EXPECT_NEAR(dcf_.Settings.NPV, 35665.29, 0.005);
+  EXPECT_NEAR(dcf_.Settings.IRR, 10, 1e-7);
+  EXPECT_NEAR(dcf_.Settings.CompoundedInflows, 1205000, 1e-6);
+  EXPECT_NEAR(dcf_.Settings.DiscountedOutflows, 1000000, 1e-6);
+  EXPECT_NEAR(dcf_.Settings.MIRR, 9.772492, 5e-7);
   ASSERT_EQ(builder_.calls.size(), 1u);
   EXPECT_EQ(builder_.calls[0].first, "Build");
   EXPECT_EQ(builder_.calls[0].second, std::make_pair(D(2008, 1, 1), D(2010, 1, 1)));
@@ -146,7 +147,7 @@ TEST_F(DCFTest, TheGridShowsRowsUpToTheLevelOfDetailButColCountCountsEveryRow) {
   EXPECT_EQ(CellValues(dcf_.Grid.GetRow(1)), (Values{-1000000, 1200000}));
   EXPECT_EQ(dcf_.GetColCount(), 6);
 
-  dcf_.LevelOfDetail = 2;
+  dcf_.Settings.LevelOfDetail = 2;
   dcf_.FillGrid();
   EXPECT_EQ(dcf_.Grid.GetRowCount(), 3);
   EXPECT_EQ(dcf_.GetColCount(), 6);
@@ -175,15 +176,15 @@ TEST_F(DCFTest, DatesOutOfOrderStopTheBuildBeforeTheBuilder) {
                                                    {0, D(2010, 1, 1)},
                                                    {D(2008, 1, 1), 0}};
   for (const auto& [start, exit] : dates) {
-    dcf_.StartDate = start;
-    dcf_.ExitDate = exit;
+    dcf_.Settings.StartDate = start;
+    dcf_.Settings.ExitDate = exit;
     EXPECT_FALSE(dcf_.Build(builder_, progress_));
     EXPECT_FALSE(dcf_.Project(builder_, progress_));
     EXPECT_EQ(dcf_.GetRowCount(), 0);
     EXPECT_EQ(dcf_.Grid.GetRowCount(), 0);
   }
   EXPECT_EQ(builder_.calls.size(), 1u);
-  EXPECT_NEAR(dcf_.NPV, 35665.29, 0.005);
+  EXPECT_NEAR(dcf_.Settings.NPV, 35665.29, 0.005);
 }
 
 TEST_F(DCFTest, ACancelledBuildKeepsItsRowsUnlaidAndAProjectionUsesTheBuildersProjection) {
@@ -270,7 +271,7 @@ TEST_F(DCFTest, AnIntervalThatCutsNoDatedColumnsRefusesTheBuild) {
                                 {1200, true, 1}};
   for (const IntervalCase& c : cases) {
     SCOPED_TRACE(c.interval);
-    dcf_.Interval = c.interval;
+    dcf_.Settings.Interval = c.interval;
     builder_.calls.clear();
     EXPECT_EQ(dcf_.Build(builder_, progress_), c.builds);
     EXPECT_EQ(dcf_.Project(builder_, progress_), c.builds);
@@ -292,7 +293,7 @@ TEST_F(DCFTest, ClearFreesTheSheetButKeepsColumnsAndResults) {
   EXPECT_EQ(dcf_.TreeData.GetGroupCount(), 0);
   EXPECT_EQ(dcf_.GetColCount(), 0);
   EXPECT_EQ(dcf_.Columns.GetCount(), 2);
-  EXPECT_NEAR(dcf_.IRR, 10, 1e-7);
+  EXPECT_NEAR(dcf_.Settings.IRR, 10, 1e-7);
 }
 
 TEST_F(DCFTest, PurchasesNeverPrecedeTheStartAndSalesOutsideTheTermFallOnTheExit) {
@@ -368,12 +369,13 @@ TEST(NewDCFTest, ANewDCFRunsFromTodayForTheDefaultTermInYearlyColumns) {
   for (const NewCase& c : cases) {
     const FixedClock clock(c.today);
     SetClock(&clock);
-    VDCF dcf;
+    VCustomDCF settings;
     SetClock(nullptr);
-    EXPECT_EQ(dcf.StartDate, c.today);
-    EXPECT_EQ(dcf.ExitDate, c.exit);
-    EXPECT_EQ(dcf.Interval, 12);
-    EXPECT_EQ(dcf.LevelOfDetail, 1);
+    VDCF& dcf = GetDCF(settings);
+    EXPECT_EQ(dcf.Settings.StartDate, c.today);
+    EXPECT_EQ(dcf.Settings.ExitDate, c.exit);
+    EXPECT_EQ(dcf.Settings.Interval, 12);
+    EXPECT_EQ(dcf.Settings.LevelOfDetail, 1);
     CashflowBuilder builder(dcf);
     VSilentProgress progress;
     ASSERT_TRUE(dcf.Build(builder, progress));
@@ -400,12 +402,13 @@ TEST(NewDCFTest, AnInvestmentsDCFStartsWhenTheInvestmentWasCreated) {
   SetClock(nullptr);
 
   ASSERT_TRUE(result);
-  EXPECT_EQ(dcf.StartDate, D(2008, 6, 10));
-  EXPECT_EQ(dcf.ExitDate, D(2013, 6, 10));
-  EXPECT_EQ(dcf.DiscountRate, 7);
+  EXPECT_EQ(dcf.Settings.StartDate, D(2008, 6, 10));
+  EXPECT_EQ(dcf.Settings.ExitDate, D(2013, 6, 10));
+  EXPECT_EQ(dcf.Settings.DiscountRate, 7);
   EXPECT_EQ(dcf.Columns.GetCount(),
             11);  // six months each, from June 2008 to the one holding the exit
-  EXPECT_EQ(property.DCF.get(), &dcf);
+  EXPECT_EQ(property.DCF->Sheet.get(), &dcf);
+  EXPECT_EQ(&dcf.Settings, property.DCF.get());
   EXPECT_EQ(&GetDCF(property), &dcf);
 }
 

@@ -54,9 +54,9 @@ class AlphaTree : public ::testing::Test {
   };
 
   AlphaTree() {
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2010, 1, 1);
-    dcf_.Columns.Build(dcf_.Interval, dcf_.StartDate, dcf_.ExitDate);
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2010, 1, 1);
+    dcf_.Columns.Build(dcf_.Settings.Interval, dcf_.Settings.StartDate, dcf_.Settings.ExitDate);
     tree_.AddGroupValue("Section", "Gross Rent");
     tree_.AddGroupValue("Property", "Alpha");
   }
@@ -129,7 +129,8 @@ class AlphaTree : public ::testing::Test {
 
   VUnit unit1_;
   VUnit unit2_;
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
   VDCFTreeData& tree_ = dcf_.TreeData;
   VSameCurrencyConverter converter_;
 };

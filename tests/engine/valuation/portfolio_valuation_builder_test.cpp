@@ -128,8 +128,9 @@ TEST_F(PortfolioValuationBuilderTest, AnExitValuationGathersThePropertiesExitVal
   Unit.LocalCapProfile.ExitMethod = TCapMethod::InitialYield;
   Unit.LocalCapProfile.ExitRate1.Value = 8;
   testing::SetPercentCosts(Portfolio.Sale.Costs, {{"Fees", 5.75}}, 2);
-  VDCF dcf;
-  dcf.StartDate = kDate;
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = kDate;
   RecordingProgress progress;
 
   ASSERT_TRUE(VPortfolioExitValuationBuilder(dcf, Portfolio, progress)

@@ -159,8 +159,9 @@ TEST_F(PropertyValuationBuilderTest, AnExitValuationCapitalisesAtTheExitRatesFor
   testing::SetPercentCosts(Property.Sale.Costs, {{"Fees", 5.75}}, 2);
   Property.VATRate = 20;
   AddCapitalCost();
-  VDCF dcf;
-  dcf.StartDate = Day(1, 1, 2007);
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = Day(1, 1, 2007);
 
   ASSERT_TRUE(
       VPropertyExitValuationBuilder(dcf, Property).Calculate(valuation_, Options, Day(1, 1, 2012)));

@@ -44,7 +44,9 @@ class VInvestment : public VObject {
   VTransaction Sale;
   VFinance Finance;
   std::unique_ptr<VCustomValuation> Valuation;  // none until the investment is first valued
-  std::unique_ptr<VCustomDCF> DCF;              // never null: the settings from creation on
+  // Never null and never replaced, so that whoever holds it keeps it: the settings from
+  // creation on, and the sheet.
+  const std::unique_ptr<VCustomDCF> DCF;
 };
 
 }  // namespace brantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/model/investment/dcf_settings.h"
 
 namespace brantor {
@@ -13,18 +15,28 @@ class VCustomValuation {
   virtual void Clear() = 0;
 };
 
-// An investment's DCF settings and results, which it holds from its creation; the engine puts
-// in its place a DCF with a sheet, built from them, when the DCF is first wanted.
+// The sheet the engine builds from a DCF's settings. Its rows point at model objects.
+class VCustomDCFSheet {
+ public:
+  virtual ~VCustomDCFSheet() = default;
+  // Frees the rows and empties the sheet; the sheet itself stays.
+  virtual void ClearSheet() = 0;
+};
+
+// An investment's DCF settings and results, which it holds from its creation to its end, and
+// the sheet the engine builds from them when one is first wanted.
 class VCustomDCF : public VDCFSettings {
  public:
   VCustomDCF() : VDCFSettings(FromToday()) {}
-  explicit VCustomDCF(const VDCFSettings& settings) : VDCFSettings(settings) {}
   VCustomDCF(const VCustomDCF&) = delete;
   VCustomDCF& operator=(const VCustomDCF&) = delete;
-  virtual ~VCustomDCF() = default;
-  // Frees the built sheet, whose rows point at model objects, keeping the settings and results;
-  // settings alone have no sheet.
-  virtual void ClearSheet() {}
+  // Frees the built sheet, whose rows point at model objects, keeping the settings and results.
+  void ClearSheet() {
+    if (Sheet != nullptr) Sheet->ClearSheet();
+  }
+
+  // Null until the engine builds one; it refers to these settings, so it stays with them.
+  std::unique_ptr<VCustomDCFSheet> Sheet;
 };
 
 }  // namespace brantor

@@ -26,10 +26,10 @@ constexpr std::array<const char*, kLineCount> kCaptions{"Gross Value", "Net Valu
 class SaleAndExitRestorer {
  public:
   SaleAndExitRestorer(VTransaction& sale, VDCF& dcf)
-      : sale_(sale), dcf_(dcf), saleDate_(sale.Date), exitDate_(dcf.ExitDate) {}
+      : sale_(sale), dcf_(dcf), saleDate_(sale.Date), exitDate_(dcf.Settings.ExitDate) {}
   ~SaleAndExitRestorer() {
     sale_.Date = saleDate_;
-    dcf_.ExitDate = exitDate_;
+    dcf_.Settings.ExitDate = exitDate_;
   }
   SaleAndExitRestorer(const SaleAndExitRestorer&) = delete;
   SaleAndExitRestorer& operator=(const SaleAndExitRestorer&) = delete;
@@ -68,7 +68,7 @@ bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime en
       // A sale on or before the start would run the cash flow backwards.
       const bool sellable = valueDate > startDate;
       if (sellable) {
-        DCF.ExitDate = valueDate;
+        DCF.Settings.ExitDate = valueDate;
         progress.SetMessage("Projecting cashflow to " +
                             FormatDateTime("dd/mm/yyyy", valueDate, FileFormatSettings()));
         Build(silent, startDate, valueDate);
@@ -82,8 +82,8 @@ bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime en
       rows[kNetValue]->SetValue(j, valuation.Net);
       rows[kInitialYield]->SetValue(j, valuation.InitialYield / 100);
       rows[kEqYield]->SetValue(j, valuation.EquivalentYield / 100);
-      rows[kIRR]->SetValue(j, DCF.IRR / 100);
-      rows[kMIRR]->SetValue(j, DCF.MIRR / 100);
+      rows[kIRR]->SetValue(j, DCF.Settings.IRR / 100);
+      rows[kMIRR]->SetValue(j, DCF.Settings.MIRR / 100);
     }
   }
   if (cancelled) {

@@ -14,7 +14,7 @@ VDCFLoanBuilder::VDCFLoanBuilder(std::string currencyCode, VDCF& dcf, VLoan& loa
 void VDCFLoanBuilder::AddLoanRows(const VRow& netIncome, double baseValue) {
   auto interest = std::make_unique<VLoanRow>(Loan, netIncome.CurrencyCode, "Interest");
   auto capital = std::make_unique<VLoanRow>(Loan, netIncome.CurrencyCode, "Capital");
-  Loan.BuildAccount(DCF.StartDate, DCF.ExitDate, baseValue);
+  Loan.BuildAccount(DCF.Settings.StartDate, DCF.Settings.ExitDate, baseValue);
   for (const VLoanEntry& entry : Loan.Account.Entries()) {
     interest->Payments.AddPayment(entry.Date, entry.Interest);
     capital->Payments.AddPayment(entry.Date, entry.Capital);

@@ -27,11 +27,12 @@ std::unique_ptr<VValueRow> ScaledRow(VValueRow& base, double factor, const std::
 }  // namespace
 
 void VDCFRentalValueBuilder::AddRows(VUnit& unit, TDateTime /*startDate*/, TDateTime /*endDate*/) {
-  if (!DCF.CalcRentalValue && !DCF.CalcRentalRate && !DCF.CalcZoneARate) return;
+  if (!DCF.Settings.CalcRentalValue && !DCF.Settings.CalcRentalRate && !DCF.Settings.CalcZoneARate)
+    return;
   const VRateProfile& growth = unit.Assumptions.GetGrowth().GetGrowthProfile();
   VValueRow base(DCF.Columns.GetCount());
   for (int j = 0; j < base.GetCount(); ++j) {
-    base.SetValue(j, growth.GetProjection(&base.GetDetails(j), DCF.StartDate,
+    base.SetValue(j, growth.GetProjection(&base.GetDetails(j), DCF.Settings.StartDate,
                                           DCF.Columns.GetItem(j).ValueDate));
   }
   const double erv = unit.ERV.Value;
@@ -50,12 +51,12 @@ void VDCFRentalValueBuilder::AddRows(VUnit& unit, TDateTime /*startDate*/, TDate
     DCF.AddRow(std::move(row));
   };
   const std::string ervText = DisplayNumberText(",0", erv);
-  if (DCF.CalcRentalValue) add("Rental Value", erv, "Rental Value = " + ervText, ",0");
-  if (DCF.CalcRentalRate && area != 0) {
+  if (DCF.Settings.CalcRentalValue) add("Rental Value", erv, "Rental Value = " + ervText, ",0");
+  if (DCF.Settings.CalcRentalRate && area != 0) {
     add("Rental Rate", erv / area,
         "Rental Rate = " + ervText + " / " + DisplayNumberText(",0", area), ",0.00");
   }
-  if (DCF.CalcZoneARate && zoneARate != 0) {
+  if (DCF.Settings.CalcZoneARate && zoneARate != 0) {
     add("Zone A Rate", zoneARate, "Zone A Rate = " + DisplayNumberText("0.00", zoneARate), ",0.00");
   }
 }

@@ -67,7 +67,7 @@ TEST(InvestmentTest, ClearKeepsTheDCFSettingsAndResults) {
   EXPECT_EQ(property.DCF->IRR, 9.5);
 }
 
-class CountingSheet : public VCustomDCF {
+class CountingSheet : public VCustomDCFSheet {
  public:
   void ClearSheet() override { ++Clears; }
   int Clears = 0;
@@ -82,7 +82,7 @@ TEST(InvestmentTest, ClearKeepsTheSingleYieldTheCurrencyAndTheDCF) {
   property.CurrencyCode = "USD";
   auto sheet = std::make_unique<CountingSheet>();
   const CountingSheet* dcf = sheet.get();
-  property.DCF = std::move(sheet);
+  property.DCF->Sheet = std::move(sheet);
   property.Name = "High Street";
   property.VATRate = 20;
   property.Clear();
@@ -92,7 +92,7 @@ TEST(InvestmentTest, ClearKeepsTheSingleYieldTheCurrencyAndTheDCF) {
   EXPECT_TRUE(property.UseSingleYield);
   EXPECT_EQ(property.SingleYield.Value, 7.5);
   EXPECT_EQ(property.CurrencyCode, "USD");
-  EXPECT_EQ(property.DCF.get(), dcf);
+  EXPECT_EQ(property.DCF->Sheet.get(), dcf);
   EXPECT_EQ(dcf->Clears, 1);
 }
 

@@ -52,7 +52,7 @@ class RecordingBuilder : public VDCFBuilder {
     return std::make_unique<VValueRow>(DCF.Columns.GetCount());
   }
   bool Build(VProgress&, TDateTime startDate, TDateTime endDate) override {
-    calls.push_back({startDate, endDate, sale.Date, DCF.ExitDate});
+    calls.push_back({startDate, endDate, sale.Date, DCF.Settings.ExitDate});
     if (static_cast<int>(calls.size()) == failingCall) RaiseError("Not enough payments");
     DCF.Clear();
     auto& cashflow = DCF.AddRow(std::make_unique<VRow>());
@@ -76,14 +76,14 @@ class RecordingBuilder : public VDCFBuilder {
 class ProjectionTest : public ::testing::Test {
  protected:
   ProjectionTest() {
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2013, 1, 1);
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2013, 1, 1);
     builder_.sale.Date = D(2010, 7, 1);
   }
 
   void ExpectDatesRestored() const {
     EXPECT_EQ(DateText(builder_.sale.Date), "01/07/2010");
-    EXPECT_EQ(DateText(dcf_.ExitDate), "01/01/2013");
+    EXPECT_EQ(DateText(dcf_.Settings.ExitDate), "01/01/2013");
   }
 
   const VCustomRow* FindRow(const std::string& caption) const {
@@ -94,7 +94,8 @@ class ProjectionTest : public ::testing::Test {
   }
 
   VModelOptions options_;
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
   RecordingBuilder builder_{dcf_, options_};
 };
 
@@ -134,7 +135,7 @@ TEST_F(ProjectionTest, EachColumnIsBuiltAsIfSoldAtItsValueDateThenTheWholeTerm) 
     EXPECT_EQ(gross->GetCellValue(cell), D(2009 + j, 1, 1));
     EXPECT_EQ(yield->GetCellText(cell), "7.250%");
   }
-  EXPECT_EQ(irr->GetCellValue(kFirstValueColumn + 4), dcf_.IRR / 100);
+  EXPECT_EQ(irr->GetCellValue(kFirstValueColumn + 4), dcf_.Settings.IRR / 100);
   for (const char* name :
        {"Gross Value", "Net Value", "Initial Yield", "Eq. Yield", "IRR", "MIRR"}) {
     EXPECT_NE(dcf_.ExcelData.FindByName(name), nullptr) << name;
@@ -173,8 +174,8 @@ TEST_F(ProjectionTest, ColumnsValuedNotAfterTheStartAreSkipped) {
   const Case cases[] = {{D(2008, 2, 29), D(2013, 2, 28)}, {D(2008, 6, 10), D(2013, 6, 10)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(DateText(c.Start));
-    dcf_.StartDate = c.Start;
-    dcf_.ExitDate = c.Exit;
+    dcf_.Settings.StartDate = c.Start;
+    dcf_.Settings.ExitDate = c.Exit;
     builder_.calls.clear();
     testing::RecordingProgress progress;
     ASSERT_TRUE(dcf_.Project(builder_, progress));
@@ -188,7 +189,7 @@ TEST_F(ProjectionTest, ColumnsValuedNotAfterTheStartAreSkipped) {
     EXPECT_EQ(gross->GetCellValue(kFirstValueColumn), 0);
     EXPECT_EQ(FindRow("IRR")->GetCellValue(kFirstValueColumn), 0);
     EXPECT_EQ(gross->GetCellValue(kFirstValueColumn + 1), dcf_.Columns.GetItem(1).ValueDate);
-    EXPECT_EQ(DateText(dcf_.ExitDate), DateText(c.Exit));
+    EXPECT_EQ(DateText(dcf_.Settings.ExitDate), DateText(c.Exit));
   }
 }
 

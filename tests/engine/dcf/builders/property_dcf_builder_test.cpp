@@ -108,12 +108,12 @@ class PropertyDCFTest : public ::testing::Test {
     property.Purchase.Gross = Money::FromDouble(1500000);
     property.Sale.Method = TManualAuto::Manual;
     property.Sale.NetNet = Money::FromDouble(1700000);
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2011, 1, 1);
-    dcf_.Interval = 3;
-    dcf_.DiscountRate = 8;
-    dcf_.FinanceRate = 8;
-    dcf_.ReinvestRate = 5;
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2011, 1, 1);
+    dcf_.Settings.Interval = 3;
+    dcf_.Settings.DiscountRate = 8;
+    dcf_.Settings.FinanceRate = 8;
+    dcf_.Settings.ReinvestRate = 5;
   }
 
   bool Build() {
@@ -124,7 +124,8 @@ class PropertyDCFTest : public ::testing::Test {
 
   testing::LetUnitModel model_;
   VUnit& second_;
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
 };
 
 // The sheet's layout: header, rents unit by unit in tenant order, head rent and cost sections,
@@ -240,8 +241,9 @@ TEST_F(PropertyDCFTest, TheIRRIsThatOfTheCashflowCells) {
     for (const VPayment* payment : dynamic_cast<const VPaymentCell&>(*cashflow.GetCell(i)).Payments)
       fromCells.AddPayment(payment->Date(), payment->Amount());
   }
-  EXPECT_DOUBLE_EQ(dcf_.IRR, fromCells.InternalRateOfReturn(dcf_.StartDate) * 100);
-  EXPECT_GT(dcf_.IRR, 0);
+  EXPECT_DOUBLE_EQ(dcf_.Settings.IRR,
+                   fromCells.InternalRateOfReturn(dcf_.Settings.StartDate) * 100);
+  EXPECT_GT(dcf_.Settings.IRR, 0);
 }
 
 // Half a property earns half the rent and bears half its head rent and costs.
@@ -271,9 +273,10 @@ TEST(PropertyDCFFrameTest, AnEmptyPropertyHasOnlyTheFrame) {
   VProperty& property = portfolio.Properties.AddProperty();
   property.Name = "";  // no name: its rows are grouped under "(none)"
   VModelOptions options;
-  VDCF dcf;
-  dcf.StartDate = D(2008, 1, 1);
-  dcf.ExitDate = D(2010, 1, 1);
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = D(2008, 1, 1);
+  dcf.Settings.ExitDate = D(2010, 1, 1);
   VPropertyDCFBuilder builder(property, options, dcf);
   VSilentProgress progress;
   ASSERT_TRUE(dcf.Build(builder, progress));
@@ -312,31 +315,41 @@ namespace {
 // 1,200,000 = 1,415,250) over the price and the repairs discounted to the start at 8 %
 // (1,000,000 + 5,000 / 1.08 = 1,004,629.63): (1,415,250 / 1,004,629.63)^(1/2) - 1 = 18.6898526 %
 // (python3).
+class SmallProperty : public testing::LetUnitModel {
+ public:
+  SmallProperty() {
+    Property.CurrencyCode = "GBP";
+    VRentReceived& received = Unit.RentReceived;
+    received.Recurrence = TRentRecurrence::Yearly;
+    received.Advance = true;
+    received.DayOfMonth = 1;
+    received.MonthOfYear = 1;
+    received.UpdateState();
+    VCost& repairs = AddCost("Repairs", TCostBasis::Amount, 5000);
+    repairs.Schedule = TCostSchedule::NonRecurring;
+    repairs.Date = D(2009, 1, 1);
+    Property.Purchase.Method = TManualAuto::Manual;
+    Property.Purchase.Gross = Money::FromDouble(1000000);
+    Property.Purchase.Date = D(2008, 1, 1);
+    Property.Sale.Method = TManualAuto::Manual;
+    Property.Sale.NetNet = Money::FromDouble(1200000);
+  }
+
+  static void SetTerm(VDCFSettings& settings) {
+    settings.StartDate = D(2008, 1, 1);
+    settings.ExitDate = D(2010, 1, 1);
+    settings.DiscountRate = 8;
+    settings.FinanceRate = 8;
+    settings.ReinvestRate = 5;
+  }
+};
+
 TEST(PropertyDCFByHandTest, EveryCellOfASmallPropertyIsWorkedByHand) {
-  testing::LetUnitModel model;
-  VProperty& property = model.Property;
-  property.CurrencyCode = "GBP";
-  VRentReceived& received = model.Unit.RentReceived;
-  received.Recurrence = TRentRecurrence::Yearly;
-  received.Advance = true;
-  received.DayOfMonth = 1;
-  received.MonthOfYear = 1;
-  received.UpdateState();
-  VCost& repairs = model.AddCost("Repairs", TCostBasis::Amount, 5000);
-  repairs.Schedule = TCostSchedule::NonRecurring;
-  repairs.Date = D(2009, 1, 1);
-  property.Purchase.Method = TManualAuto::Manual;
-  property.Purchase.Gross = Money::FromDouble(1000000);
-  property.Purchase.Date = D(2008, 1, 1);
-  property.Sale.Method = TManualAuto::Manual;
-  property.Sale.NetNet = Money::FromDouble(1200000);
-  VDCF dcf;
-  dcf.StartDate = D(2008, 1, 1);
-  dcf.ExitDate = D(2010, 1, 1);
-  dcf.DiscountRate = 8;
-  dcf.FinanceRate = 8;
-  dcf.ReinvestRate = 5;
-  VPropertyDCFBuilder builder(property, model.Options, dcf);
+  SmallProperty model;
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  SmallProperty::SetTerm(settings);
+  VPropertyDCFBuilder builder(model.Property, model.Options, dcf);
   VSilentProgress progress;
   ASSERT_TRUE(dcf.Build(builder, progress));
 
@@ -365,9 +378,31 @@ TEST(PropertyDCFByHandTest, EveryCellOfASmallPropertyIsWorkedByHand) {
     SCOPED_TRACE(std::string(line.Band) + " / " + line.Caption);
     EXPECT_EQ(CellValues(RowIn(dcf, line.Band, line.Caption)), line.Cells);
   }
-  EXPECT_NEAR(dcf.NPV, 216769.547325, 1e-6);
-  EXPECT_NEAR(dcf.IRR, 20.8683841, 1e-4);  // the solver stops within 0.5 of a zero value
-  EXPECT_NEAR(dcf.MIRR, 18.6898526, 1e-6);
+  EXPECT_NEAR(dcf.Settings.NPV, 216769.547325, 1e-6);
+  EXPECT_NEAR(dcf.Settings.IRR, 20.8683841, 1e-4);  // the solver stops within 0.5 of a zero value
+  EXPECT_NEAR(dcf.Settings.MIRR, 18.6898526, 1e-6);
+}
+
+// A settings dialog or a file reader holding the property's DCF from before its first sheet keeps
+// it: the build works from what was written through it, shows its results there, and what is
+// written afterwards is the next build's. At 10 %: -900,000 + 95,000 / 1.1 + 1,200,000 / 1.1^2 =
+// 178,099.173554.
+TEST(PropertyDCFByHandTest, TheDCFHeldFromBeforeTheFirstSheetStaysTheProperty) {
+  SmallProperty model;
+  VCustomDCF& held = *model.Property.DCF;
+  SmallProperty::SetTerm(held);
+
+  VDCF& dcf = GetDCF(model.Property);
+  VPropertyDCFBuilder builder(model.Property, model.Options, dcf);
+  VSilentProgress progress;
+  ASSERT_TRUE(dcf.Build(builder, progress));
+  EXPECT_NEAR(held.NPV, 216769.547325, 1e-6);
+
+  held.DiscountRate = 10;
+  ASSERT_TRUE(dcf.Build(builder, progress));
+  EXPECT_NEAR(held.NPV, 178099.173554, 1e-6);
+  EXPECT_EQ(model.Property.DCF.get(), &held);
+  EXPECT_EQ(&GetDCF(model.Property), &dcf);
 }
 
 }  // namespace

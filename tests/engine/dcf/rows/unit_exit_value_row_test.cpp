@@ -17,17 +17,18 @@ using dcf_testing::DateText;
 class UnitExitValueRowTest : public ::testing::Test, protected testing::LetUnitModel {
  protected:
   UnitExitValueRowTest() {
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2013, 1, 1);
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2013, 1, 1);
   }
 
   VUnitExitValueRow& NewRow() {
     row_ = std::make_unique<VUnitExitValueRow>(Unit, Options, dcf_, growth_, Property);
-    row_->Calculate(dcf_.StartDate, dcf_.ExitDate);
+    row_->Calculate(dcf_.Settings.StartDate, dcf_.Settings.ExitDate);
     return *row_;
   }
 
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
   VRateProfile growth_;
   std::unique_ptr<VUnitExitValueRow> row_;
 };

@@ -29,8 +29,8 @@ struct ExpectedEntry {
 class LoanBuilderTest : public ::testing::Test {
  protected:
   LoanBuilderTest() {
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2011, 1, 1);
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2011, 1, 1);
     loan_.Name = "Bank";
     loan_.LoanType = TLoanType::Amortised;
     loan_.Compounding = TCompounding::Annually;
@@ -39,7 +39,8 @@ class LoanBuilderTest : public ::testing::Test {
     netIncome_.CurrencyCode = "EUR";
   }
 
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
   VLoan loan_;
   VRow netIncome_;
 };

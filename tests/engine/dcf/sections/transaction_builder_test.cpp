@@ -39,8 +39,8 @@ VValueCost PercentageCost(const std::string& description, double percent) {
 class TransactionBuilderTest : public ::testing::Test, protected testing::LetUnitModel {
  protected:
   TransactionBuilderTest() {
-    dcf_.StartDate = D(2008, 1, 1);
-    dcf_.ExitDate = D(2013, 1, 1);
+    dcf_.Settings.StartDate = D(2008, 1, 1);
+    dcf_.Settings.ExitDate = D(2013, 1, 1);
     Property.Purchase.Method = TManualAuto::Manual;
     Property.Sale.Method = TManualAuto::Manual;
   }
@@ -71,7 +71,8 @@ class TransactionBuilderTest : public ::testing::Test, protected testing::LetUni
     }
   }
 
-  VDCF dcf_;
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
   VDCFPropertyTransactionBuilder builder_{Property, Options, dcf_};
 };
 
@@ -172,7 +173,7 @@ TEST_F(TransactionBuilderTest, AnAutomaticSaleIsTheExitValuationAtTheClampedSale
     SCOPED_TRACE(DateText(saleDate));
     dcf_.Clear();
     Property.Sale.Date = saleDate;
-    const TDateTime clamped = saleDate < dcf_.ExitDate ? saleDate : dcf_.ExitDate;
+    const TDateTime clamped = saleDate < dcf_.Settings.ExitDate ? saleDate : dcf_.Settings.ExitDate;
     VValuation expected;
     VPropertyExitValuationBuilder(dcf_, Property).Calculate(expected, Options, clamped);
     ASSERT_GT(expected.Gross, 0);
