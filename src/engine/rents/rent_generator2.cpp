@@ -1,9 +1,12 @@
 #include "engine/rents/rent_generator2.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/runtime/display_text.h"
 #include "core/runtime/time_factors.h"
+#include "engine/rents/amount_text_memo.h"
 #include "engine/rents/rental_stream.h"
 #include "engine/rents/start_end_apportionment.h"
 
@@ -59,8 +62,13 @@ void AddApportionedPayment(VPaymentList& payments, bool advance, const VPaymentP
   log.Add("Apportioned payment: " + DisplayAmountText(amount));
 }
 
-void AddPayment(VPaymentList& payments, TDateTime date, double amount, const std::string& line) {
-  payments.AddPayment(date, amount).Log().Add(line + DisplayAmountText(amount));
+void AddPayment(VPaymentList& payments, TDateTime date, double amount, std::string_view line,
+                VAmountTextMemo& amounts) {
+  const std::string& amountText = amounts.Text(amount);
+  std::string text;
+  text.reserve(line.size() + amountText.size());
+  text.append(line).append(amountText);
+  payments.AddPayment(date, amount).Log().Add(std::move(text));
 }
 
 }  // namespace
@@ -74,6 +82,7 @@ void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& paymen
   const bool advance = rentReceived.Advance;
   VRentalStream stream(RentalProfile());
   stream.Seek(startDate);
+  VAmountTextMemo amounts;
 
   for (int k = 0; k < dates.Count(); ++k) {
     const TDateTime date = dates[k];
@@ -85,15 +94,15 @@ void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& paymen
                                              : VPaymentPeriod{dates[k - 1], date};
     if (!hasPeriod || !stream.HasNextBy(period.End)) {
       AddPayment(payments, date, rent,
-                 advance ? "No review due, using " : "No review occurred, using ");
+                 advance ? "No review due, using " : "No review occurred, using ", amounts);
       continue;
     }
     const double newRent = stream.GetNextAmount() / paymentsPerYear;
     if (!apportionReviews) {
-      AddPayment(payments, date, newRent, "Review apportionment not active, using ");
+      AddPayment(payments, date, newRent, "Review apportionment not active, using ", amounts);
     } else if (endDate <= period.End) {
       AddPayment(payments, date, rent,
-                 "Cashflow has ended by " + DisplayDateText(period.End) + ", using ");
+                 "Cashflow has ended by " + DisplayDateText(period.End) + ", using ", amounts);
     } else {
       AddApportionedPayment(payments, advance, period, stream.GetNextDate(), rent, newRent);
     }

@@ -10,6 +10,7 @@
 #include "core/runtime/error.h"
 #include "engine/dcf/calculators/cost_growth.h"
 #include "engine/payments/payment_list.h"
+#include "engine/rents/amount_text_memo.h"
 
 namespace brantor {
 
@@ -19,8 +20,21 @@ std::string Percent(double percent) {
   return DisplayNumberText("0.000%", percent);
 }
 
-void AddAdjustedLine(VPayment& payment, double amount) {
-  payment.Log().Add("Adjusted to " + DisplayAmountText(amount) + " per occurrence");
+// A line that stays the same for every occurrence, worked out at its first use.
+template <typename MakeLine>
+const std::string& SameLine(std::string& line, MakeLine makeLine) {
+  if (line.empty()) line = makeLine();
+  return line;
+}
+
+void AddAdjustedLine(VPayment& payment, VAmountTextMemo& texts, double amount) {
+  payment.Log().Add("Adjusted to " + texts.Text(amount) + " per occurrence");
+}
+
+// "<percent> of <base> = <share>", the percentage one of the calculator's own.
+void AddShareLine(VPayment& payment, const std::string& percentOf, VAmountTextMemo& bases,
+                  double base, VAmountTextMemo& shares, double share) {
+  payment.Log().Add(percentOf + bases.Text(base) + " = " + shares.Text(share));
 }
 
 class VCalcAmount : public VCalcPayments {
@@ -33,10 +47,12 @@ class VCalcAmount : public VCalcPayments {
                           VPayment& payment, TDateTime startDate) override {
     const double adjusted = dates.AdjustAmount(events, amount_);
     const double apportioned = adjusted * share_;
-    payment.Log().Add("Amount = " + DisplayAmountText(amount_));
-    AddAdjustedLine(payment, adjusted);
-    payment.Log().Add("Apportioned by " + Percent(share_ * 100) + " to " +
-                      DisplayAmountText(apportioned));
+    payment.Log().Add(
+        SameLine(amountLine_, [this] { return "Amount = " + DisplayAmountText(amount_); }));
+    AddAdjustedLine(payment, adjustedTexts_, adjusted);
+    payment.Log().Add(SameLine(apportionedBy_,
+                               [this] { return "Apportioned by " + Percent(share_ * 100) + " to "; }) +
+                      apportionedTexts_.Text(apportioned));
     return apportioned * CostGrowth(growthProfile_, startDate, event.Date, payment.Log());
   }
 
@@ -44,6 +60,10 @@ class VCalcAmount : public VCalcPayments {
   const VRateProfile* growthProfile_;
   double amount_;
   double share_;
+  std::string amountLine_;
+  std::string apportionedBy_;
+  VAmountTextMemo adjustedTexts_;
+  VAmountTextMemo apportionedTexts_;
 };
 
 class VCalcPassingRent : public VCalcPayments {
@@ -57,17 +77,21 @@ class VCalcPassingRent : public VCalcPayments {
     const double rent = profile_.GetAmountAtDate(event.RentDate);
     const double share = rent * percentage_ / 100;
     payment.Log().Add("Passing Rent at " + DisplayDateText(event.RentDate) + " = " +
-                      DisplayAmountText(rent));
-    payment.Log().Add(Percent(percentage_) + " of " + DisplayAmountText(rent) + " = " +
-                      DisplayAmountText(share));
+                      rentTexts_.Text(rent));
+    AddShareLine(payment, SameLine(percentOf_, [this] { return Percent(percentage_) + " of "; }),
+                 rentTexts_, rent, shareTexts_, share);
     const double amount = dates.AdjustAmount(events, share);
-    AddAdjustedLine(payment, amount);
+    AddAdjustedLine(payment, adjustedTexts_, amount);
     return amount;
   }
 
  private:
   const VRentalProfile& profile_;
   double percentage_;
+  std::string percentOf_;
+  VAmountTextMemo rentTexts_;
+  VAmountTextMemo shareTexts_;
+  VAmountTextMemo adjustedTexts_;
 };
 
 class VCalcRentalValue : public VCalcPayments {
@@ -82,16 +106,17 @@ class VCalcRentalValue : public VCalcPayments {
  protected:
   double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events, const VDCFEvent& event,
                           VPayment& payment, TDateTime) override {
-    payment.Log().Add("Rental value = " + DisplayAmountText(rentalValue_));
+    payment.Log().Add(SameLine(
+        rentalValueLine_, [this] { return "Rental value = " + DisplayAmountText(rentalValue_); }));
     double value = rentalValue_;
     if (event.Date > baseDate_) {
       value *= CostGrowth(growthProfile_, baseDate_, event.Date, payment.Log());
     }
     const double share = percentage_ / 100 * value;
-    payment.Log().Add(Percent(percentage_) + " of " + DisplayAmountText(value) + " = " +
-                      DisplayAmountText(share));
+    AddShareLine(payment, SameLine(percentOf_, [this] { return Percent(percentage_) + " of "; }),
+                 valueTexts_, value, shareTexts_, share);
     const double amount = dates.AdjustAmount(events, share);
-    AddAdjustedLine(payment, amount);
+    AddAdjustedLine(payment, adjustedTexts_, amount);
     return amount;
   }
 
@@ -100,6 +125,11 @@ class VCalcRentalValue : public VCalcPayments {
   double rentalValue_;
   double percentage_;
   TDateTime baseDate_;
+  std::string rentalValueLine_;
+  std::string percentOf_;
+  VAmountTextMemo valueTexts_;
+  VAmountTextMemo shareTexts_;
+  VAmountTextMemo adjustedTexts_;
 };
 
 class VCalcRate : public VCalcPayments {
@@ -111,10 +141,12 @@ class VCalcRate : public VCalcPayments {
   double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events, const VDCFEvent& event,
                           VPayment& payment, TDateTime startDate) override {
     const double annual = area_ * rate_;
-    payment.Log().Add("Annual Amount = " + DisplayAmountText(area_) + " * " +
-                      DisplayNumberText("0.000", rate_) + " = " + DisplayAmountText(annual));
+    payment.Log().Add(SameLine(annualLine_, [this, annual] {
+      return "Annual Amount = " + DisplayAmountText(area_) + " * " +
+             DisplayNumberText("0.000", rate_) + " = " + DisplayAmountText(annual);
+    }));
     const double amount = dates.AdjustAmount(events, annual);
-    AddAdjustedLine(payment, amount);
+    AddAdjustedLine(payment, adjustedTexts_, amount);
     return amount * CostGrowth(growthProfile_, startDate, event.Date, payment.Log());
   }
 
@@ -125,6 +157,8 @@ class VCalcRate : public VCalcPayments {
   double area_;
   const VRateProfile* growthProfile_;
   double rate_;
+  std::string annualLine_;
+  VAmountTextMemo adjustedTexts_;
 };
 
 }  // namespace
