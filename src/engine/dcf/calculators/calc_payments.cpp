@@ -50,9 +50,10 @@ class VCalcAmount : public VCalcPayments {
     payment.Log().Add(
         SameLine(amountLine_, [this] { return "Amount = " + DisplayAmountText(amount_); }));
     AddAdjustedLine(payment, adjustedTexts_, adjusted);
-    payment.Log().Add(SameLine(apportionedBy_,
-                               [this] { return "Apportioned by " + Percent(share_ * 100) + " to "; }) +
-                      apportionedTexts_.Text(apportioned));
+    payment.Log().Add(
+        SameLine(apportionedBy_,
+                 [this] { return "Apportioned by " + Percent(share_ * 100) + " to "; }) +
+        apportionedTexts_.Text(apportioned));
     return apportioned * CostGrowth(growthProfile_, startDate, event.Date, payment.Log());
   }
 

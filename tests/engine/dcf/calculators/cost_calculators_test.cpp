@@ -234,6 +234,39 @@ TEST(CostCalculatorTest, APassingRentCostTakesItsPercentageOfTheRentOnTheRentDat
                                       "Adjusted to 10,000 per occurrence"}));
 }
 
+// Each occurrence explains the rent of its own date, up, down and back again: 5 % of 100,000
+// is 5,000 a year, 1,250 a quarter; of 120,000, 6,000 and 1,500.
+TEST(CostCalculatorTest, APassingRentCostExplainsEachOccurrenceWithItsOwnRent) {
+  dcf_testing::DisplaySettingsGuard display;
+  VRentalProfile profile;
+  profile.AddRow(TRentEvent::LeaseStart, TRentBasis::Current, D(2005, 1, 1),
+                 Money::FromDouble(100000));
+  profile.AddRow(TRentEvent::Review, TRentBasis::Current, D(2009, 5, 15),
+                 Money::FromDouble(120000));
+  profile.AddRow(TRentEvent::Review, TRentBasis::Current, D(2009, 8, 15),
+                 Money::FromDouble(100000));
+  VRecurrence recurrence;
+  Quarterly(recurrence, TRecurrenceAmount::Annual);
+  auto dates = VCalcDates::CreateRecurring(recurrence, 0);
+  auto calc = VCalcPayments::CreatePassingRent(profile, 5);
+  VPaymentList payments;
+  calc->Calculate(*dates, payments, D(2009, 1, 1), D(2009, 12, 31));
+  EXPECT_EQ(
+      PaidOf(payments),
+      (PaidList{
+          {"01/01/2009", 1250}, {"01/04/2009", 1250}, {"01/07/2009", 1500}, {"01/10/2009", 1250}}));
+  const auto lines = [](const char* date, const char* rent, const char* share,
+                        const char* quarter) {
+    return std::vector<std::string>{std::string("Passing Rent at ") + date + " = " + rent,
+                                    std::string("5.000% of ") + rent + " = " + share,
+                                    std::string("Adjusted to ") + quarter + " per occurrence"};
+  };
+  EXPECT_EQ(payments.GetItem(0).Log().Lines(), lines("01/01/2009", "100,000", "5,000", "1,250"));
+  EXPECT_EQ(payments.GetItem(1).Log().Lines(), lines("01/04/2009", "100,000", "5,000", "1,250"));
+  EXPECT_EQ(payments.GetItem(2).Log().Lines(), lines("01/07/2009", "120,000", "6,000", "1,500"));
+  EXPECT_EQ(payments.GetItem(3).Log().Lines(), lines("01/10/2009", "100,000", "5,000", "1,250"));
+}
+
 TEST(CostCalculatorTest, ARateOnNoAreaOrAnUncountableAmountPaysNothingOrSaysWhich) {
   VAreaSchedule noArea;
   VRecurrence recurrence;
