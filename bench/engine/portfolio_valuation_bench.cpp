@@ -1,16 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 #include <utility>
 #include <vector>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/portfolio.h"
@@ -22,6 +15,7 @@
 #include "engine/valuation/portfolio_valuation_builder.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
+#include "peak_memory.h"
 #include "sample_fund.h"
 
 namespace brantor {
@@ -31,43 +25,19 @@ using sample_fund::kUnitsPerProperty;
 using sample_fund::kValuationDate;
 using sample_fund::MakePortfolio;
 
-// A figure from /proc/self/status in kB; 0 where there is none.
-double StatusKB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) != 0) continue;
-    std::istringstream value(line.substr(field.size() + 1));
-    double kb = 0;
-    value >> kb;
-    return kb;
-  }
-  return 0;
-}
-
 // Valuers hold portfolios of thousands of units in memory at once, so how memory grows with the
-// units matters as much as time. Started once the model is built, with the memory of earlier
-// runs handed back and the peak reset, it sees what one valuation takes at its height.
+// units matters as much as time. Started once the model is built, it sees what one valuation
+// takes at its height.
 class ValuationMemory {
  public:
-  ValuationMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-    std::ofstream("/proc/self/clear_refs") << "5";
-    startKB_ = StatusKB("VmRSS");
-  }
-
-  void Finish() {
-    peakKB_ = StatusKB("VmHWM") - startKB_;
-  }
+  void Finish() { peakKB_ = peak_.PeakKB(); }
 
   void Report(benchmark::State& state, double units) const {
     state.counters["peak_KB/unit"] = peakKB_ / units;
   }
 
  private:
-  double startKB_ = 0;
+  bench_memory::PeakMemory peak_;
   double peakKB_ = 0;
 };
 

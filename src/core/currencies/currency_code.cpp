@@ -57,17 +57,20 @@ bool VCurrencyCode::IsValid() const {
 }
 
 int VCurrencyCodeList::Add(std::unique_ptr<VCurrencyCode> code) {
+  ForgetFormats();
   codes_.push_back(std::move(code));
   return GetCount() - 1;
 }
 
 void VCurrencyCodeList::Insert(int index, std::unique_ptr<VCurrencyCode> code) {
   Require(index >= 0 && index <= GetCount(), "Currency code index out of range");
+  ForgetFormats();
   codes_.insert(codes_.begin() + index, std::move(code));
 }
 
 void VCurrencyCodeList::Delete(int index) {
   Require(index >= 0 && index < GetCount(), "Currency code index out of range");
+  ForgetFormats();
   codes_.erase(codes_.begin() + index);
 }
 
@@ -88,6 +91,7 @@ int VCurrencyCodeList::IndexOf(std::string_view code) const {
 }
 
 void VCurrencyCodeList::Assign(const VCurrencyCodeList& source) {
+  ForgetFormats();
   codes_.clear();
   for (const auto& code : source.codes_) {
     if (!code->IsValid()) continue;
@@ -97,12 +101,29 @@ void VCurrencyCodeList::Assign(const VCurrencyCodeList& source) {
   }
 }
 
-std::string VCurrencyCodeList::GetNumberFormat(std::string_view code, std::string_view fmt) const {
+const std::string* VCurrencyCodeList::FindNumberFormat(std::string_view code,
+                                                       std::string_view fmt) const {
+  for (const CachedFormat& cached : formats_) {
+    // The entry holds while its code still names the same currency with the same symbol.
+    if (cached.Code == code && cached.Fmt == fmt && SameText(cached.Currency->Code, code) &&
+        cached.Currency->Symbol == cached.Symbol && cached.Currency->Suffix == cached.Suffix)
+      return &cached.Pattern;
+  }
   const VCurrencyCode* currency = Find(code);
-  if (currency == nullptr) return std::string(fmt);
+  if (currency == nullptr) return nullptr;
   const std::string symbol = currency->Symbol.empty() ? "" : QuotedForPattern(currency->Symbol);
   const std::string x = currency->Suffix ? std::string(fmt) + symbol : symbol + std::string(fmt);
-  return x + ";-" + x;
+  std::erase_if(formats_, [&](const CachedFormat& cached) {
+    return cached.Code == code && cached.Fmt == fmt;
+  });
+  formats_.push_back({std::string(code), std::string(fmt), currency, currency->Symbol,
+                      currency->Suffix, x + ";-" + x});
+  return &formats_.back().Pattern;
+}
+
+std::string VCurrencyCodeList::GetNumberFormat(std::string_view code, std::string_view fmt) const {
+  const std::string* pattern = FindNumberFormat(code, fmt);
+  return pattern != nullptr ? *pattern : std::string(fmt);
 }
 
 std::string VCurrencyCodeList::GetExcelFormat(std::string_view code, std::string_view fmt) const {
@@ -115,7 +136,9 @@ std::string VCurrencyCodeList::GetExcelFormat(std::string_view code, std::string
 
 std::string VCurrencyCodeList::FormatAmount(std::string_view code, std::string_view fmt,
                                             double value) const {
-  return FormatFloat(GetNumberFormat(code, fmt), value, DisplayFormatSettings());
+  const std::string* pattern = FindNumberFormat(code, fmt);
+  return FormatFloat(pattern != nullptr ? std::string_view(*pattern) : fmt, value,
+                     DisplayFormatSettings());
 }
 
 void VCurrencyCodeList::LoadFromFile() {
@@ -127,6 +150,7 @@ void VCurrencyCodeList::LoadFromFile() {
     Notifier().Error(ini.LoadError() + "\nIts currency codes are not used.");
     return;
   }
+  ForgetFormats();
   codes_.clear();
   for (const std::string& section : ini.ReadSections()) {
     auto code = std::make_unique<VCurrencyCode>();

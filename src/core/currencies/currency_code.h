@@ -61,7 +61,22 @@ class VCurrencyCodeList {
   std::string FileName;
 
  private:
+  // A pattern made for a code and base format, kept with the symbol it was made from: amounts
+  // are formatted by the thousand, and a code's symbol may be edited in place.
+  struct CachedFormat {
+    std::string Code;
+    std::string Fmt;
+    const VCurrencyCode* Currency;
+    std::string Symbol;
+    bool Suffix;
+    std::string Pattern;
+  };
+  // GetNumberFormat's pattern for a known code; null for an unknown one.
+  const std::string* FindNumberFormat(std::string_view code, std::string_view fmt) const;
+  void ForgetFormats() { formats_.clear(); }
+
   std::vector<std::unique_ptr<VCurrencyCode>> codes_;
+  mutable std::vector<CachedFormat> formats_;
 };
 
 }  // namespace brantor

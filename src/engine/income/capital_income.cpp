@@ -48,6 +48,19 @@ void VCapitalIncome::Swap(VCapitalIncome& other) noexcept {
   CurrencyCode.swap(other.CurrencyCode);
 }
 
+void VCapitalIncome::Assign(const VCapitalIncome& source) {
+  if (&source == this) return;
+  items_.clear();
+  items_.reserve(source.items_.size());
+  for (const auto& item : source.items_) {
+    auto copy = std::make_unique<VPropertyIncome>(item->Options, item->CurrencyCode, item->Share);
+    copy->Flows.CopyFrom(item->Flows);
+    items_.push_back(std::move(copy));
+  }
+  Value = source.Value;
+  CurrencyCode = source.CurrencyCode;
+}
+
 double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,
                                   TWorking working) {
   double sum = 0;

@@ -28,6 +28,8 @@ class VCapitalIncome {
   // Frees the property incomes and forgets the last value.
   void Clear();
   void Swap(VCapitalIncome& other) noexcept;
+  // Becomes a copy of source, every property income, flow and layer of it.
+  void Assign(const VCapitalIncome& source);
 
   // The sum of the property incomes converted into currency; kept in Value with its code.
   double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,

@@ -1,10 +1,13 @@
 #include "engine/income/flat_income.h"
 
+#include <optional>
+
 #include "core/currencies/currency_converter.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/period.h"
 #include "engine/income/capital_income.h"
 #include "engine/income/income_flow.h"
+#include "engine/valuation/valuation_tables.h"
 
 namespace brantor {
 
@@ -73,6 +76,14 @@ double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, double rate
   const Rate sinkingFund(own.SinkingFund);
   const Rate taxRate(own.TaxRate);
   const Rate none(0);
+  // Single-rate layers paid in advance share the rate per year of their payments, worked out
+  // once for the flow as each layer would work it out.
+  const int payments = VIncomeFlow::PaymentsPerYear(own.Timing);
+  std::optional<VInAdvanceBasis> inAdvance;
+  const auto inAdvanceYP = [&](Years years) {
+    if (!inAdvance) inAdvance = InAdvanceBasis(own.Nominal, rate, payments);
+    return YPInAdvanceFrom(*inAdvance, years);
+  };
   double value = 0;
   for (const auto end = static_cast<std::size_t>(own.LayerEnd); layer < end; ++layer) {
     const Layer& flat = layers_[layer];
@@ -80,10 +91,16 @@ double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, double rate
     double yp = 0;
     switch (flat.Kind) {
       case TYPKind::Term:
-        yp = VIncomeFlow::YPByTiming(own.Timing, own.Nominal, term, rate, sinkingFund, taxRate);
+        if (payments == 1 || (term.Count > 0 && sinkingFund.Fraction > 0)) {
+          yp = VIncomeFlow::YPByTiming(own.Timing, own.Nominal, term, rate, sinkingFund, taxRate);
+        } else {
+          yp = inAdvanceYP(term.Count > 0 ? term : kPerpetuityYears);
+        }
         break;
       case TYPKind::Perpetuity:
-        yp = VIncomeFlow::YPByTiming(own.Timing, own.Nominal, Years(0), rate, none, none);
+        yp = payments == 1
+                 ? VIncomeFlow::YPByTiming(own.Timing, own.Nominal, Years(0), rate, none, none)
+                 : inAdvanceYP(kPerpetuityYears);
         break;
       case TYPKind::Corrected:
         yp = VIncomeFlow::CorrectedYP(own.Timing, own.Nominal, Years(flat.YearsToEnd), term, rate,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/model/lines/line_list.h"
@@ -16,8 +17,9 @@ class VIncome {
  public:
   explicit VIncome(const std::string& currencyCode)
       : CurrencyCode(currencyCode), RentLines(currencyCode), CapitalisationLines(currencyCode) {}
-  VIncome(const VIncome&) = delete;
   VIncome& operator=(const VIncome&) = delete;
+  // A copy of every figure and line, for a second capitalisation of the same income.
+  std::unique_ptr<VIncome> Clone() const { return std::unique_ptr<VIncome>(new VIncome(*this)); }
 
   void AddLine(std::string text, std::string amountText) {
     RentLines.AddLine(std::move(text), std::move(amountText));
@@ -52,6 +54,9 @@ class VIncome {
   double Value = 0;
   VPeriod Term;
   VPeriod Deferment;
+
+ private:
+  VIncome(const VIncome&) = default;
 };
 
 }  // namespace brantor

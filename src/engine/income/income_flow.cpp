@@ -6,6 +6,30 @@
 
 namespace brantor {
 
+VIncomeFlow::VIncomeFlow(const VIncomeFlow& source)
+    : Name(source.Name),
+      CurrencyCode(source.CurrencyCode),
+      Deduct(source.Deduct),
+      ReviewDate(source.ReviewDate),
+      LettingDate(source.LettingDate),
+      EndDate(source.EndDate),
+      Date(source.Date),
+      SinkingFund(source.SinkingFund),
+      TaxRate(source.TaxRate),
+      YPMethod(source.YPMethod),
+      Method(source.Method),
+      UseNominalRate(source.UseNominalRate),
+      Correction(source.Correction),
+      Value(source.Value),
+      ExcessFlow(source.ExcessFlow != nullptr ? source.ExcessFlow->Clone() : nullptr) {
+  layers_.reserve(source.layers_.size());
+  for (const auto& layer : source.layers_) layers_.push_back(layer->Clone());
+}
+
+std::unique_ptr<VIncomeFlow> VIncomeFlow::Clone() const {
+  return std::unique_ptr<VIncomeFlow>(new VIncomeFlow(*this));
+}
+
 VIncome& VIncomeFlow::AddLayer() {
   layers_.push_back(std::make_unique<VIncome>(CurrencyCode));
   return *layers_.back();

@@ -22,8 +22,9 @@ enum class TWorking : bool { Skipped, Written };
 class VIncomeFlow {
  public:
   explicit VIncomeFlow(std::string currencyCode) : CurrencyCode(std::move(currencyCode)) {}
-  VIncomeFlow(const VIncomeFlow&) = delete;
   VIncomeFlow& operator=(const VIncomeFlow&) = delete;
+  // A copy of the settings, the layers and the excess flow.
+  std::unique_ptr<VIncomeFlow> Clone() const;
 
   // A new last layer in the flow's currency, for the caller to fill.
   VIncome& AddLayer();
@@ -97,6 +98,10 @@ class VIncomeFlow {
  private:
   // The flat layout of a yield solve reads the layers' terms as a capitalisation works them out.
   friend class VFlatIncome;
+
+  VIncomeFlow(const VIncomeFlow& source);
+
+  static int PaymentsPerYear(TYPMethod method);
 
   template <typename Field>
   void SetSwitchedRates(TReversionEvent switchKind, double rate1, double rate2, Field rate);

@@ -11,18 +11,6 @@ namespace brantor {
 
 namespace {
 
-int PaymentsPerYear(TYPMethod method) {
-  switch (method) {
-    case TYPMethod::QuarterlyInAdvance:
-      return 4;
-    case TYPMethod::MonthlyInAdvance:
-      return 12;
-    case TYPMethod::AnnuallyInArrears:
-      break;
-  }
-  return 1;
-}
-
 Rate FromPercent(double percent) {
   return Rate(percent / 100);
 }
@@ -114,6 +102,18 @@ double VIncomeFlow::LayerYP(const VModelOptions& options, int index, TDateTime d
   if (SinkingFund != 0 && Correction)
     return CorrectedYP(YearsToEnd(index, date), term, rate, sinkingFund, taxRate);
   return YPByTiming(term, rate, sinkingFund, taxRate);
+}
+
+int VIncomeFlow::PaymentsPerYear(TYPMethod method) {
+  switch (method) {
+    case TYPMethod::QuarterlyInAdvance:
+      return 4;
+    case TYPMethod::MonthlyInAdvance:
+      return 12;
+    case TYPMethod::AnnuallyInArrears:
+      break;
+  }
+  return 1;
 }
 
 double VIncomeFlow::YPByTiming(TYPMethod method, bool nominal, Years term, Rate rate,

@@ -41,6 +41,11 @@ void VIncomeFlowList::ScaleAmounts(double factor) {
   ForEachFlow([factor](VIncomeFlow& flow) { flow.ScaleAmounts(factor); });
 }
 
+void VIncomeFlowList::CopyFrom(const VIncomeFlowList& other) {
+  flows_.reserve(flows_.size() + other.flows_.size());
+  for (const auto& flow : other.flows_) flows_.push_back(flow->Clone());
+}
+
 void VIncomeFlowList::TakeFrom(VIncomeFlowList& other) {
   if (&other == this) return;
   flows_.insert(flows_.end(), std::make_move_iterator(other.flows_.begin()),

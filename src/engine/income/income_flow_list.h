@@ -24,6 +24,8 @@ class VIncomeFlowList {
   void SetRates(double ratePercent);
   void SetTiming(TYPMethod method);
   void ScaleAmounts(double factor);
+  // Appends a copy of every flow of other in order.
+  void CopyFrom(const VIncomeFlowList& other);
   // Appends every flow of other in order, leaving other empty.
   void TakeFrom(VIncomeFlowList& other);
   // The sum of the flows' capital values, a flow marked Deduct taking its value off.

@@ -11,8 +11,8 @@ void VValuationBuilder::CalcYields(VValuation& valuation, const VValuationSettin
                                    TDateTime date, double value, VProgress& progress) {
   valuation.EquivalentYieldIncome.Clear();
   AddCapitalIncome(valuation.EquivalentYieldIncome, true, options, date);
-  valuation.TrueEquivalentYieldIncome.Clear();
-  AddCapitalIncome(valuation.TrueEquivalentYieldIncome, true, options, date);
+  // Both solves start from the same single-yield income, built once.
+  valuation.TrueEquivalentYieldIncome.Assign(valuation.EquivalentYieldIncome);
   if (progress.Cancelled()) return;
   progress.SetMessage("Calculating Equivalent Yield...");
   valuation.CalcEquivalentYield(valuation.EquivalentYieldIncome, currency, date, value, progress);

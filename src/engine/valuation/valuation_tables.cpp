@@ -128,13 +128,20 @@ double YPQuarterlyInAdvanceDualRate(bool nominal, Years years, Rate rate, Rate s
 
 double YPInAdvance(bool nominal, Years years, Rate rate, int paymentsPerYear) {
   if (rate.Fraction == 0) return 0;
+  return YPInAdvanceFrom(InAdvanceBasis(nominal, rate, paymentsPerYear), years);
+}
+
+VInAdvanceBasis InAdvanceBasis(bool nominal, Rate rate, int paymentsPerYear) {
   RequirePaymentsPerYear(paymentsPerYear);
   RequireRate(rate);
   const Rate r = EffectiveIfNominal(nominal, rate, paymentsPerYear);
-  const double yield = InAdvanceYield(r, paymentsPerYear);
+  return {r, InAdvanceYield(r, paymentsPerYear)};
+}
+
+double YPInAdvanceFrom(const VInAdvanceBasis& basis, Years years) {
   // A rate too small to move (1 + r)^(-1/m) off 1 counts as zero instead of dividing by 0.
-  if (yield == 0) return 0;
-  return Finite((1 - Power(1 + r.Fraction, -years.Count)) / yield);
+  if (basis.Yield == 0) return 0;
+  return Finite((1 - Power(1 + basis.Effective.Fraction, -years.Count)) / basis.Yield);
 }
 
 double YPInAdvancePerpetuity(bool nominal, Rate rate, int paymentsPerYear) {

@@ -39,6 +39,16 @@ double YPQuarterlyInAdvanceDualRate(bool nominal, Years years, Rate rate, Rate s
 // (1 - (1 + r)^-n) / (m (1 - (1 + r)^(-1/m))); 0 at a zero rate.
 double YPInAdvance(bool nominal, Years years, Rate rate, int paymentsPerYear);
 double YPInAdvancePerpetuity(bool nominal, Rate rate, int paymentsPerYear);
+
+// What every single-rate years' purchase in advance at one rate shares: the rate, made effective
+// where nominal, and m (1 - (1 + r)^(-1/m)). Raises as YPInAdvance does; the rate is not 0.
+struct VInAdvanceBasis {
+  Rate Effective;
+  double Yield;
+};
+VInAdvanceBasis InAdvanceBasis(bool nominal, Rate rate, int paymentsPerYear);
+// YPInAdvance over years from its basis, the same factor to the last bit.
+double YPInAdvanceFrom(const VInAdvanceBasis& basis, Years years);
 double YPInAdvanceDualRate(bool nominal, Years years, Rate rate, Rate sinkingFundRate, Rate taxRate,
                            int paymentsPerYear);
 

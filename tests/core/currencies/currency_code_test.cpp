@@ -106,6 +106,29 @@ TEST_F(CurrencyCodeListTest, FormatsAmountsWithSymbolsAsLiterals) {
   }
 }
 
+// Patterns are kept between amounts; each change to a code or to the list shows in the next one.
+TEST_F(CurrencyCodeListTest, AmountsFollowEveryChangeToTheCodes) {
+  EXPECT_EQ(list_.FormatAmount("CHF", "#,##0", 1234), "Fr.1,234");
+  list_.Find("CHF")->Symbol = "SFr";
+  EXPECT_EQ(list_.FormatAmount("CHF", "#,##0", 1234), "SFr1,234");
+  list_.Find("CHF")->Suffix = true;
+  EXPECT_EQ(list_.FormatAmount("chf", "#,##0", 1234), "1,234SFr");
+  EXPECT_EQ(list_.GetNumberFormat("CHF", "0"), "0\"SFr\";-0\"SFr\"");
+  list_.Find("CHF")->Code = "XCH";
+  EXPECT_EQ(list_.FormatAmount("CHF", "#,##0", 1234), "1,234");
+  // A new code first in the list is found before an older one of the same name.
+  list_.Insert(0, MakeCode("GBP", "GB", false));
+  EXPECT_EQ(list_.FormatAmount("GBP", "#,##0", 1234), "GB1,234");
+  list_.Delete(0);
+  EXPECT_EQ(list_.FormatAmount("GBP", "#,##0", 1234),
+            "\xC2\xA3"
+            "1,234");
+  VCurrencyCodeList other("");
+  other.Add(MakeCode("GBP", "L", true));
+  list_.Assign(other);
+  EXPECT_EQ(list_.FormatAmount("GBP", "#,##0", 1234), "1,234L");
+}
+
 TEST_F(CurrencyCodeListTest, AssignCopiesOnlyValidCodes) {
   VCurrencyCodeList copy("");
   copy.Add(MakeCode("AUD", "$", false));

@@ -136,9 +136,45 @@ TEST_P(FlatIncomeTest, EachTrialValuesAsTheIncomes) {
   }
 }
 
+// The true equivalent yield solves a copy of the income the equivalent yield solves: the copy
+// must solve to the same yield and working, and leave the original as it was built.
+TEST_P(FlatIncomeTest, ACopySolvesAsItsOriginal) {
+  VCapitalIncome original;
+  Build(original);
+  VCapitalIncome copy;
+  copy.Assign(original);
+  const double value =
+      original.Capitalise(currency_, kValuationDate, 6.5, TWorking::Skipped) * 1.07;
+  VCapitalIncome fresh;
+  Build(fresh);
+  fresh.Capitalise(currency_, kValuationDate, 6.5, TWorking::Skipped);
+
+  const double expected = copy.SolveRate(currency_, progress_, kValuationDate, value);
+  ASSERT_GT(expected, 0);
+  ASSERT_EQ(original.GetCount(), fresh.GetCount());
+  for (int p = 0; p < fresh.GetCount(); ++p) {
+    const VIncomeFlowList& a = original.GetItem(p).Flows;
+    const VIncomeFlowList& b = fresh.GetItem(p).Flows;
+    ASSERT_EQ(a.GetCount(), b.GetCount());
+    for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
+  }
+  EXPECT_EQ(original.SolveRate(currency_, progress_, kValuationDate, value), expected);
+  EXPECT_EQ(copy.Value, original.Value);
+  ASSERT_EQ(copy.GetCount(), original.GetCount());
+  for (int p = 0; p < original.GetCount(); ++p) {
+    EXPECT_EQ(copy.GetItem(p).Share, original.GetItem(p).Share);
+    EXPECT_EQ(copy.GetItem(p).CurrencyCode, original.GetItem(p).CurrencyCode);
+    const VIncomeFlowList& a = copy.GetItem(p).Flows;
+    const VIncomeFlowList& b = original.GetItem(p).Flows;
+    ASSERT_EQ(a.GetCount(), b.GetCount());
+    for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Timings, FlatIncomeTest,
                          ::testing::Values(TYPMethod::AnnuallyInArrears,
-                                           TYPMethod::QuarterlyInAdvance));
+                                           TYPMethod::QuarterlyInAdvance,
+                                           TYPMethod::MonthlyInAdvance));
 
 }  // namespace
 }  // namespace brantor
