@@ -1,0 +1,11 @@
+#include "dialogs/application_style.h"
+
+#include <QApplication>
+
+namespace brantor {
+
+void UseApplicationStyle(QApplication& application) {
+  application.setStyle("Fusion");
+}
+
+}  // namespace brantor

@@ -1,0 +1,68 @@
+#include "dialogs/password_entry_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brantor {
+
+VPasswordEntryDialog::VPasswordEntryDialog(const QString& caption, const QString& label,
+                                           const QString& editName, QWidget* parent)
+    : QDialog(parent), layout_(new QVBoxLayout(this)), edit_(new QLineEdit) {
+  setWindowTitle(caption);
+  // A fixed border: the dialog keeps the size its contents need.
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+
+  edit_->setObjectName(editName);
+  edit_->setEchoMode(QLineEdit::Password);
+  edit_->setMinimumWidth(220);
+  auto* row = new QFormLayout;
+  row->addRow(label, edit_);
+  layout_->addLayout(row);
+  belowIndex_ = layout_->count();
+
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("btnOK");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("Cancel");
+  cancel->setObjectName("btnCancel");
+  // OK is left to OkClicked, so the box is given it only for its place.
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+  buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+  connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  layout_->addWidget(buttons);
+}
+
+QString VPasswordEntryDialog::Text() const {
+  return edit_->text();
+}
+
+void VPasswordEntryDialog::SetText(const QString& text) {
+  edit_->setText(text);
+}
+
+void VPasswordEntryDialog::AddAbove(QWidget* widget) {
+  layout_->insertWidget(0, widget);
+  ++belowIndex_;
+}
+
+void VPasswordEntryDialog::AddBelow(QWidget* widget) {
+  layout_->insertWidget(belowIndex_++, widget);
+}
+
+void VPasswordEntryDialog::OkClicked() {
+  accept();
+}
+
+bool VPasswordEntryDialog::Run(VPasswordEntryDialog& dialog, std::string& password) {
+  if (dialog.exec() != QDialog::Accepted) return false;
+  password = dialog.Text().toStdString();
+  return true;
+}
+
+}  // namespace brantor

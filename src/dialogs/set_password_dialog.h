@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "dialogs/password_entry_dialog.h"
+
+namespace brantor {
+
+// "Set Password": sets or changes the password a model is saved with; an empty edit means no
+// password, and a changed password is confirmed before the dialog closes.
+class TSetPasswordDlgForm : public VPasswordEntryDialog {
+  Q_OBJECT
+
+ public:
+  // Opens with password in the edit.
+  explicit TSetPasswordDlgForm(const std::string& password, QWidget* parent = nullptr);
+
+  // True on OK with the new password (empty for none) in password; false on Cancel with
+  // password unchanged.
+  static bool Execute(std::string& password, QWidget* parent = nullptr);
+
+ protected:
+  void OkClicked() override;
+
+ private:
+  QString currentPassword_;
+};
+
+}  // namespace brantor

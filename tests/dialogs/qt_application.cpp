@@ -1,0 +1,34 @@
+// The dialogs need a QApplication; it runs headless so the tests need no display.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "dialogs/application_style.h"
+
+namespace brantor::testing {
+namespace {
+
+class QtApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    UseApplicationStyle(*application_);
+  }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[13] = "dialogs_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kQtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace
+}  // namespace brantor::testing
