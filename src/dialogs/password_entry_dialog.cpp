@@ -18,6 +18,8 @@ VPasswordEntryDialog::VPasswordEntryDialog(const QString& caption, const QString
 
   edit_->setObjectName(editName);
   edit_->setEchoMode(QLineEdit::Password);
+  // Each typed character shows as a star whatever the style draws by default.
+  edit_->setStyleSheet("lineedit-password-character: 42");
   edit_->setMinimumWidth(220);
   auto* row = new QFormLayout;
   row->addRow(label, edit_);

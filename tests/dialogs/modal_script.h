@@ -8,7 +8,13 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// Lets failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace brantor::testing {
 

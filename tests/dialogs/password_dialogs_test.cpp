@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <memory>
 
 #include "dialogs/confirm_password_dialog.h"
 #include "dialogs/get_password_dialog.h"
-
 #include "dialogs/modal_script.h"
 
 namespace brantor {
@@ -32,6 +32,7 @@ TEST(PasswordDialogs, ShowTheirCaptionsAndTextsWithAMaskedEditAndOkAsDefault) {
     auto* edit = c.dialog->findChild<QLineEdit*>(c.editName);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit), '*');
     std::vector<QString> labels;
     for (const QLabel* label : c.dialog->findChildren<QLabel*>()) labels.push_back(label->text());
     EXPECT_NE(std::find(labels.begin(), labels.end(), c.label), labels.end());
