@@ -51,8 +51,8 @@ inline TModelReaderFactory RecordingReaders(ReadRecord& record) {
 // does running out of answers.
 class ScriptedPasswordPrompt : public VPasswordPrompt {
  public:
-  explicit ScriptedPasswordPrompt(std::deque<std::optional<std::string>> answers = {})
-      : answers(std::move(answers)) {}
+  explicit ScriptedPasswordPrompt(std::deque<std::optional<std::string>> script = {})
+      : answers(std::move(script)) {}
   bool PasswordRequired(std::string& password) override {
     ++asked;
     if (answers.empty()) return false;
