@@ -1,8 +1,12 @@
 #include "core/runtime/guid.h"
 
-#include <uuid/uuid.h>
+#include <sys/random.h>
 
-#include <cstdio>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "core/runtime/error.h"
 
 namespace brantor {
 
@@ -26,11 +30,31 @@ bool ReadHex(std::string_view text, std::size_t pos, int digits, std::uint64_t& 
   return true;
 }
 
+// Where each byte of D4 starts in the registry form.
+constexpr std::size_t kD4Positions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
+
 }  // namespace
 
 TGUID NewGUID() {
-  uuid_t bytes;
-  uuid_generate_random(bytes);
+  // The kernel's random bytes are fetched a block at a time: one system call per GUID (and the
+  // reseeding that comes with each) would dominate building or reading a large model.
+  thread_local std::array<std::uint8_t, 4096> pool;
+  thread_local std::size_t used = pool.size();
+  if (used == pool.size()) {
+    std::size_t filled = 0;
+    while (filled < pool.size()) {
+      const ssize_t got = getrandom(pool.data() + filled, pool.size() - filled, 0);
+      Require(got > 0 || errno == EINTR, "No random bytes for a new GUID");
+      if (got > 0) filled += static_cast<std::size_t>(got);
+    }
+    used = 0;
+  }
+  std::uint8_t bytes[16];
+  std::memcpy(bytes, pool.data() + used, sizeof bytes);
+  used += sizeof bytes;
+  // A version-4 (random) GUID of the RFC 4122 variant.
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
   TGUID g;
   g.D1 = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
          (std::uint32_t{bytes[2]} << 8) | bytes[3];
@@ -41,10 +65,21 @@ TGUID NewGUID() {
 }
 
 std::string GUIDToText(const TGUID& g) {
-  char buffer[39];
-  std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.D1,
-                g.D2, g.D3, g.D4[0], g.D4[1], g.D4[2], g.D4[3], g.D4[4], g.D4[5], g.D4[6], g.D4[7]);
-  return buffer;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(38, '-');
+  const auto put = [&](std::size_t pos, std::uint32_t value, int digits) {
+    for (int i = digits - 1; i >= 0; --i) {
+      text[pos + static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+      value >>= 4;
+    }
+  };
+  text.front() = '{';
+  put(1, g.D1, 8);
+  put(10, g.D2, 4);
+  put(15, g.D3, 4);
+  for (int i = 0; i < 8; ++i) put(kD4Positions[i], g.D4[i], 2);
+  text.back() = '}';
+  return text;
 }
 
 bool TryTextToGUID(std::string_view text, TGUID& guid) {
@@ -60,7 +95,6 @@ bool TryTextToGUID(std::string_view text, TGUID& guid) {
   g.D2 = static_cast<std::uint16_t>(v);
   if (!ReadHex(text, 15, 4, v)) return false;
   g.D3 = static_cast<std::uint16_t>(v);
-  static constexpr std::size_t kD4Positions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
   for (int i = 0; i < 8; ++i) {
     if (!ReadHex(text, kD4Positions[i], 2, v)) return false;
     g.D4[i] = static_cast<std::uint8_t>(v);

@@ -126,7 +126,38 @@ int TwoDigitYear(int year) {
 
 }  // namespace
 
+namespace {
+
+// The plain form files hold, [sign] digits [. digits], read straight from the text: a correctly
+// rounded read of the same digits is the double the general path gives. False for any other form.
+bool TryPlainDecimal(std::string_view text, char separator, double& value) {
+  if (separator != '.') return false;
+  text = Trim(text);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  std::size_t i = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  if (i == 0) return false;
+  if (i < text.size()) {
+    if (text[i] != '.' || i + 1 == text.size()) return false;
+    for (++i; i < text.size(); ++i) {
+      if (!IsDigit(text[i])) return false;
+    }
+  }
+  double result = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() ||
+      !std::isfinite(result)) {
+    return false;
+  }
+  value = negative ? -result : result;
+  return true;
+}
+
+}  // namespace
+
 bool TryTextToFloat(std::string_view text, double& value, const FormatSettings& settings) {
+  if (TryPlainDecimal(text, settings.DecimalSeparator, value)) return true;
   DecimalText d;
   if (!DecimalText::Parse(text, settings.DecimalSeparator, d)) return false;
   std::string normal = d.Mantissa.substr(0, d.IntegerDigits);

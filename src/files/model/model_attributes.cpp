@@ -7,7 +7,7 @@
 namespace brantor {
 
 void AddText(pugi::xml_node node, const char* name, std::string_view value) {
-  node.append_attribute(name).set_value(std::string(value).c_str());
+  node.append_attribute(name).set_value(value.data(), value.size());
 }
 
 void AddInteger(pugi::xml_node node, const char* name, int value) {
@@ -38,28 +38,28 @@ void AddReference(pugi::xml_node node, const char* name, const VObject& object) 
   AddText(node, name, GUIDToText(object.GetID()));
 }
 
-std::string ReadText(pugi::xml_node node, const char* name) {
-  return node.attribute(name).value();
+std::string ReadText(const VAttributeCursor& attributes, const char* name) {
+  return attributes.Find(name).value();
 }
 
-int ReadInteger(pugi::xml_node node, const char* name) {
-  return TextToInt(node.attribute(name).value());
+int ReadInteger(const VAttributeCursor& attributes, const char* name) {
+  return TextToInt(attributes.Find(name).value());
 }
 
-double ReadDecimal(pugi::xml_node node, const char* name) {
-  return TextToDecimal(node.attribute(name).value());
+double ReadDecimal(const VAttributeCursor& attributes, const char* name) {
+  return TextToDecimal(attributes.Find(name).value());
 }
 
-Money ReadMoney(pugi::xml_node node, const char* name) {
-  return TextToMoney(node.attribute(name).value());
+Money ReadMoney(const VAttributeCursor& attributes, const char* name) {
+  return TextToMoney(attributes.Find(name).value());
 }
 
-TDateTime ReadDate(pugi::xml_node node, const char* name) {
-  return XMLTextToDate(node.attribute(name).value());
+TDateTime ReadDate(const VAttributeCursor& attributes, const char* name) {
+  return XMLTextToDate(attributes.Find(name).value());
 }
 
-bool ReadBool(pugi::xml_node node, const char* name) {
-  return TextToBool(node.attribute(name).value());
+bool ReadBool(const VAttributeCursor& attributes, const char* name) {
+  return TextToBool(attributes.Find(name).value());
 }
 
 }  // namespace brantor

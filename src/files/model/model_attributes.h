@@ -38,28 +38,42 @@ void AddEnum(pugi::xml_node node, const char* name, E value) {
   AddText(node, name, EnumToText(value));
 }
 
-std::string ReadText(pugi::xml_node node, const char* name);
+// The attributes of one element for reading. Each look-up starts just after the attribute found
+// last, so reading them in the order they were written costs one comparison each rather than a
+// walk from the first; any order still finds them. A plain node converts to a fresh cursor.
+class VAttributeCursor {
+ public:
+  VAttributeCursor(pugi::xml_node node) : node_(node) {}
+  // Empty when the element has no attribute name.
+  pugi::xml_attribute Find(const char* name) const { return node_.attribute(name, hint_); }
+
+ private:
+  pugi::xml_node node_;
+  mutable pugi::xml_attribute hint_;
+};
+
+std::string ReadText(const VAttributeCursor& attributes, const char* name);
 // 0 when not an integer.
-int ReadInteger(pugi::xml_node node, const char* name);
-double ReadDecimal(pugi::xml_node node, const char* name);
-Money ReadMoney(pugi::xml_node node, const char* name);
+int ReadInteger(const VAttributeCursor& attributes, const char* name);
+double ReadDecimal(const VAttributeCursor& attributes, const char* name);
+Money ReadMoney(const VAttributeCursor& attributes, const char* name);
 // No date when empty or invalid.
-TDateTime ReadDate(pugi::xml_node node, const char* name);
+TDateTime ReadDate(const VAttributeCursor& attributes, const char* name);
 // "true" in any case, or a non-zero number; false otherwise.
-bool ReadBool(pugi::xml_node node, const char* name);
+bool ReadBool(const VAttributeCursor& attributes, const char* name);
 // The entry equal ignoring case; the first entry when none is.
 template <NamedEnum E>
-E ReadEnum(pugi::xml_node node, const char* name) {
-  return TextToEnum<E>(node.attribute(name).value());
+E ReadEnum(const VAttributeCursor& attributes, const char* name) {
+  return TextToEnum<E>(attributes.Find(name).value());
 }
 
 // The members of a flag set whose attributes read as true.
 template <typename E, std::unsigned_integral M>
-TEnumSet<E, M> ReadFlags(pugi::xml_node node,
+TEnumSet<E, M> ReadFlags(const VAttributeCursor& attributes,
                          std::initializer_list<std::pair<const char*, E>> members) {
   M mask = 0;
   for (const auto& [name, member] : members) {
-    if (ReadBool(node, name)) mask = static_cast<M>(mask | TEnumSet<E, M>{member}.Mask());
+    if (ReadBool(attributes, name)) mask = static_cast<M>(mask | TEnumSet<E, M>{member}.Mask());
   }
   // A set holds nothing but its mask.
   return std::bit_cast<TEnumSet<E, M>>(mask);

@@ -43,9 +43,9 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
   }
 }
 
-void VModelReadContext::ReadReference(pugi::xml_node element, const char* name,
+void VModelReadContext::ReadReference(const VAttributeCursor& attributes, const char* name,
                                       VReference& reference) {
-  const std::string text = ReadText(element, name);
+  const std::string text = ReadText(attributes, name);
   TGUID fileID;
   if (!TryTextToGUID(text, fileID)) return;
   reference.SetIDText(text);

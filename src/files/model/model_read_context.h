@@ -9,6 +9,7 @@
 
 namespace brantor {
 
+class VAttributeCursor;
 class VObject;
 class VReference;
 class SortedTextList;
@@ -30,7 +31,7 @@ class VModelReadContext {
   // identity and tells the user which element held it.
   void ReadIdentity(pugi::xml_node element, VObject& object);
   // The reference written in attribute name; malformed text leaves reference as it was.
-  void ReadReference(pugi::xml_node element, const char* name, VReference& reference);
+  void ReadReference(const VAttributeCursor& attributes, const char* name, VReference& reference);
   // Turns the references read to the objects of this read; called once the document is read.
   void ResolveReferences();
   // Whether a reference read names fileID, the identity written for an object.

@@ -14,6 +14,7 @@
 #include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
 #include "files/model/model_read_context.h"
+#include "files/model/model_value_text.h"
 #include "files/model/model_versions.h"
 #include "files/model/model_vocabulary.h"
 
@@ -24,16 +25,16 @@ namespace names = model_names;
 namespace {
 
 // A date of 0 or less, missing or unreadable, is today's.
-TDateTime ReadDateOrToday(pugi::xml_node element, const char* name) {
-  const TDateTime date = ReadDate(element, name);
+TDateTime ReadDateOrToday(const VAttributeCursor& attributes, const char* name) {
+  const TDateTime date = ReadDate(attributes, name);
   return date > 0 ? date : Today();
 }
 
 // The integer of attribute name as a value of E, whose values run from 0 to count - 1;
 // fallback when out of that range.
 template <typename E>
-E ReadOrdinal(pugi::xml_node element, const char* name, int count, E fallback) {
-  const int value = ReadInteger(element, name);
+E ReadOrdinal(const VAttributeCursor& attributes, const char* name, int count, E fallback) {
+  const int value = ReadInteger(attributes, name);
   return value >= 0 && value < count ? static_cast<E>(value) : fallback;
 }
 
@@ -42,17 +43,19 @@ constexpr int kUnitFieldCount = 3;
 
 void ReadOptions(pugi::xml_node element, VModelOptions& options) {
   if (!element) return;
-  options.ApportionRentStartExit = ReadBool(element, names::ApportionRentStartExit);
-  options.ApportionRentReviews = ReadBool(element, names::ApportionRentReviews);
-  options.ApportionRentMethod = ReadEnum<TApportionRentMethod>(element, names::ApportionRentMethod);
-  options.Column1 = ReadOrdinal(element, names::Column1, kUnitFieldCount, options.Column1);
-  options.Column2 = ReadOrdinal(element, names::Column2, kUnitFieldCount, options.Column2);
-  options.UnitSort = ReadOrdinal(element, names::UnitSort, kUnitFieldCount, options.UnitSort);
-  options.ConsolidatePurchase = ReadEnum<TGrossNet>(element, names::ConsolidatePurchase);
-  options.ConsolidateSale = ReadEnum<TGrossNet>(element, names::ConsolidateSale);
-  options.ApportionMethod = ReadEnum<TApportionMethod>(element, names::ApportionMethod);
-  options.YPPerp = ReadBool(element, names::YPPerp);
-  options.YPPerpThreshold = ReadInteger(element, names::YPPerpThreshold);
+  const VAttributeCursor attributes(element);
+  options.ApportionRentStartExit = ReadBool(attributes, names::ApportionRentStartExit);
+  options.ApportionRentReviews = ReadBool(attributes, names::ApportionRentReviews);
+  options.ApportionRentMethod =
+      ReadEnum<TApportionRentMethod>(attributes, names::ApportionRentMethod);
+  options.Column1 = ReadOrdinal(attributes, names::Column1, kUnitFieldCount, options.Column1);
+  options.Column2 = ReadOrdinal(attributes, names::Column2, kUnitFieldCount, options.Column2);
+  options.UnitSort = ReadOrdinal(attributes, names::UnitSort, kUnitFieldCount, options.UnitSort);
+  options.ConsolidatePurchase = ReadEnum<TGrossNet>(attributes, names::ConsolidatePurchase);
+  options.ConsolidateSale = ReadEnum<TGrossNet>(attributes, names::ConsolidateSale);
+  options.ApportionMethod = ReadEnum<TApportionMethod>(attributes, names::ApportionMethod);
+  options.YPPerp = ReadBool(attributes, names::YPPerp);
+  options.YPPerpThreshold = ReadInteger(attributes, names::YPPerpThreshold);
   if (const pugi::xml_node report = element.child(names::ReportOptions)) {
     options.ReportOptions.ValuationHeadRentDetail =
         ReadBool(report, names::ValuationHeadRentDetail);
@@ -62,12 +65,13 @@ void ReadOptions(pugi::xml_node element, VModelOptions& options) {
 
 void ReadExcelOptions(pugi::xml_node element, VExcelOptions& excel) {
   if (!element) return;
-  excel.FileName = ReadText(element, names::FileName);
-  excel.StartDate = ReadDate(element, names::StartDate);
-  excel.ExitDate = ReadDate(element, names::ExitDate);
-  excel.Interval = ReadInteger(element, names::Interval);
-  excel.Projections = ReadBool(element, names::Projections);
-  excel.SelectedProperty = ReadBool(element, names::SelectedProperty);
+  const VAttributeCursor attributes(element);
+  excel.FileName = ReadText(attributes, names::FileName);
+  excel.StartDate = ReadDate(attributes, names::StartDate);
+  excel.ExitDate = ReadDate(attributes, names::ExitDate);
+  excel.Interval = ReadInteger(attributes, names::Interval);
+  excel.Projections = ReadBool(attributes, names::Projections);
+  excel.SelectedProperty = ReadBool(attributes, names::SelectedProperty);
 }
 
 // Each child named name, read by read into a new object appended to list.
@@ -210,25 +214,26 @@ bool VModelReader::ReadProperties(pugi::xml_node element, VPortfolio& portfolio,
 
 void VModelReader::ReadInvestmentBlock(pugi::xml_node element, VCustomPortfolio& portfolio,
                                        VModelReadContext& context) {
-  portfolio.Name = ReadText(element, names::Name);
+  const VAttributeCursor attributes(element);
+  portfolio.Name = ReadText(attributes, names::Name);
   context.ReadIdentity(element, portfolio);
-  portfolio.Date = ReadDateOrToday(element, names::Date);
-  portfolio.Fund = ReadText(element, names::Fund);
-  portfolio.CurrencyCode = ReadText(element, names::CurrencyCode);
-  portfolio.VATElected = ReadBool(element, names::VATElected);
-  portfolio.VATRate = ReadDecimal(element, names::VATRate);
-  if (element.attribute(names::ExchangeRates)) {
-    const std::string scenario = ReadText(element, names::ExchangeRates);
+  portfolio.Date = ReadDateOrToday(attributes, names::Date);
+  portfolio.Fund = ReadText(attributes, names::Fund);
+  portfolio.CurrencyCode = ReadText(attributes, names::CurrencyCode);
+  portfolio.VATElected = ReadBool(attributes, names::VATElected);
+  portfolio.VATRate = ReadDecimal(attributes, names::VATRate);
+  if (const pugi::xml_attribute rates = attributes.Find(names::ExchangeRates)) {
+    const std::string scenario = rates.value();
     portfolio.ExchangeRates = TrimText(scenario).empty() ? "Default" : scenario;
   }
-  portfolio.Dimensions = ReadEnum<TAreaUnit>(element, names::Dimensions);
+  portfolio.Dimensions = ReadEnum<TAreaUnit>(attributes, names::Dimensions);
   if (const pugi::xml_node rates = element.child(names::LocalExchangeRates)) {
     portfolio.LocalExchangeRates.ReadFromXML(rates);
   }
-  portfolio.UseSingleYield = ReadBool(element, names::UseSingleYield);
-  portfolio.SingleYield.Value = ReadDecimal(element, names::SingleYield);
-  portfolio.Purchase.Aggregate = ReadBool(element, names::AggregatePurchase);
-  portfolio.Sale.Aggregate = ReadBool(element, names::AggregateSale);
+  portfolio.UseSingleYield = ReadBool(attributes, names::UseSingleYield);
+  portfolio.SingleYield.Value = ReadDecimal(attributes, names::SingleYield);
+  portfolio.Purchase.Aggregate = ReadBool(attributes, names::AggregatePurchase);
+  portfolio.Sale.Aggregate = ReadBool(attributes, names::AggregateSale);
   ReadTransaction(element.child(names::Purchase), portfolio.Purchase);
   ReadTransaction(element.child(names::Sale), portfolio.Sale);
   ReadValuation(element.child(names::Valuation), portfolio);
@@ -241,19 +246,20 @@ void VModelReader::ReadInvestmentBlock(pugi::xml_node element, VCustomPortfolio&
 
 void VModelReader::ReadProperty(pugi::xml_node element, VProperty& property,
                                 VModelReadContext& context) {
-  property.Name = ReadText(element, names::Name);
+  const VAttributeCursor attributes(element);
+  property.Name = ReadText(attributes, names::Name);
   context.ReadIdentity(element, property);
-  property.Date = ReadDateOrToday(element, names::Date);
-  property.Ref = ReadText(element, names::Ref);
-  property.Include = ReadBool(element, names::Include);
-  property.CurrencyCode = ReadText(element, names::CurrencyCode);
-  property.Dimensions = ReadEnum<TAreaUnit>(element, names::Dimensions);
-  property.VATElected = ReadBool(element, names::VATElected);
-  property.VATRate = ReadDecimal(element, names::VATRate);
-  property.UseSingleYield = ReadBool(element, names::UseSingleYield);
-  property.SingleYield.Value = ReadDecimal(element, names::SingleYield);
-  if (element.attribute(names::EquityShare)) {
-    property.EquityShare = ReadDecimal(element, names::EquityShare);
+  property.Date = ReadDateOrToday(attributes, names::Date);
+  property.Ref = ReadText(attributes, names::Ref);
+  property.Include = ReadBool(attributes, names::Include);
+  property.CurrencyCode = ReadText(attributes, names::CurrencyCode);
+  property.Dimensions = ReadEnum<TAreaUnit>(attributes, names::Dimensions);
+  property.VATElected = ReadBool(attributes, names::VATElected);
+  property.VATRate = ReadDecimal(attributes, names::VATRate);
+  property.UseSingleYield = ReadBool(attributes, names::UseSingleYield);
+  property.SingleYield.Value = ReadDecimal(attributes, names::SingleYield);
+  if (const pugi::xml_attribute share = attributes.Find(names::EquityShare)) {
+    property.EquityShare = TextToDecimal(share.value());
   }
   property.Notes = GetCDataChildText(element, names::Notes);
   if (const pugi::xml_node address = element.child(names::Address)) {

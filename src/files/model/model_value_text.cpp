@@ -10,12 +10,15 @@ namespace brantor {
 
 namespace {
 
-// The text with a lone decimal comma made a point; any other text as it is.
+// Whether text holds one "," and no ".", as numbers written under a comma locale do.
+bool HoldsDecimalComma(std::string_view text) {
+  return std::ranges::count(text, ',') == 1 && text.find('.') == std::string_view::npos;
+}
+
+// The text with its lone decimal comma made a point.
 std::string WithDecimalPoint(std::string_view text) {
   std::string result(text);
-  if (std::ranges::count(result, ',') == 1 && result.find('.') == std::string::npos) {
-    std::ranges::replace(result, ',', '.');
-  }
+  std::ranges::replace(result, ',', '.');
   return result;
 }
 
@@ -26,7 +29,8 @@ std::string DecimalText(double value) {
 }
 
 double TextToDecimal(std::string_view text) {
-  return TextToFloat(WithDecimalPoint(text), FileFormatSettings());
+  return HoldsDecimalComma(text) ? TextToFloat(WithDecimalPoint(text), FileFormatSettings())
+                                 : TextToFloat(text, FileFormatSettings());
 }
 
 std::string MoneyText(Money value) {
@@ -44,7 +48,8 @@ std::string MoneyText(Money value) {
 }
 
 Money TextToMoney(std::string_view text) {
-  return TextToCurr(WithDecimalPoint(text), FileFormatSettings());
+  return HoldsDecimalComma(text) ? TextToCurr(WithDecimalPoint(text), FileFormatSettings())
+                                 : TextToCurr(text, FileFormatSettings());
 }
 
 std::string LowerCaseBoolText(bool value) {

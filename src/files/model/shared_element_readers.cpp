@@ -51,17 +51,18 @@ void ReadCategories(pugi::xml_node element, VCategoryList& categories) {
 
 void ReadCapProfile(pugi::xml_node element, VModelReadContext& context, VCapProfile& profile) {
   if (!element) return;
+  const VAttributeCursor attributes(element);
   context.ReadIdentity(element, profile);
-  profile.Name = ReadText(element, names::Name);
-  profile.Method = ReadEnum<TCapMethod>(element, names::Method);
-  profile.Rate1.Value = ReadDecimal(element, names::Rate1);
-  profile.Rate2.Value = ReadDecimal(element, names::Rate2);
-  profile.ExcessRate.Value = ReadDecimal(element, names::ExcessRate);
+  profile.Name = ReadText(attributes, names::Name);
+  profile.Method = ReadEnum<TCapMethod>(attributes, names::Method);
+  profile.Rate1.Value = ReadDecimal(attributes, names::Rate1);
+  profile.Rate2.Value = ReadDecimal(attributes, names::Rate2);
+  profile.ExcessRate.Value = ReadDecimal(attributes, names::ExcessRate);
   profile.ExitMethod = context.Version >= model_versions::kExitMethod
-                           ? ReadEnum<TCapMethod>(element, names::ExitMethod)
+                           ? ReadEnum<TCapMethod>(attributes, names::ExitMethod)
                            : profile.Method;
-  profile.ExitRate1.Value = ReadDecimal(element, names::ExitRate1);
-  profile.ExitRate2.Value = ReadDecimal(element, names::ExitRate2);
+  profile.ExitRate1.Value = ReadDecimal(attributes, names::ExitRate1);
+  profile.ExitRate2.Value = ReadDecimal(attributes, names::ExitRate2);
 }
 
 void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRateProfile& profile) {
@@ -133,14 +134,15 @@ namespace {
 
 void ReadRecurrence(pugi::xml_node element, VRecurrence& recurrence) {
   if (!element) return;
-  recurrence.Type = ReadEnum<TRecurrenceType>(element, names::Type);
-  recurrence.Amount = ReadEnum<TRecurrenceAmount>(element, names::Amount);
-  recurrence.Frequency = ReadInteger(element, names::Frequency);
-  recurrence.WeekDay = ReadEnum<TWeekDay>(element, names::WeekDay);
-  recurrence.DayOfMonth = ReadInteger(element, names::DayOfMonth);
-  recurrence.MonthOfYear = ReadInteger(element, names::MonthOfYear);
-  recurrence.StartDate = ReadDate(element, names::StartDate);
-  recurrence.EndDate = ReadDate(element, names::EndDate);
+  const VAttributeCursor attributes(element);
+  recurrence.Type = ReadEnum<TRecurrenceType>(attributes, names::Type);
+  recurrence.Amount = ReadEnum<TRecurrenceAmount>(attributes, names::Amount);
+  recurrence.Frequency = ReadInteger(attributes, names::Frequency);
+  recurrence.WeekDay = ReadEnum<TWeekDay>(attributes, names::WeekDay);
+  recurrence.DayOfMonth = ReadInteger(attributes, names::DayOfMonth);
+  recurrence.MonthOfYear = ReadInteger(attributes, names::MonthOfYear);
+  recurrence.StartDate = ReadDate(attributes, names::StartDate);
+  recurrence.EndDate = ReadDate(attributes, names::EndDate);
 }
 
 void ReadTrigger(pugi::xml_node element, VTrigger& trigger) {
@@ -155,9 +157,10 @@ void ReadTrigger(pugi::xml_node element, VTrigger& trigger) {
 
 void ReadVoidPeriod(pugi::xml_node element, VVoidPeriod& voidPeriod) {
   if (!element) return;
-  voidPeriod.Frequency = ReadInteger(element, names::Frequency);
-  voidPeriod.StartDelay = ReadInteger(element, names::StartDelay);
-  voidPeriod.EndDelay = ReadInteger(element, names::EndDelay);
+  const VAttributeCursor attributes(element);
+  voidPeriod.Frequency = ReadInteger(attributes, names::Frequency);
+  voidPeriod.StartDelay = ReadInteger(attributes, names::StartDelay);
+  voidPeriod.EndDelay = ReadInteger(attributes, names::EndDelay);
   if (const pugi::xml_node periods = element.child(names::Periods)) {
     voidPeriod.Include(TVoidPeriodKind::InitialVoid, ReadBool(periods, names::InitialVoid));
     voidPeriod.Include(TVoidPeriodKind::FinalVoid, ReadBool(periods, names::FinalVoid));
@@ -175,11 +178,12 @@ void ReadCostRules(pugi::xml_node element, VModelReadContext& context, VCustomCo
 }
 
 VValueCost ReadValueCost(pugi::xml_node element) {
+  const VAttributeCursor attributes(element);
   VValueCost cost;
-  cost.Description = ReadText(element, names::Description);
-  cost.Amount = ReadDecimal(element, names::Amount);
-  cost.Calculated = ReadDecimal(element, names::Calculated);
-  cost.Type = ReadEnum<TAmountType>(element, names::Type);
+  cost.Description = ReadText(attributes, names::Description);
+  cost.Amount = ReadDecimal(attributes, names::Amount);
+  cost.Calculated = ReadDecimal(attributes, names::Calculated);
+  cost.Type = ReadEnum<TAmountType>(attributes, names::Type);
   return cost;
 }
 
@@ -190,51 +194,54 @@ bool HasAttribute(pugi::xml_node element, const char* name) {
 }  // namespace
 
 void ReadPortfolioCost(pugi::xml_node element, VModelReadContext& context, VPortfolioCost& cost) {
+  const VAttributeCursor attributes(element);
   context.ReadIdentity(element, cost);
-  cost.Name = ReadText(element, names::Name);
-  cost.Basis = ReadEnum<TCostBasis>(element, names::Basis);
-  cost.Schedule = ReadEnum<TCostSchedule>(element, names::Schedule);
-  cost.Amount = ReadDecimal(element, names::Amount);
-  cost.Receipt = ReadBool(element, names::Receipt);
-  cost.ApportionMethod = ReadEnum<TApportionMethod>(element, names::ApportionMethod);
-  cost.Date = ReadDate(element, names::Date);
-  cost.Spread = ReadInteger(element, names::Spread);
-  cost.ApplyInflation = ReadBool(element, names::ApplyInflation);
+  cost.Name = ReadText(attributes, names::Name);
+  cost.Basis = ReadEnum<TCostBasis>(attributes, names::Basis);
+  cost.Schedule = ReadEnum<TCostSchedule>(attributes, names::Schedule);
+  cost.Amount = ReadDecimal(attributes, names::Amount);
+  cost.Receipt = ReadBool(attributes, names::Receipt);
+  cost.ApportionMethod = ReadEnum<TApportionMethod>(attributes, names::ApportionMethod);
+  cost.Date = ReadDate(attributes, names::Date);
+  cost.Spread = ReadInteger(attributes, names::Spread);
+  cost.ApplyInflation = ReadBool(attributes, names::ApplyInflation);
   ReadCostRules(element, context, cost);
 }
 
 void ReadPropertyCost(pugi::xml_node element, VModelReadContext& context, VCost& cost) {
+  const VAttributeCursor attributes(element);
   context.ReadIdentity(element, cost);
-  cost.Name = ReadText(element, names::Name);
-  cost.Group = ReadText(element, names::Group);
+  cost.Name = ReadText(attributes, names::Name);
+  cost.Group = ReadText(attributes, names::Group);
   context.CostGroups.Add(cost.Group);
-  cost.Type = ReadEnum<TCostType>(element, names::Type);
-  cost.Basis = ReadEnum<TCostBasis>(element, names::Basis);
-  cost.Schedule = ReadEnum<TCostSchedule>(element, names::Schedule);
-  cost.Amount = ReadDecimal(element, names::Amount);
-  cost.ApportionMethod = ReadEnum<TApportionMethod>(element, names::ApportionMethod);
-  cost.Receipt = ReadBool(element, names::Receipt);
-  cost.Date = ReadDate(element, names::Date);
-  cost.Spread = ReadInteger(element, names::Spread);
+  cost.Type = ReadEnum<TCostType>(attributes, names::Type);
+  cost.Basis = ReadEnum<TCostBasis>(attributes, names::Basis);
+  cost.Schedule = ReadEnum<TCostSchedule>(attributes, names::Schedule);
+  cost.Amount = ReadDecimal(attributes, names::Amount);
+  cost.ApportionMethod = ReadEnum<TApportionMethod>(attributes, names::ApportionMethod);
+  cost.Receipt = ReadBool(attributes, names::Receipt);
+  cost.Date = ReadDate(attributes, names::Date);
+  cost.Spread = ReadInteger(attributes, names::Spread);
   if (HasAttribute(element, names::IncludeValuation)) {
-    cost.IncludeValuation = ReadBool(element, names::IncludeValuation);
+    cost.IncludeValuation = ReadBool(attributes, names::IncludeValuation);
   }
   if (HasAttribute(element, names::IncludeDCF)) {
-    cost.IncludeDCF = ReadBool(element, names::IncludeDCF);
+    cost.IncludeDCF = ReadBool(attributes, names::IncludeDCF);
   }
-  cost.ApplyInflation = ReadBool(element, names::ApplyInflation);
-  cost.DiscountRate = ReadDecimal(element, names::DiscountRate);
+  cost.ApplyInflation = ReadBool(attributes, names::ApplyInflation);
+  cost.DiscountRate = ReadDecimal(attributes, names::DiscountRate);
   ReadCostRules(element, context, cost);
-  context.ReadReference(element, names::ApplyUnitID, cost.ApplyUnitRef);
+  context.ReadReference(attributes, names::ApplyUnitID, cost.ApplyUnitRef);
 }
 
 void ReadTransaction(pugi::xml_node element, VTransaction& transaction) {
   if (!element) return;
-  transaction.Date = ReadDate(element, names::Date);
-  transaction.Method = ReadEnum<TManualAuto>(element, names::Method);
-  transaction.Gross = ReadMoney(element, names::Gross);
-  transaction.Net = ReadMoney(element, names::Net);
-  transaction.NetNet = ReadMoney(element, names::NetNet);
+  const VAttributeCursor attributes(element);
+  transaction.Date = ReadDate(attributes, names::Date);
+  transaction.Method = ReadEnum<TManualAuto>(attributes, names::Method);
+  transaction.Gross = ReadMoney(attributes, names::Gross);
+  transaction.Net = ReadMoney(attributes, names::Net);
+  transaction.NetNet = ReadMoney(attributes, names::NetNet);
   const pugi::xml_node costs = element.child(names::Cost);
   for (pugi::xml_node child : costs.children()) {
     if (IsNamed(child, names::PurchasersCost)) {
@@ -248,19 +255,20 @@ void ReadTransaction(pugi::xml_node element, VTransaction& transaction) {
 
 void ReadValuation(pugi::xml_node element, VInvestment& investment) {
   if (!element) return;
+  const VAttributeCursor attributes(element);
   VValuation& valuation = GetValuation(investment);
-  valuation.Gross = ReadDecimal(element, names::Gross);
-  valuation.Net = ReadDecimal(element, names::Net);
-  valuation.NetNet = ReadDecimal(element, names::NetNet);
-  valuation.NetSay = ReadDecimal(element, names::NetSay);
-  valuation.CapitalCosts.Total = ReadDecimal(element, names::CapitalCosts);
-  valuation.PurchaseCosts.PurchasersCosts.Total = ReadDecimal(element, names::PurchasersCosts);
-  valuation.PurchaseCosts.SellersCost.Calculated = ReadDecimal(element, names::SellersCosts);
-  valuation.InitialYield = ReadDecimal(element, names::InitialYield);
-  valuation.ReversionaryYield = ReadDecimal(element, names::ReversionaryYield);
-  valuation.EquivalentYield = ReadDecimal(element, names::EquivalentYield);
-  valuation.TrueEquivalentYield = ReadDecimal(element, names::TrueEquivalentYield);
-  valuation.Locked = ReadBool(element, names::Locked);
+  valuation.Gross = ReadDecimal(attributes, names::Gross);
+  valuation.Net = ReadDecimal(attributes, names::Net);
+  valuation.NetNet = ReadDecimal(attributes, names::NetNet);
+  valuation.NetSay = ReadDecimal(attributes, names::NetSay);
+  valuation.CapitalCosts.Total = ReadDecimal(attributes, names::CapitalCosts);
+  valuation.PurchaseCosts.PurchasersCosts.Total = ReadDecimal(attributes, names::PurchasersCosts);
+  valuation.PurchaseCosts.SellersCost.Calculated = ReadDecimal(attributes, names::SellersCosts);
+  valuation.InitialYield = ReadDecimal(attributes, names::InitialYield);
+  valuation.ReversionaryYield = ReadDecimal(attributes, names::ReversionaryYield);
+  valuation.EquivalentYield = ReadDecimal(attributes, names::EquivalentYield);
+  valuation.TrueEquivalentYield = ReadDecimal(attributes, names::TrueEquivalentYield);
+  valuation.Locked = ReadBool(attributes, names::Locked);
   for (pugi::xml_node child : element.children()) {
     if (!IsNamed(child, names::RunningYield)) continue;
     VRunningYield yield;
@@ -273,34 +281,35 @@ void ReadValuation(pugi::xml_node element, VInvestment& investment) {
 }
 
 void ReadDCF(pugi::xml_node element, VDCFSettings& dcf) {
+  const VAttributeCursor attributes(element);
   // Documents from before the DCF kept its settings hold no start: they get the defaults.
-  const TDateTime start = ReadDate(element, names::StartDate);
+  const TDateTime start = ReadDate(attributes, names::StartDate);
   dcf = VDCFSettings::FromToday();
   // A start so late that the longest term would leave the calendar is damage too.
   if (IsEmptyDate(start) || DecodeDate(start).Year > kLastYear - VDefaults::kMaxCashflowTerm) {
     return;
   }
   dcf.StartDate = start;
-  const TDateTime exit = ReadDate(element, names::ExitDate);
+  const TDateTime exit = ReadDate(attributes, names::ExitDate);
   // A damaged file can hold any exit: one not after the start, or beyond the longest term a
   // DCF may run, gives the default term.
   dcf.ExitDate = exit > start && exit <= IncYear(start, VDefaults::kMaxCashflowTerm)
                      ? exit
                      : IncYear(start, VOptions::Instance().Defaults->CashflowTerm);
-  dcf.Interval = std::clamp(ReadInteger(element, names::Interval), 1, kMaxDCFIntervalMonths);
-  dcf.CalcInterval = ReadInteger(element, names::CalcInterval);
-  dcf.DiscountRate = ReadDecimal(element, names::DiscountRate);
-  dcf.FinanceRate = ReadDecimal(element, names::FinanceRate);
-  dcf.ReinvestRate = ReadDecimal(element, names::ReinvestRate);
-  dcf.NPV = ReadDecimal(element, names::NPV);
-  dcf.TrueNPV = ReadDecimal(element, names::TrueNPV);
-  dcf.IRR = ReadDecimal(element, names::IRR);
-  dcf.MIRR = ReadDecimal(element, names::MIRR);
-  dcf.TrueIRR = ReadDecimal(element, names::TrueIRR);
-  dcf.LevelOfDetail = ReadInteger(element, names::LevelOfDetail);
-  dcf.CalcRentalValue = ReadBool(element, names::CalcRentalValue);
-  dcf.CalcRentalRate = ReadBool(element, names::CalcRentalRate);
-  dcf.CalcZoneARate = ReadBool(element, names::CalcZoneARate);
+  dcf.Interval = std::clamp(ReadInteger(attributes, names::Interval), 1, kMaxDCFIntervalMonths);
+  dcf.CalcInterval = ReadInteger(attributes, names::CalcInterval);
+  dcf.DiscountRate = ReadDecimal(attributes, names::DiscountRate);
+  dcf.FinanceRate = ReadDecimal(attributes, names::FinanceRate);
+  dcf.ReinvestRate = ReadDecimal(attributes, names::ReinvestRate);
+  dcf.NPV = ReadDecimal(attributes, names::NPV);
+  dcf.TrueNPV = ReadDecimal(attributes, names::TrueNPV);
+  dcf.IRR = ReadDecimal(attributes, names::IRR);
+  dcf.MIRR = ReadDecimal(attributes, names::MIRR);
+  dcf.TrueIRR = ReadDecimal(attributes, names::TrueIRR);
+  dcf.LevelOfDetail = ReadInteger(attributes, names::LevelOfDetail);
+  dcf.CalcRentalValue = ReadBool(attributes, names::CalcRentalValue);
+  dcf.CalcRentalRate = ReadBool(attributes, names::CalcRentalRate);
+  dcf.CalcZoneARate = ReadBool(attributes, names::CalcZoneARate);
 }
 
 void ReadFinance(pugi::xml_node element, VFinance& finance) {
@@ -322,17 +331,20 @@ void ReadFinance(pugi::xml_node element, VFinance& finance) {
 
 void ReadValuationSettings(pugi::xml_node element, VValuationSettings& settings) {
   if (!element) return;
-  settings.YPMethod = ReadEnum<TYPMethod>(element, names::YPMethod);
-  settings.UseNominalRate = ReadBool(element, names::UseNominalRate);
-  settings.SinkingFund = ReadDecimal(element, names::SinkingFund);
-  settings.TaxRate = ReadDecimal(element, names::TaxRate);
-  settings.Correction = ReadBool(element, names::Correction);
-  settings.DualRateOnExcess = ReadBool(element, names::DualRateOnExcess);
-  settings.PurchCostsPosition = ReadEnum<TPurchCostsPosition>(element, names::PurchCostsPosition);
-  settings.HardcoreMethod = ReadEnum<THardcoreMethod>(element, names::HardcoreMethod);
-  settings.ReversionEvent = ReadEnum<TReversionEvent>(element, names::ReversionEvent);
-  settings.RunningYieldsBasis = ReadEnum<TRunningYieldsBasis>(element, names::RunningYieldsBasis);
-  settings.OverrideParent = ReadBool(element, names::OverrideParent);
+  const VAttributeCursor attributes(element);
+  settings.YPMethod = ReadEnum<TYPMethod>(attributes, names::YPMethod);
+  settings.UseNominalRate = ReadBool(attributes, names::UseNominalRate);
+  settings.SinkingFund = ReadDecimal(attributes, names::SinkingFund);
+  settings.TaxRate = ReadDecimal(attributes, names::TaxRate);
+  settings.Correction = ReadBool(attributes, names::Correction);
+  settings.DualRateOnExcess = ReadBool(attributes, names::DualRateOnExcess);
+  settings.PurchCostsPosition =
+      ReadEnum<TPurchCostsPosition>(attributes, names::PurchCostsPosition);
+  settings.HardcoreMethod = ReadEnum<THardcoreMethod>(attributes, names::HardcoreMethod);
+  settings.ReversionEvent = ReadEnum<TReversionEvent>(attributes, names::ReversionEvent);
+  settings.RunningYieldsBasis =
+      ReadEnum<TRunningYieldsBasis>(attributes, names::RunningYieldsBasis);
+  settings.OverrideParent = ReadBool(attributes, names::OverrideParent);
 }
 
 }  // namespace brantor

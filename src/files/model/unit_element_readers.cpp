@@ -4,6 +4,7 @@
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/text_compare.h"
+#include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
 #include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
@@ -38,25 +39,27 @@ int AtLeastOne(int value) {
 
 void ReadLease(pugi::xml_node element, VLease& lease) {
   if (!element) return;
-  lease.StartDate = ReadDate(element, names::StartDate);
-  lease.ExpiryDate = ReadDate(element, names::ExpiryDate);
-  lease.UpwardOnly = ReadBool(element, names::UpwardOnly);
-  lease.ReviewFrequency = ReadInteger(element, names::ReviewFrequency);
+  const VAttributeCursor attributes(element);
+  lease.StartDate = ReadDate(attributes, names::StartDate);
+  lease.ExpiryDate = ReadDate(attributes, names::ExpiryDate);
+  lease.UpwardOnly = ReadBool(attributes, names::UpwardOnly);
+  lease.ReviewFrequency = ReadInteger(attributes, names::ReviewFrequency);
 }
 
 void ReadRentReceived(pugi::xml_node element, const VModelReadContext& context,
                       VRentReceived& received) {
   if (!element) return;
-  const std::string profileName = ReadText(element, names::QuarterDaysProfileName);
+  const VAttributeCursor attributes(element);
+  const std::string profileName = ReadText(attributes, names::QuarterDaysProfileName);
   received.QuarterDaysProfileName = context.Version >= model_versions::kQuarterDaysProfileName
                                         ? profileName
                                         : QuarterDaysProfileFromRegion(profileName);
-  received.Advance = ReadBool(element, names::Advance);
-  received.Recurrence = ReadEnum<TRentRecurrence>(element, names::Recurrence);
-  received.Frequency = AtLeastOne(ReadInteger(element, names::Frequency));
-  received.WeekDay = ReadEnum<TWeekDay>(element, names::WeekDay);
-  received.DayOfMonth = AtLeastOne(ReadInteger(element, names::DayOfMonth));
-  received.MonthOfYear = AtLeastOne(ReadInteger(element, names::MonthOfYear));
+  received.Advance = ReadBool(attributes, names::Advance);
+  received.Recurrence = ReadEnum<TRentRecurrence>(attributes, names::Recurrence);
+  received.Frequency = AtLeastOne(ReadInteger(attributes, names::Frequency));
+  received.WeekDay = ReadEnum<TWeekDay>(attributes, names::WeekDay);
+  received.DayOfMonth = AtLeastOne(ReadInteger(attributes, names::DayOfMonth));
+  received.MonthOfYear = AtLeastOne(ReadInteger(attributes, names::MonthOfYear));
 }
 
 void ReadRentalProfile(pugi::xml_node element, VRentalProfile& profile) {
@@ -75,34 +78,36 @@ void ReadRentalProfile(pugi::xml_node element, VRentalProfile& profile) {
 
 void ReadOverage(pugi::xml_node element, VOverage& overage) {
   if (!element) return;
-  overage.Enabled = ReadBool(element, names::Enabled);
-  overage.Event = ReadEnum<TOverageEvent>(element, names::Event);
-  overage.EndDate = ReadDate(element, names::EndDate);
+  const VAttributeCursor attributes(element);
+  overage.Enabled = ReadBool(attributes, names::Enabled);
+  overage.Event = ReadEnum<TOverageEvent>(attributes, names::Event);
+  overage.EndDate = ReadDate(attributes, names::EndDate);
 }
 
 void ReadHeadLease(pugi::xml_node element, VModelReadContext& context, VHeadLease& lease) {
+  const VAttributeCursor attributes(element);
   ReadRentReceived(element.child(names::RentReceived), context, lease.RentReceived);
   ReadLease(element.child(names::Lease), lease.Lease);
   ReadRentalProfile(element.child(names::RentalProfile), lease.RentalProfile);
-  lease.Landlord = ReadText(element, names::Landlord);
-  lease.CurrentRent = ReadMoney(element, names::CurrentRent);
-  lease.ERV.Value = ReadMoney(element, names::ERV).ToDouble();
-  lease.NextReviewDate = ReadDate(element, names::NextReviewDate);
-  lease.HeadRent = ReadEnum<THeadRentMethod>(element, names::HeadRent);
-  lease.Geared = ReadBool(element, names::Geared);
-  lease.Gearing = ReadDecimal(element, names::Gearing);
-  lease.HeadRentGearedTo = ReadEnum<THeadRentGearedTo>(element, names::HeadRentGearedTo);
-  lease.HeadRentPercentage = ReadDecimal(element, names::HeadRentPercentage);
+  lease.Landlord = ReadText(attributes, names::Landlord);
+  lease.CurrentRent = ReadMoney(attributes, names::CurrentRent);
+  lease.ERV.Value = ReadMoney(attributes, names::ERV).ToDouble();
+  lease.NextReviewDate = ReadDate(attributes, names::NextReviewDate);
+  lease.HeadRent = ReadEnum<THeadRentMethod>(attributes, names::HeadRent);
+  lease.Geared = ReadBool(attributes, names::Geared);
+  lease.Gearing = ReadDecimal(attributes, names::Gearing);
+  lease.HeadRentGearedTo = ReadEnum<THeadRentGearedTo>(attributes, names::HeadRentGearedTo);
+  lease.HeadRentPercentage = ReadDecimal(attributes, names::HeadRentPercentage);
   if (const pugi::xml_node minimumRent = element.child(names::MinimumRent)) {
     lease.MinimumRent.Margin = ReadMoney(minimumRent, names::Margin);
     lease.MinimumRent.BaseRent = ReadMoney(minimumRent, names::BaseRent);
     lease.MinimumRent.Minimum = ReadMoney(minimumRent, names::Minimum);
   }
-  lease.HeadRentValuation = ReadEnum<THeadRentValuation>(element, names::HeadRentValuation);
-  lease.HeadRentDeduction = ReadEnum<THeadRentDeduction>(element, names::HeadRentDeduction);
+  lease.HeadRentValuation = ReadEnum<THeadRentValuation>(attributes, names::HeadRentValuation);
+  lease.HeadRentDeduction = ReadEnum<THeadRentDeduction>(attributes, names::HeadRentDeduction);
   lease.HeadRentApportionMethod =
-      ReadEnum<TApportionMethod>(element, names::HeadRentApportionMethod);
-  context.ReadReference(element, names::CapProfileID, lease.CapProfileRef);
+      ReadEnum<TApportionMethod>(attributes, names::HeadRentApportionMethod);
+  context.ReadReference(attributes, names::CapProfileID, lease.CapProfileRef);
   ReadCapProfile(element.child(names::LocalCapProfile), context, lease.LocalCapProfile);
   ReadOverage(element.child(names::Overage), lease.Overage);
 }
@@ -117,24 +122,26 @@ void ReadIndexationScope(pugi::xml_node element, TIndexationScope& scope) {
 
 void ReadIndexationOptions(pugi::xml_node element, VIndexationOptions& options) {
   if (!element) return;
-  options.OverrideAnniversary = ReadBool(element, names::OverrideAnniversary);
-  options.Day = ReadInteger(element, names::Day);
-  options.Month = ReadInteger(element, names::Month);
-  options.Holiday = ReadInteger(element, names::Holiday);
-  options.Threshold = ReadDecimal(element, names::Threshold);
-  options.Discount = ReadDecimal(element, names::Discount);
-  options.Additional = ReadDecimal(element, names::Additional);
-  options.ThresholdReset = ReadBool(element, names::ThresholdReset);
+  const VAttributeCursor attributes(element);
+  options.OverrideAnniversary = ReadBool(attributes, names::OverrideAnniversary);
+  options.Day = ReadInteger(attributes, names::Day);
+  options.Month = ReadInteger(attributes, names::Month);
+  options.Holiday = ReadInteger(attributes, names::Holiday);
+  options.Threshold = ReadDecimal(attributes, names::Threshold);
+  options.Discount = ReadDecimal(attributes, names::Discount);
+  options.Additional = ReadDecimal(attributes, names::Additional);
+  options.ThresholdReset = ReadBool(attributes, names::ThresholdReset);
 }
 
 void ReadNextLease(pugi::xml_node element, VModelReadContext& context, VNextLease& lease) {
   if (!element) return;
-  lease.RentFreePeriod = ReadInteger(element, names::RentFreePeriod);
-  lease.ReviewFrequency = ReadInteger(element, names::ReviewFrequency);
-  lease.ReletProbability = ReadDecimal(element, names::ReletProbability);
+  const VAttributeCursor attributes(element);
+  lease.RentFreePeriod = ReadInteger(attributes, names::RentFreePeriod);
+  lease.ReviewFrequency = ReadInteger(attributes, names::ReviewFrequency);
+  lease.ReletProbability = ReadDecimal(attributes, names::ReletProbability);
   // Its own rates survive a save and reopen like a unit's.
   ReadCapProfile(element.child(names::LocalCapProfile), context, lease.LocalCapProfile);
-  context.ReadReference(element, names::CapProfileID, lease.CapProfileID);
+  context.ReadReference(attributes, names::CapProfileID, lease.CapProfileID);
 }
 
 void ReadRecurringLease(pugi::xml_node element, VRecurringLease& lease) {
@@ -179,26 +186,27 @@ void ReadBreaks(pugi::xml_node element, VBreakSchedule& breaks) {
   breaks.SetActiveBreakIndex(ReadInteger(element, names::ActiveBreakIndex));
 }
 
-void ReadUnitAttributes(pugi::xml_node element, VUnit& unit) {
-  unit.Name = ReadText(element, names::Name);
-  unit.Ref = ReadText(element, names::Ref);
-  unit.Include = !element.attribute(names::Include) || ReadBool(element, names::Include);
-  unit.Tenant = ReadText(element, names::Tenant);
-  unit.ParentCompany = ReadText(element, names::ParentCompany);
-  unit.Address = ReadText(element, names::Address);
-  unit.CurrentRent = ReadMoney(element, names::CurrentRent);
-  unit.ERV.Value = ReadMoney(element, names::ERV).ToDouble();
-  unit.OutstandingRR = ReadBool(element, names::OutstandingRR);
-  unit.AnticipatedRent = ReadDecimal(element, names::AnticipatedRent);
-  unit.NextReviewDate = ReadDate(element, names::NextReviewDate);
-  unit.Gearing = ReadDecimal(element, names::Gearing);
-  unit.LeaseType = ReadEnum<TLeaseType>(element, names::LeaseType);
-  unit.RentFreePeriod = ReadInteger(element, names::RentFreePeriod);
-  unit.InitialVoidPeriod = ReadInteger(element, names::InitialVoidPeriod);
-  unit.FinalVoidPeriod = ReadInteger(element, names::FinalVoidPeriod);
-  unit.HoldingOver = ReadBool(element, names::HoldingOver);
-  unit.SICCode = ReadText(element, names::SICCode);
-  unit.ActivityCode = ReadText(element, names::ActivityCode);
+void ReadUnitAttributes(const VAttributeCursor& attributes, VUnit& unit) {
+  unit.Name = ReadText(attributes, names::Name);
+  unit.Ref = ReadText(attributes, names::Ref);
+  const pugi::xml_attribute include = attributes.Find(names::Include);
+  unit.Include = !include || TextToBool(include.value());
+  unit.Tenant = ReadText(attributes, names::Tenant);
+  unit.ParentCompany = ReadText(attributes, names::ParentCompany);
+  unit.Address = ReadText(attributes, names::Address);
+  unit.CurrentRent = ReadMoney(attributes, names::CurrentRent);
+  unit.ERV.Value = ReadMoney(attributes, names::ERV).ToDouble();
+  unit.OutstandingRR = ReadBool(attributes, names::OutstandingRR);
+  unit.AnticipatedRent = ReadDecimal(attributes, names::AnticipatedRent);
+  unit.NextReviewDate = ReadDate(attributes, names::NextReviewDate);
+  unit.Gearing = ReadDecimal(attributes, names::Gearing);
+  unit.LeaseType = ReadEnum<TLeaseType>(attributes, names::LeaseType);
+  unit.RentFreePeriod = ReadInteger(attributes, names::RentFreePeriod);
+  unit.InitialVoidPeriod = ReadInteger(attributes, names::InitialVoidPeriod);
+  unit.FinalVoidPeriod = ReadInteger(attributes, names::FinalVoidPeriod);
+  unit.HoldingOver = ReadBool(attributes, names::HoldingOver);
+  unit.SICCode = ReadText(attributes, names::SICCode);
+  unit.ActivityCode = ReadText(attributes, names::ActivityCode);
 }
 
 }  // namespace
@@ -214,9 +222,10 @@ void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& ten
 }
 
 void ReadUnit(pugi::xml_node element, VModelReadContext& context, VUnit& unit) {
+  const VAttributeCursor attributes(element);
   context.ReadIdentity(element, unit);
   unit.SourceID.Assign(VSourceID(unit));
-  ReadUnitAttributes(element, unit);
+  ReadUnitAttributes(attributes, unit);
   if (context.Version >= model_versions::kIndexationScope) {
     ReadIndexationScope(element.child(names::IndexationScope), unit.IndexationScope);
   } else if (unit.LeaseType == TLeaseType::IndexLinked) {
@@ -232,10 +241,10 @@ void ReadUnit(pugi::xml_node element, VModelReadContext& context, VUnit& unit) {
   ReadAreaSchedule(element.child(names::AreaSchedule), unit.Areas);
   ReadCategories(element, unit.Categories);
   ReadBreaks(element, unit.Breaks);
-  context.ReadReference(element, names::TenureID, unit.TenureRef);
-  context.ReadReference(element, names::CapProfileID, unit.CapProfileRef);
-  context.ReadReference(element, names::GrowthProfileID, unit.GrowthProfileRef);
-  context.ReadReference(element, names::IndexationProfileID, unit.IndexationProfileRef);
+  context.ReadReference(attributes, names::TenureID, unit.TenureRef);
+  context.ReadReference(attributes, names::CapProfileID, unit.CapProfileRef);
+  context.ReadReference(attributes, names::GrowthProfileID, unit.GrowthProfileRef);
+  context.ReadReference(attributes, names::IndexationProfileID, unit.IndexationProfileRef);
   ReadRateProfile(element.child(names::LocalGrowthProfile), context, unit.LocalGrowthProfile);
   ReadRateProfile(element.child(names::LocalIndexationProfile), context,
                   unit.LocalIndexationProfile);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/runtime/date_format.h"
@@ -25,6 +27,37 @@ TEST(Guid, TextFormRoundTripsInEitherCase) {
   EXPECT_EQ(read, guid);
 }
 
+// The registry form written digit by digit matches the one printf gives, for every digit in
+// every position.
+TEST(Guid, TextFormIsThePrintfForm) {
+  const auto printed = [](const TGUID& g) {
+    char buffer[39];
+    std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.D1,
+                  g.D2, g.D3, g.D4[0], g.D4[1], g.D4[2], g.D4[3], g.D4[4], g.D4[5], g.D4[6],
+                  g.D4[7]);
+    return std::string(buffer);
+  };
+  std::vector<TGUID> guids = {
+      kNullGUID,
+      {0xFFFFFFFF, 0xFFFF, 0xFFFF, {255, 255, 255, 255, 255, 255, 255, 255}},
+      {0x0000000F, 0x00F0, 0x0F00, {0x01, 0x10, 0x0A, 0xA0, 0, 9, 0x90, 0xF}}};
+  for (std::uint32_t digit = 0; digit < 16; ++digit) {
+    const auto b = static_cast<std::uint8_t>(digit * 0x11);
+    guids.push_back({digit * 0x11111111u,
+                     static_cast<std::uint16_t>(digit * 0x1111),
+                     static_cast<std::uint16_t>(digit * 0x1111),
+                     {b, b, b, b, b, b, b, b}});
+  }
+  for (int i = 0; i < 1000; ++i) guids.push_back(NewGUID());
+  for (const TGUID& guid : guids) {
+    const std::string text = GUIDToText(guid);
+    EXPECT_EQ(text, printed(guid));
+    TGUID read;
+    ASSERT_TRUE(TryTextToGUID(text, read)) << text;
+    EXPECT_EQ(read, guid) << text;
+  }
+}
+
 TEST(Guid, BadTextLeavesTheGuidUnchanged) {
   const TGUID before = NewGUID();
   for (const char* text :
@@ -41,6 +74,9 @@ TEST(Guid, NewGuidsAreDistinctAndNeverNull) {
   for (int i = 0; i < 1000; ++i) {
     const TGUID guid = NewGUID();
     EXPECT_FALSE(guid.IsNull());
+    // Random (version 4) identities of the standard variant.
+    EXPECT_EQ(guid.D3 >> 12, 4);
+    EXPECT_EQ(guid.D4[0] & 0xC0, 0x80);
     seen.insert(GUIDToText(guid));
   }
   EXPECT_EQ(seen.size(), 1000u);

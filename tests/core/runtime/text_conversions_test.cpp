@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "core/runtime/clock.h"
 
@@ -55,6 +61,54 @@ TEST(TextReaders, FloatsReadTheWholeText) {
   EXPECT_EQ(TextToFloat("12.5", comma), 0);
   EXPECT_EQ(PercentTextToFloat("6.5%"), 6.5);
   EXPECT_EQ(TextToFloat3("1.23456"), 1.235);
+}
+
+// Plain decimals are read by a shorter path than texts with an exponent; a text and its
+// exponent forms name the same number, so they must read as the very same double.
+TEST(TextReaders, PlainDecimalsReadAsTheirExponentForms) {
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  const auto expectSameAsExponentForms = [&](const std::string& text) {
+    const double plain = TextToFloat(text);
+    EXPECT_EQ(bits(plain), bits(TextToFloat(text + "e0"))) << text;
+    // The point moved one place right and the exponent one down.
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos && point + 1 < text.size()) {
+      std::string shifted = text;
+      std::swap(shifted[point], shifted[point + 1]);
+      EXPECT_EQ(bits(plain), bits(TextToFloat(shifted + "E-1"))) << text;
+    }
+  };
+  for (const char* text :
+       {"0", "-0", "+0.0", "1", "0.1", "-0.1", "2.50", "+2.5", "0007.125", "100",
+        "0.30000000000000004", "9007199254740993", "9007199254740993.0", "4.35", "1234567.891",
+        "0.000000000000000000000000000001",
+        "179769313486231570000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000",
+        "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0"}) {
+    expectSameAsExponentForms(text);
+  }
+  // Digits drawn at random, of every length and point position up to 25 digits.
+  std::mt19937 random(17);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 25);
+    std::string text = random() % 2 == 0 ? "" : "-";
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    const std::size_t point = random() % static_cast<std::size_t>(digits);
+    if (point > 0) text.insert(text.size() - point, ".");
+    expectSameAsExponentForms(text);
+  }
+  // Values worked out by hand: the nearest doubles, ties to even, and the sign of zero kept.
+  EXPECT_EQ(TextToFloat("9007199254740993"), 9007199254740992.0);
+  EXPECT_EQ(TextToFloat("0.30000000000000004"), 0.1 + 0.2);
+  EXPECT_TRUE(std::signbit(TextToFloat("-0")));
+  EXPECT_EQ(TextToFloat("1" + std::string(400, '0')), 0);
 }
 
 TEST(TextReaders, MoneyIsReadExactly) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/enums/enum_names.h"
 #include "core/profiles/rental_events.h"
@@ -201,6 +202,25 @@ TEST(ModelNumberAttributes, ReadZeroForTextThatIsNoNumber) {
     pugi::xml_node element = Element(doc, c.text);
     EXPECT_EQ(ReadInteger(element, "a"), c.integer);
     EXPECT_DOUBLE_EQ(ReadDecimal(element, "a"), c.decimal);
+  }
+}
+
+// A cursor reads every attribute as a plain look-up by name would, in whatever order it is
+// asked, missing ones and repeats included.
+TEST(ModelAttributeCursor, FindsWhatALookUpByNameFindsInAnyOrder) {
+  pugi::xml_document doc;
+  pugi::xml_node element = doc.append_child("E");
+  const char* names[] = {"a", "b", "c", "d", "e"};
+  for (const char* name : names) element.append_attribute(name).set_value(name);
+  const std::vector<std::vector<const char*>> orders = {
+      {"a", "b", "c", "d", "e"},      {"e", "d", "c", "b", "a"}, {"c", "a", "e", "b", "d"},
+      {"a", "x", "b", "b", "e", "a"}, {"e", "e", "x", "x", "c"}, {}};
+  for (const auto& order : orders) {
+    const VAttributeCursor attributes(element);
+    for (const char* name : order) {
+      EXPECT_EQ(attributes.Find(name), element.attribute(name)) << name;
+      EXPECT_EQ(ReadText(attributes, name), element.attribute(name).value()) << name;
+    }
   }
 }
 
