@@ -1,12 +1,6 @@
 #include "core/runtime/guid.h"
 
-#include <sys/random.h>
-
-#include <array>
-#include <cerrno>
-#include <cstring>
-
-#include "core/runtime/error.h"
+#include <uuid/uuid.h>
 
 namespace brantor {
 
@@ -36,25 +30,8 @@ constexpr std::size_t kD4Positions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
 }  // namespace
 
 TGUID NewGUID() {
-  // The kernel's random bytes are fetched a block at a time: one system call per GUID (and the
-  // reseeding that comes with each) would dominate building or reading a large model.
-  thread_local std::array<std::uint8_t, 4096> pool;
-  thread_local std::size_t used = pool.size();
-  if (used == pool.size()) {
-    std::size_t filled = 0;
-    while (filled < pool.size()) {
-      const ssize_t got = getrandom(pool.data() + filled, pool.size() - filled, 0);
-      Require(got > 0 || errno == EINTR, "No random bytes for a new GUID");
-      if (got > 0) filled += static_cast<std::size_t>(got);
-    }
-    used = 0;
-  }
-  std::uint8_t bytes[16];
-  std::memcpy(bytes, pool.data() + used, sizeof bytes);
-  used += sizeof bytes;
-  // A version-4 (random) GUID of the RFC 4122 variant.
-  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+  uuid_t bytes;
+  uuid_generate_random(bytes);
   TGUID g;
   g.D1 = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
          (std::uint32_t{bytes[2]} << 8) | bytes[3];
