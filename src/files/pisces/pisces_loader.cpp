@@ -89,6 +89,10 @@ std::unique_ptr<VReader> VPISCESLoader::CreateReader() {
     return nullptr;
   }
   std::unique_ptr<VPISCESReader> reader = createReader_(Document, version, Progress);
+  if (reader == nullptr) {
+    ReportWarning("PISCES Version " + version + " not supported.");
+    return nullptr;
+  }
   reader->Version = version;
   reader->Header.Source =
       fromOstral ? VPISCESHeader::kOstralInvestor : VPISCESHeader::kOtherProducer;

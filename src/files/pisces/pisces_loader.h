@@ -16,7 +16,7 @@ namespace brantor {
 class VPasswordPrompt;
 
 // Makes the reader of a parsed PISCES document of a version read here ("1.4", "1.5" or
-// "1.6.1"); the reader reports to progress.
+// "1.6.1"), or nullptr when none is built for it; the reader reports to progress.
 using TPISCESReaderFactory = std::function<std::unique_ptr<VPISCESReader>(
     const pugi::xml_document& document, const std::string& version, VProgress& progress)>;
 
