@@ -2,6 +2,8 @@
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/property.h"
+#include "core/settings/area_conversion.h"
 
 namespace brantor {
 
@@ -14,6 +16,16 @@ VPortfolioTotals::VPortfolioTotals(VCustomPortfolio& portfolio)
 double VPortfolioTotals::GetTotalERV(const std::string& currencyCode) const {
   return Portfolio.RequireCurrencyConverter().Convert(Portfolio.CurrencyCode, currencyCode,
                                                       TotalERV);
+}
+
+double VPortfolioTotals::UnitERV(const VUnit& unit, const std::string& currencyCode) const {
+  return Portfolio.RequireCurrencyConverter().Convert(unit.RequireProperty().CurrencyCode,
+                                                      currencyCode, unit.ERV.Value);
+}
+
+double VPortfolioTotals::UnitArea(const VUnit& unit) const {
+  return ConvertArea(static_cast<int>(unit.RequireProperty().Dimensions),
+                     static_cast<int>(Portfolio.Dimensions), unit.Areas.GetTotalArea());
 }
 
 }  // namespace brantor

@@ -22,6 +22,12 @@ class VPortfolioTotals : public VShareTotals {
   double TotalERV;
   double TotalArea;
   int UnitCount;
+
+ protected:
+  // Converted from the unit's property's currency with the portfolio's converter.
+  double UnitERV(const VUnit& unit, const std::string& currencyCode) const override;
+  // Converted from the unit's property's area unit into the portfolio's.
+  double UnitArea(const VUnit& unit) const override;
 };
 
 }  // namespace brantor

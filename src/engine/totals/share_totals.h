@@ -22,6 +22,13 @@ class VShareTotals {
   // The unit's part of the total by basis: its area, one unit, or its ERV (Default and ERV);
   // 1 when the total is 0.
   double GetShare(const VUnit& unit, const std::string& currencyCode, TApportionMethod basis) const;
+
+ protected:
+  // The unit's rental value and area measured as the totals are, so that the shares of all the
+  // units counted sum to 1; by default as the unit holds them, in its property's currency and
+  // area unit.
+  virtual double UnitERV(const VUnit& unit, const std::string& currencyCode) const;
+  virtual double UnitArea(const VUnit& unit) const;
 };
 
 }  // namespace brantor

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "core/model/finance/finance.h"
+#include "core/model/finance/loan.h"
 #include "core/model/transactions/transaction.h"
 #include "core/runtime/date_format.h"
+#include "core/runtime/display_text.h"
 #include "core/runtime/format_settings.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
+#include "engine/dcf/sections/loan_builder.h"
 #include "engine/valuation/valuation.h"
 
 namespace brantor {
@@ -98,6 +102,19 @@ bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime en
   }
   progress.Finish();
   return !cancelled;
+}
+
+void VDCFBuilder::AddFinanceSections(VFinance& finance, const std::string& currencyCode,
+                                     const VRow& netIncome, double baseValue, VRow& cashflow) {
+  for (VLoan* loan : finance.Loans.Items()) {
+    // The rate is held in percent and shown as it is held.
+    DCF.AddBandRow("Finance: " + loan->Name, 0)
+        .AddText(DisplayNumberText("0.000%", loan->DebitRate));
+    VDCFLoanBuilder loanRows(currencyCode, DCF, *loan);
+    loanRows.AddLoanRows(netIncome, baseValue);
+    loanRows.AddRepaymentTo(cashflow);
+    loanRows.AddToDCF(DCF);
+  }
 }
 
 }  // namespace brantor

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/dcf/custom_dcf_builder.h"
 
 namespace brantor {
 
 class VDCF;
+class VFinance;
+class VRow;
 struct VModelOptions;
 
 // What the property and portfolio DCF builders share: the sheet they fill, the model options
@@ -23,6 +27,12 @@ class VDCFBuilder : public VCustomDCFBuilder {
 
   VDCF& DCF;
   const VModelOptions& Options;
+
+ protected:
+  // Each loan of finance under its band, named with its rate: its rows in currencyCode over
+  // netIncome, a percentage amount being of baseValue; cashflow takes the repayments.
+  void AddFinanceSections(VFinance& finance, const std::string& currencyCode, const VRow& netIncome,
+                          double baseValue, VRow& cashflow);
 };
 
 }  // namespace brantor

@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/model/finance/loan.h"
 #include "core/model/investment/property.h"
-#include "core/runtime/display_text.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/exit/dcf_exit_valuation.h"
@@ -16,7 +14,6 @@
 #include "engine/dcf/sections/exit_value_builder.h"
 #include "engine/dcf/sections/gross_rent_builder.h"
 #include "engine/dcf/sections/head_rent_builder.h"
-#include "engine/dcf/sections/loan_builder.h"
 #include "engine/dcf/sections/rental_value_builder.h"
 #include "engine/dcf/sections/summary_builder.h"
 #include "engine/dcf/sections/transaction_builder.h"
@@ -80,15 +77,8 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   cashflow->AddPayments(netIncome);
   summary.AddPaymentsTo("Purchase/Sale", *cashflow);
 
-  for (VLoan* loan : Property.Finance.Loans.Items()) {
-    // The rate is held in percent and shown as it is held.
-    DCF.AddBandRow("Finance: " + loan->Name, 0)
-        .AddText(DisplayNumberText("0.000%", loan->DebitRate));
-    VDCFLoanBuilder loanRows(Property.CurrencyCode, DCF, *loan);
-    loanRows.AddLoanRows(netIncome, transactions.PurchaseValuation.Gross);
-    loanRows.AddRepaymentTo(*cashflow);
-    loanRows.AddToDCF(DCF);
-  }
+  AddFinanceSections(Property.Finance, Property.CurrencyCode, netIncome,
+                     transactions.PurchaseValuation.Gross, *cashflow);
 
   cashflow->Payments.SortByDate();
   VPaymentList& flows = DCF.AddRow(std::move(cashflow)).Payments;

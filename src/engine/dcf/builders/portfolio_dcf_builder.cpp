@@ -1,0 +1,191 @@
+#include "engine/dcf/builders/portfolio_dcf_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/currencies/currency_converter.h"
+#include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/property.h"
+#include "core/runtime/progress.h"
+#include "engine/dcf/dcf.h"
+#include "engine/dcf/exit/dcf_exit_valuation.h"
+#include "engine/dcf/header_row.h"
+#include "engine/dcf/multi_currency_row.h"
+#include "engine/dcf/rows/projection_row.h"
+#include "engine/dcf/sections/cost_builder.h"
+#include "engine/dcf/sections/gross_rent_builder.h"
+#include "engine/dcf/sections/head_rent_builder.h"
+#include "engine/dcf/sections/portfolio_cost_builder.h"
+#include "engine/dcf/sections/rental_value_builder.h"
+#include "engine/dcf/sections/summary_builder.h"
+#include "engine/dcf/sections/transaction_builder.h"
+#include "engine/totals/portfolio_totals.h"
+#include "engine/totals/property_totals.h"
+
+namespace brantor {
+
+namespace {
+
+const std::string kPurchaseSale = "Purchase/Sale";
+
+// A row of the portfolio's currency captioned caption.
+std::unique_ptr<VMultiCurrencyRow> NewTotalRow(const VCustomPortfolio& portfolio,
+                                               const VCurrencyConverter& converter,
+                                               const std::string& caption) {
+  auto row = std::make_unique<VMultiCurrencyRow>(portfolio.CurrencyCode, converter);
+  row->SetTextCell(0, caption);
+  return row;
+}
+
+}  // namespace
+
+std::unique_ptr<VCustomDCFExitValuation> VPortfolioDCFBuilder::CreateExitValuation() {
+  return std::make_unique<VDCFPortfolioExitValuation>(Portfolio, Options, DCF);
+}
+
+std::unique_ptr<VValueRow> VPortfolioDCFBuilder::CreateProjectionRow() {
+  return std::make_unique<VPortfolioProjectionRow>(DCF.Columns.GetCount(), Portfolio);
+}
+
+bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDateTime /*endDate*/) {
+  progress.SetCaption("Calculating Portfolio DCF");
+  progress.SetMax(Portfolio.GetProperties().GetCount());
+  progress.Start();
+  DCF.Clear();
+  DCF.AddRow(std::make_unique<VHeaderRow>());
+
+  const VCurrencyConverter& converter = Portfolio.RequireCurrencyConverter();
+  VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.CurrencyCode);
+  const VPortfolioTotals totals(Portfolio);
+  double propertiesPurchase = 0;
+  bool cancelled = false;
+  for (VProperty* property : Portfolio.IncludedProperties()) {
+    progress.SetMessage("Calculating " + property->Name + "...");
+    propertiesPurchase += AddProperty(*property, converter, totals, summary, startDate);
+    progress.Step();
+    cancelled = progress.Cancelled();
+    if (cancelled) break;
+  }
+  if (!cancelled) {
+    const std::unique_ptr<VDCFPortfolioTransactionBuilder> transactions =
+        AddPortfolioTransactions(summary);
+    // Loans bought with the portfolio as a whole are measured on its price, otherwise on what
+    // its properties cost together.
+    const double loanBaseValue =
+        Portfolio.Purchase.Aggregate ? transactions->PurchaseValuation.Gross : propertiesPurchase;
+    AddTotals(converter, summary, loanBaseValue);
+  }
+  progress.Finish();
+  return !cancelled;
+}
+
+double VPortfolioDCFBuilder::AddProperty(VProperty& property, const VCurrencyConverter& converter,
+                                         const VPortfolioTotals& totals,
+                                         VDCFSummaryBuilder& summary, TDateTime startDate) {
+  DCF.AddSubBandRow(property.Name, 0);
+  const VPropertyTotals propertyTotals(property);
+  VDCFHeadRentBuilder headRent(property, Options, DCF);
+  VDCFCostBuilder costs(property, propertyTotals, Options, DCF);
+  VDCFGrossRentBuilder grossRent(property, Options, DCF);
+  VDCFPortfolioCostBuilder portfolioCosts(Portfolio, converter, totals, Options, DCF, property);
+  VDCFRentalValueBuilder rentalValue(property, DCF);
+  grossRent.AddUnitBuilder(rentalValue);
+  grossRent.AddSubBuilder(headRent);
+  grossRent.AddSubBuilder(costs);
+  grossRent.AddSubBuilder(portfolioCosts);
+
+  const VInvestment& buyer = Portfolio.Purchase.Aggregate ? static_cast<VInvestment&>(Portfolio)
+                                                          : static_cast<VInvestment&>(property);
+  const VInvestment& seller = Portfolio.Sale.Aggregate ? static_cast<VInvestment&>(Portfolio)
+                                                       : static_cast<VInvestment&>(property);
+  const TDateTime saleDate = DCF.ClampSaleDate(seller.Sale.Date);
+  // Nothing is bought after it is sold.
+  const TDateTime purchaseDate = std::min(DCF.ClampPurchaseDate(buyer.Purchase.Date), saleDate);
+  grossRent.AddRows(startDate, purchaseDate, saleDate);
+
+  std::vector<const VDCFSectionBuilder*> sections{&grossRent, &headRent, &costs, &portfolioCosts};
+  std::unique_ptr<VDCFPropertyTransactionBuilder> transactions;
+  if (!Portfolio.Purchase.Aggregate || !Portfolio.Sale.Aggregate) {
+    DCF.AddBandRow(kPurchaseSale, 0);
+    transactions = std::make_unique<VDCFPropertyTransactionBuilder>(property, Options, DCF);
+    if (!Portfolio.Purchase.Aggregate) transactions->CalcPurchase();
+    if (!Portfolio.Sale.Aggregate) transactions->CalcSale();
+    transactions->AddRows();
+    sections.push_back(transactions.get());
+  }
+
+  VDCFSummaryBuilder propertySummary("Property Totals", converter, property.CurrencyCode);
+  for (const VDCFSectionBuilder* section : sections) {
+    propertySummary.AddSection(section->Caption, *section);
+    summary.AddSection(section->Caption, *section);
+  }
+  propertySummary.AddToDCF(DCF);
+  if (!transactions) return 0;
+  return converter.Convert(property.CurrencyCode, Portfolio.CurrencyCode,
+                           transactions->PurchaseValuation.Gross);
+}
+
+std::unique_ptr<VDCFPortfolioTransactionBuilder> VPortfolioDCFBuilder::AddPortfolioTransactions(
+    VDCFSummaryBuilder& summary) {
+  if (!Portfolio.Purchase.Aggregate && !Portfolio.Sale.Aggregate) return nullptr;
+  DCF.AddBandRow("Portfolio Purchase/Sale", 0);
+  auto transactions = std::make_unique<VDCFPortfolioTransactionBuilder>(Portfolio, Options, DCF);
+  if (Portfolio.Purchase.Aggregate) transactions->CalcPurchase();
+  if (Portfolio.Sale.Aggregate) transactions->CalcSale();
+  transactions->AddRows();
+  summary.AddSection(kPurchaseSale, *transactions);
+  return transactions;
+}
+
+void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
+                                     VDCFSummaryBuilder& summary, double loanBaseValue) {
+  DCF.ExcelData.Clear();
+  std::unique_ptr<VMultiCurrencyRow> netIncome = NewTotalRow(Portfolio, converter, "Net Income");
+  for (const char* name : {"Gross Rent", "Head Rent", "Costs", "Portfolio Costs"}) {
+    summary.AddPaymentsTo(name, *netIncome);
+  }
+  std::unique_ptr<VMultiCurrencyRow> cashflow = NewTotalRow(Portfolio, converter, "Net Cashflow");
+  cashflow->AddPayments(*netIncome);
+  summary.AddPaymentsTo(kPurchaseSale, *cashflow);
+  for (int i = 0; i < summary.GetCount(); ++i) {
+    DCF.ExcelData.Add(summary.GetName(i), summary.GetRow(i));
+  }
+  summary.AddToDCF(DCF);
+
+  netIncome->Payments.SortByDate();
+  const VRow& addedNetIncome = DCF.AddRow(std::move(netIncome));
+  DCF.ExcelData.Add("Net Income", addedNetIncome);
+  AddFinanceSections(Portfolio.Finance, Portfolio.CurrencyCode, addedNetIncome, loanBaseValue,
+                     *cashflow);
+
+  cashflow->Payments.SortByDate();
+  VPaymentList& flows = DCF.AddRow(std::move(cashflow)).Payments;
+  DCF.CalcIRR(flows);
+  DCF.CalcMIRR(flows);
+  DCF.CalcNPV(flows);
+}
+
+bool VPortfolioDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime endDate) {
+  progress.SetCaption("Projecting Portfolio DCF");
+  return VDCFBuilder::Project(progress, startDate, endDate);
+}
+
+VTransaction& VPortfolioDCFBuilder::GetPurchase() {
+  return Portfolio.Purchase;
+}
+
+VTransaction& VPortfolioDCFBuilder::GetSale() {
+  return Portfolio.Sale;
+}
+
+void VPortfolioDCFBuilder::SetPurchasePrice(double price) {
+  Portfolio.Purchase.Method = TManualAuto::Manual;
+  Portfolio.Purchase.Gross = Money::FromDouble(price);
+  Portfolio.Purchase.Date = kEmptyDate;
+  Portfolio.Purchase.Aggregate = true;
+}
+
+}  // namespace brantor

@@ -1,0 +1,120 @@
+#include "engine/dcf/dcf_goal_seek.h"
+
+#include <cmath>
+#include <exception>
+
+#include "core/model/transactions/transaction.h"
+#include "core/runtime/bisect.h"
+#include "core/runtime/progress.h"
+#include "engine/dcf/dcf.h"
+
+namespace brantor {
+
+namespace {
+
+constexpr int kMaxIterations = 50;
+constexpr double kHighestPrice = 1e10;
+constexpr double kIRRTolerance = 0.0001;
+
+// The price as the purchase holds it, to four decimals.
+double FourDecimals(double price) {
+  return std::round(price * 10000) / 10000;
+}
+
+// Holds the purchase and the discount rate as they were and puts them back on every way out;
+// a normal end then rebuilds the sheet with them, an exception empties it, so that no trial
+// price survives in the model or on the sheet. The costs are never changed by a trial and are
+// left alone: copying them back would drop empty cost lines.
+class PurchaseRestorer {
+ public:
+  PurchaseRestorer(VDCF& dcf, VCustomDCFBuilder& builder)
+      : dcf_(dcf),
+        builder_(builder),
+        purchase_(builder.GetPurchase()),
+        date_(purchase_.Date),
+        method_(purchase_.Method),
+        gross_(purchase_.Gross),
+        net_(purchase_.Net),
+        netNet_(purchase_.NetNet),
+        aggregate_(purchase_.Aggregate),
+        discountRate_(dcf.Settings.DiscountRate),
+        exceptions_(std::uncaught_exceptions()) {}
+  ~PurchaseRestorer() {
+    purchase_.Date = date_;
+    purchase_.Method = method_;
+    purchase_.Gross = gross_;
+    purchase_.Net = net_;
+    purchase_.NetNet = netNet_;
+    purchase_.Aggregate = aggregate_;
+    dcf_.Settings.DiscountRate = discountRate_;
+    if (std::uncaught_exceptions() > exceptions_) {
+      dcf_.Clear();
+      return;
+    }
+    VSilentProgress silent;
+    dcf_.Build(builder_, silent);
+  }
+  PurchaseRestorer(const PurchaseRestorer&) = delete;
+  PurchaseRestorer& operator=(const PurchaseRestorer&) = delete;
+
+ private:
+  VDCF& dcf_;
+  VCustomDCFBuilder& builder_;
+  VTransaction& purchase_;
+  TDateTime date_;
+  TManualAuto method_;
+  Money gross_;
+  Money net_;
+  Money netNet_;
+  bool aggregate_;
+  double discountRate_;
+  int exceptions_;
+};
+
+}  // namespace
+
+bool VDCFGoalSeek::BuildAtPrice(double price) {
+  SetTrialPurchase(price);
+  VSilentProgress silent;
+  return DCF.Build(Builder, silent);
+}
+
+void VDCFGoalSeek::SetTrialPurchase(double price) {
+  Builder.SetPurchasePrice(price);
+  Builder.GetPurchase().Aggregate = true;
+}
+
+bool VDCFGoalSeek::SeekPurchasePrice(VProgress& progress, double targetIRR, double& price) {
+  const PurchaseRestorer restorer(DCF, Builder);
+  DCF.Settings.DiscountRate = 0;
+  if (!BuildAtPrice(0)) return false;
+  VBisect bisect;
+  bisect.Start(kMaxIterations, targetIRR, 0.0, kHighestPrice);
+  bisect.SetTolerance(kIRRTolerance);
+  progress.SetCaption("Seeking Purchase Price");
+  progress.SetMax(kMaxIterations);
+  progress.Start();
+  double tried = 0;
+  while (bisect.State() == VBisect::TState::Running) {
+    tried = FourDecimals(bisect.GetMid());
+    // A stale IRR from a refused build would be taken for the trial's.
+    if (!BuildAtPrice(tried)) return false;
+    bisect.Step(DCF.Settings.IRR);
+    progress.SetMessage("Iterating - please wait...");
+    progress.Step();
+    if (progress.Cancelled()) return false;
+  }
+  if (bisect.State() != VBisect::TState::Converged) return false;
+  price = tried;
+  return true;
+}
+
+bool VDCFGoalSeek::EvaluateAtPrice(VProgress& progress, double price, double& irr) {
+  const PurchaseRestorer restorer(DCF, Builder);
+  SetTrialPurchase(price);
+  if (!DCF.Build(Builder, progress)) return false;
+  irr = DCF.Settings.IRR;
+  return true;
+}
+
+}  // namespace brantor
