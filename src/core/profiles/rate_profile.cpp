@@ -1,8 +1,14 @@
 #include "core/profiles/rate_profile.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/runtime/clock.h"
@@ -15,20 +21,139 @@ namespace brantor {
 
 namespace {
 
-void AddLine(std::vector<std::string>* log, std::string line) {
-  if (log != nullptr) log->push_back(std::move(line));
+// Joins the parts into one line, sized once.
+void AddLine(std::vector<std::string>& log, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string line;
+  line.reserve(size);
+  for (std::string_view part : parts) line += part;
+  log.push_back(std::move(line));
 }
 
-// startDate, every 1 January strictly between the dates from startYear on, and endDate.
-std::vector<TDateTime> PieceDates(int startYear, TDateTime startDate, TDateTime endDate) {
-  std::vector<TDateTime> dates{startDate};
-  // 1 January dates before startDate are never kept, so the walk may begin at its year.
-  for (int year = std::max(startYear, YearOf(startDate)); year <= YearOf(endDate); ++year) {
-    const TDateTime newYear = EncodeDate(year, 1, 1);
-    if (newYear > startDate && newYear < endDate) dates.push_back(newYear);
+// Room for lines more at once, keeping the log's growth geometric when it is added to again.
+void ReserveLines(std::vector<std::string>& log, std::size_t lines) {
+  const std::size_t needed = log.size() + lines;
+  if (needed > log.capacity()) log.reserve(std::max(needed, 2 * log.capacity()));
+}
+
+// The texts of the last few figures formatted with one pattern. From piece to piece of a
+// projection the same figure keeps coming back: a rate held for later years, a whole year's
+// length, a result that is the piece's own factor or that a zero rate leaves as it was.
+class RecentFigureTexts {
+ public:
+  explicit RecentFigureTexts(std::string_view pattern) : pattern_(pattern) {}
+
+  std::string Text(double value) {
+    // By bits: 0 and -0 may show differently, and a NaN never equals itself.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (std::size_t i = 0; i < known_; ++i) {
+      if (figures_[i].bits == bits) return figures_[i].text;
+    }
+    Figure& figure = figures_[next_];
+    next_ = (next_ + 1) % figures_.size();
+    if (known_ < figures_.size()) ++known_;
+    figure.bits = bits;
+    figure.text = DisplayNumberText(pattern_, value);
+    return figure.text;
   }
-  dates.push_back(endDate);
-  return dates;
+
+ private:
+  struct Figure {
+    std::uint64_t bits = 0;
+    std::string text;
+  };
+  std::string_view pattern_;
+  std::array<Figure, 4> figures_;
+  std::size_t known_ = 0;
+  std::size_t next_ = 0;
+};
+
+// A projection's working, written to the log piece by piece. Each date is formatted once: a
+// piece's end is the next piece's start.
+class ProjectionWorking {
+ public:
+  ProjectionWorking(std::vector<std::string>& log, TDateTime startDate, TDateTime endDate)
+      : log_(log),
+        endDate_(endDate),
+        endDateText_(DisplayDateText(endDate)),
+        pieceStartText_(DisplayDateText(startDate)) {
+    // Two heading lines and at most five a piece; a piece ends on each new year in between.
+    const std::size_t pieces = static_cast<std::size_t>(YearOf(endDate) - YearOf(startDate)) + 1;
+    ReserveLines(log_, 2 + 5 * pieces);
+    AddLine(log_, {"*** Projection Details ***"});
+    AddLine(log_, {"Projecting from ", pieceStartText_, " to ", endDateText_});
+  }
+
+  void Rate(double rate) {
+    AddLine(log_, {"Rate at ", pieceStartText_, " is ", rates_.Text(rate)});
+  }
+
+  void Factor(double factor) {
+    factorText_ = figures_.Text(factor);
+    AddLine(log_, {"Compounding factor for year is ", factorText_});
+  }
+
+  void Period(TDateTime pieceEnd, const VPeriod& period, double years) {
+    // Only the last piece ends on the end date; the others end on a new year of their own.
+    pieceEndText_ = pieceEnd == endDate_ ? endDateText_ : DisplayDateText(pieceEnd);
+    if (!periodKnown_ || period != period_) {
+      periodText_ = PeriodToDisplayText(period);
+      period_ = period;
+      periodKnown_ = true;
+    }
+    yearsText_ = figures_.Text(years);
+    AddLine(log_, {"Period from ", pieceStartText_, " to ", pieceEndText_, " is ", periodText_,
+                   " = ", yearsText_, " years"});
+  }
+
+  void Adjusted(double adjusted) {
+    AddLine(log_, {"Since period is less than whole year, factor is adjusted to ", factorText_, "^",
+                   yearsText_, "=", figures_.Text(adjusted)});
+  }
+
+  void Result(double result) {
+    AddLine(log_, {"Compounded result is ", figures_.Text(result)});
+    std::swap(pieceStartText_, pieceEndText_);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  TDateTime endDate_;
+  std::string endDateText_;
+  std::string pieceStartText_;
+  std::string pieceEndText_;
+  std::string factorText_;
+  std::string yearsText_;
+  bool periodKnown_ = false;
+  VPeriod period_;
+  std::string periodText_;
+  RecentFigureTexts rates_{"0.000%"};
+  RecentFigureTexts figures_{"0.000000"};
+};
+
+// The growth factor of one piece: the full year's factor, or a power of it for a piece shorter
+// than a whole year.
+double ProjectPiece(const VRateProfile& profile, ProjectionWorking* working, TDateTime pieceStart,
+                    TDateTime pieceEnd) {
+  const double rate = profile.GetRateAtDate(pieceStart);
+  if (working != nullptr) working->Rate(rate);
+  const double factor = 1 + rate / 100;
+  // Growth below -100% would turn values negative, and part-year powers of it are undefined.
+  if (factor < 0) {
+    RaiseError("Growth rate of " + DisplayNumberText("0.000%", rate) + " at " +
+               DisplayDateText(pieceStart) + " is below -100%");
+  }
+  if (working != nullptr) working->Factor(factor);
+
+  const VPeriod period = PeriodBetween(pieceStart, pieceEnd);
+  const double years = PeriodInYears(period);
+  if (working != nullptr) working->Period(pieceEnd, period, years);
+  if (period.Years >= 1) return factor;
+
+  const double adjusted = std::pow(factor, years);
+  if (working != nullptr) working->Adjusted(adjusted);
+  return adjusted;
 }
 
 }  // namespace
@@ -81,61 +206,52 @@ double VRateProfile::GetRateAtDate(TDateTime date) const {
 double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime startDate,
                                    TDateTime endDate) const {
   if (startDate >= endDate) return 1;
-  const std::vector<TDateTime> dates = PieceDates(StartYear, startDate, endDate);
-  AddLine(log, "*** Projection Details ***");
-  AddLine(log, "Projecting from " + DisplayDateText(startDate) + " to " + DisplayDateText(endDate));
+  // No log, no working: a valuation asks for the bare factor.
+  std::optional<ProjectionWorking> working;
+  if (log != nullptr) working.emplace(*log, startDate, endDate);
+  ProjectionWorking* const explain = working ? &*working : nullptr;
+
+  // Pieces are cut at every 1 January strictly between the dates from StartYear on.
   double result = 1;
-  for (std::size_t i = 1; i < dates.size(); ++i) {
-    result *= ProjectPiece(log, dates[i - 1], dates[i]);
-    AddLine(log, "Compounded result is " + DisplayNumberText("0.000000", result));
+  TDateTime pieceStart = startDate;
+  const auto project = [&](TDateTime pieceEnd) {
+    result *= ProjectPiece(*this, explain, pieceStart, pieceEnd);
+    if (explain != nullptr) explain->Result(result);
+    pieceStart = pieceEnd;
+  };
+  // 1 January dates before startDate are never cuts, so the walk may begin at its year.
+  const int endYear = YearOf(endDate);
+  for (int year = std::max(StartYear, YearOf(startDate)); year <= endYear; ++year) {
+    const TDateTime newYear = EncodeDate(year, 1, 1);
+    if (newYear > startDate && newYear < endDate) project(newYear);
   }
+  project(endDate);
   return result;
-}
-
-// The growth factor of one piece: the full year's factor, or a power of it for a piece shorter
-// than a whole year.
-double VRateProfile::ProjectPiece(std::vector<std::string>* log, TDateTime pieceStart,
-                                  TDateTime pieceEnd) const {
-  const double rate = GetRateAtDate(pieceStart);
-  AddLine(log,
-          "Rate at " + DisplayDateText(pieceStart) + " is " + DisplayNumberText("0.000%", rate));
-  const double factor = 1 + rate / 100;
-  // Growth below -100% would turn values negative, and part-year powers of it are undefined.
-  if (factor < 0) {
-    RaiseError("Growth rate of " + DisplayNumberText("0.000%", rate) + " at " +
-               DisplayDateText(pieceStart) + " is below -100%");
-  }
-  const std::string factorText = DisplayNumberText("0.000000", factor);
-  AddLine(log, "Compounding factor for year is " + factorText);
-
-  const VPeriod period = PeriodBetween(pieceStart, pieceEnd);
-  const double years = PeriodInYears(period);
-  const std::string yearsText = DisplayNumberText("0.000000", years);
-  AddLine(log, "Period from " + DisplayDateText(pieceStart) + " to " + DisplayDateText(pieceEnd) +
-                   " is " + PeriodToDisplayText(period) + " = " + yearsText + " years");
-  if (period.Years >= 1) return factor;
-
-  const double adjusted = std::pow(factor, years);
-  AddLine(log, "Since period is less than whole year, factor is adjusted to " + factorText + "^" +
-                   yearsText + "=" + DisplayNumberText("0.000000", adjusted));
-  return adjusted;
 }
 
 double VRateProfile::GetEffectiveRate(std::vector<std::string>* log, TDateTime startDate,
                                       TDateTime endDate) const {
   const VPeriod period = PeriodBetween(startDate, endDate);
-  AddLine(log, "Calculating effective rate from  " + DisplayDateText(startDate) + " to " +
-                   DisplayDateText(endDate) + " which is " + PeriodToDisplayText(period));
+  if (log != nullptr) {
+    AddLine(*log, {"Calculating effective rate from  ", DisplayDateText(startDate), " to ",
+                   DisplayDateText(endDate), " which is ", PeriodToDisplayText(period)});
+  }
   const double projection = GetProjection(log, startDate, endDate);
-  const std::string projectionText = DisplayNumberText("0.000000", projection);
-  AddLine(log, "Projection calculated " + projectionText);
   const double years = PeriodInYears(period);
-  const std::string yearsText = DisplayNumberText("0.0000", years);
-  AddLine(log, "Years difference " + yearsText);
+  std::string projectionText;
+  std::string yearsText;
+  if (log != nullptr) {
+    projectionText = DisplayNumberText("0.000000", projection);
+    AddLine(*log, {"Projection calculated ", projectionText});
+    yearsText = DisplayNumberText("0.0000", years);
+    AddLine(*log, {"Years difference ", yearsText});
+  }
   if (!(years > 0)) return 0;
   const double rate = std::pow(projection, 1 / years) - 1;
-  AddLine(log, "Effective Rate is " + projectionText + "^(1/" + yearsText +
-                   ") = " + DisplayNumberText("0.000000", rate));
+  if (log != nullptr) {
+    AddLine(*log, {"Effective Rate is ", projectionText, "^(1/", yearsText,
+                   ") = ", DisplayNumberText("0.000000", rate)});
+  }
   return rate;
 }
 

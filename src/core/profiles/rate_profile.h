@@ -45,9 +45,6 @@ class VRateProfile : public VObject {
   std::int32_t StartYear;
 
  private:
-  double ProjectPiece(std::vector<std::string>* log, TDateTime pieceStart,
-                      TDateTime pieceEnd) const;
-
   std::vector<double> rates_;
 };
 

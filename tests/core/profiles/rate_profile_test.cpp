@@ -160,6 +160,131 @@ TEST_F(RateProfileTest, CutsOnlyAtNewYearsFromTheStartYearAndKeepsFullFactorsOfL
   EXPECT_EQ(log, expected);
 }
 
+struct WorkingCase {
+  const char* name;
+  int startYear;
+  std::vector<double> rates;
+  TDateTime startDate;
+  TDateTime endDate;
+  Lines working;  // after the heading lines, which other cases pin
+};
+
+void PrintTo(const WorkingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProjectionWorkingTest : public RateProfileTest,
+                              public ::testing::WithParamInterface<WorkingCase> {};
+
+// Every figure of every piece shows its own value, also where a rate, a factor, a length or a
+// result comes back from an earlier piece; and the bare projection is the explained one.
+TEST_P(ProjectionWorkingTest, EachPieceShowsItsOwnFigures) {
+  const WorkingCase& c = GetParam();
+  VRateProfile profile;
+  SetRates(profile, c.startYear, c.rates);
+  Lines log;
+  const double projection = profile.GetProjection(&log, c.startDate, c.endDate);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(Lines(log.begin() + 2, log.end()), c.working);
+  EXPECT_EQ(profile.GetProjection(nullptr, c.startDate, c.endDate), projection);
+}
+
+// Figures worked with python3: 0.975^0.75 = 0.9811908, times 0.975 = 0.9566610,
+// 1.04^0.25 = 1.0098534, product 0.9660874; 1.05^2 = 1.1025, 1.05^3 = 1.157625;
+// 1.04^0.5 = 1.0198039.
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, ProjectionWorkingTest,
+    ::testing::Values(
+        WorkingCase{"a falling rate that comes back after a zero year",
+                    2010,
+                    {-2.5, 0, -2.5, 4},
+                    EncodeDate(2010, 4, 1),
+                    EncodeDate(2013, 4, 1),
+                    {
+                        "Rate at 01/04/2010 is -2.500%",
+                        "Compounding factor for year is 0.975000",
+                        "Period from 01/04/2010 to 01/01/2011 is 9 m = 0.750000 years",
+                        "Since period is less than whole year, factor is adjusted to "
+                        "0.975000^0.750000=0.981191",
+                        "Compounded result is 0.981191",
+                        "Rate at 01/01/2011 is 0.000%",
+                        "Compounding factor for year is 1.000000",
+                        "Period from 01/01/2011 to 01/01/2012 is 1 y = 1.000000 years",
+                        "Compounded result is 0.981191",
+                        "Rate at 01/01/2012 is -2.500%",
+                        "Compounding factor for year is 0.975000",
+                        "Period from 01/01/2012 to 01/01/2013 is 1 y = 1.000000 years",
+                        "Compounded result is 0.956661",
+                        "Rate at 01/01/2013 is 4.000%",
+                        "Compounding factor for year is 1.040000",
+                        "Period from 01/01/2013 to 01/04/2013 is 3 m = 0.250000 years",
+                        "Since period is less than whole year, factor is adjusted to "
+                        "1.040000^0.250000=1.009853",
+                        "Compounded result is 0.966087",
+                    }},
+        WorkingCase{"one rate held over whole years",
+                    2010,
+                    {5},
+                    EncodeDate(2010, 1, 1),
+                    EncodeDate(2013, 1, 1),
+                    {
+                        "Rate at 01/01/2010 is 5.000%",
+                        "Compounding factor for year is 1.050000",
+                        "Period from 01/01/2010 to 01/01/2011 is 1 y = 1.000000 years",
+                        "Compounded result is 1.050000",
+                        "Rate at 01/01/2011 is 5.000%",
+                        "Compounding factor for year is 1.050000",
+                        "Period from 01/01/2011 to 01/01/2012 is 1 y = 1.000000 years",
+                        "Compounded result is 1.102500",
+                        "Rate at 01/01/2012 is 5.000%",
+                        "Compounding factor for year is 1.050000",
+                        "Period from 01/01/2012 to 01/01/2013 is 1 y = 1.000000 years",
+                        "Compounded result is 1.157625",
+                    }},
+        WorkingCase{"a total loss stays lost whatever follows",
+                    2010,
+                    {-100, 4},
+                    EncodeDate(2010, 7, 1),
+                    EncodeDate(2011, 7, 1),
+                    {
+                        "Rate at 01/07/2010 is -100.000%",
+                        "Compounding factor for year is 0.000000",
+                        "Period from 01/07/2010 to 01/01/2011 is 6 m = 0.500000 years",
+                        "Since period is less than whole year, factor is adjusted to "
+                        "0.000000^0.500000=0.000000",
+                        "Compounded result is 0.000000",
+                        "Rate at 01/01/2011 is 4.000%",
+                        "Compounding factor for year is 1.040000",
+                        "Period from 01/01/2011 to 01/07/2011 is 6 m = 0.500000 years",
+                        "Since period is less than whole year, factor is adjusted to "
+                        "1.040000^0.500000=1.019804",
+                        "Compounded result is 0.000000",
+                    }}));
+
+TEST_F(RateProfileTest, GrowthBelowMinusHundredPercentStopsTheWorkingAtItsRate) {
+  VRateProfile profile;
+  SetRates(profile, 2010, {3, -150});
+  Lines log;
+  try {
+    profile.GetProjection(&log, EncodeDate(2010, 7, 1), EncodeDate(2011, 7, 1));
+    ADD_FAILURE() << "no error";
+  } catch (const EVError& e) {
+    EXPECT_STREQ(e.what(), "Growth rate of -150.000% at 01/01/2011 is below -100%");
+  }
+  // 1.03^0.5 = 1.0148892
+  const Lines expected{
+      "*** Projection Details ***",
+      "Projecting from 01/07/2010 to 01/07/2011",
+      "Rate at 01/07/2010 is 3.000%",
+      "Compounding factor for year is 1.030000",
+      "Period from 01/07/2010 to 01/01/2011 is 6 m = 0.500000 years",
+      "Since period is less than whole year, factor is adjusted to 1.030000^0.500000=1.014889",
+      "Compounded result is 1.014889",
+      "Rate at 01/01/2011 is -150.000%",
+  };
+  EXPECT_EQ(log, expected);
+}
+
 TEST_F(RateProfileTest, NoProjectionWhenTheEndIsNotAfterTheStart) {
   VRateProfile profile;
   SetRates(profile, 2007, {5});
