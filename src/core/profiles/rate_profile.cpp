@@ -16,6 +16,7 @@
 #include "core/runtime/error.h"
 #include "core/runtime/list_index.h"
 #include "core/runtime/period.h"
+#include "core/runtime/recent_texts.h"
 
 namespace brantor {
 
@@ -36,38 +37,6 @@ void ReserveLines(std::vector<std::string>& log, std::size_t lines) {
   const std::size_t needed = log.size() + lines;
   if (needed > log.capacity()) log.reserve(std::max(needed, 2 * log.capacity()));
 }
-
-// The texts of the last few figures formatted with one pattern. From piece to piece of a
-// projection the same figure keeps coming back: a rate held for later years, a whole year's
-// length, a result that is the piece's own factor or that a zero rate leaves as it was.
-class RecentFigureTexts {
- public:
-  explicit RecentFigureTexts(std::string_view pattern) : pattern_(pattern) {}
-
-  std::string Text(double value) {
-    // By bits: 0 and -0 may show differently, and a NaN never equals itself.
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (std::size_t i = 0; i < known_; ++i) {
-      if (figures_[i].bits == bits) return figures_[i].text;
-    }
-    Figure& figure = figures_[next_];
-    next_ = (next_ + 1) % figures_.size();
-    if (known_ < figures_.size()) ++known_;
-    figure.bits = bits;
-    figure.text = DisplayNumberText(pattern_, value);
-    return figure.text;
-  }
-
- private:
-  struct Figure {
-    std::uint64_t bits = 0;
-    std::string text;
-  };
-  std::string_view pattern_;
-  std::array<Figure, 4> figures_;
-  std::size_t known_ = 0;
-  std::size_t next_ = 0;
-};
 
 // A projection's working, written to the log piece by piece. Each date is formatted once: a
 // piece's end is the next piece's start.
@@ -128,8 +97,8 @@ class ProjectionWorking {
   bool periodKnown_ = false;
   VPeriod period_;
   std::string periodText_;
-  RecentFigureTexts rates_{"0.000%"};
-  RecentFigureTexts figures_{"0.000000"};
+  VRecentTexts<4> rates_{"0.000%"};
+  VRecentTexts<4> figures_{"0.000000"};
 };
 
 // The growth factor of one piece: the full year's factor, or a power of it for a piece shorter

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/runtime/display_text.h"
+#include "core/runtime/recent_texts.h"
 #include "core/runtime/time_factors.h"
-#include "engine/rents/amount_text_memo.h"
 #include "engine/rents/rental_stream.h"
 #include "engine/rents/start_end_apportionment.h"
 
@@ -63,7 +63,7 @@ void AddApportionedPayment(VPaymentList& payments, bool advance, const VPaymentP
 }
 
 void AddPayment(VPaymentList& payments, TDateTime date, double amount, std::string_view line,
-                VAmountTextMemo& amounts) {
+                VRecentTexts<>& amounts) {
   const std::string& amountText = amounts.Text(amount);
   std::string text;
   text.reserve(line.size() + amountText.size());
@@ -82,7 +82,7 @@ void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& paymen
   const bool advance = rentReceived.Advance;
   VRentalStream stream(RentalProfile());
   stream.Seek(startDate);
-  VAmountTextMemo amounts;
+  VRecentTexts<> amounts;
 
   for (int k = 0; k < dates.Count(); ++k) {
     const TDateTime date = dates[k];

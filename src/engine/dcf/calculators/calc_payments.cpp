@@ -8,9 +8,9 @@
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/display_text.h"
 #include "core/runtime/error.h"
+#include "core/runtime/recent_texts.h"
 #include "engine/dcf/calculators/cost_growth.h"
 #include "engine/payments/payment_list.h"
-#include "engine/rents/amount_text_memo.h"
 
 namespace brantor {
 
@@ -27,13 +27,13 @@ const std::string& SameLine(std::string& line, MakeLine makeLine) {
   return line;
 }
 
-void AddAdjustedLine(VPayment& payment, VAmountTextMemo& texts, double amount) {
+void AddAdjustedLine(VPayment& payment, VRecentTexts<>& texts, double amount) {
   payment.Log().Add("Adjusted to " + texts.Text(amount) + " per occurrence");
 }
 
 // "<percent> of <base> = <share>", the percentage one of the calculator's own.
-void AddShareLine(VPayment& payment, const std::string& percentOf, VAmountTextMemo& bases,
-                  double base, VAmountTextMemo& shares, double share) {
+void AddShareLine(VPayment& payment, const std::string& percentOf, VRecentTexts<>& bases,
+                  double base, VRecentTexts<>& shares, double share) {
   payment.Log().Add(percentOf + bases.Text(base) + " = " + shares.Text(share));
 }
 
@@ -63,8 +63,8 @@ class VCalcAmount : public VCalcPayments {
   double share_;
   std::string amountLine_;
   std::string apportionedBy_;
-  VAmountTextMemo adjustedTexts_;
-  VAmountTextMemo apportionedTexts_;
+  VRecentTexts<> adjustedTexts_;
+  VRecentTexts<> apportionedTexts_;
 };
 
 class VCalcPassingRent : public VCalcPayments {
@@ -90,9 +90,9 @@ class VCalcPassingRent : public VCalcPayments {
   const VRentalProfile& profile_;
   double percentage_;
   std::string percentOf_;
-  VAmountTextMemo rentTexts_;
-  VAmountTextMemo shareTexts_;
-  VAmountTextMemo adjustedTexts_;
+  VRecentTexts<> rentTexts_;
+  VRecentTexts<> shareTexts_;
+  VRecentTexts<> adjustedTexts_;
 };
 
 class VCalcRentalValue : public VCalcPayments {
@@ -128,9 +128,9 @@ class VCalcRentalValue : public VCalcPayments {
   TDateTime baseDate_;
   std::string rentalValueLine_;
   std::string percentOf_;
-  VAmountTextMemo valueTexts_;
-  VAmountTextMemo shareTexts_;
-  VAmountTextMemo adjustedTexts_;
+  VRecentTexts<> valueTexts_;
+  VRecentTexts<> shareTexts_;
+  VRecentTexts<> adjustedTexts_;
 };
 
 class VCalcRate : public VCalcPayments {
@@ -159,7 +159,7 @@ class VCalcRate : public VCalcPayments {
   const VRateProfile* growthProfile_;
   double rate_;
   std::string annualLine_;
-  VAmountTextMemo adjustedTexts_;
+  VRecentTexts<> adjustedTexts_;
 };
 
 }  // namespace
