@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/model/lines/line_list.h"
@@ -17,9 +16,12 @@ class VIncome {
  public:
   explicit VIncome(const std::string& currencyCode)
       : CurrencyCode(currencyCode), RentLines(currencyCode), CapitalisationLines(currencyCode) {}
+  // A flow holds its layers side by side and copies them whole for a second capitalisation of
+  // the same income; a layer is never assigned from another, only moved along as layers merge.
+  VIncome(const VIncome&) = default;
+  VIncome(VIncome&&) noexcept = default;
   VIncome& operator=(const VIncome&) = delete;
-  // A copy of every figure and line, for a second capitalisation of the same income.
-  std::unique_ptr<VIncome> Clone() const { return std::unique_ptr<VIncome>(new VIncome(*this)); }
+  VIncome& operator=(VIncome&&) noexcept = default;
 
   void AddLine(std::string text, std::string amountText) {
     RentLines.AddLine(std::move(text), std::move(amountText));
@@ -34,7 +36,7 @@ class VIncome {
   // The years' purchase line, and the present-value line when there is a deferment factor.
   void AddCapitalisationLines();
 
-  const std::string CurrencyCode;
+  std::string CurrencyCode;
   VLineList RentLines;
   VLineList CapitalisationLines;
   TDateTime Date = kEmptyDate;
@@ -54,9 +56,6 @@ class VIncome {
   double Value = 0;
   VPeriod Term;
   VPeriod Deferment;
-
- private:
-  VIncome(const VIncome&) = default;
 };
 
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #include "engine/income/income_flow.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/runtime/list_index.h"
@@ -21,32 +22,34 @@ VIncomeFlow::VIncomeFlow(const VIncomeFlow& source)
       UseNominalRate(source.UseNominalRate),
       Correction(source.Correction),
       Value(source.Value),
-      ExcessFlow(source.ExcessFlow != nullptr ? source.ExcessFlow->Clone() : nullptr) {
-  layers_.reserve(source.layers_.size());
-  for (const auto& layer : source.layers_) layers_.push_back(layer->Clone());
-}
+      ExcessFlow(source.ExcessFlow != nullptr ? source.ExcessFlow->Clone() : nullptr),
+      layers_(source.layers_) {}
 
 std::unique_ptr<VIncomeFlow> VIncomeFlow::Clone() const {
   return std::unique_ptr<VIncomeFlow>(new VIncomeFlow(*this));
 }
 
 VIncome& VIncomeFlow::AddLayer() {
-  layers_.push_back(std::make_unique<VIncome>(CurrencyCode));
-  return *layers_.back();
+  return layers_.emplace_back(CurrencyCode);
+}
+
+void VIncomeFlow::ReserveLayers(int count) {
+  if (count > 0) layers_.reserve(static_cast<std::size_t>(count));
 }
 
 VIncome& VIncomeFlow::GetItem(int index) {
   CheckListIndex(index, GetCount());
-  return *layers_[static_cast<std::size_t>(index)];
+  return layers_[static_cast<std::size_t>(index)];
 }
 
 const VIncome& VIncomeFlow::GetItem(int index) const {
   CheckListIndex(index, GetCount());
-  return *layers_[static_cast<std::size_t>(index)];
+  return layers_[static_cast<std::size_t>(index)];
 }
 
 void VIncomeFlow::SetCount(int count) {
-  while (GetCount() > count && !layers_.empty()) layers_.pop_back();
+  if (count < GetCount())
+    layers_.erase(layers_.begin() + std::max<std::ptrdiff_t>(count, 0), layers_.end());
 }
 
 VIncome* VIncomeFlow::FindAtDate(TDateTime date) {
@@ -55,15 +58,15 @@ VIncome* VIncomeFlow::FindAtDate(TDateTime date) {
 
 const VIncome* VIncomeFlow::FindAtDate(TDateTime date) const {
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
-    if ((*layer)->Date <= date) return layer->get();
+    if (layer->Date <= date) return &*layer;
   }
   return nullptr;
 }
 
 void VIncomeFlow::SetRates(double ratePercent) {
-  for (const auto& layer : layers_) {
-    layer->YPRate = ratePercent;
-    layer->PVRate = ratePercent;
+  for (VIncome& layer : layers_) {
+    layer.YPRate = ratePercent;
+    layer.PVRate = ratePercent;
   }
 }
 
@@ -72,7 +75,7 @@ void VIncomeFlow::SetSwitchedRates(TReversionEvent switchKind, double rate1, dou
                                    Field rate) {
   double current = rate1;
   for (int i = 0; i < GetCount(); ++i) {
-    VIncome& layer = *layers_[static_cast<std::size_t>(i)];
+    VIncome& layer = layers_[static_cast<std::size_t>(i)];
     const bool switches = (switchKind == TReversionEvent::Review && layer.Date == ReviewDate) ||
                           (switchKind == TReversionEvent::Relet && layer.Date == LettingDate) ||
                           (switchKind == TReversionEvent::Next && i == 1);
@@ -90,13 +93,13 @@ void VIncomeFlow::SetPVRates(TReversionEvent switchKind, double rate1, double ra
 }
 
 void VIncomeFlow::ScaleAmounts(double factor) {
-  for (const auto& layer : layers_) {
-    layer->Rent *= factor;
-    layer->Excess *= factor;
-    layer->HeadRents.Total *= factor;
-    layer->Costs.Total *= factor;
-    layer->NetIncome *= factor;
-    layer->CapitalisedIncome *= factor;
+  for (VIncome& layer : layers_) {
+    layer.Rent *= factor;
+    layer.Excess *= factor;
+    layer.HeadRents.Total *= factor;
+    layer.Costs.Total *= factor;
+    layer.NetIncome *= factor;
+    layer.CapitalisedIncome *= factor;
   }
 }
 
@@ -104,13 +107,13 @@ void VIncomeFlow::SplitExcess(TDateTime excessEndDate, double rentalValue) {
   auto excess = std::make_unique<VIncomeFlow>(CurrencyCode);
   excess->EndDate = excessEndDate - 1;
   excess->Method = TCapMethod::TermReversion;
-  for (const auto& layer : layers_) {
-    if (layer->Rent <= rentalValue) continue;
-    layer->Excess = layer->Rent - rentalValue;
-    layer->RentLines.AddAmount("Less Excess", -layer->Excess);
+  for (VIncome& layer : layers_) {
+    if (layer.Rent <= rentalValue) continue;
+    layer.Excess = layer.Rent - rentalValue;
+    layer.RentLines.AddAmount("Less Excess", -layer.Excess);
     VIncome& excessLayer = excess->AddLayer();
-    excessLayer.Date = layer->Date;
-    excessLayer.Rent = layer->Excess;
+    excessLayer.Date = layer.Date;
+    excessLayer.Rent = layer.Excess;
     excessLayer.Event = "Excess";
   }
   if (excess->GetCount() > 0) ExcessFlow = std::move(excess);
@@ -118,23 +121,23 @@ void VIncomeFlow::SplitExcess(TDateTime excessEndDate, double rentalValue) {
 
 void VIncomeFlow::CalcNetIncome() {
   const VIncome* previous = nullptr;
-  for (const auto& layer : layers_) {
-    layer->NetIncome = layer->Rent - layer->HeadRents.Total - layer->Costs.Total - layer->Excess;
+  for (VIncome& layer : layers_) {
+    layer.NetIncome = layer.Rent - layer.HeadRents.Total - layer.Costs.Total - layer.Excess;
     switch (Method) {
       case TCapMethod::Hardcore:
-        layer->CapitalisedIncome =
-            previous != nullptr ? layer->NetIncome - previous->NetIncome : layer->NetIncome;
+        layer.CapitalisedIncome =
+            previous != nullptr ? layer.NetIncome - previous->NetIncome : layer.NetIncome;
         break;
       case TCapMethod::TermReversion:
       case TCapMethod::InitialYield:
-        layer->CapitalisedIncome = layer->NetIncome;
+        layer.CapitalisedIncome = layer.NetIncome;
         break;
       case TCapMethod::ShortcutDCF:
         // Builders work out the net income while the method is still term and reversion, so
         // the layers already carry what this method capitalises.
         break;
     }
-    previous = layer.get();
+    previous = &layer;
   }
 }
 
@@ -150,7 +153,7 @@ bool ChangesNothing(const VIncome& layer, const VIncome& before) {
 
 void VIncomeFlow::RemoveRepeats() {
   for (std::size_t i = layers_.size(); i-- > 1;) {
-    if (ChangesNothing(*layers_[i], *layers_[i - 1]))
+    if (ChangesNothing(layers_[i], layers_[i - 1]))
       layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }

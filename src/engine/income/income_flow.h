@@ -26,8 +26,11 @@ class VIncomeFlow {
   // A copy of the settings, the layers and the excess flow.
   std::unique_ptr<VIncomeFlow> Clone() const;
 
-  // A new last layer in the flow's currency, for the caller to fill.
+  // A new last layer in the flow's currency, for the caller to fill. The reference, like every
+  // layer reference and pointer, holds until the next layer is added or removed.
   VIncome& AddLayer();
+  // Room for count layers in all, so that a flow built to a known length takes no more.
+  void ReserveLayers(int count);
   int GetCount() const { return static_cast<int>(layers_.size()); }
   VIncome& GetItem(int index);
   const VIncome& GetItem(int index) const;
@@ -110,7 +113,9 @@ class VIncomeFlow {
   VPeriod LayerTerm(int index) const;
   double LayerYP(const VModelOptions& options, int index, TDateTime date, Rate rate) const;
 
-  std::vector<std::unique_ptr<VIncome>> layers_;
+  // Side by side rather than one allocation each: a valuation holds tens of thousands and walks
+  // them in order.
+  std::vector<VIncome> layers_;
 };
 
 }  // namespace brantor

@@ -44,6 +44,7 @@ void VUnitEvents::AddCostEvents(TDateTime date) {
 
 void VUnitEvents::CopyTo(VIncomeFlow& flow) {
   Events.Sort();
+  flow.ReserveLayers(flow.GetCount() + Events.GetCount());
   for (int i = 0; i < Events.GetCount(); ++i) {
     const VEvent& event = Events.GetEvent(i);
     VIncome& layer = flow.AddLayer();
