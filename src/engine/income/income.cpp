@@ -23,9 +23,9 @@ std::string VIncome::GetPVCaption() const {
   return "PV for " + PeriodToDisplayText(Deferment) + " @ " + RateText(PVRate);
 }
 
-void VIncome::AddCapitalisationLines() {
-  CapitalisationLines.AddLine(GetYPCaption(), FormatFloat("0.0000", YP));
-  if (PV != 0) CapitalisationLines.AddLine(GetPVCaption(), FormatFloat("0.0000", PV));
+void VIncome::AddCapitalisationLines(VLineList& lines) const {
+  lines.AddLine(GetYPCaption(), FormatFloat("0.0000", YP));
+  if (PV != 0) lines.AddLine(GetPVCaption(), FormatFloat("0.0000", PV));
 }
 
 }  // namespace brantor

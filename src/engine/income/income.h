@@ -34,7 +34,8 @@ class VIncome {
   // "PV for 2 y 3 m @ 7%"; empty without a deferment.
   std::string GetPVCaption() const;
   // The years' purchase line, and the present-value line when there is a deferment factor.
-  void AddCapitalisationLines();
+  void AddCapitalisationLines() { AddCapitalisationLines(CapitalisationLines); }
+  void AddCapitalisationLines(VLineList& lines) const;
 
   std::string CurrencyCode;
   VLineList RentLines;

@@ -15,22 +15,31 @@ Rate FromPercent(double percent) {
   return Rate(percent / 100);
 }
 
-void WriteIncomeLines(VIncome& layer) {
+// A layer's lines are written into the flow's scratch list and moved in whole, so that each
+// layer holds a list of just its length, allocated once.
+void WriteIncomeLines(const VIncome& layer, VLineList& lines) {
+  lines.Clear();
+  lines.CurrencyCode = layer.CapitalisationLines.CurrencyCode;
+  if (layer.NetIncome != layer.Rent) lines.AddAmount("Net Rent", layer.NetIncome);
+  lines.AddAmount("Capitalised Rent", layer.CapitalisedIncome);
+}
+
+void KeepLines(VIncome& layer, VLineList& lines) {
   layer.CapitalisationLines.Clear();
-  if (layer.NetIncome != layer.Rent)
-    layer.CapitalisationLines.AddAmount("Net Rent", layer.NetIncome);
-  layer.CapitalisationLines.AddAmount("Capitalised Rent", layer.CapitalisedIncome);
+  layer.CapitalisationLines.TakeLines(lines);
 }
 
-void WriteCapitalisationLines(VIncome& layer) {
-  WriteIncomeLines(layer);
-  layer.AddCapitalisationLines();
+void WriteCapitalisationLines(VIncome& layer, VLineList& lines) {
+  WriteIncomeLines(layer, lines);
+  layer.AddCapitalisationLines(lines);
+  KeepLines(layer, lines);
 }
 
-void WriteNoValueLines(VIncome& layer, TDateTime endDate) {
-  WriteIncomeLines(layer);
-  layer.CapitalisationLines.AddLine(
-      "No value: starts after the interest ends on " + DisplayDateText(endDate), "0.0000");
+void WriteNoValueLines(VIncome& layer, TDateTime endDate, VLineList& lines) {
+  WriteIncomeLines(layer, lines);
+  lines.AddLine("No value: starts after the interest ends on " + DisplayDateText(endDate),
+                "0.0000");
+  KeepLines(layer, lines);
 }
 
 // Rent due after the interest has ended belongs to the reversion, not to this interest.
@@ -51,6 +60,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
   CalcNetIncome();
   if (Method == TCapMethod::TermReversion || Method == TCapMethod::ShortcutDCF) RemoveRepeats();
   Value = 0;
+  VLineList lines;
   for (int i = 0; i < GetCount(); ++i) {
     VIncome& layer = GetItem(i);
     if (ratePercent != 0) {
@@ -59,7 +69,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
     }
     if (EndDate > 0 && layer.Date > EndDate) {
       ClearValue(layer);
-      if (working == TWorking::Written) WriteNoValueLines(layer, EndDate);
+      if (working == TWorking::Written) WriteNoValueLines(layer, EndDate, lines);
       continue;
     }
     layer.Term = LayerTerm(i);
@@ -73,7 +83,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
     // centuries away is worth next to nothing, never its undeferred value.
     if (layer.DefermentYears > 0) layer.Value *= layer.PV;
     Value += layer.Value;
-    if (working == TWorking::Written) WriteCapitalisationLines(layer);
+    if (working == TWorking::Written) WriteCapitalisationLines(layer, lines);
   }
   if (ExcessFlow == nullptr) return Value;
   return Value + ExcessFlow->Capitalise(options, date, ratePercent, working);
