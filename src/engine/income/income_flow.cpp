@@ -156,6 +156,8 @@ void VIncomeFlow::RemoveRepeats() {
     if (ChangesNothing(layers_[i], layers_[i - 1]))
       layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
   }
+  // A valuation keeps its flows to the end: the room the merged layers left is handed back.
+  if (layers_.size() < layers_.capacity()) layers_.shrink_to_fit();
 }
 
 }  // namespace brantor
