@@ -2,60 +2,21 @@
 // save of the same document: what the model's reading and writing add to the bare XML work.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "../engine/sample_fund.h"
-#include "core/model/container/data.h"
 #include "core/runtime/progress.h"
 #include "files/model/model_document.h"
 #include "files/model/model_reader.h"
 #include "files/model/model_versions.h"
 #include "files/model/model_writer.h"
+#include "fund_model.h"
 
 namespace brantor {
 namespace {
 
-// The resident set's high-water mark since the last reset, in kB; 0 where there is none.
-double HighWaterKB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
-  }
-  return 0;
-}
-
-double ResidentKB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-  }
-  return 0;
-}
-
-// Memory one run takes at its height beyond what was resident when it started.
-class PeakMemory {
- public:
-  PeakMemory() : startKB_(ResidentKB()) { std::ofstream("/proc/self/clear_refs") << "5"; }
-  void Report(benchmark::State& state) const {
-    state.counters["peak_MB"] = (HighWaterKB() - startKB_) / 1024;
-  }
-
- private:
-  double startKB_;
-};
-
-void BuildFund(VData& data, int properties) {
-  std::unique_ptr<VPortfolio> fund = sample_fund::MakePortfolio(properties);
-  data.Model.Portfolio.Name = fund->Name;
-  data.Model.Portfolio.CurrencyCode = fund->CurrencyCode;
-  data.Model.Portfolio.TakeAllProperties(*fund);
-}
+using file_bench::BuildFund;
 
 std::string Save(const pugi::xml_document& doc) {
   std::ostringstream out;
@@ -84,28 +45,22 @@ const std::string& FundDocument(int properties) {
   return found->second;
 }
 
-void SetCounters(benchmark::State& state, const std::string& document) {
-  state.counters["file_MB"] = static_cast<double>(document.size()) / (1024 * 1024);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
-}
-
 void BM_ModelWrite(benchmark::State& state) {
   VData data;
   BuildFund(data, static_cast<int>(state.range(0)));
   std::string document;
-  PeakMemory memory;
+  const bench_memory::PeakMemory memory;
   for (auto _ : state) {
     document = WriteDocument(data);
     benchmark::DoNotOptimize(document.data());
   }
-  memory.Report(state);
-  SetCounters(state, document);
+  file_bench::ReportFile(state, document, memory);
 }
 
 void BM_ModelRead(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
   VData data;
-  PeakMemory memory;
+  const bench_memory::PeakMemory memory;
   for (auto _ : state) {
     pugi::xml_document doc;
     doc.load_buffer(document.data(), document.size());
@@ -113,32 +68,29 @@ void BM_ModelRead(benchmark::State& state) {
     VModelReader(doc.document_element(), model_versions::kCurrent, progress).Read(data);
     benchmark::DoNotOptimize(data.Model.Portfolio.Properties.GetCount());
   }
-  memory.Report(state);
-  SetCounters(state, document);
+  file_bench::ReportFile(state, document, memory);
 }
 
 void BM_XMLParse(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
-  PeakMemory memory;
+  const bench_memory::PeakMemory memory;
   for (auto _ : state) {
     pugi::xml_document doc;
     benchmark::DoNotOptimize(doc.load_buffer(document.data(), document.size()));
   }
-  memory.Report(state);
-  SetCounters(state, document);
+  file_bench::ReportFile(state, document, memory);
 }
 
 void BM_XMLSave(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
   pugi::xml_document doc;
   doc.load_buffer(document.data(), document.size());
-  PeakMemory memory;
+  const bench_memory::PeakMemory memory;
   for (auto _ : state) {
     std::string saved = Save(doc);
     benchmark::DoNotOptimize(saved.data());
   }
-  memory.Report(state);
-  SetCounters(state, document);
+  file_bench::ReportFile(state, document, memory);
 }
 
 // 1,000 properties of 20 units each, and a tenth of that to see how time grows.
