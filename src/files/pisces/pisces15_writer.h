@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/date_time.h"
+#include "files/pisces/pisces_writer.h"
+
+namespace brantor {
+
+// Writes a model as a PISCES 1.5 document: a property's frame, its address, floors, categories,
+// transactions and its Job with the cash flow's analysis period.
+class VPISCES15Writer : public VPISCESWriterBase {
+ public:
+  using VPISCESWriterBase::VPISCESWriterBase;
+
+  bool Write(VData& data) override;
+  std::vector<std::string> GetHeaderLines() const override;
+  std::string GetVersion() const override;
+
+  // "Days/Months/Years" with no negative part, so that the valuation date moved on by the years,
+  // then the months, then the days reaches the exit date.
+  static std::string AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate);
+
+ private:
+  void WriteProperty(pugi::xml_node element, VProperty& property);
+  // One "Floor" per floor name the property's areas use, sorted ignoring case; the index of a
+  // name in floors_ is the "Level" written.
+  void WriteFloors(pugi::xml_node element, const VProperty& property);
+  void WriteJob(pugi::xml_node job, VProperty& property);
+
+  std::vector<std::string> floors_;  // of the property being written
+};
+
+}  // namespace brantor

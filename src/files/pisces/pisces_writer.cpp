@@ -1,0 +1,107 @@
+#include "files/pisces/pisces_writer.h"
+
+#include "core/model/container/model.h"
+#include "core/model/costs/portfolio_cost.h"
+#include "core/model/investment/property.h"
+#include "core/runtime/error.h"
+#include "core/runtime/notifier.h"
+#include "core/runtime/text_conversions.h"
+#include "core/settings/category_list.h"
+#include "core/xml/xml_helpers.h"
+#include "files/pisces/pisces_element_names.h"
+#include "files/pisces/pisces_figures.h"
+#include "files/pisces/pisces_identities.h"
+#include "files/pisces/pisces_writer_names.h"
+
+namespace brantor {
+
+namespace n = pisces_names;
+
+void VPISCESWriterBase::WriteID(pugi::xml_node node) {
+  pugi::xml_node id = node.append_child(n::ID);
+  id.text() = Identities.NewID().c_str();
+  id.append_attribute(n::System) = n::SystemName;
+}
+
+void VPISCESWriterBase::WriteGroup(pugi::xml_node group, VModel& model) {
+  Checksum.Add(n::Group);
+  WriteID(group);
+  VPortfolio& master = model.Portfolio;
+  SetNodeText(group, master.Name);
+  if (master.Costs.GetCount() == 0) return;
+  pugi::xml_node other = group.append_child(n::OtherAsset);
+  WriteID(other);
+  SetNodeText(other, n::PortfolioCostsForecasting);
+  for (VPortfolioCost* cost : master.Costs.Items()) WritePortfolioCost(other, *cost);
+}
+
+void VPISCESWriterBase::WritePortfolioCost(pugi::xml_node parent, VPortfolioCost& cost) {
+  if (cost.Schedule != TCostSchedule::Recurring) return;
+  pugi::xml_node element = parent.append_child(n::RevenueAdjustment);
+  WriteID(element);
+  SetNodeText(element, cost.Name);
+  SetDateAttribute(element, n::StartDate, cost.Recurrence.StartDate);
+  SetDateAttribute(element, n::EndDate, cost.Recurrence.EndDate);
+  element.append_attribute(n::Frequency) = GetFrequencyCode(cost.Recurrence).c_str();
+  element.append_attribute(n::Basis) = GetBasisCode(cost.Basis).c_str();
+  element.append_attribute(n::Amount) = FloatToText3(-cost.Amount).c_str();
+}
+
+void VPISCESWriterBase::WriteAddress(pugi::xml_node address, const VProperty& property) {
+  WriteID(address);
+  address.append_attribute(n::SecondaryAddressableObject) = property.Name.c_str();
+  address.append_attribute(n::PrimaryAddressableObject) = property.Address.Street.c_str();
+  address.append_attribute(n::Town) = property.Address.Town.c_str();
+  address.append_attribute(n::PostalCounty) = property.Address.County.c_str();
+  address.append_attribute(n::Postcode) = property.Address.PostCode.c_str();
+  address.append_attribute(n::Country) = property.Address.Country.c_str();
+}
+
+void VPISCESWriterBase::WriteCategories(pugi::xml_node node, const VCategoryList& categories) {
+  for (int i = 0; i < categories.Count(); ++i) {
+    const VCategory& category = categories.GetCategory(i);
+    if (category.Name.empty()) continue;
+    pugi::xml_node element = node.append_child(n::Category);
+    WriteID(element);
+    element.append_attribute(n::Type) = category.Name.c_str();
+    element.append_attribute(n::Class) = category.Value.c_str();
+  }
+}
+
+void VPISCESWriterBase::UpdateFigures(VProperty& property) {
+  try {
+    Figures.Update(property, Model->Options);
+  } catch (const EVError& e) {
+    Notifier().Error(property.Name + ": " + e.what());
+  }
+}
+
+std::string VPISCESWriterBase::GetFrequencyCode(const VRecurrence& recurrence) {
+  switch (recurrence.Type) {
+    case TRecurrenceType::Yearly:
+      return "A";
+    case TRecurrenceType::Monthly:
+      if (recurrence.Frequency == 3) return "Q";
+      if (recurrence.Frequency == 6) return "S";
+      return "M";
+    case TRecurrenceType::Weekly:
+      break;
+  }
+  return "";
+}
+
+std::string VPISCESWriterBase::GetBasisCode(TCostBasis basis) {
+  switch (basis) {
+    case TCostBasis::PassingRent:
+      return "2";
+    case TCostBasis::ERV:
+      return "3";
+    case TCostBasis::Rate:
+      return "4";
+    case TCostBasis::Amount:
+      break;
+  }
+  return "1";
+}
+
+}  // namespace brantor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "core/enums/enum_names.h"
+#include "files/pisces/pisces_checksum.h"
+
+namespace brantor {
+
+class VCategoryList;
+class VData;
+class VModel;
+class VPISCESFigures;
+class VPISCESIdentities;
+class VPortfolioCost;
+class VProgress;
+class VProperty;
+class VRecurrence;
+
+// What the saver needs of a PISCES writer of one version.
+class VPISCESWriter {
+ public:
+  virtual ~VPISCESWriter() = default;
+  // Fills the document's root from the data's model; false when the progress was cancelled.
+  virtual bool Write(VData& data) = 0;
+  // Lines that go between the XML declaration and the root element.
+  virtual std::vector<std::string> GetHeaderLines() const { return {}; }
+  virtual std::string GetVersion() const = 0;
+};
+
+// The steps the writers of both versions share. Nothing passed in is owned.
+class VPISCESWriterBase : public VPISCESWriter {
+ public:
+  VPISCESWriterBase(pugi::xml_document& document, VProgress& progress, VPISCESFigures& figures,
+                    VPISCESIdentities& identities)
+      : Document(document), Progress(progress), Figures(figures), Identities(identities) {}
+
+  void WriteID(pugi::xml_node node);
+  // The master portfolio's name, and its recurring costs under one "OtherAsset".
+  void WriteGroup(pugi::xml_node group, VModel& model);
+  // Only a recurring cost is written; amounts leave with the opposite sign.
+  void WritePortfolioCost(pugi::xml_node parent, VPortfolioCost& cost);
+  void WriteAddress(pugi::xml_node address, const VProperty& property);
+  void WriteCategories(pugi::xml_node node, const VCategoryList& categories);
+  // Brings the property's valuation and cash flow up to date; a failure is told to the user
+  // and the property is written with what it holds.
+  void UpdateFigures(VProperty& property);
+
+  static std::string GetFrequencyCode(const VRecurrence& recurrence);
+  static std::string GetBasisCode(TCostBasis basis);
+
+  pugi::xml_document& Document;
+  VProgress& Progress;
+  VPISCESFigures& Figures;
+  VPISCESIdentities& Identities;
+  VPISCESChecksum Checksum;
+  VModel* Model = nullptr;  // of the data being written
+};
+
+}  // namespace brantor

@@ -1,0 +1,310 @@
+#include "files/pisces/pisces15_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "core/model/areas/area.h"
+#include "core/model/container/data.h"
+#include "core/model/investment/property.h"
+#include "core/runtime/clock.h"
+#include "core/runtime/date_time.h"
+#include "core/runtime/error.h"
+#include "core/runtime/progress.h"
+#include "engine/dcf/dcf.h"
+#include "files/container/zip_archive.h"
+#include "files/pisces/pisces_figures.h"
+#include "files/pisces/pisces_identities.h"
+#include "files/pisces/pisces_loader.h"
+#include "files/pisces/pisces_readers.h"
+#include "files/pisces/pisces_saver.h"
+#include "support/comma_locale.h"
+
+namespace brantor {
+namespace {
+
+// Preset figures: the writer writes what the property already holds.
+class PresetFigures : public VPISCESFigures {
+ public:
+  void Update(VProperty& property, const VModelOptions&) override {
+    if (property.Name == "Broken") RaiseError("no rents");
+  }
+};
+
+class CountedIdentities : public VPISCESIdentities {
+ public:
+  std::string NewID() override { return "ID" + std::to_string(++count_); }
+
+ private:
+  int count_ = 0;
+};
+
+class CancelAfterFirst : public VSilentProgress {
+ public:
+  void Step() override { cancelled_ = true; }
+  bool Cancelled() override { return cancelled_; }
+
+ private:
+  bool cancelled_ = false;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void AddArea(VUnit& unit, const std::string& floor) {
+  auto area = std::make_unique<VArea>();
+  area->Floor = floor;
+  unit.Areas.Add(std::move(area));
+}
+
+class PISCES15WriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("pisces15_writer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    data_.Model.Portfolio.Name = "North Fund";
+    AddProperty("Abbey Parade", "P-1", {{"Ground", " first "}, {"FIRST"}});
+    AddProperty("Mill House", "P-2", {{"Basement"}});
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  VProperty& AddProperty(const std::string& name, const std::string& ref,
+                         const std::vector<std::vector<std::string>>& unitFloors) {
+    VProperty& property = data_.Model.Portfolio.Properties.AddProperty();
+    property.Name = name;
+    property.Ref = ref;
+    property.Notes = "Line one\r\nLine two";
+    property.Date = EncodeDate(2010, 3, 15);
+    GetDCF(property).Settings.ExitDate = EncodeDate(2020, 3, 15);
+    for (const auto& floors : unitFloors) {
+      auto unit = property.Units.NewUnit();
+      for (const std::string& floor : floors) AddArea(*unit, floor);
+      property.Units.Add(unit.release());
+    }
+    return property;
+  }
+
+  bool Export(const std::string& name, VProgress& progress, const std::string& password = "") {
+    CountedIdentities identities;
+    VPISCESSaver saver(progress, clock_);
+    VPISCES15Writer writer(saver.Document, progress, figures_, identities);
+    return saver.Save((folder_ / name).string(), data_, password, writer);
+  }
+  pugi::xml_document Exported(const std::string& name = "Data.pie") {
+    VSilentProgress progress;
+    EXPECT_TRUE(Export(name, progress));
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(ReadFile(folder_ / name).c_str()));
+    return doc;
+  }
+
+  std::filesystem::path folder_;
+  VData data_;
+  PresetFigures figures_;
+  FixedClock clock_{EncodeDate(2011, 7, 4) + (13 * 3600 + 5 * 60 + 9) / 86400.0};
+};
+
+TEST_F(PISCES15WriterTest, StartsWithTheDeclarationTheHeaderLinesAndTheRoot) {
+  VSilentProgress progress;
+  ASSERT_TRUE(Export("Data.pie", progress));
+  const std::string text = ReadFile(folder_ / "Data.pie");
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\r') << line;
+    lines.push_back(line.substr(0, line.size() - 1));
+  }
+  ASSERT_GE(lines.size(), 16u);
+  EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="UTF-8"?>)");
+  EXPECT_EQ(lines[1], R"(<!DOCTYPE Pisces SYSTEM "Pisces.dtd")");
+  EXPECT_EQ(lines[14].substr(lines[14].size() - 2), "]>");
+  EXPECT_EQ(lines[15],
+            R"(<Pisces Version="1.5" Created="04/07/2011 13:05:09" With="Orvane Brantor" )"
+            R"(By="Orvane" Purpose="Export">)");
+  // Line breaks inside a text are not doubled.
+  EXPECT_EQ(text.find("\r\r"), std::string::npos);
+}
+
+TEST_F(PISCES15WriterTest, XPathTable) {
+  const pugi::xml_document doc = Exported();
+  const struct {
+    const char* xpath;
+    const char* expected;
+  } cases[] = {
+      {"count(/Pisces/Group)", "1"},
+      {"string(/Pisces/Group/text())", "North Fund"},
+      {"count(/Pisces/Group/Property)", "2"},
+      {"string(/Pisces/Group/Custom[@System='ORVANE']/OrvaneCompatibility/@RentFreeERV)", "FALSE"},
+      {"string(/Pisces/Group/Property[1]/@Reference)", "P-1"},
+      {"string(/Pisces/Group/Property[1]/Address/@SecondaryAddressableObject)", "Abbey Parade"},
+      {"string(/Pisces/Group/Property[1]/Job/@Date)", "15/03/2010"},
+      {"string(/Pisces/Group/Property[1]/Job/DCFValuationMethod/@AnalysisPeriod)", "0/0/10"},
+      {"count(/Pisces/Group/Property[1]/Purchase/@Date)", "0"},
+      {"string(/Pisces/Group/Property[1]/ID/@System)", "Orvane Brantor"},
+      // Floors per property, sorted ignoring case, duplicates in any case once.
+      {"count(/Pisces/Group/Property[1]/Floor)", "2"},
+      {"string(/Pisces/Group/Property[1]/Floor[@Level='0'])", "first"},
+      {"string(/Pisces/Group/Property[1]/Floor[@Level='1'])", "Ground"},
+      {"count(/Pisces/Group/Property[2]/Floor)", "1"},
+      {"string(/Pisces/Group/Property[2]/Floor[@Level='0'])", "Basement"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
+  }
+}
+
+// Every attribute of the CheckSum counts the elements of its name in the document.
+TEST_F(PISCES15WriterTest, ChecksumCountsTheElementsWritten) {
+  AddProperty("Third", "P-3", {});
+  for (int properties : {3, 2, 1}) {
+    while (data_.Model.Portfolio.Properties.GetCount() > properties) {
+      data_.Model.Portfolio.Properties.Delete(data_.Model.Portfolio.Properties.GetCount() - 1);
+    }
+    const pugi::xml_document doc = Exported();
+    const pugi::xml_node checksum = doc.child("Pisces").child("CheckSum");
+    ASSERT_TRUE(checksum) << properties;
+    int attributes = 0;
+    for (const pugi::xml_attribute attribute : checksum.attributes()) {
+      ++attributes;
+      const std::string count = "count(//" + std::string(attribute.name()) + ")";
+      EXPECT_EQ(pugi::xpath_query(count.c_str()).evaluate_number(doc), attribute.as_int())
+          << properties << " " << attribute.name();
+    }
+    EXPECT_EQ(attributes, properties >= 2 ? 4 : 3);
+    EXPECT_EQ(std::string(checksum.first_attribute().name()),
+              properties >= 2 ? "Group" : "Property");
+  }
+}
+
+TEST_F(PISCES15WriterTest, APropertyWhoseFiguresFailIsStillWritten) {
+  AddProperty("Broken", "P-9", {});
+  const pugi::xml_document doc = Exported();
+  EXPECT_EQ(pugi::xpath_query("count(//Property)").evaluate_number(doc), 3);
+}
+
+TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
+  Exported();
+  VData read;
+  VSilentProgress progress;
+  VPISCESLoader loader(progress, (folder_ / "Data.pie").string(), CreatePISCESReader);
+  std::ifstream stream(folder_ / "Data.pie", std::ios::binary);
+  ASSERT_TRUE(loader.Load(stream, read));
+  ASSERT_EQ(read.Model.Portfolio.Properties.GetCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const VProperty& original = *data_.Model.Portfolio.Properties.GetItem(i);
+    const VProperty& copy = *read.Model.Portfolio.Properties.GetItem(i);
+    EXPECT_EQ(copy.Name, original.Name);
+    EXPECT_EQ(copy.Ref, original.Ref);
+    EXPECT_EQ(copy.Date, original.Date);
+  }
+  // Not yet carried: units, tenures, costs and valuation figures are not written.
+}
+
+TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
+  VSilentProgress progress;
+  ASSERT_TRUE(Export("Data.CPI", progress, "pw"));
+  const std::string archive = ReadFile(folder_ / "Data.CPI");
+  EXPECT_EQ(UnzipFirstEntry(archive, "wrong").Status, VUnzipped::TStatus::BadPassword);
+  const VUnzipped entry = UnzipFirstEntry(archive, "pw");
+  ASSERT_EQ(entry.Status, VUnzipped::TStatus::Extracted);
+  EXPECT_EQ(entry.Content.rfind("<?xml", 0), 0u);
+  const std::string command = "unzip -Z1 '" + (folder_ / "Data.CPI").string() + "'";
+  if (std::system("command -v unzip >/dev/null") == 0) {
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string listed;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe) != nullptr;) listed += buffer;
+    pclose(pipe);
+    EXPECT_EQ(listed, "Data.pie\n");
+  }
+}
+
+TEST_F(PISCES15WriterTest, ACancelledExportLeavesTheTargetAsItWas) {
+  const std::string before = "an earlier export\n";
+  std::ofstream(folder_ / "Data.pie", std::ios::binary) << before;
+  CancelAfterFirst progress;
+  EXPECT_FALSE(Export("Data.pie", progress));
+  EXPECT_EQ(ReadFile(folder_ / "Data.pie"), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
+  testing::CommaLocale locale;
+  if (!locale.Installed()) GTEST_SKIP() << "no decimal-comma locale on this machine";
+  data_.Model.Portfolio.Properties.GetItem(0)->EquityShare = 12.5;
+  const pugi::xml_document doc = Exported();
+  EXPECT_STREQ(pugi::xpath_query("string(//Property[1]/EquityShare/@Percentage)")
+                   .evaluate_string(doc)
+                   .c_str(),
+               "12.500");
+}
+
+TEST_F(PISCES15WriterTest, XmllintAcceptsTheFile) {
+  if (std::system("command -v xmllint >/dev/null") != 0) GTEST_SKIP() << "xmllint missing";
+  Exported("Data.pie");
+  const std::string command = "xmllint --noout '" + (folder_ / "Data.pie").string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The analysis period never has a negative part and adds up to the exit date.
+TEST(PISCES15AnalysisPeriod, NoNegativePart) {
+  const struct {
+    TDateTime valuation, exit;
+    const char* expected;
+  } cases[] = {
+      {EncodeDate(2010, 3, 15), EncodeDate(2020, 3, 15), "0/0/10"},
+      // 15/03/2010 + 5 y 5 m = 15/08/2015, + 30 days = 14/09/2015.
+      {EncodeDate(2010, 3, 15), EncodeDate(2015, 9, 14), "30/5/5"},
+      // 31/01/2010 + 1 m = 28/02/2010 (clamped), + 1 day = 01/03/2010.
+      {EncodeDate(2010, 1, 31), EncodeDate(2010, 3, 1), "1/1/0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VPISCES15Writer::AnalysisPeriodText(c.valuation, c.exit), c.expected);
+  }
+}
+
+TEST(PISCESChecksum, CountsInFirstCountOrderIgnoringCase) {
+  VPISCESChecksum checksum;
+  for (int i = 0; i < 5; ++i) checksum.Add("Unit");
+  for (int i = 0; i < 6; ++i) checksum.Add(i % 2 == 0 ? "Job" : "JOB");
+  pugi::xml_document doc;
+  checksum.WriteTo(doc.append_child("Pisces"));
+  std::ostringstream text;
+  doc.child("Pisces").child("CheckSum").print(text, "", pugi::format_raw);
+  EXPECT_EQ(text.str(), R"(<CheckSum Unit="5" Job="6"/>)");
+}
+
+TEST(PISCESWriterCodes, FrequencyAndBasis) {
+  const struct {
+    TRecurrenceType type;
+    int frequency;
+    const char* code;
+  } cases[] = {{TRecurrenceType::Yearly, 1, "A"},
+               {TRecurrenceType::Monthly, 3, "Q"},
+               {TRecurrenceType::Monthly, 6, "S"},
+               {TRecurrenceType::Monthly, 2, "M"},
+               {TRecurrenceType::Weekly, 1, ""}};
+  for (const auto& c : cases) {
+    VRecurrence recurrence;
+    recurrence.Type = c.type;
+    recurrence.Frequency = c.frequency;
+    EXPECT_EQ(VPISCESWriterBase::GetFrequencyCode(recurrence), c.code);
+  }
+  EXPECT_EQ(VPISCESWriterBase::GetBasisCode(TCostBasis::Amount), "1");
+  EXPECT_EQ(VPISCESWriterBase::GetBasisCode(TCostBasis::PassingRent), "2");
+  EXPECT_EQ(VPISCESWriterBase::GetBasisCode(TCostBasis::ERV), "3");
+  EXPECT_EQ(VPISCESWriterBase::GetBasisCode(TCostBasis::Rate), "4");
+}
+
+}  // namespace
+}  // namespace brantor
