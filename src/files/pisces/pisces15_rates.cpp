@@ -50,7 +50,7 @@ void VPISCES15Reader::ReadAdjustments(pugi::xml_node element, VProperty& propert
     property.Costs.Add(created.release());
     if (unit != nullptr) cost.ApplyUnitRef.SetObject(*unit);
     cost.Type = TCostType::Capital;
-    cost.DiscountRate = TextToFloat(Attr(element, n::DiscountRate));
+    cost.DiscountRate = Float(Attr(element, n::DiscountRate));
     cost.ApplyInflation = TextToBool(Attr(element, n::ApplyInflation));
     const double explicitAmount = ReadCost(element, cost);
     if (unit == nullptr) GetValuation(property).CapitalCosts.Total += explicitAmount;
@@ -69,8 +69,8 @@ double VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
   ReadIdentity(element, cost);
   cost.Name = Text(element);
   // Costs are written negative and held positive.
-  const double amount = -TextToFloat(Attr(element, n::Amount));
-  const double explicitAmount = -TextToFloat(Attr(element, n::ExplicitAmount));
+  const double amount = -Float(Attr(element, n::Amount));
+  const double explicitAmount = -Float(Attr(element, n::ExplicitAmount));
   cost.Amount = amount;
   cost.Recurrence.StartDate = Date(element, n::StartDate);
   cost.Recurrence.EndDate = Date(element, n::EndDate);
@@ -83,7 +83,7 @@ double VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
     cost.Recurrence.Type = TRecurrenceType::Monthly;
     cost.Recurrence.Frequency = frequency == "S" ? 6 : frequency == "Q" ? 3 : 1;
   }
-  switch (TextToInt(Attr(element, n::Basis))) {
+  switch (Int(Attr(element, n::Basis))) {
     case 1:
       cost.Basis = TCostBasis::Amount;
       break;
@@ -99,6 +99,12 @@ double VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
     default:
       break;
   }
+  SettleCostAmount(cost, frequency, amount, explicitAmount);
+  return explicitAmount;
+}
+
+void VPISCES15Reader::SettleCostAmount(VCost& cost, std::string_view frequency, double amount,
+                                       double explicitAmount) const {
   // That producer writes the sum of a cost paid more than once a year in its explicit amount.
   if (Header.Source == VPISCESHeader::kOstralInvestor && cost.Basis == TCostBasis::Amount &&
       frequency != "A" && explicitAmount != amount) {
@@ -110,26 +116,25 @@ double VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
   } else if (cost.Basis == TCostBasis::PassingRent || cost.Basis == TCostBasis::ERV) {
     cost.Amount = RoundHalfAwayFromZero(cost.Amount, 3);
   }
-  return explicitAmount;
 }
 
 void VPISCES15Reader::ReadValuation(pugi::xml_node method, VProperty& property) {
   VValuation& valuation = GetValuation(property);
-  valuation.InitialYield = TextToFloat(Attr(method, n::OutputInitialYield));
-  valuation.ReversionaryYield = TextToFloat(Attr(method, n::OutputReversionaryYield));
-  valuation.EquivalentYield = TextToFloat(Attr(method, n::EquivalentYield));
+  valuation.InitialYield = Float(Attr(method, n::OutputInitialYield));
+  valuation.ReversionaryYield = Float(Attr(method, n::OutputReversionaryYield));
+  valuation.EquivalentYield = Float(Attr(method, n::EquivalentYield));
   if (const pugi::xml_node value = method.child(n::CapitalValue)) {
-    valuation.Gross = TextToFloat(Attr(value, n::GrossValue));
-    valuation.Net = TextToFloat(Attr(value, n::NetValue));
-    valuation.NetNet = TextToFloat(Attr(value, n::NetNetValue));
+    valuation.Gross = Float(Attr(value, n::GrossValue));
+    valuation.Net = Float(Attr(value, n::NetValue));
+    valuation.NetNet = Float(Attr(value, n::NetNetValue));
   }
-  ForEachChild(method, n::RunningYield, [&valuation](pugi::xml_node element) {
+  ForEachChild(method, n::RunningYield, [this, &valuation](pugi::xml_node element) {
     VRunningYield& item = valuation.RunningYields.Add(VRunningYield{});
     item.Date = Date(element, n::Date);
-    item.Yield = TextToFloat(Attr(element, n::Yield));
-    ForEachCustom(element, n::Vardel, n::VardelRunYieldRent, [&item](pugi::xml_node rent) {
-      item.GrossIncome = TextToFloat(Attr(rent, n::GrossRent));
-      item.NetIncome = TextToFloat(Attr(rent, n::NetRent));
+    item.Yield = Float(Attr(element, n::Yield));
+    ForEachCustom(element, n::Vardel, n::VardelRunYieldRent, [this, &item](pugi::xml_node rent) {
+      item.GrossIncome = Float(Attr(rent, n::GrossRent));
+      item.NetIncome = Float(Attr(rent, n::NetRent));
     });
   });
 }
@@ -142,18 +147,18 @@ void VPISCES15Reader::ReadYPSettings(pugi::xml_node method, VProperty& property)
   if (frequency == "A" && occurrence == "R") settings.YPMethod = TYPMethod::AnnuallyInArrears;
   if (frequency == "Q" && occurrence == "A") settings.YPMethod = TYPMethod::QuarterlyInAdvance;
   if (const pugi::xml_node fund = method.child(n::SinkingFund);
-      fund && TextToInt(Attr(fund, n::Type)) == 2) {
-    settings.SinkingFund = TextToFloat(Attr(fund, n::DualRate));
-    settings.TaxRate = TextToFloat(Attr(fund, n::TaxRate));
+      fund && Int(Attr(fund, n::Type)) == 2) {
+    settings.SinkingFund = Float(Attr(fund, n::DualRate));
+    settings.TaxRate = Float(Attr(fund, n::TaxRate));
     settings.Correction = TextToBool(Attr(fund, n::ApplyCorrection));
   }
 }
 
 void VPISCES15Reader::ReadCapRates(pugi::xml_node element, VCapProfile& profile) {
-  profile.Rate1.Value = TextToFloat3(Attr(element, n::Initial));
-  profile.Rate2.Value = TextToFloat3(Attr(element, n::Reversion));
-  ForEachCustom(element, n::Vardel, n::VardelCapRate, [&profile](pugi::xml_node rate) {
-    profile.Method = CapMethodOfCode(TextToInt(Attr(rate, n::Method)), profile.Method);
+  profile.Rate1.Value = CapRate(Attr(element, n::Initial));
+  profile.Rate2.Value = CapRate(Attr(element, n::Reversion));
+  ForEachCustom(element, n::Vardel, n::VardelCapRate, [this, &profile](pugi::xml_node rate) {
+    profile.Method = CapMethodOfCode(Int(Attr(rate, n::Method)), profile.Method);
   });
 }
 
@@ -171,26 +176,29 @@ void VPISCES15Reader::ReadGroupCapRates(pugi::xml_node job, VProperty& property)
     const std::string_view category = TrimText(Attr(rates, n::CapCategory));
     if (category.empty()) return;
     if (VCapProfile* profile = property.CapProfiles.FindByName(category)) {
-      profile->ExcessRate.Value = TextToFloat3(Attr(rates, n::Rate));
+      profile->ExcessRate.Value = CapRate(Attr(rates, n::Rate));
     }
   });
   const pugi::xml_node exit = job.child(n::DCFValuationMethod).child(n::CapitalValuationMethod);
   ForEachChild(exit, n::CapRates, [&](pugi::xml_node rates) {
     const std::string_view category = TrimText(Attr(rates, n::CapCategory));
     if (VCapProfile* profile = property.CapProfiles.FindByName(category)) {
-      profile->ExitRate1.Value = TextToFloat3(Attr(rates, n::Initial));
-      profile->ExitRate2.Value = TextToFloat3(Attr(rates, n::Reversion));
+      profile->ExitRate1.Value = CapRate(Attr(rates, n::Initial));
+      profile->ExitRate2.Value = CapRate(Attr(rates, n::Reversion));
     }
   });
+}
+
+void VPISCES15Reader::ReadPurchasersCosts(pugi::xml_node method, VProperty& property) {
   VValuation& valuation = GetValuation(property);
   VValueCosts& costs = property.Purchase.Costs.PurchasersCosts;
   costs.Total = 0;
-  ForEachChild(method, n::PurchasersCost, [&costs](pugi::xml_node element) {
+  ForEachChild(method, n::PurchasersCost, [this, &costs](pugi::xml_node element) {
     VValueCost cost;
     cost.Description = element.child_value();
     cost.Type = Attr(element, n::Basis) == "P" ? TAmountType::Percentage : TAmountType::Amount;
-    cost.Amount = -TextToFloat(Attr(element, n::Amount));
-    cost.Calculated = -TextToFloat(Attr(element, n::ExplicitAmount));
+    cost.Amount = -Float(Attr(element, n::Amount));
+    cost.Calculated = -Float(Attr(element, n::ExplicitAmount));
     costs.Total += cost.Calculated;
     costs.Add(cost);
   });
@@ -202,24 +210,24 @@ void VPISCES15Reader::ReadUnitCapRates(pugi::xml_node element, VProperty& proper
   const pugi::xml_node method = job.child(n::CapitalValuationMethod);
   ForEachChild(method, n::CapRates, [&](pugi::xml_node rates) {
     if (!SameText(Attr(rates, n::Type), n::Unit)) return;
-    VUnit* unit = UnitOfIndex(property, Attr(rates, n::UnitIndex));
+    VUnit* unit = UnitOfIndex(property, Int(Attr(rates, n::UnitIndex)));
     if (unit == nullptr) return;
     ReadCapRates(rates, unit->LocalCapProfile);
     unit->CapProfileRef.SetObject(unit->LocalCapProfile);
   });
   ForEachChild(method, n::OverRentedCapRates, [&](pugi::xml_node rates) {
-    if (VUnit* unit = UnitOfIndex(property, Attr(rates, n::UnitIndex))) {
-      unit->GetCapProfile().ExcessRate.Value = TextToFloat3(Attr(rates, n::Rate));
+    if (VUnit* unit = UnitOfIndex(property, Int(Attr(rates, n::UnitIndex)))) {
+      unit->GetCapProfile().ExcessRate.Value = CapRate(Attr(rates, n::Rate));
     }
   });
   const pugi::xml_node exit = job.child(n::DCFValuationMethod).child(n::CapitalValuationMethod);
   ForEachChild(exit, n::CapRates, [&](pugi::xml_node rates) {
     if (!SameText(Attr(rates, n::Type), n::Unit)) return;
-    VUnit* unit = UnitOfIndex(property, Attr(rates, n::UnitIndex));
+    VUnit* unit = UnitOfIndex(property, Int(Attr(rates, n::UnitIndex)));
     if (unit == nullptr) return;
     unit->CapProfileRef.SetObject(unit->LocalCapProfile);
-    unit->LocalCapProfile.ExitRate1.Value = TextToFloat3(Attr(rates, n::Initial));
-    unit->LocalCapProfile.ExitRate2.Value = TextToFloat3(Attr(rates, n::Reversion));
+    unit->LocalCapProfile.ExitRate1.Value = CapRate(Attr(rates, n::Initial));
+    unit->LocalCapProfile.ExitRate2.Value = CapRate(Attr(rates, n::Reversion));
   });
 }
 
@@ -235,11 +243,13 @@ void VPISCES15Reader::ReadGrowthRates(pugi::xml_node element, VProperty& propert
          "\" names no unit and is ignored.");
     return;
   }
-  VUnit* unit = UnitOfIndex(property, category);
-  if (unit == nullptr) return;
-  unit->GrowthProfileRef.SetObject(unit->LocalGrowthProfile);
-  unit->LocalGrowthProfile.SetRate(0, TextToFloat(Attr(rate, n::Rate)));
-  unit->LocalGrowthProfile.StartYear = YearOf(Date(rate, n::Date));
+  if (VUnit* unit = UnitOfIndex(property, Int(category))) SetGrowthRate(rate, *unit, property);
+}
+
+void VPISCES15Reader::SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty&) {
+  unit.GrowthProfileRef.SetObject(unit.LocalGrowthProfile);
+  unit.LocalGrowthProfile.SetRate(0, Float(Attr(rate, n::Rate)));
+  unit.LocalGrowthProfile.StartYear = YearOf(Date(rate, n::Date));
 }
 
 void VPISCES15Reader::ReadDCFSettings(pugi::xml_node element, VProperty& property) {
@@ -258,18 +268,23 @@ void VPISCES15Reader::ReadDCFSettings(pugi::xml_node element, VProperty& propert
     }
   }
   dcf.ExitDate = IncDay(IncMonth(IncYear(dcf.StartDate, period.Years), period.Months), period.Days);
-  dcf.DiscountRate = std::max(0.0, TextToFloat(Attr(element, n::DiscountRate)));
-  dcf.IRR = TextToFloat(Attr(element, n::IRR));
+  dcf.DiscountRate = std::max(0.0, Float(Attr(element, n::DiscountRate)));
+  dcf.IRR = Float(Attr(element, n::IRR));
 }
 
 void VPISCES15Reader::ReadSayValue(pugi::xml_node element, VProperty& property) {
   VValuation& valuation = GetValuation(property);
-  ForEachCustom(element, n::Vardel, n::VardelProperty, [&valuation](pugi::xml_node say) {
-    valuation.NetSay = TextToFloat(Attr(say, n::SayValue));
+  ForEachCustom(element, n::Vardel, n::VardelProperty, [this, &valuation](pugi::xml_node say) {
+    valuation.NetSay = Float(Attr(say, n::SayValue));
   });
+  ReadFirstCustomSay(element, property);
+}
+
+void VPISCES15Reader::ReadFirstCustomSay(pugi::xml_node element, VProperty& property) {
+  VValuation& valuation = GetValuation(property);
   // The first extension whatever its system, as that producer writes its say value there.
   if (const pugi::xml_node say = element.child(n::Custom).child(n::VardelProperty)) {
-    valuation.NetSay = TextToFloat(Attr(say, n::SayValue));
+    valuation.NetSay = Float(Attr(say, n::SayValue));
     valuation.Locked = TextToBool(Attr(say, n::SayValueLocked));
   }
 }

@@ -26,7 +26,6 @@ namespace {
 using namespace pisces_reading;
 namespace n = pisces_names;
 
-constexpr int kDefaultAnalysisYears = 5;
 // Beyond this a number of money is not a sum any file means.
 constexpr double kMoneyLimit = 9e14;
 
@@ -55,9 +54,7 @@ void VPISCES15Reader::Read(VData& data) {
   if (Header.Source == VPISCESHeader::kOstralInvestor) options_.RentFreeERV = true;
   const pugi::xml_node group = Group();
   const pugi::xml_node container = Container();
-  ForEachCustom(container, n::Orvane, n::OrvaneCompatibility, [this](pugi::xml_node custom) {
-    options_.RentFreeERV = TextToBool(Attr(custom, n::RentFreeERV));
-  });
+  ReadOptions(container);
 
   VPortfolio read;
   if (!ReadProperties(read, container)) return;
@@ -108,7 +105,7 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
   if (address) ReadAddress(address, property);
   ReadCategories(element, property.Categories);
   if (const pugi::xml_node equity = element.child(n::EquityShare)) {
-    property.EquityShare = TextToFloat(Attr(equity, n::Percentage));
+    property.EquityShare = Float(Attr(equity, n::Percentage));
   }
   if (const pugi::xml_node note = element.child(n::Note)) property.Notes = note.child_value();
   if (const pugi::xml_node purchase = element.child(n::Purchase)) {
@@ -122,15 +119,17 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
   }
   floors_.clear();
   ForEachChild(element, n::Floor, [this](pugi::xml_node floor) {
-    floors_.push_back({floor.child_value(), TextToInt(Attr(floor, n::Level))});
+    floors_.push_back({floor.child_value(), Int(Attr(floor, n::Level))});
   });
   property.CurrencyCode = Attr(element, n::Currency);
   property.Ref = Attr(element, n::Reference);
   if (property.Name.empty() && address) property.Name = TrimText(Attr(address, n::Street));
   propertyName_ = property.Name;
 
-  const pugi::xml_node job = element.child(n::Job);
-  if (!job) return;
+  if (const pugi::xml_node job = element.child(n::Job)) ReadJob(element, job, property);
+}
+
+void VPISCES15Reader::ReadJob(pugi::xml_node element, pugi::xml_node job, VProperty& property) {
   ReadAdjustments(Version == n::Version14 ? element : job, property, nullptr);
   ReadJobDate(job, property);
   ForEachChild(job, n::TenureInterest,
@@ -148,9 +147,28 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
     ReadValuation(method, property);
     ReadYPSettings(method, property);
     ReadGroupCapRates(job, property);
+    ReadPurchasersCosts(method, property);
   }
   if (const pugi::xml_node dcf = job.child(n::DCFValuationMethod)) ReadDCFSettings(dcf, property);
   ReadSayValue(element, property);
+}
+
+double VPISCES15Reader::Float(std::string_view text) const {
+  return TextToFloat(text);
+}
+
+int VPISCES15Reader::Int(std::string_view text) const {
+  return TextToInt(text);
+}
+
+double VPISCES15Reader::CapRate(std::string_view text) const {
+  return TextToFloat3(text);
+}
+
+void VPISCES15Reader::ReadOptions(pugi::xml_node container) {
+  ForEachCustom(container, n::Orvane, n::OrvaneCompatibility, [this](pugi::xml_node custom) {
+    options_.RentFreeERV = TextToBool(Attr(custom, n::RentFreeERV));
+  });
 }
 
 void VPISCES15Reader::ReadAddress(pugi::xml_node address, VProperty& property) {
@@ -185,7 +203,7 @@ void VPISCES15Reader::ReadJobDate(pugi::xml_node job, VProperty& property) {
 }
 
 Money VPISCES15Reader::ReadMoney(pugi::xml_node element, const char* name) {
-  const double value = TextToFloat(Attr(element, name));
+  const double value = Float(Attr(element, name));
   if (std::fabs(value) < kMoneyLimit) return Money::FromDouble(value);
   Warn(propertyName_ + ": the amount " + name + " \"" + std::string(Attr(element, name)) +
        "\" is out of range and reads as 0.");

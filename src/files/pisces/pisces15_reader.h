@@ -36,6 +36,48 @@ class VPISCES15Reader : public VPISCESReader {
   void ReadPortfolio(VPortfolio& portfolio) override;
   int GetPropertyCount() override;
 
+ protected:
+  // The steps where a later version reads differently.
+  virtual double Float(std::string_view text) const;
+  virtual int Int(std::string_view text) const;
+  virtual double CapRate(std::string_view text) const;
+  // The model options the file sets, from its container of properties.
+  virtual void ReadOptions(pugi::xml_node container);
+  virtual void ReadJobDate(pugi::xml_node job, VProperty& property);
+  virtual void ReadTenureInterest(pugi::xml_node element, VProperty& property);
+  virtual void ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& property);
+  // The rates of a capitalisation category or of a unit's own profile.
+  virtual void ReadCapRates(pugi::xml_node element, VCapProfile& profile);
+  // The unit's first-year growth rate from the "GrowthRate" element.
+  virtual void SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty& property);
+  // The rates of the capitalisation categories the units use.
+  virtual void ReadGroupCapRates(pugi::xml_node job, VProperty& property);
+  // The say value that producer writes in the property's first extension.
+  virtual void ReadFirstCustomSay(pugi::xml_node element, VProperty& property);
+  // Amount is what the file says, explicitAmount its "ExplicitAmount", both as held.
+  virtual void SettleCostAmount(VCost& cost, std::string_view frequency, double amount,
+                                double explicitAmount) const;
+
+  // Shared by the versions.
+  void ApplyLeaseholdBasis(int code, VHeadLease& headLease) const;
+  void ReadCapCategory(pugi::xml_node element, VUnit& unit, VProperty& property) const;
+  void ReadIncomeApportionment(pugi::xml_node element, VUnit& unit, VProperty& property) const;
+  void ReadOverRented(pugi::xml_node overRented, VUnit& unit) const;
+  void ReadProducerTenantCategories(pugi::xml_node element, VUnit& unit) const;
+  // The final void, rent-free and initial void months, and the notes.
+  void ReadVoids(pugi::xml_node element, VUnit& unit, const VProperty& property);
+  void ReadPeriodicity(pugi::xml_node element, VRentReceived& rentReceived) const;
+  void ReadBreaks(pugi::xml_node element, VUnit& unit) const;
+  void ReadAreas(pugi::xml_node element, VUnit& unit);
+  void ReadAdjustments(pugi::xml_node element, VProperty& property, VUnit* unit);
+  Money ReadMoney(pugi::xml_node element, const char* name);
+  void Warn(const std::string& text) const;
+
+  TDateTime valuationDate_ = kEmptyDate;
+  std::string propertyName_;
+  // The model's options while the file is read: the units' rent profiles are built under them.
+  VModelOptions options_;
+
  private:
   struct VFloor {
     std::string Name;
@@ -48,39 +90,26 @@ class VPISCES15Reader : public VPISCESReader {
   bool ReadProperties(VPortfolio& portfolio, pugi::xml_node container);
   void ReadProperty(pugi::xml_node element, VProperty& property);
   void ReadAddress(pugi::xml_node address, VProperty& property);
-  void ReadJobDate(pugi::xml_node job, VProperty& property);
-  void ReadTenureInterest(pugi::xml_node element, VProperty& property);
+  void ReadJob(pugi::xml_node element, pugi::xml_node job, VProperty& property);
   void ReadHeadLease(pugi::xml_node element, VHeadLease& headLease);
-  void ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& property);
   void ReadInterest(pugi::xml_node element, VUnit& unit, VProperty& property);
   void ReadRentPayment(pugi::xml_node element, VRentReceived& rentReceived);
   void ReadOutstandingReview(pugi::xml_node element, VUnit& unit);
-  void ReadBreaks(pugi::xml_node element, VUnit& unit);
   void ReadRents(pugi::xml_node element, VProperty& property, VUnit& unit);
-  void ReadAreas(pugi::xml_node element, VUnit& unit);
-  void ReadAdjustments(pugi::xml_node element, VProperty& property, VUnit* unit);
   // The cost's negated "ExplicitAmount".
   double ReadCost(pugi::xml_node element, VCost& cost);
   void ReadValuation(pugi::xml_node method, VProperty& property);
   void ReadYPSettings(pugi::xml_node method, VProperty& property);
-  void ReadGroupCapRates(pugi::xml_node job, VProperty& property);
+  void ReadPurchasersCosts(pugi::xml_node method, VProperty& property);
   void ReadUnitCapRates(pugi::xml_node element, VProperty& property);
   void ReadGrowthRates(pugi::xml_node element, VProperty& property);
-  void ReadCapRates(pugi::xml_node element, VCapProfile& profile);
-  void ReadDCFSettings(pugi::xml_node element, VProperty& property);
   void ReadSayValue(pugi::xml_node element, VProperty& property);
-
-  Money ReadMoney(pugi::xml_node element, const char* name);
-  void Warn(const std::string& text) const;
+  void ReadDCFSettings(pugi::xml_node element, VProperty& property);
 
   const pugi::xml_document& document_;
   VProgress& progress_;
-  // The model's options while the file is read: the units' rent profiles are built under them.
-  VModelOptions options_;
   // Of the property being read.
   std::vector<VFloor> floors_;
-  TDateTime valuationDate_ = kEmptyDate;
-  std::string propertyName_;
 };
 
 }  // namespace brantor

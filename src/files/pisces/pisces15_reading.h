@@ -1,6 +1,6 @@
 #pragma once
 
-// Small readers shared by the parts of the PISCES 1.4/1.5 reader.
+// Small readers shared by the parts of the PISCES readers.
 #include <cmath>
 #include <pugixml.hpp>
 #include <string>
@@ -73,8 +73,8 @@ inline int WholeMonths(TDateTime from, TDateTime to) {
   return static_cast<int>(RoundHalfUp(std::fabs(to - from) / kDaysPerMonth));
 }
 
-inline VUnit* UnitOfIndex(VProperty& property, std::string_view index) {
-  return property.Units.FindByTag(TextToInt(index));
+inline VUnit* UnitOfIndex(VProperty& property, int index) {
+  return property.Units.FindByTag(index);
 }
 
 inline bool AllDigits(std::string_view text) {

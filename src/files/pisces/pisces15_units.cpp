@@ -23,17 +23,82 @@ void VPISCES15Reader::ReadTenureInterest(pugi::xml_node element, VProperty& prop
   property.Tenures.Add(created.release());
   ReadIdentity(element, tenure);
   tenure.Name = Text(element);
-  tenure.Tag = TextToInt(Attr(element, n::Index));
-  if (TextToInt(Attr(element, n::Type)) == 2) ReadHeadLease(element, tenure.CreateHeadLease());
+  tenure.Tag = Int(Attr(element, n::Index));
+  if (Int(Attr(element, n::Type)) == 2) ReadHeadLease(element, tenure.CreateHeadLease());
 }
 
 void VPISCES15Reader::ReadHeadLease(pugi::xml_node element, VHeadLease& headLease) {
   if (const pugi::xml_node payment = element.child(n::RentPayment)) {
     ReadRentPayment(payment, headLease.RentReceived);
   }
-  headLease.HeadRentPercentage = TextToFloat(Attr(element, n::HeadRentPercentage));
+  headLease.HeadRentPercentage = Float(Attr(element, n::HeadRentPercentage));
   headLease.Gearing = headLease.HeadRentPercentage;
-  switch (TextToInt(Attr(element, n::LeaseholdBasis))) {
+  ApplyLeaseholdBasis(Int(Attr(element, n::LeaseholdBasis)), headLease);
+  if (!IsNoDate(Attr(element, n::LeaseStartDate))) {
+    headLease.Lease.StartDate = Date(element, n::LeaseStartDate);
+  }
+  const std::string_view nextReview = TrimText(Attr(element, n::NextReview));
+  if (!nextReview.empty() && nextReview != "-") headLease.NextReviewDate = TextToDate(nextReview);
+  if (!IsNoDate(Attr(element, n::ExpiryDate))) {
+    headLease.Lease.ExpiryDate = Date(element, n::ExpiryDate);
+  }
+  if (const int frequency = Int(Attr(element, n::ReviewFrequency)); frequency != 0) {
+    headLease.Lease.ReviewFrequency = frequency;
+  }
+  headLease.Landlord = Attr(element, n::Landlord);
+  headLease.CurrentRent = ReadMoney(element, n::CurrentRent);
+  headLease.MinimumRent.BaseRent = ReadMoney(element, n::BaseRent);
+  headLease.MinimumRent.Margin = ReadMoney(element, n::Margin);
+}
+
+void VPISCES15Reader::ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& property) {
+  ReadIdentity(element, unit);
+  unit.Name = Text(element);
+  unit.ERV.Value = TextToCurr(Attr(element, n::ERV)).ToDouble();
+  ReadCategories(element, unit.Categories);
+  ReadCapCategory(element, unit, property);
+  unit.Tag = Int(Attr(element, n::Index));
+  if (const pugi::xml_node interest = element.child(n::Job).child(n::Interest)) {
+    ReadInterest(interest, unit, property);
+  }
+  ReadIncomeApportionment(element, unit, property);
+  if (const pugi::xml_node overRented = element.child(n::ValueOverRented)) {
+    ReadOverRented(overRented, unit);
+  } else {
+    unit.Overage.Enabled = false;
+  }
+  ReadAdjustments(element, property, &unit);
+  ReadAreas(element, unit);
+}
+
+void VPISCES15Reader::ReadInterest(pugi::xml_node element, VUnit& unit, VProperty& property) {
+  if (const pugi::xml_node payment = element.child(n::RentPayment)) {
+    ReadRentPayment(payment, unit.RentReceived);
+  }
+  unit.Tenant = Attr(element, n::TenantName);
+  unit.Ref = Attr(element, n::Reference);
+  unit.CurrentRent = TextToCurr(Attr(element, n::CurrentRent));
+  if (const double percentage = Float(Attr(element, n::ReviewPercentage)); percentage != 100) {
+    unit.Gearing = percentage;
+  }
+  unit.ActivityCode = Attr(element, n::ActivityCode);
+  unit.SICCode = Attr(element, n::SICCode);
+  ReadProducerTenantCategories(element, unit);
+  unit.Lease.StartDate = Date(element, n::LeaseStartDate);
+  unit.Lease.ExpiryDate = Date(element, n::ExpiryDate);
+  unit.HoldingOver = TextToBool(Attr(element, n::HoldingOver));
+  if (!IsNoDate(Attr(element, n::NextReview))) unit.NextReviewDate = Date(element, n::NextReview);
+  if (!(unit.NextReviewDate > valuationDate_)) ReadOutstandingReview(element, unit);
+  const std::string_view frequency = Attr(element, n::ReviewFrequency);
+  unit.Lease.ReviewFrequency = TrimText(frequency) == "-" ? 5 : Int(frequency);
+  unit.Lease.UpwardOnly = TextToBool(Attr(element, n::UpwardsOnly));
+  ReadVoids(element, unit, property);
+  ReadBreaks(element, unit);
+  ReadRents(element, property, unit);
+}
+
+void VPISCES15Reader::ApplyLeaseholdBasis(int code, VHeadLease& headLease) const {
+  switch (code) {
     case 1:
       headLease.Geared = true;
       headLease.HeadRent = THeadRentMethod::Profile;
@@ -55,28 +120,10 @@ void VPISCES15Reader::ReadHeadLease(pugi::xml_node element, VHeadLease& headLeas
     default:
       break;
   }
-  if (!IsNoDate(Attr(element, n::LeaseStartDate))) {
-    headLease.Lease.StartDate = Date(element, n::LeaseStartDate);
-  }
-  const std::string_view nextReview = TrimText(Attr(element, n::NextReview));
-  if (!nextReview.empty() && nextReview != "-") headLease.NextReviewDate = TextToDate(nextReview);
-  if (!IsNoDate(Attr(element, n::ExpiryDate))) {
-    headLease.Lease.ExpiryDate = Date(element, n::ExpiryDate);
-  }
-  if (const int frequency = TextToInt(Attr(element, n::ReviewFrequency)); frequency != 0) {
-    headLease.Lease.ReviewFrequency = frequency;
-  }
-  headLease.Landlord = Attr(element, n::Landlord);
-  headLease.CurrentRent = ReadMoney(element, n::CurrentRent);
-  headLease.MinimumRent.BaseRent = ReadMoney(element, n::BaseRent);
-  headLease.MinimumRent.Margin = ReadMoney(element, n::Margin);
 }
 
-void VPISCES15Reader::ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& property) {
-  ReadIdentity(element, unit);
-  unit.Name = Text(element);
-  unit.ERV.Value = TextToCurr(Attr(element, n::ERV)).ToDouble();
-  ReadCategories(element, unit.Categories);
+void VPISCES15Reader::ReadCapCategory(pugi::xml_node element, VUnit& unit,
+                                      VProperty& property) const {
   if (const std::string_view category = TrimText(Attr(element, n::CapitalizationCategory));
       !category.empty()) {
     VCapProfile* profile = property.CapProfiles.FindByName(category);
@@ -87,54 +134,34 @@ void VPISCES15Reader::ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& p
     }
     unit.CapProfileRef.SetObject(*profile);
   }
-  unit.Tag = TextToInt(Attr(element, n::Index));
-  if (const pugi::xml_node interest = element.child(n::Job).child(n::Interest)) {
-    ReadInterest(interest, unit, property);
-  }
-  if (const pugi::xml_node apportion = element.child(n::IncomeApportionment)) {
-    const int index = TextToInt(Attr(apportion, n::TenureInterestIndex));
-    if (VTenure* tenure = property.Tenures.FindByTag(index)) unit.TenureRef.SetObject(*tenure);
-  }
-  if (const pugi::xml_node overRented = element.child(n::ValueOverRented)) {
-    unit.Overage.Enabled = TextToBool(Attr(overRented, n::Enabled));
-    if (!IsNoDate(Attr(overRented, n::EndDate))) {
-      unit.Overage.EndDate = Date(overRented, n::EndDate);
-      unit.Overage.Event = TOverageEvent::Date;
-    }
-  } else {
-    unit.Overage.Enabled = false;
-  }
-  ReadAdjustments(element, property, &unit);
-  ReadAreas(element, unit);
 }
 
-void VPISCES15Reader::ReadInterest(pugi::xml_node element, VUnit& unit, VProperty& property) {
-  if (const pugi::xml_node payment = element.child(n::RentPayment)) {
-    ReadRentPayment(payment, unit.RentReceived);
+void VPISCES15Reader::ReadIncomeApportionment(pugi::xml_node element, VUnit& unit,
+                                              VProperty& property) const {
+  if (const pugi::xml_node apportion = element.child(n::IncomeApportionment)) {
+    const int index = Int(Attr(apportion, n::TenureInterestIndex));
+    if (VTenure* tenure = property.Tenures.FindByTag(index)) unit.TenureRef.SetObject(*tenure);
   }
-  unit.Tenant = Attr(element, n::TenantName);
-  unit.Ref = Attr(element, n::Reference);
-  unit.CurrentRent = TextToCurr(Attr(element, n::CurrentRent));
-  if (const double percentage = TextToFloat(Attr(element, n::ReviewPercentage));
-      percentage != 100) {
-    unit.Gearing = percentage;
+}
+
+void VPISCES15Reader::ReadOverRented(pugi::xml_node overRented, VUnit& unit) const {
+  unit.Overage.Enabled = TextToBool(Attr(overRented, n::Enabled));
+  if (!IsNoDate(Attr(overRented, n::EndDate))) {
+    unit.Overage.EndDate = Date(overRented, n::EndDate);
+    unit.Overage.Event = TOverageEvent::Date;
   }
-  unit.ActivityCode = Attr(element, n::ActivityCode);
-  unit.SICCode = Attr(element, n::SICCode);
-  if (Header.Source == VPISCESHeader::kOstralInvestor) {
-    // The first extension whatever its system, as that producer writes its categories there.
-    const pugi::xml_node custom = element.child(n::Custom);
-    ForEachChild(custom, n::VardelTenantCategory, [&unit](pugi::xml_node category) {
-      unit.Categories.SetValue(Attr(category, n::Type), Attr(category, n::Class));
-    });
-  }
-  unit.Lease.StartDate = Date(element, n::LeaseStartDate);
-  unit.Lease.ExpiryDate = Date(element, n::ExpiryDate);
-  unit.HoldingOver = TextToBool(Attr(element, n::HoldingOver));
-  if (!IsNoDate(Attr(element, n::NextReview))) unit.NextReviewDate = Date(element, n::NextReview);
-  if (!(unit.NextReviewDate > valuationDate_)) ReadOutstandingReview(element, unit);
-  const std::string_view frequency = Attr(element, n::ReviewFrequency);
-  unit.Lease.ReviewFrequency = TrimText(frequency) == "-" ? 5 : TextToInt(frequency);
+}
+
+void VPISCES15Reader::ReadProducerTenantCategories(pugi::xml_node element, VUnit& unit) const {
+  if (Header.Source != VPISCESHeader::kOstralInvestor) return;
+  // The first extension whatever its system, as that producer writes its categories there.
+  const pugi::xml_node custom = element.child(n::Custom);
+  ForEachChild(custom, n::VardelTenantCategory, [&unit](pugi::xml_node category) {
+    unit.Categories.SetValue(Attr(category, n::Type), Attr(category, n::Class));
+  });
+}
+
+void VPISCES15Reader::ReadVoids(pugi::xml_node element, VUnit& unit, const VProperty& property) {
   if (const std::string_view endVoid = Attr(element, n::EndVoidPeriod);
       !TrimText(endVoid).empty()) {
     VPeriod period;
@@ -153,23 +180,24 @@ void VPISCES15Reader::ReadInterest(pugi::xml_node element, VUnit& unit, VPropert
   if (unit.Lease.StartDate > property.Date) {
     unit.InitialVoidPeriod = WholeMonths(property.Date, unit.Lease.StartDate);
   }
-  unit.Lease.UpwardOnly = TextToBool(Attr(element, n::UpwardsOnly));
   if (const pugi::xml_node note = element.child(n::Note)) unit.Notes = note.child_value();
-  ReadBreaks(element, unit);
-  ReadRents(element, property, unit);
 }
 
 void VPISCES15Reader::ReadRentPayment(pugi::xml_node element, VRentReceived& rentReceived) {
   rentReceived.Advance = TextToBool(Attr(element, n::InAdvance));
+  ReadPeriodicity(element, rentReceived);
+}
+
+void VPISCES15Reader::ReadPeriodicity(pugi::xml_node element, VRentReceived& rentReceived) const {
   rentReceived.Frequency = 1;
   const TDateTime quarterOne = Date(element, n::Qtr1Date);
-  switch (TextToInt(Attr(element, n::Periodicity))) {
+  switch (Int(Attr(element, n::Periodicity))) {
     case 1:
     case 2:
     case 3: {
       static constexpr int kWeeks[] = {1, 2, 4};
       rentReceived.Recurrence = TRentRecurrence::Weekly;
-      rentReceived.Frequency = kWeeks[TextToInt(Attr(element, n::Periodicity)) - 1];
+      rentReceived.Frequency = kWeeks[Int(Attr(element, n::Periodicity)) - 1];
       break;
     }
     case 4:
@@ -202,24 +230,24 @@ void VPISCES15Reader::ReadRentPayment(pugi::xml_node element, VRentReceived& ren
 }
 
 void VPISCES15Reader::ReadOutstandingReview(pugi::xml_node element, VUnit& unit) {
-  ForEachChild(element, n::Custom, [&unit](pugi::xml_node custom) {
+  ForEachChild(element, n::Custom, [this, &unit](pugi::xml_node custom) {
     if (!SameText(TrimText(Attr(custom, n::System)), n::Vardel)) return;
     for (pugi::xml_node category : custom.children(n::VardelTenantCategory)) {
       if (!SameText(Attr(category, n::Type), n::OutstandingRR)) continue;
       unit.OutstandingRR = true;
-      unit.AnticipatedRent = TextToFloat(Attr(category, n::Class));
+      unit.AnticipatedRent = Float(Attr(category, n::Class));
       break;
     }
   });
 }
 
-void VPISCES15Reader::ReadBreaks(pugi::xml_node element, VUnit& unit) {
-  ForEachChild(element, n::Break, [&unit](pugi::xml_node element) {
+void VPISCES15Reader::ReadBreaks(pugi::xml_node element, VUnit& unit) const {
+  ForEachChild(element, n::Break, [this, &unit](pugi::xml_node element) {
     auto created = std::make_unique<VBreak>();
     VBreak& brk = *created;
     const int index = unit.Breaks.Add(std::move(created));
     brk.Date = Date(element, n::Date);
-    switch (TextToInt(Attr(element, n::WhoseOption))) {
+    switch (Int(Attr(element, n::WhoseOption))) {
       case 1:
         brk.Tenant = true;
         break;
@@ -260,7 +288,7 @@ void VPISCES15Reader::ReadAreas(pugi::xml_node element, VUnit& unit) {
   ForEachChild(element, n::Area, [this, &unit](pugi::xml_node element) {
     auto area = std::make_unique<VArea>();
     if (const std::string_view floor = Attr(element, n::FloorIndex); !floor.empty()) {
-      const int level = TextToInt(floor);
+      const int level = Int(floor);
       for (const VFloor& known : floors_) {
         if (known.Level != level) continue;
         area->Floor = known.Name;
@@ -268,9 +296,9 @@ void VPISCES15Reader::ReadAreas(pugi::xml_node element, VUnit& unit) {
       }
     }
     area->Description = element.child_value();
-    area->Area = TextToFloat(Attr(element, n::Nominal));
-    area->Rate = TextToFloat(Attr(element, n::RateOrPercentage));
-    switch (TextToInt(Attr(element, n::Type))) {
+    area->Area = Float(Attr(element, n::Nominal));
+    area->Rate = Float(Attr(element, n::RateOrPercentage));
+    switch (Int(Attr(element, n::Type))) {
       case 2:
         area->Type = TAreaType::Retail;
         break;
@@ -282,13 +310,13 @@ void VPISCES15Reader::ReadAreas(pugi::xml_node element, VUnit& unit) {
     }
     unit.Areas.Add(std::move(area));
   });
-  ForEachChild(element, n::AreaAdjustment, [&unit](pugi::xml_node element) {
+  ForEachChild(element, n::AreaAdjustment, [this, &unit](pugi::xml_node element) {
     // Only the first of the lines listed; a list of one has no comma.
     const std::string_view indices = Attr(element, n::AreaIndices);
-    const int line = TextToInt(TrimText(indices.substr(0, indices.find(','))));
+    const int line = Int(TrimText(indices.substr(0, indices.find(','))));
     if (line < 1 || line > unit.Areas.GetCount()) return;
     VArea& area = unit.Areas.GetArea(line - 1);
-    const double adjustment = TextToFloat(Attr(element, n::Adjustment));
+    const double adjustment = Float(Attr(element, n::Adjustment));
     if (area.Type == TAreaType::Retail && ContainsText(element.child_value(), "position")) {
       area.Percentage = adjustment + 100;
     } else {
