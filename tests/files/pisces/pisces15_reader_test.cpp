@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/model/container/data.h"
@@ -17,6 +15,7 @@
 #include "engine/valuation/valuation.h"
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
+#include "pisces_test_files.h"
 
 namespace brantor {
 namespace {
@@ -25,35 +24,10 @@ TDateTime Day(int day, int month, int year) {
   return EncodeDate(year, month, day);
 }
 
-// The checked-in file, found from wherever the tests run inside the source tree.
+using pisces_test::Load;
+
 std::string Fixture() {
-  const std::filesystem::path relative = "tests/data/pisces/estate_1_5.pie";
-  std::filesystem::path folder = std::filesystem::current_path();
-  while (!std::filesystem::exists(folder / relative) && folder.has_relative_path()) {
-    folder = folder.parent_path();
-  }
-  std::ifstream file(folder / relative);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-class Lines : public VPISCESLoadHandler {
- public:
-  explicit Lines(std::vector<std::string>& lines) : lines_(lines) {}
-  void Clear() override { lines_.clear(); }
-  void AddError(const std::string& text) override { lines_.push_back(text); }
-  void AddWarning(const std::string& text) override { lines_.push_back(text); }
-
- private:
-  std::vector<std::string>& lines_;
-};
-
-bool Load(const std::string& text, VData& data, std::vector<std::string>& lines) {
-  VSilentProgress progress;
-  VPISCESLoader loader(progress, "x.pie", CreatePISCESReader, std::make_unique<Lines>(lines));
-  std::istringstream stream(text);
-  return loader.Load(stream, data);
+  return pisces_test::Fixture("estate_1_5.pie");
 }
 
 class PISCES15ReaderTest : public ::testing::Test {
