@@ -1,7 +1,8 @@
 #include "engine/income/total_income_flow.h"
 
+#include <algorithm>
+
 #include "core/currencies/currency_converter.h"
-#include "core/runtime/dates.h"
 #include "core/runtime/list_index.h"
 #include "core/runtime/progress.h"
 #include "engine/income/income_flow_list.h"
@@ -9,18 +10,6 @@
 namespace brantor {
 
 namespace {
-
-VDates LayerDates(const VIncomeFlowList& flows, VProgress& progress) {
-  VDates dates;
-  dates.SetSorted(true);
-  dates.SetDuplicates(TDuplicates::Ignore);
-  for (int f = 0; f < flows.GetCount(); ++f) {
-    const VIncomeFlow& flow = flows.GetItem(f);
-    for (int i = 0; i < flow.GetCount(); ++i) dates.Add(flow.GetItem(i).Date);
-    progress.Refresh();
-  }
-  return dates;
-}
 
 VTotalIncome Converted(const VIncome& layer, const std::string& currencyCode,
                        const VCurrency& currency) {
@@ -47,27 +36,44 @@ const VTotalIncome& VTotalIncomeFlow::GetItem(int index) const {
 }
 
 void VTotalIncomeFlow::Build(const VIncomeFlowList& flows, const VCurrency& currency) {
-  const VDates dates = LayerDates(flows, Progress);
-  // Each layer adds what it changes in its flow's income on its date, and the totals run on
-  // from date to date: one pass over the layers, however many flows and dates there are.
-  totals_.assign(static_cast<std::size_t>(dates.Count()), VTotalIncome{});
+  totals_.clear();
+  Add(flows, currency);
+  Close();
+}
+
+VTotalIncome& VTotalIncomeFlow::ChangeOn(TDateTime date) {
+  const auto at =
+      std::lower_bound(totals_.begin(), totals_.end(), date,
+                       [](const VTotalIncome& total, TDateTime key) { return total.Date < key; });
+  if (at != totals_.end() && at->Date == date) return *at;
+  VTotalIncome& change = *totals_.insert(at, VTotalIncome{});
+  change.Date = date;
+  return change;
+}
+
+void VTotalIncomeFlow::Add(const VIncomeFlowList& flows, const VCurrency& currency) {
+  // Each layer adds what it changes in its flow's income on its date, and Close runs the
+  // totals on from date to date: one pass over the layers, however many flows and dates there
+  // are. A date's changes add up in the order of the flows, whichever list brought them.
   for (int f = 0; f < flows.GetCount(); ++f) {
     const VIncomeFlow& flow = flows.GetItem(f);
     VTotalIncome before;
     for (int i = 0; i < flow.GetCount(); ++i) {
-      const VTotalIncome layer = Converted(flow.GetItem(i), flow.CurrencyCode, currency);
-      AddDifference(totals_[static_cast<std::size_t>(dates.IndexOf(flow.GetItem(i).Date))], layer,
-                    before);
+      const VIncome& income = flow.GetItem(i);
+      const VTotalIncome layer = Converted(income, flow.CurrencyCode, currency);
+      AddDifference(ChangeOn(income.Date), layer, before);
       before = layer;
     }
     Progress.Refresh();
   }
+}
+
+void VTotalIncomeFlow::Close() {
   VTotalIncome running;
-  for (int d = 0; d < dates.Count(); ++d) {
-    VTotalIncome& total = totals_[static_cast<std::size_t>(d)];
+  for (VTotalIncome& total : totals_) {
     AddDifference(running, total, VTotalIncome{});
+    running.Date = total.Date;
     total = running;
-    total.Date = dates[d];
   }
 }
 

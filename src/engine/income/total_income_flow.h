@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/runtime/date_time.h"
 #include "engine/income/total_income.h"
 
 namespace brantor {
@@ -24,9 +25,17 @@ class VTotalIncomeFlow {
   // the layer of every flow in force then, converted into currency.
   void Build(const VIncomeFlowList& flows, const VCurrency& currency);
 
+  // Building in parts, so that the flows need not all be held at once: lists added one after
+  // another, then closed, total exactly as one list of all their flows in turn would. Until
+  // Close the items hold what changes on their dates, not totals.
+  void Add(const VIncomeFlowList& flows, const VCurrency& currency);
+  void Close();
+
   VProgress& Progress;  // refreshed, never stepped
 
  private:
+  VTotalIncome& ChangeOn(TDateTime date);
+
   std::vector<VTotalIncome> totals_;
 };
 

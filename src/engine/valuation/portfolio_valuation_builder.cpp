@@ -78,10 +78,11 @@ void VPortfolioValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool s
   }
 }
 
-void VPortfolioValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
-                                                const VModelOptions& options, TDateTime date) {
+void VPortfolioValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
+                                                 const VCurrency& currency,
+                                                 const VModelOptions& options, TDateTime date) {
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyValuationBuilder(*property).AddIncomeFlows(flows, options, date);
+    VPropertyValuationBuilder(*property).AddIncomeTotals(totals, currency, options, date);
   }
 }
 
@@ -134,10 +135,11 @@ void VPortfolioExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bo
   }
 }
 
-void VPortfolioExitValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
-                                                    const VModelOptions& options, TDateTime date) {
+void VPortfolioExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
+                                                     const VCurrency& currency,
+                                                     const VModelOptions& options, TDateTime date) {
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyExitValuationBuilder(DCF, *property).AddIncomeFlows(flows, options, date);
+    VPropertyExitValuationBuilder(DCF, *property).AddIncomeTotals(totals, currency, options, date);
   }
 }
 

@@ -20,8 +20,8 @@ class VPortfolioValuationBuilder : public VValuationBuilder {
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
-  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
-                      TDateTime date) override;
+  void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
+                       const VModelOptions& options, TDateTime date) override;
   bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
 
   VCustomPortfolio& Portfolio;
@@ -37,8 +37,8 @@ class VPortfolioExitValuationBuilder : public VValuationBuilder {
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
-  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
-                      TDateTime date) override;
+  void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
+                       const VModelOptions& options, TDateTime date) override;
   // date is the exit date.
   bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
 

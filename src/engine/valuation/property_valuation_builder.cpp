@@ -8,6 +8,7 @@
 #include "engine/dcf/dcf.h"
 #include "engine/income/capital_income.h"
 #include "engine/income/property_income.h"
+#include "engine/income/total_income_flow.h"
 #include "engine/tenures/update_tenure_schedules.h"
 #include "engine/valuation/property_valuation.h"
 #include "engine/valuation/valuation.h"
@@ -31,9 +32,10 @@ VPropertyIncome& AddPropertyIncome(VCapitalIncome& income, const VProperty& prop
 }
 
 // Running yields are read on the value of the share held, so the incomes are scaled to it.
-void TakeShareOf(const VProperty& property, VIncomeFlowList& own, VIncomeFlowList& flows) {
+void AddShareOf(const VProperty& property, VIncomeFlowList& own, VTotalIncomeFlow& totals,
+                const VCurrency& currency) {
   if (IsPartShare(property)) own.ScaleAmounts(ShareOf(property));
-  flows.TakeFrom(own);
+  totals.Add(own, currency);
 }
 
 // Fixed amounts follow the share held; percentages already do.
@@ -55,11 +57,11 @@ void VPropertyValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool si
       Property, AddPropertyIncome(income, Property, options), singleYield, date);
 }
 
-void VPropertyValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
-                                               TDateTime date) {
+void VPropertyValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
+                                                const VModelOptions& options, TDateTime date) {
   VIncomeFlowList own;
   VPropertyValuation(options).BuildYieldFlows(Property, own, date);
-  TakeShareOf(Property, own, flows);
+  AddShareOf(Property, own, totals, currency);
 }
 
 bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
@@ -93,11 +95,12 @@ void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, boo
       date);
 }
 
-void VPropertyExitValuationBuilder::AddIncomeFlows(VIncomeFlowList& flows,
-                                                   const VModelOptions& options, TDateTime date) {
+void VPropertyExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
+                                                    const VCurrency& currency,
+                                                    const VModelOptions& options, TDateTime date) {
   VIncomeFlowList own;
   VPropertyExitValuation(options).BuildExitYieldFlows(Property, own, DCF.Settings.StartDate, date);
-  TakeShareOf(Property, own, flows);
+  AddShareOf(Property, own, totals, currency);
 }
 
 bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,

@@ -19,8 +19,8 @@ class VPropertyValuationBuilder : public VValuationBuilder {
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
   // Running-yield incomes scaled to the share held.
-  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
-                      TDateTime date) override;
+  void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
+                       const VModelOptions& options, TDateTime date) override;
   // False, leaving valuation as it was, for a date that is not set.
   bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
 
@@ -37,8 +37,8 @@ class VPropertyExitValuationBuilder : public VValuationBuilder {
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
-  void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
-                      TDateTime date) override;
+  void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
+                       const VModelOptions& options, TDateTime date) override;
   // date is the exit date.
   bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
 

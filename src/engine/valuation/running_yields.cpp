@@ -33,9 +33,14 @@ const VRunningYield& VRunningYields::GetItem(int index) const {
 
 void VRunningYields::Build(const VIncomeFlowList& flows, const VCurrency& currency,
                            VProgress& progress) {
-  Clear();
   VTotalIncomeFlow totals(progress);
   totals.Build(flows, currency);
+  Build(totals);
+}
+
+void VRunningYields::Build(const VTotalIncomeFlow& totals) {
+  Clear();
+  items_.reserve(static_cast<std::size_t>(totals.GetCount()));
   for (int i = 0; i < totals.GetCount(); ++i) {
     const VTotalIncome& total = totals.GetItem(i);
     VRunningYield& item = Add({});

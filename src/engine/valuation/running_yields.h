@@ -9,6 +9,7 @@ namespace brantor {
 class VCurrency;
 class VIncomeFlowList;
 class VProgress;
+class VTotalIncomeFlow;
 
 // The running yields of a valuation in date order: the yield from each date on which the income
 // changes.
@@ -32,6 +33,8 @@ class VRunningYields {
   // One entry, without a yield, per date on which a layer of the flows starts, with the
   // incomes totalled over every flow in force then, in currency.
   void Build(const VIncomeFlowList& flows, const VCurrency& currency, VProgress& progress);
+  // One entry, without a yield, per date of totals.
+  void Build(const VTotalIncomeFlow& totals);
   // Every net income as a percentage of value; a value of 0 gives no yields at all.
   void CalcYields(double value);
   // Keeps only the first of consecutive entries with exactly the same yield.

@@ -6,6 +6,7 @@
 #include "core/model/investment/investment.h"
 #include "core/model/settings/valuation_settings.h"
 #include "core/options/options.h"
+#include "engine/income/total_income_flow.h"
 
 namespace brantor {
 
@@ -135,7 +136,14 @@ double VValuation::GetBasisValue(const VValuationSettings& settings) const {
 
 void VValuation::CalcRunningYields(const VIncomeFlowList& flows, const VValuationSettings& settings,
                                    const VCurrency& currency, VProgress& progress) {
-  RunningYields.Build(flows, currency, progress);
+  VTotalIncomeFlow totals(progress);
+  totals.Build(flows, currency);
+  CalcRunningYields(totals, settings);
+}
+
+void VValuation::CalcRunningYields(const VTotalIncomeFlow& totals,
+                                   const VValuationSettings& settings) {
+  RunningYields.Build(totals);
   RunningYields.CalcYields(GetBasisValue(settings));
   RunningYields.RemoveRepeats();
   InitialYield = RunningYields.GetInitialYield();

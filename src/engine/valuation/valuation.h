@@ -13,6 +13,7 @@ class VCurrency;
 class VIncomeFlowList;
 class VInvestment;
 class VProgress;
+class VTotalIncomeFlow;
 struct VValuationSettings;
 
 // What valuing an investment at a date found: the gross capital value and what remains of it
@@ -58,6 +59,8 @@ class VValuation : public VCustomValuation {
   // reversionary yield.
   void CalcRunningYields(const VIncomeFlowList& flows, const VValuationSettings& settings,
                          const VCurrency& currency, VProgress& progress);
+  // As above, from the flows' closed totals.
+  void CalcRunningYields(const VTotalIncomeFlow& totals, const VValuationSettings& settings);
   // The single rate at which income is worth value; income is left capitalised at it.
   void CalcEquivalentYield(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
                            double value, VProgress& progress);

@@ -1,7 +1,7 @@
 #include "engine/valuation/valuation_builder.h"
 
 #include "core/runtime/progress.h"
-#include "engine/income/income_flow_list.h"
+#include "engine/income/total_income_flow.h"
 #include "engine/valuation/valuation.h"
 
 namespace brantor {
@@ -21,9 +21,10 @@ void VValuationBuilder::CalcYields(VValuation& valuation, const VValuationSettin
   progress.Step();
   if (progress.Cancelled()) return;
   progress.SetMessage("Calculating Running Yields...");
-  VIncomeFlowList flows;
-  AddIncomeFlows(flows, options, date);
-  valuation.CalcRunningYields(flows, settings, currency, progress);
+  VTotalIncomeFlow totals(progress);
+  AddIncomeTotals(totals, currency, options, date);
+  totals.Close();
+  valuation.CalcRunningYields(totals, settings);
   progress.Step();
 }
 

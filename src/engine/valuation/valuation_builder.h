@@ -6,8 +6,8 @@ namespace brantor {
 
 class VCapitalIncome;
 class VCurrency;
-class VIncomeFlowList;
 class VProgress;
+class VTotalIncomeFlow;
 class VValuation;
 struct VModelOptions;
 struct VValuationSettings;
@@ -25,9 +25,10 @@ class VValuationBuilder {
   // one rate when singleYield is set.
   virtual void AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                 const VModelOptions& options, TDateTime date) = 0;
-  // Adds the investment's income flows at date, as running yields are made from them.
-  virtual void AddIncomeFlows(VIncomeFlowList& flows, const VModelOptions& options,
-                              TDateTime date) = 0;
+  // Adds the investment's income flows at date to totals in currency, as running yields are
+  // made from them; the flows go once added.
+  virtual void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
+                               const VModelOptions& options, TDateTime date) = 0;
   // Fills valuation completely; false when the date is not valid or the run was cancelled.
   virtual bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) = 0;
 

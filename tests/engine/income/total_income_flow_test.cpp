@@ -51,5 +51,47 @@ TEST(VTotalIncomeFlowTest, OneTotalPerLayerDateOfEveryFlowInForce) {
   }
 }
 
+// A portfolio adds its properties' flows one list at a time: the totals must come out bit for
+// bit as from one list of every flow, whatever dates a later list brings. Amounts such as 0.1
+// and 0.7 round differently when added in another order.
+TEST(VTotalIncomeFlowTest, ListsAddedInTurnTotalAsOneList) {
+  const auto addFlows = [](VIncomeFlowList& flows, double base, int startYear) {
+    flows.Add(FlowOf({{D(1, 1, 2010), base + 0.1}, {D(1, 1, 2015), base + 0.7}}, "GBP"))
+        .CalcNetIncome();
+    flows.Add(FlowOf({{D(1, 1, startYear), base * 3 + 0.3}, {D(1, 1, 2010), 0.2}}, "EUR"))
+        .CalcNetIncome();
+  };
+  VIncomeFlowList first;
+  VIncomeFlowList second;
+  addFlows(first, 1e15, 2008);
+  addFlows(second, 0.05, 2006);  // an earlier date than any of the first list's, and shared ones
+  VIncomeFlowList all;
+  all.CopyFrom(first);
+  all.CopyFrom(second);
+
+  VFXRateScenario rates;
+  rates.SetRate("EUR", "GBP", 0.9);
+  const VCurrency currency("GBP", &rates);
+  VSilentProgress progress;
+  VTotalIncomeFlow whole(progress);
+  whole.Build(all, currency);
+  VTotalIncomeFlow parts(progress);
+  parts.Add(first, currency);
+  parts.Add(second, currency);
+  parts.Close();
+
+  ASSERT_EQ(parts.GetCount(), 4);
+  ASSERT_EQ(whole.GetCount(), 4);
+  for (int i = 0; i < parts.GetCount(); ++i) {
+    const VTotalIncome& a = parts.GetItem(i);
+    const VTotalIncome& b = whole.GetItem(i);
+    EXPECT_EQ(a.Date, b.Date) << i;
+    EXPECT_EQ(a.Rent, b.Rent) << i;
+    EXPECT_EQ(a.HeadRent, b.HeadRent) << i;
+    EXPECT_EQ(a.Costs, b.Costs) << i;
+    EXPECT_EQ(a.NetIncome, b.NetIncome) << i;
+  }
+}
+
 }  // namespace
 }  // namespace brantor
