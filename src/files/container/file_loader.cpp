@@ -9,7 +9,6 @@
 #include "core/xml/xml_document.h"
 #include "files/container/model_container.h"
 #include "files/container/prompts.h"
-#include "files/container/zip_archive.h"
 #include "files/model/model_versions.h"
 #include "files/model/model_vocabulary.h"
 
@@ -22,7 +21,9 @@ VFileLoader::VFileLoader(VProgress& progress, std::string fileName,
 bool VFileLoader::LoadDocument(std::istream& stream) {
   const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
   if (!IsZippedModelFile(fileName_)) return ParseText(bytes);
-  const std::optional<std::string> document = Unzip(bytes);
+  const std::optional<std::string> document =
+      UnzipAskingForPassword(bytes, *this, "model", FullFileName(fileName_),
+                             [](const std::string& message) { Notifier().Error(message); });
   return document.has_value() && ParseText(*document);
 }
 
@@ -34,32 +35,6 @@ bool VFileLoader::ParseText(std::string_view text) {
     Notifier().Error(e.what());
     return false;
   }
-}
-
-std::optional<std::string> VFileLoader::Unzip(std::string_view archive) {
-  for (;;) {
-    VUnzipped unzipped = UnzipFirstEntry(archive, Password);
-    switch (unzipped.Status) {
-      case VUnzipped::TStatus::Extracted:
-        return std::move(unzipped.Content);
-      case VUnzipped::TStatus::Unreadable:
-        // A damaged archive is said so rather than ending the open without a word.
-        Notifier().Error("Cannot read the zipped model file \"" + FullFileName(fileName_) +
-                         "\": " + unzipped.Error + ".");
-        return std::nullopt;
-      case VUnzipped::TStatus::BadPassword:
-        if (BadPassword()) continue;
-        Notifier().Error("Incorrect password for file " + FullFileName(fileName_));
-        return std::nullopt;
-    }
-  }
-}
-
-bool VFileLoader::BadPassword() {
-  BadPasswordFlag = true;
-  const std::string tried = Password;
-  if (OnPassword != nullptr) OnPassword->PasswordRequired(Password);
-  return Password != tried;
 }
 
 std::unique_ptr<VReader> VFileLoader::CreateReader() {

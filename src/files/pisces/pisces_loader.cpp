@@ -9,7 +9,6 @@
 #include "core/xml/xml_document.h"
 #include "files/container/model_container.h"
 #include "files/container/prompts.h"
-#include "files/container/zip_archive.h"
 #include "files/pisces/pisces_names.h"
 
 namespace brantor {
@@ -30,7 +29,9 @@ VPISCESLoader::VPISCESLoader(VProgress& progress, std::string fileName,
 bool VPISCESLoader::LoadDocument(std::istream& stream) {
   const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
   if (!IsZippedPISCESFile(fileName_)) return ParseText(bytes);
-  const std::optional<std::string> document = Unzip(bytes);
+  const std::optional<std::string> document =
+      UnzipAskingForPassword(bytes, *this, "PISCES", FullFileName(fileName_),
+                             [this](const std::string& message) { ReportError(message); });
   return document.has_value() && ParseText(*document);
 }
 
@@ -42,32 +43,6 @@ bool VPISCESLoader::ParseText(std::string_view text) {
     ReportError(e.what());
     return false;
   }
-}
-
-std::optional<std::string> VPISCESLoader::Unzip(std::string_view archive) {
-  for (;;) {
-    VUnzipped unzipped = UnzipFirstEntry(archive, Password);
-    switch (unzipped.Status) {
-      case VUnzipped::TStatus::Extracted:
-        return std::move(unzipped.Content);
-      case VUnzipped::TStatus::Unreadable:
-        // Said rather than ending the import without a word.
-        ReportError("Cannot read the zipped PISCES file \"" + FullFileName(fileName_) +
-                    "\": " + unzipped.Error + ".");
-        return std::nullopt;
-      case VUnzipped::TStatus::BadPassword:
-        if (BadPassword()) continue;
-        ReportError("Incorrect password for file " + FullFileName(fileName_));
-        return std::nullopt;
-    }
-  }
-}
-
-bool VPISCESLoader::BadPassword() {
-  BadPasswordFlag = true;
-  const std::string tried = Password;
-  if (OnPassword != nullptr) OnPassword->PasswordRequired(Password);
-  return Password != tried;
 }
 
 std::unique_ptr<VReader> VPISCESLoader::CreateReader() {

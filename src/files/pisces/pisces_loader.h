@@ -8,12 +8,11 @@
 #include <string_view>
 
 #include "core/model/persistence/loader.h"
+#include "files/container/password_unzip.h"
 #include "files/pisces/pisces_load_handler.h"
 #include "files/pisces/pisces_reader.h"
 
 namespace brantor {
-
-class VPasswordPrompt;
 
 // Makes the reader of a parsed PISCES document of a version read here ("1.4", "1.5" or
 // "1.6.1"), or nullptr when none is built for it; the reader reports to progress.
@@ -24,7 +23,7 @@ using TPISCESReaderFactory = std::function<std::unique_ptr<VPISCESReader>(
 // password while the archive refuses one; any other file is the XML document itself. Only a
 // document whose element is "Pisces" and whose version is read here reaches a reader, so a
 // refused file leaves the model as it was.
-class VPISCESLoader : public VLoader {
+class VPISCESLoader : public VLoader, public VArchivePassword {
  public:
   // fileName is the file the stream reads: it decides the container and names the file in
   // messages. Without a load handler the reasons for refusing a file go to the notifier.
@@ -32,13 +31,6 @@ class VPISCESLoader : public VLoader {
                 std::unique_ptr<VPISCESLoadHandler> loadHandler = nullptr);
 
   pugi::xml_document Document;
-  // The password tried on the archive; after a load, the one that opened it.
-  std::string Password;
-  // Set when the archive refused a password during the load.
-  bool BadPasswordFlag = false;
-  // Not owned; without it a refused password ends the load.
-  VPasswordPrompt* OnPassword = nullptr;
-
   VPISCESLoadHandler* LoadHandler() const { return loadHandler_.get(); }
 
  protected:
@@ -47,9 +39,6 @@ class VPISCESLoader : public VLoader {
 
  private:
   bool ParseText(std::string_view text);
-  std::optional<std::string> Unzip(std::string_view archive);
-  // Asks for another password; false when none other was given.
-  bool BadPassword();
   void ReportError(const std::string& text);
   void ReportWarning(const std::string& text);
 
