@@ -1,0 +1,35 @@
+// Older ".val" record files: any bytes are scanned without reading past them, and every field
+// of every collected record reads within its body.
+#include <cstdint>
+#include <string_view>
+
+#include "files/val/val_dates.h"
+#include "files/val/val_records.h"
+#include "support/fuzz_support.h"
+
+using namespace brantor;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  VValRecords records;
+  if (!ReadValRecords(bytes, records)) {
+    fuzz::Check(records.Properties.empty(), "a file read false holds no property record");
+    return 0;
+  }
+  for (const auto* list : {&records.Properties, &records.Tenants, &records.Leases, &records.Costs,
+                           &records.Captypes}) {
+    for (const VValRecord& record : *list) {
+      const std::size_t size = ValBodySize(record.Type());
+      record.Name();
+      record.Text(size - 64, 64);
+      record.Double(size - 8);
+      try {
+        ZDateToDate(record.Int32(size - 4));
+      } catch (const EVError&) {
+        // Years beyond 9999 are refused by design.
+      }
+      TextToZDate(record.Text(64, 32));
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "files/val/val_fixture.h"
+
+#include <bit>
+
+namespace brantor::testing {
+
+ValFileBuilder& ValFileBuilder::Record(std::uint16_t type, const std::string& body) {
+  return RecordWithLength(type, static_cast<std::uint16_t>(body.size() + 8), body);
+}
+
+ValFileBuilder& ValFileBuilder::RecordWithLength(std::uint16_t type, std::uint16_t length,
+                                                 const std::string& body) {
+  ValBody header(8);
+  header.Int16(0, static_cast<std::int16_t>(type)).Int16(2, static_cast<std::int16_t>(length));
+  header.Text(4, "\xAA\xBB\xCC\xDD");
+  bytes_ += header.Bytes() + body;
+  return *this;
+}
+
+ValBody& ValBody::Put(std::size_t offset, std::uint64_t value, std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) bytes_.at(offset + i) = static_cast<char>(value >> 8 * i);
+  return *this;
+}
+
+ValBody& ValBody::Int16(std::size_t offset, std::int16_t value) {
+  return Put(offset, static_cast<std::uint16_t>(value), 2);
+}
+
+ValBody& ValBody::Int32(std::size_t offset, std::int32_t value) {
+  return Put(offset, static_cast<std::uint32_t>(value), 4);
+}
+
+ValBody& ValBody::Double(std::size_t offset, double value) {
+  return Put(offset, std::bit_cast<std::uint64_t>(value), 8);
+}
+
+ValBody& ValBody::Text(std::size_t offset, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) bytes_.at(offset + i) = text[i];
+  return *this;
+}
+
+}  // namespace brantor::testing

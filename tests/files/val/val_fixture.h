@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brantor::testing {
+
+// Builds ".val" bytes: the 136 bytes that open a file, then records, each with its 8-byte
+// header (type and length little-endian, four unused bytes) and its body.
+class ValFileBuilder {
+ public:
+  ValFileBuilder() : bytes_(136, '\0') {}
+  // A record whose length field says exactly its header and body.
+  ValFileBuilder& Record(std::uint16_t type, const std::string& body);
+  // A record whose length field says length whatever the body that follows.
+  ValFileBuilder& RecordWithLength(std::uint16_t type, std::uint16_t length,
+                                   const std::string& body);
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// A zero body of size bytes whose fields are put little-endian at their offsets.
+class ValBody {
+ public:
+  explicit ValBody(std::size_t size) : bytes_(size, '\0') {}
+  ValBody& Int16(std::size_t offset, std::int16_t value);
+  ValBody& Int32(std::size_t offset, std::int32_t value);
+  ValBody& Double(std::size_t offset, double value);
+  ValBody& Text(std::size_t offset, std::string_view text);
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  ValBody& Put(std::size_t offset, std::uint64_t value, std::size_t width);
+  std::string bytes_;
+};
+
+}  // namespace brantor::testing
