@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/model/persistence/reader.h"
+#include "core/runtime/date_time.h"
+#include "files/val/val_records.h"
+
+namespace brantor {
+
+class VProperty;
+
+// Builds one property from the first property record of a ".val" file and the records that
+// describe its parts.
+class VValReader : public VReader {
+ public:
+  // records are not owned.
+  explicit VValReader(const VValRecords& records) : records_(records) {}
+
+  void Read(VData& data) override;
+  void ReadPortfolio(VPortfolio& portfolio) override;
+  int GetPropertyCount() override { return 1; }
+
+ private:
+  VProperty& ReadInto(VPortfolio& portfolio);
+  void ReadProperty(const VValRecord& record, VProperty& property);
+  void ReadCapProfiles(const VValRecord& propertyRecord, VProperty& property);
+  void ReadLoans(VProperty& property);
+
+  const VValRecords& records_;
+  TDateTime valuationDate_ = kEmptyDate;
+};
+
+}  // namespace brantor
