@@ -1,9 +1,16 @@
 // Older ".val" record files: any bytes are scanned without reading past them, and every field
 // of every collected record reads within its body.
 #include <cstdint>
+#include <sstream>
+#include <string>
 #include <string_view>
 
+#include "core/model/container/data.h"
+#include "core/model/investment/portfolio.h"
+#include "core/runtime/error.h"
+#include "core/runtime/progress.h"
 #include "files/val/val_dates.h"
+#include "files/val/val_loader.h"
 #include "files/val/val_records.h"
 #include "support/fuzz_support.h"
 
@@ -30,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       TextToZDate(record.Text(64, 32));
     }
+  }
+  fuzz::QuietNotifier notifier;
+  VSilentProgress progress;
+  VData model;
+  std::istringstream stream{std::string(bytes)};
+  try {
+    VValLoader(progress, "x.val").Load(stream, model);
+  } catch (const EVError&) {
+    fuzz::Check(model.Model.Portfolio.Properties.GetCount() == 0,
+                "a refused import leaves no model");
   }
   return 0;
 }
