@@ -1,0 +1,25 @@
+#include "app/app_data.h"
+
+#include "app/progress.h"
+#include "core/runtime/format_settings.h"
+#include "core/runtime/version.h"
+
+namespace brantor {
+
+TAppData::TAppData() {
+  InitSettings();
+}
+
+std::unique_ptr<VProgress> TAppData::CreateProgress() const {
+  return std::make_unique<TbrProgress>();
+}
+
+void TAppData::InitSettings() {
+  Version = kVersion;
+  // Dates read the same on every machine, whatever its locale says or later changes to.
+  FormatSettings& display = DisplayFormatSettings();
+  display.ShortDateFormat = "dd/mm/yyyy";
+  display.DateSeparator = '/';
+}
+
+}  // namespace brantor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace brantor {
+
+class VProgress;
+
+// The settings that hold for the whole process, fixed once at start-up, and the factory of the
+// progress windows every long operation runs under.
+class TAppData {
+ public:
+  TAppData();
+  TAppData(const TAppData&) = delete;
+  TAppData& operator=(const TAppData&) = delete;
+
+  // A new progress window for one operation; the caller owns it and frees it on every path out.
+  std::unique_ptr<VProgress> CreateProgress() const;
+
+  // The program's version, "Version " + it in the about box and the file-version dialog.
+  std::string Version;
+
+ private:
+  void InitSettings();
+};
+
+}  // namespace brantor
