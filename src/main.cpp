@@ -1,3 +1,52 @@
-int main() {
-  return 0;
+// The program: the application object, the two data modules and the main window come into
+// being in this order and go in the reverse one.
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_data.h"
+#include "app/main_form.h"
+#include "app/model_data.h"
+#include "app/qt_prompts.h"
+#include "core/model/container/data.h"
+#include "core/options/options.h"
+#include "core/runtime/command_line.h"
+#include "dialogs/application_style.h"
+#include "dialogs/dialog_prompts.h"
+#include "dialogs/message_box_notifier.h"
+
+int main(int argc, char* argv[]) {
+  using namespace brantor;
+  QApplication application(argc, argv);
+  UseApplicationStyle(application);
+  QApplication::setApplicationName("ORVANE BRANTOR");
+  SetCommandLineParameters(std::vector<std::string>(argv + 1, argv + argc));
+
+  VMessageBoxNotifier notifier;
+  SetNotifier(&notifier);
+  TQtPrompts prompts;
+  VPasswordDialogPrompt passwordPrompt;
+  VNewerVersionDialogPrompt newerVersionPrompt;
+  const VPaths& paths = *VOptions::Instance().Paths;
+
+  auto appData = std::make_unique<TAppData>();
+  auto modelData = std::make_unique<TModelData>(
+      VData::Instance(),
+      TModelData::TServices{*appData, prompts, prompts, passwordPrompt, newerVersionPrompt},
+      TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath});
+  auto mainForm = std::make_unique<TMainForm>(*modelData, prompts);
+  prompts.SetParent(mainForm.get());
+  mainForm->show();
+
+  const std::string fileName = argc > 1 ? argv[1] : "";
+  if (fileName.empty() || fileName.front() == '-' || !modelData->OpenFile(fileName))
+    modelData->NewModel();
+
+  const int result = application.exec();
+  mainForm.reset();
+  modelData.reset();
+  appData.reset();
+  SetNotifier(nullptr);
+  return result;
 }

@@ -1,0 +1,73 @@
+#include "app/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace brantor {
+
+namespace {
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+}  // namespace
+
+QString QtFilterText(const std::vector<TFileFilter>& filters) {
+  QStringList entries;
+  for (const TFileFilter& filter : filters) {
+    QStringList patterns;
+    for (const QString& pattern : Text(filter.Patterns).split(';', Qt::SkipEmptyParts)) {
+      patterns << pattern.trimmed();
+      if (pattern.trimmed() != pattern.trimmed().toUpper()) patterns << pattern.trimmed().toUpper();
+    }
+    entries << Text(filter.Description).replace('(', "[").replace(')', "]") + " (" +
+                   patterns.join(' ') + ")";
+  }
+  return entries.join(";;");
+}
+
+TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, "ORVANE BRANTOR", Text(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  box.setDefaultButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return TSaveAnswer::Yes;
+    case QMessageBox::No:
+      return TSaveAnswer::No;
+    default:
+      return TSaveAnswer::Cancel;
+  }
+}
+
+bool TQtPrompts::Confirm(const std::string& text) {
+  return QMessageBox::question(parent_, "ORVANE BRANTOR", Text(text)) == QMessageBox::Yes;
+}
+
+void TQtPrompts::Error(const std::string& text) {
+  QMessageBox::critical(parent_, "Error", Text(text));
+}
+
+std::optional<std::string> TQtPrompts::OpenFileName(const std::string& title,
+                                                    const std::string& folder,
+                                                    const std::vector<TFileFilter>& filters) {
+  const QString name =
+      QFileDialog::getOpenFileName(parent_, Text(title), Text(folder), QtFilterText(filters));
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
+}
+
+std::optional<std::string> TQtPrompts::SaveFileName(const std::string& title,
+                                                    const std::string& folder,
+                                                    const std::string& fileName,
+                                                    const std::vector<TFileFilter>& filters,
+                                                    const std::string& defaultSuffix) {
+  QFileDialog dialog(parent_, Text(title), Text(fileName.empty() ? folder : fileName),
+                     QtFilterText(filters));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(Text(defaultSuffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace brantor

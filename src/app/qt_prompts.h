@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/shell_prompts.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace brantor {
+
+// The shell's message boxes and file dialogs shown with Qt over parent (not owned).
+class TQtPrompts : public VMessageBoxes, public VFileDialogs {
+ public:
+  explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  TSaveAnswer AskSaveChanges(const std::string& text) override;
+  bool Confirm(const std::string& text) override;
+  void Error(const std::string& text) override;
+  std::optional<std::string> OpenFileName(const std::string& title, const std::string& folder,
+                                          const std::vector<TFileFilter>& filters) override;
+  std::optional<std::string> SaveFileName(const std::string& title, const std::string& folder,
+                                          const std::string& fileName,
+                                          const std::vector<TFileFilter>& filters,
+                                          const std::string& defaultSuffix) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// A filter in Qt's words; each pattern also in upper case, since Linux names are case-sensitive.
+QString QtFilterText(const std::vector<TFileFilter>& filters);
+
+}  // namespace brantor

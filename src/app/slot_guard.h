@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace brantor {
+
+class VMessageBoxes;
+
+// Runs a menu command; an exception that escapes it is shown as an error box instead of ending
+// the program. False when one did.
+bool RunGuarded(VMessageBoxes& messageBoxes, const std::function<void()>& command);
+
+}  // namespace brantor
