@@ -35,6 +35,7 @@ class VPISCES15Reader : public VPISCESReader {
   void Read(VData& data) override;
   void ReadPortfolio(VPortfolio& portfolio) override;
   int GetPropertyCount() override;
+  bool LeavesModelOnFailure() const override { return true; }
 
  protected:
   // The steps where a later version reads differently.

@@ -34,19 +34,20 @@ bool VLoader::LoadWith(std::istream& stream, TStartOrder order,
     Progress.Start();
   }
 
+  // A half-read model would look loaded and a later save would drop what was never read.
+  const bool halfRead = !reader->LeavesModelOnFailure();
   bool completed = false;
   try {
     read(*reader);
     reader.reset();
     completed = !Progress.Cancelled();
   } catch (...) {
-    // A half-read model would look loaded and a later save would drop what was never read.
     reader.reset();
-    discard();
+    if (halfRead) discard();
     Progress.Finish();
     throw;
   }
-  if (!completed) discard();
+  if (!completed && halfRead) discard();
   Progress.Finish();
   return completed;
 }

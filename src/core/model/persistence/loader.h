@@ -24,9 +24,11 @@ class VLoader {
 
   // Replaces the whole model of data. False when the stream is not a document of a supported
   // kind (the loader has told the user why) or when the user cancelled; the model is then
-  // empty. An error while reading empties the model too and reaches the caller.
+  // empty, unless the reader leaves it as it was on failure. An error while reading does the
+  // same and reaches the caller.
   bool Load(std::istream& stream, VData& data);
-  // As Load, adding the document's properties to portfolio, which is emptied on cancel or error.
+  // As Load, adding the document's properties to portfolio, which is emptied on cancel or error
+  // unless the reader leaves it as it was.
   bool LoadPortfolio(std::istream& stream, VPortfolio& portfolio);
 
   VProgress& Progress;

@@ -17,6 +17,9 @@ class VReader {
   virtual void ReadPortfolio(VPortfolio& portfolio) = 0;
   // The properties in the document: the progress maximum.
   virtual int GetPropertyCount() = 0;
+  // True when a cancelled or failed read leaves the model as it was, so the loader need not
+  // discard it; a reader that reads straight into the model leaves it half read.
+  virtual bool LeavesModelOnFailure() const { return false; }
 };
 
 }  // namespace brantor
