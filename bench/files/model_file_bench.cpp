@@ -2,10 +2,8 @@
 // XML library's parse and the zip library's deflate and inflate of the same bytes: what the model
 // file layer adds to the bare work.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <zip.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,34 +16,14 @@
 #include "files/container/model_reader_factory.h"
 #include "files/container/prompts.h"
 #include "fund_model.h"
+#include "temporary_folder.h"
 
 namespace brantor {
 namespace {
 
-namespace fs = std::filesystem;
+using file_bench::TemporaryFolder;
 
 constexpr const char* kPassword = "secret";
-
-// A folder of this run's own, so that no other user sees a file; removed with everything in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "brantor-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  bool Made() const { return !path_.empty(); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 // The user who types the password whenever asked.
 class TypedPassword : public VPasswordPrompt {
