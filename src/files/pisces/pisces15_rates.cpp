@@ -41,10 +41,10 @@ TCapMethod CapMethodOfCode(int code, TCapMethod otherwise) {
 
 }  // namespace
 
-void VPISCES15Reader::ReadAdjustments(pugi::xml_node element, VProperty& property, VUnit* unit) {
+void VPISCES15Reader::ReadAdjustments(pugi::xml_node parent, VProperty& property, VUnit* unit) {
   // Only the property's own capital adjustments make up its capital costs.
   if (unit == nullptr) GetValuation(property).CapitalCosts.Total = 0;
-  ForEachChild(element, n::CapitalAdjustment, [&](pugi::xml_node element) {
+  ForEachChild(parent, n::CapitalAdjustment, [&](pugi::xml_node element) {
     std::unique_ptr<VCost> created = property.Costs.NewCost();
     VCost& cost = *created;
     property.Costs.Add(created.release());
@@ -55,7 +55,7 @@ void VPISCES15Reader::ReadAdjustments(pugi::xml_node element, VProperty& propert
     const double explicitAmount = ReadCost(element, cost);
     if (unit == nullptr) GetValuation(property).CapitalCosts.Total += explicitAmount;
   });
-  ForEachChild(element, n::RevenueAdjustment, [&](pugi::xml_node element) {
+  ForEachChild(parent, n::RevenueAdjustment, [&](pugi::xml_node element) {
     std::unique_ptr<VCost> created = property.Costs.NewCost();
     VCost& cost = *created;
     property.Costs.Add(created.release());

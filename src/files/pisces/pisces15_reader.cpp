@@ -129,8 +129,8 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
   if (const pugi::xml_node job = element.child(n::Job)) ReadJob(element, job, property);
 }
 
-void VPISCES15Reader::ReadJob(pugi::xml_node element, pugi::xml_node job, VProperty& property) {
-  ReadAdjustments(Version == n::Version14 ? element : job, property, nullptr);
+void VPISCES15Reader::ReadJob(pugi::xml_node parent, pugi::xml_node job, VProperty& property) {
+  ReadAdjustments(Version == n::Version14 ? parent : job, property, nullptr);
   ReadJobDate(job, property);
   ForEachChild(job, n::TenureInterest,
                [this, &property](pugi::xml_node tenure) { ReadTenureInterest(tenure, property); });
@@ -150,7 +150,7 @@ void VPISCES15Reader::ReadJob(pugi::xml_node element, pugi::xml_node job, VPrope
     ReadPurchasersCosts(method, property);
   }
   if (const pugi::xml_node dcf = job.child(n::DCFValuationMethod)) ReadDCFSettings(dcf, property);
-  ReadSayValue(element, property);
+  ReadSayValue(parent, property);
 }
 
 double VPISCES15Reader::Float(std::string_view text) const {

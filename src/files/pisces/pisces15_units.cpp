@@ -241,8 +241,8 @@ void VPISCES15Reader::ReadOutstandingReview(pugi::xml_node element, VUnit& unit)
   });
 }
 
-void VPISCES15Reader::ReadBreaks(pugi::xml_node element, VUnit& unit) const {
-  ForEachChild(element, n::Break, [this, &unit](pugi::xml_node element) {
+void VPISCES15Reader::ReadBreaks(pugi::xml_node parent, VUnit& unit) const {
+  ForEachChild(parent, n::Break, [this, &unit](pugi::xml_node element) {
     auto created = std::make_unique<VBreak>();
     VBreak& brk = *created;
     const int index = unit.Breaks.Add(std::move(created));
@@ -284,8 +284,8 @@ void VPISCES15Reader::ReadRents(pugi::xml_node element, VProperty& property, VUn
   }
 }
 
-void VPISCES15Reader::ReadAreas(pugi::xml_node element, VUnit& unit) {
-  ForEachChild(element, n::Area, [this, &unit](pugi::xml_node element) {
+void VPISCES15Reader::ReadAreas(pugi::xml_node parent, VUnit& unit) {
+  ForEachChild(parent, n::Area, [this, &unit](pugi::xml_node element) {
     auto area = std::make_unique<VArea>();
     if (const std::string_view floor = Attr(element, n::FloorIndex); !floor.empty()) {
       const int level = Int(floor);
@@ -310,7 +310,7 @@ void VPISCES15Reader::ReadAreas(pugi::xml_node element, VUnit& unit) {
     }
     unit.Areas.Add(std::move(area));
   });
-  ForEachChild(element, n::AreaAdjustment, [this, &unit](pugi::xml_node element) {
+  ForEachChild(parent, n::AreaAdjustment, [this, &unit](pugi::xml_node element) {
     // Only the first of the lines listed; a list of one has no comma.
     const std::string_view indices = Attr(element, n::AreaIndices);
     const int line = Int(TrimText(indices.substr(0, indices.find(','))));

@@ -103,7 +103,9 @@ TEST(PISCESUnfinishedImport, CancelledOrFailedLeavesTheModelAndThePortfolioAsThe
         EXPECT_EQ(progress.calls.back(), "Finish");
         ExpectKept(into, kept);
         EXPECT_TRUE(data.Model.Options.RentFreeERV);
-        if (merging) EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+        if (merging) {
+          EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+        }
       }
     }
   }
