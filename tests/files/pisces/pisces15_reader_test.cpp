@@ -9,9 +9,6 @@
 #include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
-#include "engine/dcf/builders/property_dcf_builder.h"
-#include "engine/dcf/dcf.h"
-#include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
@@ -241,15 +238,7 @@ TEST_F(PISCES15ReaderTest, ReadsValuationResultsRatesAndDCFSettings) {
 }
 
 TEST_F(PISCES15ReaderTest, TheImportedPropertyValuesAndCashFlows) {
-  VProperty& p = Property(0);
-  VValuation valuation;
-  EXPECT_TRUE(VPropertyValuationBuilder(p).Calculate(valuation, data_.Model.Options, p.Date));
-  EXPECT_GT(valuation.Gross, 0);
-  VDCF& dcf = GetDCF(p);
-  VPropertyDCFBuilder builder(p, data_.Model.Options, dcf);
-  VSilentProgress progress;
-  EXPECT_TRUE(dcf.Build(builder, progress));
-  EXPECT_GT(dcf.GetRowCount(), 0);
+  pisces_test::ExpectValuesAndCashFlows(Property(0), data_.Model.Options);
 }
 
 // Odd values from other programs lose the value, never the import, and say so.

@@ -7,9 +7,6 @@
 #include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
-#include "engine/dcf/builders/property_dcf_builder.h"
-#include "engine/dcf/dcf.h"
-#include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 #include "pisces_test_files.h"
 
@@ -208,15 +205,7 @@ TEST_F(PISCES16ReaderTest, ReadsCostsValuationGroupsAndDCFSettings) {
 }
 
 TEST_F(PISCES16ReaderTest, TheImportedPropertyValuesAndCashFlows) {
-  VProperty& p = Property(0);
-  VValuation valuation;
-  EXPECT_TRUE(VPropertyValuationBuilder(p).Calculate(valuation, data_.Model.Options, p.Date));
-  EXPECT_GT(valuation.Gross, 0);
-  VDCF& dcf = GetDCF(p);
-  VPropertyDCFBuilder builder(p, data_.Model.Options, dcf);
-  VSilentProgress progress;
-  EXPECT_TRUE(dcf.Build(builder, progress));
-  EXPECT_GT(dcf.GetRowCount(), 0);
+  pisces_test::ExpectValuesAndCashFlows(Property(0), data_.Model.Options);
 }
 
 // The rent passing at the valuation date: the latest schedule started on or before it, else the

@@ -1,6 +1,9 @@
 #pragma once
 
 // Loading the checked-in PISCES files the reader tests import.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,19 +13,20 @@
 
 #include "core/model/container/data.h"
 #include "core/runtime/progress.h"
+#include "engine/dcf/builders/property_dcf_builder.h"
+#include "engine/dcf/dcf.h"
+#include "engine/valuation/property_valuation_builder.h"
+#include "engine/valuation/valuation.h"
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
 
 namespace brantor::pisces_test {
 
-// The file under tests/data/pisces, found from wherever the tests run inside the source tree.
+// The file under the test data's pisces folder.
 inline std::string Fixture(const std::string& name) {
-  const std::filesystem::path relative = std::filesystem::path("tests/data/pisces") / name;
-  std::filesystem::path folder = std::filesystem::current_path();
-  while (!std::filesystem::exists(folder / relative) && folder.has_relative_path()) {
-    folder = folder.parent_path();
-  }
-  std::ifstream file(folder / relative);
+  const char* root = std::getenv("BRANTOR_TEST_DATA");
+  std::ifstream file(std::filesystem::path(root != nullptr ? root : BRANTOR_TEST_DATA_DIR) /
+                     "pisces" / name);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
@@ -44,6 +48,18 @@ inline bool Load(const std::string& text, VData& data, std::vector<std::string>&
   VPISCESLoader loader(progress, "x.pie", CreatePISCESReader, std::make_unique<Lines>(lines));
   std::istringstream stream(text);
   return loader.Load(stream, data);
+}
+
+// An imported property is values and cash-flows without error.
+inline void ExpectValuesAndCashFlows(VProperty& property, const VModelOptions& options) {
+  VValuation valuation;
+  EXPECT_TRUE(VPropertyValuationBuilder(property).Calculate(valuation, options, property.Date));
+  EXPECT_GT(valuation.Gross, 0);
+  VDCF& dcf = GetDCF(property);
+  VPropertyDCFBuilder builder(property, options, dcf);
+  VSilentProgress progress;
+  EXPECT_TRUE(dcf.Build(builder, progress));
+  EXPECT_GT(dcf.GetRowCount(), 0);
 }
 
 }  // namespace brantor::pisces_test
