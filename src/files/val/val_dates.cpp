@@ -75,4 +75,11 @@ bool IsPercentText(std::string_view text) {
   return StartsWithDigit(text) && text.find('%') != std::string_view::npos;
 }
 
+double ValTextToFloat(std::string_view text) {
+  std::string digits{text};
+  std::erase(digits, '%');
+  double value = 0;
+  return TryTextToFloat(digits, value) ? value : 0;
+}
+
 }  // namespace brantor

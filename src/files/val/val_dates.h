@@ -21,5 +21,7 @@ bool StartsWithDigit(std::string_view text);
 bool IsAmountText(std::string_view text);
 // Starts with a digit and holds a "%".
 bool IsPercentText(std::string_view text);
+// The number the text writes, any "%" aside; 0 when it writes none.
+double ValTextToFloat(std::string_view text);
 
 }  // namespace brantor

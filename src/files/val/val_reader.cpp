@@ -26,6 +26,7 @@ int Interval(std::int16_t code) {
 
 void VValReader::Read(VData& data) {
   data.Clear();
+  options_ = data.Model.Options;
   VPortfolio& master = data.Model.Portfolio;
   const VProperty& property = ReadInto(master);
   master.Date = property.Date;
@@ -45,6 +46,13 @@ VProperty& VValReader::ReadInto(VPortfolio& portfolio) {
   portfolio.Properties.Add(created.release());
   const VValRecord& record = records_.Properties.front();
   ReadProperty(record, property);
+  for (const VValRecord& lease : records_.Leases) {
+    std::unique_ptr<VTenure> newTenure = property.Tenures.NewTenure();
+    VTenure& tenure = *newTenure;
+    // The head rent is brought up to date through the tenure's property.
+    property.Tenures.Add(newTenure.release());
+    ReadTenure(lease, tenure);
+  }
   ReadCapProfiles(record, property);
   ReadLoans(property);
   return property;
