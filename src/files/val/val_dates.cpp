@@ -1,6 +1,7 @@
 #include "files/val/val_dates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ TDateTime TextToZDate(std::string_view text) {
   if (parts.size() == 3) return ExactDateOrNone(parts[2], parts[1], parts[0]);
   if (parts.size() == 2) return ExactDateOrNone(parts[1], parts[0], 1);
   return kEmptyDate;
+}
+
+int ApproxMonthsBetween(TDateTime date1, TDateTime date2) {
+  constexpr double kDaysInMonth = 30.4375;  // 365.25 / 12
+  return static_cast<int>(std::abs(date1 - date2) / kDaysInMonth);
 }
 
 bool StartsWithDigit(std::string_view text) {

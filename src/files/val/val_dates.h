@@ -16,6 +16,9 @@ TDateTime ZDateToDate(std::int32_t packed);
 // that does not form a date gives no date.
 TDateTime TextToZDate(std::string_view text);
 
+// Whole months of 30.4375 days between the two dates, in either order.
+int ApproxMonthsBetween(TDateTime date1, TDateTime date2);
+
 bool StartsWithDigit(std::string_view text);
 // Starts with a digit and holds no "%".
 bool IsAmountText(std::string_view text);

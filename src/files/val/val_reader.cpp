@@ -54,6 +54,7 @@ VProperty& VValReader::ReadInto(VPortfolio& portfolio) {
     ReadTenure(lease, tenure);
   }
   ReadCapProfiles(record, property);
+  ReadUnits(property);
   ReadLoans(property);
   return property;
 }

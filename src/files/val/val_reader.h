@@ -30,6 +30,10 @@ class VValReader : public VReader {
   void ReadTenure(const VValRecord& record, VTenure& tenure) const;
   void ReadHeadLease(const VValRecord& record, VHeadLease& headLease) const;
   void ReadHeadRent(const VValRecord& record, VHeadLease& headLease) const;
+  void ReadUnits(VProperty& property);
+  void ReadUnit(const VValRecord& record, VUnit& unit) const;
+  void ReadRentalProfile(const VValRecord& record, VUnit& unit) const;
+  void ReadReletVoid(const VValRecord& record, VUnit& unit) const;
   void ReadLoans(VProperty& property);
 
   const VValRecords& records_;
