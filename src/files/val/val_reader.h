@@ -32,6 +32,7 @@ class VValReader : public VReader {
   void ReadHeadRent(const VValRecord& record, VHeadLease& headLease) const;
   void ReadUnits(VProperty& property);
   void ReadUnit(const VValRecord& record, VUnit& unit) const;
+  void ReadBreak(const VValRecord& record, VUnit& unit) const;
   void ReadRentalProfile(const VValRecord& record, VUnit& unit) const;
   void ReadReletVoid(const VValRecord& record, VUnit& unit) const;
   void ReadLoans(VProperty& property);

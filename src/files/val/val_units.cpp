@@ -1,6 +1,8 @@
 // The units of a ".val" file: one for each tenant record, with its lease, rents and rental profile.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
@@ -45,6 +47,14 @@ bool IsReletAtERV(const VValRecord& record) {
   const EventRow end = EventRowAt(record, last - 1);
   return SameText(relet.Event, "relet") && SameText(relet.Value, "erv") &&
          (SameText(end.Event, "led") || SameText(end.Event, "breakdate")) && end.Value == "0";
+}
+
+// Some event row before the last reads event, ignoring case.
+bool HasEarlierEvent(const VValRecord& record, std::string_view event) {
+  for (int row = 0; row < kEventRows - 1; ++row) {
+    if (SameText(EventRowAt(record, row).Event, event)) return true;
+  }
+  return false;
 }
 
 // Adds the step an event row dates, when its value is an amount or names a rent basis.
@@ -95,7 +105,23 @@ void VValReader::ReadUnit(const VValRecord& record, VUnit& unit) const {
   unit.Gearing = record.Double(1776);
   unit.Lease.UpwardOnly = record.Int16(4246) != 0;
   unit.ActivityCode = record.Text(4286, 32);
+  ReadBreak(record, unit);
   ReadRentalProfile(record, unit);
+}
+
+void VValReader::ReadBreak(const VValRecord& record, VUnit& unit) const {
+  const TDateTime date = ZDateToDate(record.Int32(4260));
+  if (date == kEmptyDate) return;
+  auto dated = std::make_unique<VBreak>();
+  dated->BreakType = TBreakType::Absolute;
+  dated->Date = date;
+  const std::int16_t holder = record.Int16(4248);
+  dated->Tenant = holder == 0 || holder == 2;
+  dated->Landlord = holder == 1 || holder == 2;
+  const int index = unit.Breaks.Add(std::move(dated));
+  if (HasEarlierEvent(record, "breakdate")) unit.Breaks.SetActiveBreakIndex(index);
+  // Four empty breaks follow, ready for the user to fill.
+  for (int spare = 0; spare < 4; ++spare) unit.Breaks.Add(std::make_unique<VBreak>());
 }
 
 void VValReader::ReadRentalProfile(const VValRecord& record, VUnit& unit) const {

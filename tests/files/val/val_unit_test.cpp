@@ -87,6 +87,46 @@ TEST_F(ValUnits, ATenantRecordGivesAUnitWithItsLeaseAndRents) {
   EXPECT_EQ(unit.FinalVoidPeriod, 0);
 }
 
+TEST_F(ValUnits, ABreakDateGivesADatedBreakAndFourEmptyOnes) {
+  struct Case {
+    std::int16_t holder;
+    const char* lastEvent;
+    bool tenant;
+    bool landlord;
+    int active;
+  };
+  // The dated break is active only when an event row reads breakdate.
+  const Case cases[] = {{0, "BreakDate", true, false, 0},
+                        {1, "breakdate", false, true, 0},
+                        {2, "led", true, true, -1},
+                        {3, "led", false, false, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.holder) + " " + c.lastEvent);
+    data_.Clear();
+    const VUnit& unit = Import(ValBody(4350)
+                                   .Int32(140, 20050625)
+                                   .Int32(656, 20200624)
+                                   .Int32(4260, 20150624)
+                                   .Int16(4248, c.holder)
+                                   .Text(EventAt(0), c.lastEvent)
+                                   .Text(ValueAt(0), "0")
+                                   .Bytes());
+    ASSERT_EQ(unit.Breaks.GetCount(), 5);
+    EXPECT_EQ(unit.Breaks.GetBreak(0).Date, EncodeDate(2015, 6, 24));
+    EXPECT_EQ(unit.Breaks.GetBreak(0).Tenant, c.tenant);
+    EXPECT_EQ(unit.Breaks.GetBreak(0).Landlord, c.landlord);
+    EXPECT_EQ(unit.Breaks.GetActiveBreakIndex(), c.active);
+    for (int spare = 1; spare < 5; ++spare) {
+      EXPECT_EQ(unit.Breaks.GetBreak(spare).Date, kEmptyDate);
+      EXPECT_FALSE(unit.Breaks.GetBreak(spare).Tenant || unit.Breaks.GetBreak(spare).Landlord);
+    }
+  }
+}
+
+TEST_F(ValUnits, AUnitWithoutABreakDateHasNoBreaks) {
+  EXPECT_EQ(Import(ValBody(4350).Int32(656, 20200624).Bytes()).Breaks.GetCount(), 0);
+}
+
 TEST_F(ValUnits, DatedEventRowsGiveStepsInAManualProfile) {
   const VUnit& unit = Import(ValBody(4350)
                                  .Int32(140, 20050625)
@@ -115,6 +155,7 @@ TEST_F(ValUnits, DatedEventRowsGiveStepsInAManualProfile) {
 TEST_F(ValUnits, AReletAtTheERVAfterTheLeaseEndGivesAFinalVoidInMonthsOf30Point4375Days) {
   struct Case {
     std::int32_t expiry;
+    std::int32_t breakDate;
     std::int32_t relet;
     const char* endEvent;
     const char* endValue;
@@ -122,12 +163,18 @@ TEST_F(ValUnits, AReletAtTheERVAfterTheLeaseEndGivesAFinalVoidInMonthsOf30Point4
   };
   // 31/01/2010 to 01/03/2010 is 29 days, 0.95 of a month: 0 whole months, void 1 (a calendar
   // count would say 1 month, void 2). 24/06/2010 to 25/12/2010 is 184 days, 6.05: void 7.
-  // Without the lease-end row before the relet, or with rent left at the end, no void is read.
+  // An active break before the relet counts from the break instead of the expiry. Without the
+  // lease-end row before the relet, or with rent left at the end, no void is read.
+  // clang-format off
   const Case cases[] = {
-      {20100131, 20100301, "led", "0", 1},       {20100624, 20101225, "LED", "0", 7},
-      {20100624, 20101225, "breakdate", "0", 7}, {20100624, 20101225, "led", "5000", 0},
-      {20100624, 20101225, "review", "0", 0},    {20100624, 0, "led", "0", 0},
-      {20100624, 20100601, "led", "0", 0}};
+      {20100131, 0, 20100301, "led", "0", 1},
+      {20100624, 0, 20101225, "LED", "0", 7},
+      {20200624, 20100624, 20101225, "breakdate", "0", 7},
+      {20100624, 0, 20101225, "led", "5000", 0},
+      {20100624, 0, 20101225, "review", "0", 0},
+      {20100624, 0, 0, "led", "0", 0},
+      {20100624, 0, 20100601, "led", "0", 0}};
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.expiry) + " " + std::to_string(c.relet) + " " + c.endEvent + " " +
                  c.endValue);
@@ -135,6 +182,7 @@ TEST_F(ValUnits, AReletAtTheERVAfterTheLeaseEndGivesAFinalVoidInMonthsOf30Point4
     const VUnit& unit = Import(ValBody(4350)
                                    .Int32(140, 20050625)
                                    .Int32(656, c.expiry)
+                                   .Int32(4260, c.breakDate)
                                    .Int32(4256, c.relet)
                                    .Text(EventAt(0), c.endEvent)
                                    .Text(ValueAt(0), c.endValue)
