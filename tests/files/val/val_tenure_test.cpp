@@ -77,10 +77,11 @@ TEST_F(ValTenures, TheHeadRentTableGivesThePassingRentTheNextReviewAndLaterRevie
                                          .Int32(158, 20000625)
                                          .Int32(74, 21000624)
                                          .Int16(70, 1)
+                                         .Int16(168, 5)
                                          .Text(234, " 1000 ")
                                          .Int32(178, 20120625)
                                          .Text(266, "10%")
-                                         .Int32(182, 20170625)
+                                         .Int32(182, 20190625)
                                          .Text(298, "2500")
                                          .Bytes());
   const VHeadLease& headLease = property.Tenures.GetItem(0)->RequireHeadLease();
@@ -90,11 +91,18 @@ TEST_F(ValTenures, TheHeadRentTableGivesThePassingRentTheNextReviewAndLaterRevie
   EXPECT_EQ(headLease.NextReviewDate, EncodeDate(2012, 6, 25));
   const VRentalProfile& profile = headLease.RentalProfile;
   EXPECT_FALSE(profile.Auto);
-  const int review = profile.IndexOfDate(EncodeDate(2017, 6, 25));
+  const int review = profile.IndexOfDate(EncodeDate(2019, 6, 25));
   ASSERT_GE(review, 0);
   EXPECT_EQ(profile.GetRow(review).Event, TRentEvent::Review);
   EXPECT_EQ(profile.GetRow(review).Basis, TRentBasis::Amount);
   EXPECT_EQ(profile.GetRow(review).Amount, 2500);
+  // The five-yearly reviews from the next one, 2022 on, keep its rent.
+  const int after = profile.IndexOfDate(EncodeDate(2022, 6, 25));
+  ASSERT_GT(after, review);
+  for (int row = after; row < profile.GetCount(); ++row) {
+    EXPECT_EQ(profile.GetRow(row).Amount, 2500);
+    EXPECT_EQ(profile.GetRow(row).Basis, TRentBasis::Amount);
+  }
 }
 
 }  // namespace
