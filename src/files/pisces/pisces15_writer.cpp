@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/model/areas/area.h"
+#include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/tenure.h"
+#include "core/model/units/unit.h"
 #include "core/runtime/date_arithmetic.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/period.h"
@@ -99,6 +103,11 @@ void VPISCES15Writer::WriteFloors(pugi::xml_node element, const VProperty& prope
 void VPISCES15Writer::WriteJob(pugi::xml_node job, VProperty& property) {
   WriteID(job);
   SetDateAttribute(job, n::Date, property.Date);
+  valuationDate_ = property.Date;
+  WriteTenureInterests(job, property);
+  for (int p = 0; p < property.Units.GetCount(); ++p) {
+    WriteUnit(job.append_child(n::Unit), *property.Units.GetItem(p), p, property);
+  }
   const VDCFSettings& settings = GetDCF(property).Settings;
   pugi::xml_node dcf = job.append_child(n::DCFValuationMethod);
   Checksum.Add(n::DCFValuationMethod);
@@ -108,6 +117,154 @@ void VPISCES15Writer::WriteJob(pugi::xml_node job, VProperty& property) {
   dcf.append_attribute(n::DiscountRate) = FloatToStr(settings.DiscountRate).c_str();
   dcf.append_attribute(n::IRR) = FloatToStr(settings.IRR).c_str();
   Checksum.Add(n::Job);
+}
+
+void VPISCES15Writer::WriteTenureInterests(pugi::xml_node job, VProperty& property) {
+  for (int i = 0; i < property.Tenures.GetCount(); ++i) {
+    const VTenure& tenure = *property.Tenures.GetItem(i);
+    pugi::xml_node element = job.append_child(n::TenureInterest);
+    Checksum.Add(n::TenureInterest);
+    WriteID(element);
+    element.append_child(pugi::node_pcdata).set_value(tenure.Name.c_str());
+    element.append_attribute(n::Index) = std::to_string(i + 1).c_str();
+    element.append_attribute(n::Type) = tenure.HasHeadLease() ? "2" : "1";
+  }
+}
+
+void VPISCES15Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int position,
+                                VProperty& property) {
+  WriteID(element);
+  element.append_child(pugi::node_pcdata).set_value(unit.Name.c_str());
+  WriteCategories(element, unit.Categories);
+  pugi::xml_node job = element.append_child(n::Job);
+  WriteID(job);
+  WriteInterest(job.append_child(n::Interest), unit);
+  Checksum.Add(n::Job);
+  element.append_attribute(n::ERV) = FloatToText3(unit.ERV.Value).c_str();
+  element.append_attribute(n::Index) = std::to_string(position + 1).c_str();
+  if (VTenure* tenure = unit.GetTenure()) {
+    pugi::xml_node apportion = element.append_child(n::IncomeApportionment);
+    WriteID(apportion);
+    apportion.append_attribute(n::TenureInterestIndex) =
+        std::to_string(property.Tenures.IndexOf(tenure) + 1).c_str();
+  }
+  WriteAreas(element, unit.Areas);
+  Checksum.Add(n::Unit);
+}
+
+void VPISCES15Writer::WriteInterest(pugi::xml_node interest, const VUnit& unit) {
+  WriteID(interest);
+  WriteRentPayment(interest.append_child(n::RentPayment), unit.RentReceived);
+  interest.append_attribute(n::TenantName) = unit.Tenant.c_str();
+  interest.append_attribute(n::Reference) = unit.Ref.c_str();
+  interest.append_attribute(n::CurrentRent) = FloatToText3(unit.CurrentRent.ToDouble()).c_str();
+  if (!unit.ActivityCode.empty())
+    interest.append_attribute(n::ActivityCode) = unit.ActivityCode.c_str();
+  interest.append_attribute(n::SICCode) = unit.SICCode.c_str();
+  interest.append_attribute(n::ReviewPercentage) = FloatToText3(unit.Gearing).c_str();
+  SetDateAttribute(interest, n::LeaseStartDate, unit.Lease.StartDate);
+  SetDateAttribute(interest, n::ExpiryDate, unit.Lease.ExpiryDate);
+  if (IsEmptyDate(unit.NextReviewDate)) {
+    interest.append_attribute(n::NextReview) = "-";
+  } else {
+    SetDateAttribute(interest, n::NextReview, unit.NextReviewDate);
+  }
+  interest.append_attribute(n::ReviewFrequency) =
+      std::to_string(unit.Lease.ReviewFrequency).c_str();
+  interest.append_attribute(n::EndVoidPeriod) = PeriodToDMYText(0, unit.FinalVoidPeriod, 0).c_str();
+  // An unknown lease start gives no rent start, rather than one near the calendar's origin.
+  if (!IsEmptyDate(unit.Lease.StartDate)) {
+    SetDateAttribute(interest, n::RentStartDate,
+                     IncMonth(unit.Lease.StartDate, unit.RentFreePeriod));
+  }
+  interest.append_attribute(n::UpwardsOnly) = BoolToText(unit.Lease.UpwardOnly).c_str();
+  pugi::xml_node note = interest.append_child(n::Note);
+  WriteID(note);
+  note.append_child(pugi::node_pcdata).set_value(unit.Notes.c_str());
+  WriteBreaks(interest, unit.Breaks);
+  Checksum.Add(n::Interest);
+}
+
+void VPISCES15Writer::WriteBreaks(pugi::xml_node interest, const VBreakSchedule& breaks) {
+  for (int i = 0; i < breaks.GetCount(); ++i) {
+    const VBreak& brk = breaks.GetBreak(i);
+    if (!brk.Tenant && !brk.Landlord) continue;
+    pugi::xml_node element = interest.append_child(n::Break);
+    WriteID(element);
+    SetDateAttribute(element, n::Date, brk.Date);
+    element.append_attribute(n::WhoseOption) = brk.Landlord ? (brk.Tenant ? "3" : "2") : "1";
+    element.append_attribute(n::Active) = BoolToText(i == breaks.GetActiveBreakIndex()).c_str();
+  }
+}
+
+void VPISCES15Writer::WriteRentPayment(pugi::xml_node payment, const VRentReceived& rentReceived) {
+  WriteID(payment);
+  payment.append_attribute(n::InAdvance) = BoolToText(rentReceived.Advance).c_str();
+  const char* code = "8";
+  switch (rentReceived.Recurrence) {
+    case TRentRecurrence::Weekly:
+      code = rentReceived.Frequency == 1   ? "1"
+             : rentReceived.Frequency == 2 ? "2"
+             : rentReceived.Frequency == 4 ? "3"
+                                           : "0";
+      break;
+    case TRentRecurrence::Monthly:
+      code = "4";
+      break;
+    case TRentRecurrence::Quarterly:
+      code = "5";
+      break;
+    case TRentRecurrence::HalfYearly:
+      code = "6";
+      break;
+    case TRentRecurrence::Yearly:
+      code = "7";
+      break;
+    default:
+      break;
+  }
+  payment.append_attribute(n::Periodicity) = code;
+  SetDateAttribute(payment, n::Qtr1Date, QuarterOneDate(rentReceived, valuationDate_));
+}
+
+TDateTime VPISCES15Writer::QuarterOneDate(const VRentReceived& rentReceived,
+                                          TDateTime valuationDate) {
+  if (IsEmptyDate(valuationDate)) return valuationDate;
+  const int year = YearOf(valuationDate);
+  int month = MonthOf(valuationDate);
+  if (rentReceived.Recurrence == TRentRecurrence::Quarterly) {
+    month = std::clamp(rentReceived.MonthOfYear, 1, 12);
+  } else if (rentReceived.Recurrence != TRentRecurrence::Monthly) {
+    return valuationDate;
+  }
+  return EncodeDate(year, month, std::clamp(rentReceived.DayOfMonth, 1, DaysInMonth(year, month)));
+}
+
+void VPISCES15Writer::WriteAreas(pugi::xml_node element, const VAreaSchedule& areas) {
+  for (int i = 0; i < areas.GetCount(); ++i) {
+    const VArea& area = areas.GetArea(i);
+    pugi::xml_node line = element.append_child(n::Area);
+    WriteID(line);
+    const std::string floor(TrimText(area.Floor));
+    if (!floor.empty()) {
+      const auto at =
+          std::ranges::find_if(floors_, [&floor](const auto& f) { return SameText(f, floor); });
+      line.append_attribute(n::FloorIndex) = std::to_string(at - floors_.begin()).c_str();
+    }
+    line.append_child(pugi::node_pcdata).set_value(area.Description.c_str());
+    line.append_attribute(n::Nominal) = FloatToText3(area.Area).c_str();
+    line.append_attribute(n::RateOrPercentage) = FloatToText3(area.Rate).c_str();
+    line.append_attribute(n::Type) = area.Type == TAreaType::Retail    ? "2"
+                                     : area.Type == TAreaType::Parking ? "4"
+                                                                       : "1";
+  }
+  for (int i = 0; i < areas.GetCount(); ++i) {
+    if (areas.GetArea(i).Adjustment == 0) continue;
+    pugi::xml_node adjustment = element.append_child(n::AreaAdjustment);
+    WriteID(adjustment);
+    adjustment.append_attribute(n::AreaIndices) = std::to_string(i + 1).c_str();
+    adjustment.append_attribute(n::Adjustment) = FloatToStr(areas.GetArea(i).Adjustment).c_str();
+  }
 }
 
 std::string VPISCES15Writer::AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate) {

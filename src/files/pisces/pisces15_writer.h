@@ -8,6 +8,11 @@
 
 namespace brantor {
 
+class VAreaSchedule;
+class VBreakSchedule;
+class VRentReceived;
+class VUnit;
+
 // Writes a model as a PISCES 1.5 document: a property's frame, its address, floors, categories,
 // transactions and its Job with the cash flow's analysis period.
 class VPISCES15Writer : public VPISCESWriterBase {
@@ -21,6 +26,9 @@ class VPISCES15Writer : public VPISCESWriterBase {
   // "Days/Months/Years" with no negative part, so that the valuation date moved on by the years,
   // then the months, then the days reaches the exit date.
   static std::string AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate);
+  // The valuation date moved to the pattern's payment day (monthly) or payment day and month
+  // (quarterly), the day kept within the month; other patterns pay from the valuation date.
+  static TDateTime QuarterOneDate(const VRentReceived& rentReceived, TDateTime valuationDate);
 
  private:
   void WriteProperty(pugi::xml_node element, VProperty& property);
@@ -28,8 +36,15 @@ class VPISCES15Writer : public VPISCESWriterBase {
   // name in floors_ is the "Level" written.
   void WriteFloors(pugi::xml_node element, const VProperty& property);
   void WriteJob(pugi::xml_node job, VProperty& property);
+  void WriteTenureInterests(pugi::xml_node job, VProperty& property);
+  void WriteUnit(pugi::xml_node element, VUnit& unit, int position, VProperty& property);
+  void WriteInterest(pugi::xml_node interest, const VUnit& unit);
+  void WriteBreaks(pugi::xml_node interest, const VBreakSchedule& breaks);
+  void WriteRentPayment(pugi::xml_node parent, const VRentReceived& rentReceived);
+  void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
 
   std::vector<std::string> floors_;  // of the property being written
+  TDateTime valuationDate_ = 0;      // of the property being written
 };
 
 }  // namespace brantor

@@ -8,12 +8,15 @@
 #include <sstream>
 
 #include "core/model/areas/area.h"
+#include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/error.h"
 #include "core/runtime/progress.h"
+#include "core/runtime/text_compare.h"
+#include "core/runtime/text_conversions.h"
 #include "engine/dcf/dcf.h"
 #include "files/container/zip_archive.h"
 #include "files/pisces/pisces_figures.h"
@@ -75,6 +78,52 @@ class PISCES15WriterTest : public ::testing::Test {
     data_.Model.Portfolio.Name = "North Fund";
     AddProperty("Abbey Parade", "P-1", {{"Ground", " first "}, {"FIRST"}});
     AddProperty("Mill House", "P-2", {{"Basement"}});
+    LetFirstUnit(*data_.Model.Portfolio.Properties.GetItem(0));
+  }
+
+  // Unit 1 of the property let with every lease fact the 1.5 document carries; unit 2 stays
+  // vacant, with no lease start.
+  static void LetFirstUnit(VProperty& property) {
+    auto tenure = property.Tenures.NewTenure();
+    tenure->Name = "Freehold";
+    property.Tenures.Add(tenure.release());
+    VUnit& unit = *property.Units.GetItem(0);
+    unit.TenureRef.SetObject(*property.Tenures.GetItem(0));
+    unit.Name = "Shop 1";
+    unit.Tenant = "Baker Ltd";
+    unit.Ref = "U-1";
+    unit.CurrentRent = Money::FromDouble(25000);
+    unit.ERV.Value = 27500;
+    unit.Lease.StartDate = EncodeDate(2008, 6, 24);
+    unit.Lease.ExpiryDate = EncodeDate(2023, 6, 23);
+    unit.Lease.ReviewFrequency = 5;
+    unit.NextReviewDate = EncodeDate(2013, 6, 24);
+    unit.RentFreePeriod = 6;
+    unit.FinalVoidPeriod = 3;
+    unit.RentReceived.Recurrence = TRentRecurrence::Quarterly;
+    unit.RentReceived.DayOfMonth = 31;
+    unit.RentReceived.MonthOfYear = 6;
+    const struct {
+      int year;
+      bool tenant, landlord;
+    } breaks[] = {{2011, false, false}, {2013, true, false}, {2018, true, true}};
+    for (const auto& b : breaks) {
+      auto brk = std::make_unique<VBreak>();
+      brk->Date = EncodeDate(b.year, 6, 24);
+      brk->Tenant = b.tenant;
+      brk->Landlord = b.landlord;
+      unit.Breaks.Add(std::move(brk));
+    }
+    unit.Breaks.SetActiveBreakIndex(1);
+    VArea& ground = unit.Areas.GetArea(0);
+    ground.Description = "Sales";
+    ground.Type = TAreaType::Retail;
+    ground.Area = 120.5;
+    ground.Rate = 200;
+    ground.Adjustment = -10;
+    unit.Areas.GetArea(1).Area = 80;
+    property.Units.GetItem(1)->Name = "Upper floors";
+    property.Units.GetItem(1)->RentFreePeriod = 3;
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -158,6 +207,34 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       {"string(/Pisces/Group/Property[1]/Floor[@Level='1'])", "Ground"},
       {"count(/Pisces/Group/Property[2]/Floor)", "1"},
       {"string(/Pisces/Group/Property[2]/Floor[@Level='0'])", "Basement"},
+      // Each area's FloorIndex is the Level of its floor in its own property.
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/Area[1]/@FloorIndex)", "1"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/Area[2]/@FloorIndex)", "0"},
+      {"string(/Pisces/Group/Property[2]/Job/Unit[1]/Area[1]/@FloorIndex)", "0"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/Area[1]/@Type)", "2"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/AreaAdjustment/@AreaIndices)", "1"},
+      {"count(/Pisces/Group/Property[1]/Job/Unit[1]/AreaAdjustment)", "1"},
+      {"string(/Pisces/Group/Property[1]/Job/TenureInterest[@Index='1']/@Type)", "1"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/IncomeApportionment/@TenureInterestIndex)",
+       "1"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/@ERV)", "27500.000"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[2]/@Index)", "2"},
+      // 24/06/2008 + 6 months rent free.
+      {"string(//Unit[1]/Job/Interest/@RentStartDate)", "24/12/2008"},
+      {"string(//Unit[1]/Job/Interest/@EndVoidPeriod)", "0/3/0"},
+      {"string(//Unit[1]/Job/Interest/@NextReview)", "24/06/2013"},
+      // Quarterly on the 31st of June: the day kept within June of the valuation year.
+      {"string(//Unit[1]/Job/Interest/RentPayment/@Qtr1Date)", "30/06/2010"},
+      {"string(//Unit[1]/Job/Interest/RentPayment/@Periodicity)", "5"},
+      // A break with neither option is left out but still counts for the active one.
+      {"count(//Unit[1]/Job/Interest/Break)", "2"},
+      {"string(//Unit[1]/Job/Interest/Break[1]/@WhoseOption)", "1"},
+      {"string(//Unit[1]/Job/Interest/Break[1]/@Active)", "TRUE"},
+      {"string(//Unit[1]/Job/Interest/Break[2]/@WhoseOption)", "3"},
+      {"string(//Unit[1]/Job/Interest/Break[2]/@Active)", "FALSE"},
+      // A vacant unit: no review date, and no rent start from an unknown lease start.
+      {"string(/Pisces/Group/Property[1]/Job/Unit[2]/Job/Interest/@NextReview)", "-"},
+      {"count(/Pisces/Group/Property[1]/Job/Unit[2]/Job/Interest/@RentStartDate)", "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
@@ -181,7 +258,8 @@ TEST_F(PISCES15WriterTest, ChecksumCountsTheElementsWritten) {
       EXPECT_EQ(pugi::xpath_query(count.c_str()).evaluate_number(doc), attribute.as_int())
           << properties << " " << attribute.name();
     }
-    EXPECT_EQ(attributes, properties >= 2 ? 4 : 3);
+    // Property, TenureInterest, Interest, Job, Unit and DCFValuationMethod, and Group.
+    EXPECT_EQ(attributes, properties >= 2 ? 7 : 6);
     EXPECT_EQ(std::string(checksum.first_attribute().name()),
               properties >= 2 ? "Group" : "Property");
   }
@@ -207,8 +285,41 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
     EXPECT_EQ(copy.Name, original.Name);
     EXPECT_EQ(copy.Ref, original.Ref);
     EXPECT_EQ(copy.Date, original.Date);
+    ASSERT_EQ(copy.Units.GetCount(), original.Units.GetCount());
+    for (int u = 0; u < copy.Units.GetCount(); ++u) {
+      const VUnit& a = *original.Units.GetItem(u);
+      const VUnit& b = *copy.Units.GetItem(u);
+      EXPECT_EQ(b.Name, a.Name);
+      EXPECT_EQ(b.Ref, a.Ref);
+      EXPECT_EQ(b.Tenant, a.Tenant);
+      EXPECT_EQ(b.CurrentRent, a.CurrentRent);
+      EXPECT_EQ(b.ERV.Value, a.ERV.Value);
+      EXPECT_EQ(b.Lease.StartDate, a.Lease.StartDate);
+      EXPECT_EQ(b.Lease.ExpiryDate, a.Lease.ExpiryDate);
+      EXPECT_EQ(b.Lease.ReviewFrequency, a.Lease.ReviewFrequency);
+      EXPECT_EQ(b.FinalVoidPeriod, a.FinalVoidPeriod);
+      // A rent free with no lease start to count from is not carried.
+      EXPECT_EQ(b.RentFreePeriod, IsEmptyDate(a.Lease.StartDate) ? 0 : a.RentFreePeriod);
+      ASSERT_EQ(b.Areas.GetCount(), a.Areas.GetCount());
+      for (int i = 0; i < a.Areas.GetCount(); ++i) {
+        EXPECT_TRUE(
+            SameText(TrimText(b.Areas.GetArea(i).Floor), TrimText(a.Areas.GetArea(i).Floor)))
+            << a.Areas.GetArea(i).Floor;
+        EXPECT_EQ(b.Areas.GetArea(i).Area, a.Areas.GetArea(i).Area);
+        EXPECT_EQ(b.Areas.GetArea(i).Rate, a.Areas.GetArea(i).Rate);
+        EXPECT_EQ(b.Areas.GetArea(i).Adjustment, a.Areas.GetArea(i).Adjustment);
+      }
+    }
   }
-  // Not yet carried: units, tenures, costs and valuation figures are not written.
+  // The breaks with an option come back, the active one still active.
+  const VBreakSchedule& breaks =
+      read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0)->Breaks;
+  ASSERT_EQ(breaks.GetCount(), 2);
+  EXPECT_EQ(breaks.GetBreak(0).Date, EncodeDate(2013, 6, 24));
+  EXPECT_TRUE(breaks.GetBreak(0).Tenant && !breaks.GetBreak(0).Landlord);
+  EXPECT_EQ(breaks.GetActiveBreakIndex(), 0);
+  EXPECT_TRUE(breaks.GetBreak(1).Tenant && breaks.GetBreak(1).Landlord);
+  // Not yet carried: rent steps, head leases, cap rates, costs and valuation figures.
 }
 
 TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
