@@ -6,6 +6,7 @@
 #include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/date_arithmetic.h"
@@ -23,6 +24,33 @@
 namespace brantor {
 
 namespace n = pisces_names;
+
+namespace {
+
+// "-" stands for no review to come.
+void SetNextReviewAttribute(pugi::xml_node node, TDateTime date) {
+  if (IsEmptyDate(date)) {
+    node.append_attribute(n::NextReview) = "-";
+  } else {
+    SetDateAttribute(node, n::NextReview, date);
+  }
+}
+
+const char* LeaseholdBasisCode(const VHeadLease& headLease) {
+  if (headLease.HeadRent == THeadRentMethod::AsWhen) return "2";
+  if (headLease.HeadRent != THeadRentMethod::Profile) return "0";
+  if (!headLease.Geared) return "4";
+  switch (headLease.HeadRentGearedTo) {
+    case THeadRentGearedTo::RentalValue:
+      return "1";
+    case THeadRentGearedTo::PassingRent:
+      return "3";
+    default:
+      return "0";
+  }
+}
+
+}  // namespace
 
 bool VPISCES15Writer::Write(VData& data) {
   Model = &data.Model;
@@ -128,7 +156,28 @@ void VPISCES15Writer::WriteTenureInterests(pugi::xml_node job, VProperty& proper
     element.append_child(pugi::node_pcdata).set_value(tenure.Name.c_str());
     element.append_attribute(n::Index) = std::to_string(i + 1).c_str();
     element.append_attribute(n::Type) = tenure.HasHeadLease() ? "2" : "1";
+    if (tenure.HasHeadLease()) WriteHeadLease(element, tenure.RequireHeadLease());
   }
+}
+
+void VPISCES15Writer::WriteHeadLease(pugi::xml_node element, const VHeadLease& headLease) {
+  WriteRentPayment(element.append_child(n::RentPayment), headLease.RentReceived);
+  element.append_attribute(n::LeaseholdBasis) = LeaseholdBasisCode(headLease);
+  element.append_attribute(n::BaseRent) =
+      FloatToText3(headLease.MinimumRent.BaseRent.ToDouble()).c_str();
+  element.append_attribute(n::Margin) =
+      FloatToText3(headLease.MinimumRent.Margin.ToDouble()).c_str();
+  element.append_attribute(n::HeadRentPercentage) =
+      FloatToText3(headLease.HeadRent == THeadRentMethod::AsWhen ? headLease.HeadRentPercentage
+                                                                 : headLease.Gearing)
+          .c_str();
+  SetDateAttribute(element, n::LeaseStartDate, headLease.Lease.StartDate);
+  SetNextReviewAttribute(element, headLease.NextReviewDate);
+  SetDateAttribute(element, n::ExpiryDate, headLease.Lease.ExpiryDate);
+  element.append_attribute(n::ReviewFrequency) =
+      std::to_string(headLease.Lease.ReviewFrequency).c_str();
+  element.append_attribute(n::Landlord) = headLease.Landlord.c_str();
+  element.append_attribute(n::CurrentRent) = FloatToText3(headLease.CurrentRent.ToDouble()).c_str();
 }
 
 void VPISCES15Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int position,
@@ -148,6 +197,10 @@ void VPISCES15Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int positio
     apportion.append_attribute(n::TenureInterestIndex) =
         std::to_string(property.Tenures.IndexOf(tenure) + 1).c_str();
   }
+  pugi::xml_node overRented = element.append_child(n::ValueOverRented);
+  WriteID(overRented);
+  overRented.append_attribute(n::Enabled) = BoolToText(unit.Overage.Enabled).c_str();
+  SetDateAttribute(overRented, n::EndDate, unit.Overage.EndDate);
   WriteAreas(element, unit.Areas);
   Checksum.Add(n::Unit);
 }
@@ -164,11 +217,7 @@ void VPISCES15Writer::WriteInterest(pugi::xml_node interest, const VUnit& unit) 
   interest.append_attribute(n::ReviewPercentage) = FloatToText3(unit.Gearing).c_str();
   SetDateAttribute(interest, n::LeaseStartDate, unit.Lease.StartDate);
   SetDateAttribute(interest, n::ExpiryDate, unit.Lease.ExpiryDate);
-  if (IsEmptyDate(unit.NextReviewDate)) {
-    interest.append_attribute(n::NextReview) = "-";
-  } else {
-    SetDateAttribute(interest, n::NextReview, unit.NextReviewDate);
-  }
+  SetNextReviewAttribute(interest, unit.NextReviewDate);
   interest.append_attribute(n::ReviewFrequency) =
       std::to_string(unit.Lease.ReviewFrequency).c_str();
   interest.append_attribute(n::EndVoidPeriod) = PeriodToDMYText(0, unit.FinalVoidPeriod, 0).c_str();
@@ -182,7 +231,28 @@ void VPISCES15Writer::WriteInterest(pugi::xml_node interest, const VUnit& unit) 
   WriteID(note);
   note.append_child(pugi::node_pcdata).set_value(unit.Notes.c_str());
   WriteBreaks(interest, unit.Breaks);
+  WriteRents(interest, unit);
   Checksum.Add(n::Interest);
+}
+
+void VPISCES15Writer::WriteRents(pugi::xml_node interest, const VUnit& unit) {
+  if (!unit.RentalProfile.Auto) {
+    for (int i = 0; i < unit.RentalProfile.GetCount(); ++i) {
+      const VRentalRow& row = unit.RentalProfile.GetRow(i);
+      if (row.Basis != TRentBasis::Amount) continue;
+      pugi::xml_node rent = interest.append_child(n::Rent);
+      WriteID(rent);
+      SetDateAttribute(rent, n::Date, row.Date);
+      rent.append_attribute(n::Amount) = FloatToText3(row.Amount).c_str();
+    }
+  }
+  if (unit.OutstandingRR && !(unit.NextReviewDate > valuationDate_)) {
+    pugi::xml_node custom = interest.append_child(n::Custom);
+    custom.append_attribute(n::System) = n::Vardel;
+    pugi::xml_node category = custom.append_child(n::VardelTenantCategory);
+    category.append_attribute(n::Type) = n::OutstandingRR;
+    category.append_attribute(n::Class) = FloatToStr(unit.AnticipatedRent).c_str();
+  }
 }
 
 void VPISCES15Writer::WriteBreaks(pugi::xml_node interest, const VBreakSchedule& breaks) {

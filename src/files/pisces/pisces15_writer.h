@@ -10,6 +10,7 @@ namespace brantor {
 
 class VAreaSchedule;
 class VBreakSchedule;
+class VHeadLease;
 class VRentReceived;
 class VUnit;
 
@@ -37,9 +38,12 @@ class VPISCES15Writer : public VPISCESWriterBase {
   void WriteFloors(pugi::xml_node element, const VProperty& property);
   void WriteJob(pugi::xml_node job, VProperty& property);
   void WriteTenureInterests(pugi::xml_node job, VProperty& property);
+  void WriteHeadLease(pugi::xml_node element, const VHeadLease& headLease);
   void WriteUnit(pugi::xml_node element, VUnit& unit, int position, VProperty& property);
   void WriteInterest(pugi::xml_node interest, const VUnit& unit);
   void WriteBreaks(pugi::xml_node interest, const VBreakSchedule& breaks);
+  // The amounts of a profile the user keeps by hand, and a review still outstanding.
+  void WriteRents(pugi::xml_node interest, const VUnit& unit);
   void WriteRentPayment(pugi::xml_node parent, const VRentReceived& rentReceived);
   void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
 

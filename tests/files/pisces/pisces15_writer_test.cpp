@@ -11,6 +11,8 @@
 #include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/error.h"
@@ -79,6 +81,23 @@ class PISCES15WriterTest : public ::testing::Test {
     AddProperty("Abbey Parade", "P-1", {{"Ground", " first "}, {"FIRST"}});
     AddProperty("Mill House", "P-2", {{"Basement"}});
     LetFirstUnit(*data_.Model.Portfolio.Properties.GetItem(0));
+    HoldOnHeadLease(*data_.Model.Portfolio.Properties.GetItem(1));
+  }
+
+  static void HoldOnHeadLease(VProperty& property) {
+    auto tenure = property.Tenures.NewTenure();
+    tenure->Name = "Long leasehold";
+    VHeadLease& headLease = tenure->CreateHeadLease();
+    property.Tenures.Add(tenure.release());
+    headLease.Landlord = "Estate Trust";
+    headLease.HeadRent = THeadRentMethod::Profile;
+    headLease.Geared = true;
+    headLease.HeadRentGearedTo = THeadRentGearedTo::RentalValue;
+    headLease.Gearing = 10;
+    headLease.CurrentRent = Money::FromDouble(1250.5);
+    headLease.Lease.StartDate = EncodeDate(1990, 1, 1);
+    headLease.Lease.ExpiryDate = EncodeDate(2089, 12, 31);
+    headLease.Lease.ReviewFrequency = 25;
   }
 
   // Unit 1 of the property let with every lease fact the 1.5 document carries; unit 2 stays
@@ -115,6 +134,15 @@ class PISCES15WriterTest : public ::testing::Test {
       unit.Breaks.Add(std::move(brk));
     }
     unit.Breaks.SetActiveBreakIndex(1);
+    // Kept by hand: only the amount row is written.
+    unit.RentalProfile.Auto = false;
+    unit.RentalProfile.AddRow(TRentEvent::Review, TRentBasis::Amount, EncodeDate(2013, 6, 24),
+                              Money::FromDouble(31000));
+    unit.RentalProfile.AddRow(TRentEvent::Review, TRentBasis::Current, EncodeDate(2018, 6, 24),
+                              Money());
+    // Outstanding, but the review lies after the valuation date.
+    unit.OutstandingRR = true;
+    unit.Overage.Enabled = true;
     VArea& ground = unit.Areas.GetArea(0);
     ground.Description = "Sales";
     ground.Type = TAreaType::Retail;
@@ -123,7 +151,12 @@ class PISCES15WriterTest : public ::testing::Test {
     ground.Adjustment = -10;
     unit.Areas.GetArea(1).Area = 80;
     property.Units.GetItem(1)->Name = "Upper floors";
-    property.Units.GetItem(1)->RentFreePeriod = 3;
+    VUnit& vacant = *property.Units.GetItem(1);
+    vacant.RentFreePeriod = 3;
+    // Outstanding on the valuation date itself.
+    vacant.OutstandingRR = true;
+    vacant.NextReviewDate = property.Date;
+    vacant.AnticipatedRent = 30000;
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -232,9 +265,22 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       {"string(//Unit[1]/Job/Interest/Break[1]/@Active)", "TRUE"},
       {"string(//Unit[1]/Job/Interest/Break[2]/@WhoseOption)", "3"},
       {"string(//Unit[1]/Job/Interest/Break[2]/@Active)", "FALSE"},
+      {"count(//Unit[1]/Job/Interest/Rent)", "1"},
+      {"string(//Unit[1]/Job/Interest/Rent/@Date)", "24/06/2013"},
+      {"string(//Unit[1]/Job/Interest/Rent/@Amount)", "31000.000"},
+      {"count(//Unit[1]/Job/Interest/Custom)", "0"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[2]/Job/Interest/Custom[@System='VARDEL']/"
+       "VardelTenantCategory[@Type='OutstandingRR']/@Class)",
+       "30000"},
+      {"string(//Unit[1]/ValueOverRented/@Enabled)", "TRUE"},
+      {"string(/Pisces/Group/Property[2]/Job/TenureInterest/@Type)", "2"},
+      {"string(/Pisces/Group/Property[2]/Job/TenureInterest/@LeaseholdBasis)", "1"},
+      {"string(/Pisces/Group/Property[2]/Job/TenureInterest/@HeadRentPercentage)", "10.000"},
+      {"string(/Pisces/Group/Property[2]/Job/TenureInterest/@NextReview)", "-"},
+      {"string(/Pisces/Group/Property[2]/Job/TenureInterest/@CurrentRent)", "1250.500"},
       // A vacant unit: no review date, and no rent start from an unknown lease start.
-      {"string(/Pisces/Group/Property[1]/Job/Unit[2]/Job/Interest/@NextReview)", "-"},
       {"count(/Pisces/Group/Property[1]/Job/Unit[2]/Job/Interest/@RentStartDate)", "0"},
+      {"string(/Pisces/Group/Property[2]/Job/Unit[1]/Job/Interest/@NextReview)", "-"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
@@ -311,6 +357,20 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
       }
     }
   }
+  const VUnit& vacant = *read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(1);
+  EXPECT_TRUE(vacant.OutstandingRR);
+  EXPECT_EQ(vacant.AnticipatedRent, 30000);
+  EXPECT_TRUE(read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0)->Overage.Enabled);
+  const VTenure& tenure = *read.Model.Portfolio.Properties.GetItem(1)->Tenures.GetItem(0);
+  EXPECT_EQ(tenure.Name, "Long leasehold");
+  ASSERT_TRUE(tenure.HasHeadLease());
+  const VHeadLease& headLease = tenure.RequireHeadLease();
+  EXPECT_EQ(headLease.Landlord, "Estate Trust");
+  EXPECT_EQ(headLease.CurrentRent, Money::FromDouble(1250.5));
+  EXPECT_EQ(headLease.Lease.StartDate, EncodeDate(1990, 1, 1));
+  EXPECT_EQ(headLease.Lease.ExpiryDate, EncodeDate(2089, 12, 31));
+  EXPECT_EQ(headLease.Lease.ReviewFrequency, 25);
+  EXPECT_EQ(headLease.HeadRentGearedTo, THeadRentGearedTo::RentalValue);
   // The breaks with an option come back, the active one still active.
   const VBreakSchedule& breaks =
       read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0)->Breaks;
@@ -319,7 +379,8 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
   EXPECT_TRUE(breaks.GetBreak(0).Tenant && !breaks.GetBreak(0).Landlord);
   EXPECT_EQ(breaks.GetActiveBreakIndex(), 0);
   EXPECT_TRUE(breaks.GetBreak(1).Tenant && breaks.GetBreak(1).Landlord);
-  // Not yet carried: rent steps, head leases, cap rates, costs and valuation figures.
+  // Not yet carried: rent steps (read back only when they lie ahead), cap rates, costs and
+  // valuation figures.
 }
 
 TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
