@@ -46,6 +46,9 @@ class VPISCES15Writer : public VPISCESWriterBase {
   void WriteRents(pugi::xml_node interest, const VUnit& unit);
   void WriteRentPayment(pugi::xml_node parent, const VRentReceived& rentReceived);
   void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
+  // The unit's own capitalisation rates, or a bare CapRates when it shares a property's profile.
+  void WriteUnitCapitalValuation(pugi::xml_node job, VUnit& unit, int position);
+  void WriteUnitDCF(pugi::xml_node job, VUnit& unit, int position);
 
   std::vector<std::string> floors_;  // of the property being written
   TDateTime valuationDate_ = 0;      // of the property being written

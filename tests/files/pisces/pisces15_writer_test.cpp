@@ -13,6 +13,7 @@
 #include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
+#include "core/profiles/cap_profile.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/error.h"
@@ -98,6 +99,11 @@ class PISCES15WriterTest : public ::testing::Test {
     headLease.Lease.StartDate = EncodeDate(1990, 1, 1);
     headLease.Lease.ExpiryDate = EncodeDate(2089, 12, 31);
     headLease.Lease.ReviewFrequency = 25;
+    auto* shared = new VCapProfile(&property.CapProfiles);
+    shared->Name = "Prime offices";
+    shared->ExitRate1.Value = 5.5;
+    property.CapProfiles.Add(shared);
+    property.Units.GetItem(0)->CapProfileRef.SetObject(*shared);
   }
 
   // Unit 1 of the property let with every lease fact the 1.5 document carries; unit 2 stays
@@ -143,6 +149,15 @@ class PISCES15WriterTest : public ::testing::Test {
     // Outstanding, but the review lies after the valuation date.
     unit.OutstandingRR = true;
     unit.Overage.Enabled = true;
+    VCapProfile& rates = unit.LocalCapProfile;
+    rates.Method = TCapMethod::Hardcore;
+    rates.Rate1.Value = 6.5;
+    rates.Rate2.Value = 7.25;
+    rates.ExcessRate.Value = 9;
+    rates.ExitRate1.Value = 7.5;
+    rates.ExitRate2.Value = 8;
+    unit.LocalGrowthProfile.StartYear = 2010;
+    unit.LocalGrowthProfile.SetRate(0, 2.5);
     VArea& ground = unit.Areas.GetArea(0);
     ground.Description = "Sales";
     ground.Type = TAreaType::Retail;
@@ -265,6 +280,26 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       {"string(//Unit[1]/Job/Interest/Break[1]/@Active)", "TRUE"},
       {"string(//Unit[1]/Job/Interest/Break[2]/@WhoseOption)", "3"},
       {"string(//Unit[1]/Job/Interest/Break[2]/@Active)", "FALSE"},
+      // A unit's own rates, with its method and the over-rented rate.
+      {"string(//Unit[1]/Job/CapitalValuationMethod/CapRates/@Type)", "Unit"},
+      {"string(//Unit[1]/Job/CapitalValuationMethod/CapRates/@Initial)", "6.5"},
+      {"string(//Unit[1]/Job/CapitalValuationMethod/CapRates/@Reversion)", "7.25"},
+      {"string(//Unit[1]/Job/CapitalValuationMethod/CapRates/Custom/VardelCapRate/@Method)", "1"},
+      {"string(//Unit[1]/Job/CapitalValuationMethod/OverRentedCapRates/@Rate)", "9"},
+      {"string(//Unit[1]/Job/DCFValuationMethod/CapitalValuationMethod/CapRates/@Initial)", "7.5"},
+      {"string(//Unit[1]/Job/DCFValuationMethod/GrowthProfile/@Category)", "1"},
+      {"string(//Unit[1]/Job/DCFValuationMethod/GrowthProfile/GrowthRate/@Rate)", "2.5"},
+      {"string(//Unit[1]/Job/DCFValuationMethod/GrowthProfile/GrowthRate/@Date)", "01/01/2010"},
+      {"count(/Pisces/Group/Property[1]/Job/Unit[1]/@CapitalizationCategory)", "0"},
+      // A unit on a shared profile names it and carries no rates of its own.
+      {"string(/Pisces/Group/Property[2]/Job/Unit/@CapitalizationCategory)", "Prime offices"},
+      {"count(/Pisces/Group/Property[2]/Job/Unit/Job/CapitalValuationMethod/CapRates/@*)", "0"},
+      {"string(/Pisces/Group/Property[2]/Job/Unit/Job/DCFValuationMethod/CapitalValuationMethod/"
+       "CapRates/@CapCategory)",
+       "Prime offices"},
+      {"string(/Pisces/Group/Property[2]/Job/Unit/Job/DCFValuationMethod/CapitalValuationMethod/"
+       "CapRates/@Initial)",
+       "5.5"},
       {"count(//Unit[1]/Job/Interest/Rent)", "1"},
       {"string(//Unit[1]/Job/Interest/Rent/@Date)", "24/06/2013"},
       {"string(//Unit[1]/Job/Interest/Rent/@Amount)", "31000.000"},
@@ -304,8 +339,9 @@ TEST_F(PISCES15WriterTest, ChecksumCountsTheElementsWritten) {
       EXPECT_EQ(pugi::xpath_query(count.c_str()).evaluate_number(doc), attribute.as_int())
           << properties << " " << attribute.name();
     }
-    // Property, TenureInterest, Interest, Job, Unit and DCFValuationMethod, and Group.
-    EXPECT_EQ(attributes, properties >= 2 ? 7 : 6);
+    // Property, TenureInterest, Interest, CapitalValuationMethod, DCFValuationMethod, Job and
+    // Unit, and Group.
+    EXPECT_EQ(attributes, properties >= 2 ? 8 : 7);
     EXPECT_EQ(std::string(checksum.first_attribute().name()),
               properties >= 2 ? "Group" : "Property");
   }
@@ -357,6 +393,21 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
       }
     }
   }
+  const VUnit& let = *read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
+  const VUnit& original = *data_.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
+  const struct {
+    double read, written;
+  } rates[] = {{let.LocalCapProfile.Rate1.Value, original.LocalCapProfile.Rate1.Value},
+               {let.LocalCapProfile.Rate2.Value, original.LocalCapProfile.Rate2.Value},
+               {let.LocalCapProfile.ExcessRate.Value, original.LocalCapProfile.ExcessRate.Value},
+               {let.LocalCapProfile.ExitRate1.Value, original.LocalCapProfile.ExitRate1.Value},
+               {let.LocalCapProfile.ExitRate2.Value, original.LocalCapProfile.ExitRate2.Value},
+               {let.LocalGrowthProfile.GetRate(0), original.LocalGrowthProfile.GetRate(0)}};
+  for (const auto& rate : rates) EXPECT_EQ(rate.read, rate.written);
+  EXPECT_EQ(let.LocalCapProfile.Method, TCapMethod::Hardcore);
+  EXPECT_EQ(let.LocalGrowthProfile.StartYear, 2010);
+  EXPECT_EQ(read.Model.Portfolio.Properties.GetItem(1)->Units.GetItem(0)->CapProfileRef.Get().Name,
+            "Prime offices");
   const VUnit& vacant = *read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(1);
   EXPECT_TRUE(vacant.OutstandingRR);
   EXPECT_EQ(vacant.AnticipatedRent, 30000);
