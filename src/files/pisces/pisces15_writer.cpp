@@ -5,6 +5,7 @@
 #include "core/model/areas/area.h"
 #include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
+#include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
@@ -157,6 +158,7 @@ void VPISCES15Writer::WriteJob(pugi::xml_node job, VProperty& property) {
       AnalysisPeriodText(property.Date, settings.ExitDate).c_str();
   dcf.append_attribute(n::DiscountRate) = FloatToStr(settings.DiscountRate).c_str();
   dcf.append_attribute(n::IRR) = FloatToStr(settings.IRR).c_str();
+  WriteAdjustments(job, property, nullptr);
   Checksum.Add(n::Job);
 }
 
@@ -219,6 +221,7 @@ void VPISCES15Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int positio
   WriteID(overRented);
   overRented.append_attribute(n::Enabled) = BoolToText(unit.Overage.Enabled).c_str();
   SetDateAttribute(overRented, n::EndDate, unit.Overage.EndDate);
+  WriteAdjustments(element, property, &unit);
   WriteAreas(element, unit.Areas);
   Checksum.Add(n::Unit);
 }
@@ -410,6 +413,35 @@ void VPISCES15Writer::WriteUnitDCF(pugi::xml_node job, VUnit& unit, int position
   WriteID(rate);
   rate.append_attribute(n::Rate) = FloatToStr(growthProfile.GetRate(0)).c_str();
   SetDateAttribute(rate, n::Date, EncodeDate(growthProfile.StartYear, 1, 1));
+}
+
+void VPISCES15Writer::WriteAdjustments(pugi::xml_node parent, VProperty& property,
+                                       const VUnit* unit) {
+  for (const TCostType type : {TCostType::Capital, TCostType::Income}) {
+    for (VCost* cost : property.Costs.Items()) {
+      if (cost->Type != type) continue;
+      if (unit != nullptr ? !cost->IsForUnit(*unit) : !cost->IsForProperty()) continue;
+      if (type == TCostType::Capital) {
+        pugi::xml_node element = parent.append_child(n::CapitalAdjustment);
+        WriteAdjustment(element, *cost);
+        element.append_attribute(n::DiscountRate) = FloatToText3(cost->DiscountRate).c_str();
+        element.append_attribute(n::Amount) = FloatToText3(-cost->Amount).c_str();
+      } else {
+        pugi::xml_node element = parent.append_child(n::RevenueAdjustment);
+        element.append_attribute(n::Amount) = FloatToText3(-cost->Amount).c_str();
+        WriteAdjustment(element, *cost);
+      }
+    }
+  }
+}
+
+void VPISCES15Writer::WriteAdjustment(pugi::xml_node element, const VCost& cost) {
+  WriteID(element);
+  SetNodeText(element, cost.Name);
+  SetDateAttribute(element, n::StartDate, cost.Date);
+  SetDateAttribute(element, n::EndDate, cost.Recurrence.EndDate);
+  element.append_attribute(n::Frequency) = GetFrequencyCode(cost.Recurrence).c_str();
+  element.append_attribute(n::Basis) = GetBasisCode(cost.Basis).c_str();
 }
 
 std::string VPISCES15Writer::AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate) {

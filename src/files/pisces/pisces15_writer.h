@@ -10,6 +10,7 @@ namespace brantor {
 
 class VAreaSchedule;
 class VBreakSchedule;
+class VCost;
 class VHeadLease;
 class VRentReceived;
 class VUnit;
@@ -49,6 +50,10 @@ class VPISCES15Writer : public VPISCESWriterBase {
   // The unit's own capitalisation rates, or a bare CapRates when it shares a property's profile.
   void WriteUnitCapitalValuation(pugi::xml_node job, VUnit& unit, int position);
   void WriteUnitDCF(pugi::xml_node job, VUnit& unit, int position);
+  // The capital costs, then the income costs, of the unit, or of the whole property when unit
+  // is null; amounts leave with the opposite sign.
+  void WriteAdjustments(pugi::xml_node parent, VProperty& property, const VUnit* unit);
+  void WriteAdjustment(pugi::xml_node element, const VCost& cost);
 
   std::vector<std::string> floors_;  // of the property being written
   TDateTime valuationDate_ = 0;      // of the property being written

@@ -10,6 +10,7 @@
 #include "core/model/areas/area.h"
 #include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
+#include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
@@ -166,6 +167,25 @@ class PISCES15WriterTest : public ::testing::Test {
     ground.Adjustment = -10;
     unit.Areas.GetArea(1).Area = 80;
     property.Units.GetItem(1)->Name = "Upper floors";
+    const struct {
+      const char* name;
+      TCostType type;
+      double amount;
+      bool forUnit;
+    } costs[] = {{"Refit", TCostType::Capital, 500, true},
+                 {"Service charge", TCostType::Income, 1200, false},
+                 {"Signage", TCostType::Income, 80, true},
+                 {"Roof", TCostType::Capital, 9000, false}};
+    for (const auto& c : costs) {
+      auto cost = property.Costs.NewCost();
+      cost->Name = c.name;
+      cost->Type = c.type;
+      cost->Amount = c.amount;
+      cost->Date = EncodeDate(2011, 1, 1);
+      cost->Recurrence.Type = TRecurrenceType::Yearly;
+      if (c.forUnit) cost->ApplyUnitRef.SetObject(unit);
+      property.Costs.Add(cost.release());
+    }
     VUnit& vacant = *property.Units.GetItem(1);
     vacant.RentFreePeriod = 3;
     // Outstanding on the valuation date itself.
@@ -280,6 +300,18 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       {"string(//Unit[1]/Job/Interest/Break[1]/@Active)", "TRUE"},
       {"string(//Unit[1]/Job/Interest/Break[2]/@WhoseOption)", "3"},
       {"string(//Unit[1]/Job/Interest/Break[2]/@Active)", "FALSE"},
+      // Capital costs before income costs, each under the unit it applies to or the property.
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/CapitalAdjustment/text())", "Refit"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/CapitalAdjustment/@Amount)", "-500.000"},
+      {"string(/Pisces/Group/Property[1]/Job/Unit[1]/RevenueAdjustment/text())", "Signage"},
+      {"count(/Pisces/Group/Property[1]/Job/Unit[2]/CapitalAdjustment)", "0"},
+      {"count(/Pisces/Group/Property[1]/Job/CapitalAdjustment)", "1"},
+      {"string(/Pisces/Group/Property[1]/Job/CapitalAdjustment/text())", "Roof"},
+      {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@Amount)", "-1200.000"},
+      {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@StartDate)", "01/01/2011"},
+      {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@Frequency)", "A"},
+      {"string(name(/Pisces/Group/Property[1]/Job/RevenueAdjustment/preceding-sibling::*[1]))",
+       "CapitalAdjustment"},
       // A unit's own rates, with its method and the over-rented rate.
       {"string(//Unit[1]/Job/CapitalValuationMethod/CapRates/@Type)", "Unit"},
       {"string(//Unit[1]/Job/CapitalValuationMethod/CapRates/@Initial)", "6.5"},
@@ -408,6 +440,21 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
   EXPECT_EQ(let.LocalGrowthProfile.StartYear, 2010);
   EXPECT_EQ(read.Model.Portfolio.Properties.GetItem(1)->Units.GetItem(0)->CapProfileRef.Get().Name,
             "Prime offices");
+  // Costs keep their names, amounts, types and the unit they apply to.
+  VProperty& readProperty = *read.Model.Portfolio.Properties.GetItem(0);
+  VProperty& writtenProperty = *data_.Model.Portfolio.Properties.GetItem(0);
+  ASSERT_EQ(readProperty.Costs.GetCount(), writtenProperty.Costs.GetCount());
+  for (VCost* written : writtenProperty.Costs.Items()) {
+    VCost* match = nullptr;
+    for (VCost* cost : readProperty.Costs.Items()) {
+      if (cost->Name == written->Name) match = cost;
+    }
+    ASSERT_NE(match, nullptr) << written->Name;
+    EXPECT_EQ(match->Amount, written->Amount) << written->Name;
+    EXPECT_EQ(match->Type, written->Type) << written->Name;
+    EXPECT_EQ(match->Date, written->Date) << written->Name;
+    EXPECT_EQ(match->IsForProperty(), written->IsForProperty()) << written->Name;
+  }
   const VUnit& vacant = *read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(1);
   EXPECT_TRUE(vacant.OutstandingRR);
   EXPECT_EQ(vacant.AnticipatedRent, 30000);
@@ -430,8 +477,8 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
   EXPECT_TRUE(breaks.GetBreak(0).Tenant && !breaks.GetBreak(0).Landlord);
   EXPECT_EQ(breaks.GetActiveBreakIndex(), 0);
   EXPECT_TRUE(breaks.GetBreak(1).Tenant && breaks.GetBreak(1).Landlord);
-  // Not yet carried: rent steps (read back only when they lie ahead), cap rates, costs and
-  // valuation figures.
+  // Not carried: rent steps (read back only when they lie ahead); a cost's explicit amount, as
+  // the model holds none to write. Not yet written: the property's valuation figures.
 }
 
 TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
