@@ -415,13 +415,13 @@ TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
       // A rent free with no lease start to count from is not carried.
       EXPECT_EQ(b.RentFreePeriod, IsEmptyDate(a.Lease.StartDate) ? 0 : a.RentFreePeriod);
       ASSERT_EQ(b.Areas.GetCount(), a.Areas.GetCount());
-      for (int i = 0; i < a.Areas.GetCount(); ++i) {
+      for (int area = 0; area < a.Areas.GetCount(); ++area) {
         EXPECT_TRUE(
-            SameText(TrimText(b.Areas.GetArea(i).Floor), TrimText(a.Areas.GetArea(i).Floor)))
-            << a.Areas.GetArea(i).Floor;
-        EXPECT_EQ(b.Areas.GetArea(i).Area, a.Areas.GetArea(i).Area);
-        EXPECT_EQ(b.Areas.GetArea(i).Rate, a.Areas.GetArea(i).Rate);
-        EXPECT_EQ(b.Areas.GetArea(i).Adjustment, a.Areas.GetArea(i).Adjustment);
+            SameText(TrimText(b.Areas.GetArea(area).Floor), TrimText(a.Areas.GetArea(area).Floor)))
+            << a.Areas.GetArea(area).Floor;
+        EXPECT_EQ(b.Areas.GetArea(area).Area, a.Areas.GetArea(area).Area);
+        EXPECT_EQ(b.Areas.GetArea(area).Rate, a.Areas.GetArea(area).Rate);
+        EXPECT_EQ(b.Areas.GetArea(area).Adjustment, a.Areas.GetArea(area).Adjustment);
       }
     }
   }
