@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace brantor {
+
+// The cell editors of every grid, chosen by the column's kind: a line edit for texts, numbers,
+// money and dates, a drop-down list for references; check boxes toggle in place. A number that
+// cannot be read empties the cell; a date that cannot be read is refused with a warning and
+// empties the cell too.
+class TGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  explicit TGridDelegate(QObject* parent = nullptr);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+  // The editor open now, if any.
+  QWidget* OpenEditor() const { return editor_; }
+  // Check boxes toggle only while the grid may be edited.
+  void SetEditable(bool editable) { editable_ = editable; }
+  // Shows "Invalid date."; a warning box unless replaced.
+  std::function<void(const QString&)> Warn;
+
+ private:
+  mutable QPointer<QWidget> editor_;
+  bool editable_ = false;
+};
+
+}  // namespace brantor

@@ -1,0 +1,36 @@
+#include "views/grid_footer.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "core/runtime/number_format.h"
+#include "views/grid_data_source.h"
+#include "views/grid_view.h"
+
+namespace brantor {
+
+TGridFooter::TGridFooter(TGridView& view) : QWidget(&view), view_(view) {}
+
+QString TGridFooter::Text(int column) const {
+  const TGridDataSource* source = view_.Source();
+  if (source == nullptr || !source->Column(column).Summed) return {};
+  return QString::fromStdString(
+      FormatFloat(source->Column(column).Format, source->ColumnSum(column)));
+}
+
+void TGridFooter::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const TGridDataSource* source = view_.Source();
+  if (source == nullptr) return;
+  const QHeaderView& header = *view_.horizontalHeader();
+  const int offset = view_.verticalHeader()->isVisible() ? view_.verticalHeader()->width() : 0;
+  for (int column = 0; column < source->ColumnCount(); ++column) {
+    if (header.isSectionHidden(column)) continue;
+    const QRect cell(offset + header.sectionViewportPosition(column), 0,
+                     header.sectionSize(column) - 4, height());
+    painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, Text(column));
+  }
+}
+
+}  // namespace brantor

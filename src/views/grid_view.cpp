@@ -1,0 +1,116 @@
+#include "views/grid_view.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "views/grid_data_source.h"
+#include "views/grid_delegate.h"
+#include "views/grid_footer.h"
+
+namespace brantor {
+
+namespace {
+const QColor kQuickEditRows(192, 220, 192);
+}
+
+TGridView::TGridView(QWidget* parent)
+    : QTableView(parent), delegate_(new TGridDelegate(this)), footer_(new TGridFooter(*this)) {
+  setItemDelegate(delegate_);
+  setAlternatingRowColors(true);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+          &TGridView::ChooseColumns);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, qOverload<>(&QWidget::update));
+  connect(horizontalHeader(), &QHeaderView::sectionMoved, footer_, qOverload<>(&QWidget::update));
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
+  footer_->hide();
+  SetQuickEdit(false, false, {});
+}
+
+void TGridView::SetSource(TGridDataSource* source) {
+  source_ = source;
+  setModel(source);
+  if (source == nullptr) return;
+  connect(source, &QAbstractItemModel::modelReset, footer_, qOverload<>(&QWidget::update));
+  connect(source, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
+  UpdateFooter();
+}
+
+void TGridView::SetQuickEdit(bool on, bool newItemRow, const QString& newItemPrompt) {
+  if (!on) PostEdit();
+  quickEdit_ = on;
+  delegate_->SetEditable(on);
+  setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+  QPalette colours = palette();
+  colours.setColor(QPalette::AlternateBase,
+                   on ? kQuickEditRows : colours.color(QPalette::ToolTipBase));
+  setPalette(colours);
+  if (source_ != nullptr) source_->SetNewItemRow(on && newItemRow, newItemPrompt);
+}
+
+void TGridView::PostEdit() {
+  QWidget* editor = delegate_->OpenEditor();
+  if (editor == nullptr || state() != QAbstractItemView::EditingState) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+int TGridView::FocusedRecord() const {
+  const QModelIndex current = currentIndex();
+  if (source_ == nullptr || !current.isValid() || current.row() >= source_->RecordCount())
+    return -1;
+  return current.row();
+}
+
+void TGridView::FocusRecord(int record) {
+  if (source_ == nullptr || record < 0 || record >= source_->RecordCount()) {
+    setCurrentIndex({});
+    return;
+  }
+  const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+  setCurrentIndex(source_->index(record, column));
+}
+
+void TGridView::updateGeometries() {
+  QTableView::updateGeometries();
+  UpdateFooter();
+}
+
+void TGridView::UpdateFooter() {
+  bool summed = false;
+  for (int column = 0; source_ != nullptr && column < source_->ColumnCount(); ++column)
+    summed = summed || source_->Column(column).Summed;
+  const int footerHeight = summed ? horizontalHeader()->height() : 0;
+  if (viewportMargins().bottom() != footerHeight) setViewportMargins(0, 0, 0, footerHeight);
+  footer_->setVisible(summed);
+  if (!summed) return;
+  const QRect area = viewport()->geometry();
+  footer_->setGeometry(frameWidth(), area.bottom() + 1, width() - 2 * frameWidth(), footerHeight);
+  footer_->update();
+}
+
+void TGridView::ChooseColumns(const QPoint& position) {
+  if (source_ == nullptr) return;
+  QMenu menu(this);
+  for (int column = 0; column < source_->ColumnCount(); ++column) {
+    QAction* action = menu.addAction(source_->Column(column).Caption);
+    action->setCheckable(true);
+    action->setChecked(!isColumnHidden(column));
+    connect(action, &QAction::toggled, this,
+            [this, column](bool shown) { setColumnHidden(column, !shown); });
+  }
+  menu.exec(horizontalHeader()->mapToGlobal(position));
+}
+
+bool IsMouseOverRecordCell(const TGridView& view) {
+  const QPoint point = view.viewport()->mapFromGlobal(QCursor::pos());
+  if (!view.viewport()->rect().contains(point)) return false;
+  const QModelIndex index = view.indexAt(point);
+  return index.isValid() && view.Source() != nullptr && index.row() < view.Source()->RecordCount();
+}
+
+}  // namespace brantor

@@ -1,0 +1,253 @@
+#include "views/grid_data_source.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/runtime/text_conversions.h"
+#include "views/grid_delegate.h"
+#include "views/grid_footer.h"
+#include "views/grid_view.h"
+#include "views/temp_file.h"
+#include "views/toy_list.h"
+
+namespace brantor {
+namespace {
+
+using testing::ToyItem;
+using testing::ToySource;
+
+class ToyGrid : public ::testing::Test {
+ protected:
+  ToyGrid() {
+    source.Other = &other;
+    source.List = &list;
+    for (const char* name : {"A", "B", "C"}) {
+      auto* item = new ToyItem;
+      item->Name = name;
+      list.Add(item);
+    }
+    source.DataChanged();
+    QObject::connect(&source, &QAbstractItemModel::modelReset, [this] { ++resets; });
+    QObject::connect(&source, &QAbstractItemModel::dataChanged, [this] { ++cellChanges; });
+  }
+
+  VObjectListOf<ToyItem> list{nullptr, true};
+  VObject defaultPartner;
+  VObject other;
+  ToySource source{defaultPartner};
+  int resets = 0;
+  int cellChanges = 0;
+};
+
+TEST(GridDataSource, AnUnboundSourceHasNoRecords) {
+  VObject partner;
+  ToySource source(partner);
+  EXPECT_EQ(source.RecordCount(), 0);
+  EXPECT_EQ(source.rowCount(), 0);
+  EXPECT_FALSE(source.data(source.index(0, testing::kName), Qt::DisplayRole).isValid());
+}
+
+TEST_F(ToyGrid, DataBeyondTheRecordsIsEmpty) {
+  EXPECT_EQ(source.rowCount(), 3);
+  EXPECT_FALSE(source.GetValue(3, testing::kName).isValid());
+  EXPECT_FALSE(source.GetValue(0, testing::kToyColumns).isValid());
+  EXPECT_EQ(source.data(source.index(1, testing::kName), Qt::DisplayRole).toString(), "B");
+}
+
+// A null value, as an emptied cell gives, clears the field to its kind's empty value.
+TEST_F(ToyGrid, ClearingACellStoresTheEmptyValueOfItsKind) {
+  list.GetItem(0)->Partner = &other;
+  for (int column = 0; column < testing::kToyColumns; ++column)
+    source.SetValue(0, column, QVariant());
+  const ToyItem& item = *list.GetItem(0);
+  EXPECT_EQ(item.Name, "");
+  EXPECT_FALSE(item.Flag);
+  EXPECT_EQ(item.Amount.Raw(), 0);
+  EXPECT_EQ(item.Rate, 0.0);
+  EXPECT_TRUE(IsEmptyDate(item.Start));
+  EXPECT_EQ(item.Partner, nullptr);  // the default reference
+  EXPECT_EQ(source.DisplayText(0, testing::kPartner, source.GetValue(0, testing::kPartner)),
+            "Default");
+}
+
+TEST_F(ToyGrid, SetValueChangesOneRecordWhileAppendInsertAndDeleteReset) {
+  source.SetValue(1, testing::kName, QString("Bee"));
+  EXPECT_EQ(list.GetItem(1)->Name, "Bee");
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(cellChanges, 1);
+  EXPECT_TRUE(source.Modified);
+
+  int changes = 0;
+  source.OnChange = [&](TGridDataSource&) { ++changes; };
+  EXPECT_EQ(source.Append(), 3);
+  EXPECT_EQ(source.Insert(1), 1);
+  EXPECT_EQ(list.GetItem(1)->Name, "");
+  EXPECT_EQ(list.GetItem(2)->Name, "Bee");
+  source.Delete(0);
+  EXPECT_EQ(list.GetCount(), 4);
+  EXPECT_EQ(resets, 3);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(ToyGrid, CellsShowTheirValuesFormattedByKind) {
+  ToyItem& item = *list.GetItem(0);
+  item.Amount = Money::FromRaw(12345678000);  // 1,234,567.8
+  item.Start = XMLTextToDate("2010-03-05") + 0.75;
+  auto shown = [&](int column) {
+    return source.data(source.index(0, column), Qt::DisplayRole).toString();
+  };
+  EXPECT_EQ(shown(testing::kAmount), "1,234,568");
+  EXPECT_EQ(shown(testing::kRate), "6.500%");
+  EXPECT_EQ(shown(testing::kStart), "05/03/2010");
+  EXPECT_EQ(source.data(source.index(0, testing::kFlag), Qt::CheckStateRole).toInt(), Qt::Checked);
+  item.Start = 0;
+  EXPECT_EQ(shown(testing::kStart), "");
+}
+
+// The footer adds the column up: 3 items of 5 each.
+TEST_F(ToyGrid, TheFooterShowsTheSumOfASummedColumn) {
+  TGridView view;
+  view.SetSource(&source);
+  const auto* footer = view.findChild<TGridFooter*>();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->Text(testing::kAmount), "15");
+  EXPECT_EQ(footer->Text(testing::kName), "");
+}
+
+TEST_F(ToyGrid, TheNewItemRowAppendsOnItsFirstEdit) {
+  TGridView view;
+  view.SetSource(&source);
+  view.SetQuickEdit(true, true, "Click here to add a new item");
+  EXPECT_EQ(source.rowCount(), 4);
+  EXPECT_EQ(source.data(source.index(3, 0), Qt::DisplayRole).toString(),
+            "Click here to add a new item");
+  EXPECT_TRUE(source.setData(source.index(3, testing::kName), QString("D"), Qt::EditRole));
+  EXPECT_EQ(list.GetCount(), 4);
+  EXPECT_EQ(list.GetItem(3)->Name, "D");
+  view.SetQuickEdit(false, true, "Click here to add a new item");
+  EXPECT_EQ(source.rowCount(), 4);
+}
+
+QLineEdit* StartEditing(TGridView& view, int row, int column) {
+  // In quick edit a cell opens its editor as soon as it has the focus.
+  view.setCurrentIndex(view.model()->index(row, column));
+  if (view.Delegate().OpenEditor() == nullptr) view.edit(view.currentIndex());
+  return qobject_cast<QLineEdit*>(view.Delegate().OpenEditor());
+}
+
+TEST_F(ToyGrid, SwitchingQuickEditOffKeepsTheTypedValue) {
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  view.SetQuickEdit(true, false, {});
+  QLineEdit* editor = StartEditing(view, 2, testing::kName);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("Typed");
+  view.SetQuickEdit(false, false, {});
+  EXPECT_EQ(list.GetItem(2)->Name, "Typed");
+  EXPECT_EQ(view.editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+// Typed money is read as exact decimals, not through a double: 1234.56785 is 12345678 ten-
+// thousandths (ties to even), where a double times 10000 would round up to ...79.
+TEST_F(ToyGrid, TypedEntriesAreReadOrEmptied) {
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  view.SetQuickEdit(true, false, {});
+  std::vector<QString> warnings;
+  view.Delegate().Warn = [&](const QString& text) { warnings.push_back(text); };
+  auto type = [&](int column, const char* text) {
+    QLineEdit* editor = StartEditing(view, 0, column);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    view.PostEdit();
+  };
+  type(testing::kAmount, "1234.56785");
+  EXPECT_EQ(list.GetItem(0)->Amount.Raw(), 12345678);
+  type(testing::kRate, "abc");
+  EXPECT_EQ(list.GetItem(0)->Rate, 0.0);
+  type(testing::kStart, "31/02/2010");
+  EXPECT_TRUE(IsEmptyDate(list.GetItem(0)->Start));
+  EXPECT_EQ(warnings, std::vector<QString>{"Invalid date."});
+  type(testing::kStart, "05/03/2010");
+  EXPECT_EQ(list.GetItem(0)->Start, XMLTextToDate("2010-03-05"));
+}
+
+TEST_F(ToyGrid, ReferencesAreChosenByObject) {
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  view.SetQuickEdit(true, false, {});
+  view.setCurrentIndex(source.index(1, testing::kPartner));
+  auto* combo = qobject_cast<QComboBox*>(view.Delegate().OpenEditor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->currentText(), "Default");
+  combo->setCurrentIndex(1);
+  view.PostEdit();
+  EXPECT_EQ(list.GetItem(1)->Partner, &other);
+}
+
+TEST_F(ToyGrid, CheckBoxesToggleOnlyInQuickEdit) {
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  const QModelIndex flag = source.index(0, testing::kFlag);
+  auto toggle = [&] {
+    QStyleOptionViewItem option;
+    option.rect = view.visualRect(flag);
+    option.state |= QStyle::State_Enabled;
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    view.Delegate().editorEvent(&space, &source, option, flag);
+  };
+  toggle();
+  EXPECT_TRUE(list.GetItem(0)->Flag);
+  view.SetQuickEdit(true, false, {});
+  toggle();
+  EXPECT_FALSE(list.GetItem(0)->Flag);
+}
+
+TEST_F(ToyGrid, TheColumnsKeepTheirNumbersWhenMoved) {
+  TGridView view;
+  view.SetSource(&source);
+  view.horizontalHeader()->moveSection(testing::kName, testing::kStart);
+  EXPECT_EQ(view.horizontalHeader()->logicalIndex(testing::kStart), testing::kName);
+  EXPECT_EQ(source.headerData(testing::kName, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+}
+
+TEST(IsMouseOverRecordCell, IsFalseAwayFromTheRecords) {
+  VObject partner;
+  ToySource source(partner);
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  QCursor::setPos(view.horizontalHeader()->mapToGlobal(QPoint(5, 5)));
+  EXPECT_FALSE(IsMouseOverRecordCell(view));
+}
+
+TEST(IsTempFile, NeedsTheWholeTemporaryFolderWithItsSeparator) {
+  const std::string temp = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::string FileName;
+    bool Temp;
+  };
+  std::string upper = temp;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::vector<Case> cases = {{temp + "/m.brm", true},
+                                   {temp + "/sub/m.brm", true},
+                                   {temp + "x/m.brm", false},
+                                   {upper + "/m.brm", false},
+                                   {"/home/m.brm", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsTempFile(c.FileName), c.Temp) << c.FileName;
+}
+
+}  // namespace
+}  // namespace brantor
