@@ -7,8 +7,6 @@ namespace brantor {
 // A view of the main window: a borderless page the controller drives through these five
 // operations alone, whatever it shows.
 class TViewForm : public QWidget {
-  Q_OBJECT
-
  public:
   using QWidget::QWidget;
 

@@ -1,5 +1,7 @@
 #include "core/model/container/model.h"
 
+#include <vector>
+
 namespace brantor {
 
 VModel::VModel() : VirtualPortfolios(nullptr, true), currentPortfolio_(Portfolio) {}
@@ -45,6 +47,14 @@ void VModel::AddPropertyObserver(VModelObserver& observer) {
 
 void VModel::AddPortfolioObserver(VModelObserver& observer) {
   portfolioObservers_.push_back(&observer);
+}
+
+void VModel::RemovePropertyObserver(VModelObserver& observer) {
+  std::erase(propertyObservers_, &observer);
+}
+
+void VModel::RemovePortfolioObserver(VModelObserver& observer) {
+  std::erase(portfolioObservers_, &observer);
 }
 
 void VModel::NotifyPropertyObservers() {

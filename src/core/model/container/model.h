@@ -36,9 +36,11 @@ class VModel {
   VProperty* GetSelectedProperty();
   void SetSelectedProperty(VProperty* property);
 
-  // Observers are not owned and stay registered as long as the model lives.
+  // Observers are not owned; one that goes before the model removes itself first.
   void AddPropertyObserver(VModelObserver& observer);
   void AddPortfolioObserver(VModelObserver& observer);
+  void RemovePropertyObserver(VModelObserver& observer);
+  void RemovePortfolioObserver(VModelObserver& observer);
   void NotifyPropertyObservers();
   void NotifyPortfolioObservers();
 

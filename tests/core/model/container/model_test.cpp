@@ -138,6 +138,15 @@ TEST_F(VModelTest, TheSelectionFollowsItsObjectsThroughNewIdentities) {
   EXPECT_EQ(&model_.GetCurrentPortfolio(), virtual_);
 }
 
+TEST_F(VModelTest, AnObserverRemovedIsToldNoMore) {
+  model_.RemovePropertyObserver(propertyA_);
+  model_.RemovePortfolioObserver(portfolioB_);
+  model_.SetSelectedProperty(&first_);
+  model_.SetCurrentPortfolio(model_.Portfolio);
+  EXPECT_EQ(log_, (std::vector<std::string>{"property B: Virtual Portfolio / Mill House",
+                                            "portfolio A: Master Portfolio / Mill House"}));
+}
+
 TEST(VModelCostGroupsTest, KeepEachNameOnceSortedIgnoringCase) {
   VModel model;
   for (const char* name : {"Service charge", "insurance", "SERVICE CHARGE", "Repairs"}) {

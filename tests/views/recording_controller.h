@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "views/custom_controller.h"
+
+namespace brantor::testing {
+
+// A controller that only records what the views ask of it.
+class RecordingController : public TBrantorCustomController {
+ public:
+  using TBrantorCustomController::TBrantorCustomController;
+
+  void AddProperty() override { calls.push_back("AddProperty"); }
+  void DeleteProperty() override { calls.push_back("DeleteProperty"); }
+  void EditProperty(int page) override { calls.push_back("EditProperty " + std::to_string(page)); }
+  bool CanEditProperties() const override { return true; }
+  void SetModified() override { ++modified; }
+
+  std::vector<std::string> calls;
+  int modified = 0;
+};
+
+}  // namespace brantor::testing
