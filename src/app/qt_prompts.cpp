@@ -48,6 +48,10 @@ void TQtPrompts::Error(const std::string& text) {
   QMessageBox::critical(parent_, "Error", Text(text));
 }
 
+void TQtPrompts::Information(const std::string& text) {
+  QMessageBox::information(parent_, "Information", Text(text));
+}
+
 std::optional<std::string> TQtPrompts::OpenFileName(const std::string& title,
                                                     const std::string& folder,
                                                     const std::vector<TFileFilter>& filters) {

@@ -17,6 +17,7 @@ class TQtPrompts : public VMessageBoxes, public VFileDialogs {
   TSaveAnswer AskSaveChanges(const std::string& text) override;
   bool Confirm(const std::string& text) override;
   void Error(const std::string& text) override;
+  void Information(const std::string& text) override;
   std::optional<std::string> OpenFileName(const std::string& title, const std::string& folder,
                                           const std::vector<TFileFilter>& filters) override;
   std::optional<std::string> SaveFileName(const std::string& title, const std::string& folder,

@@ -17,6 +17,7 @@ class VMessageBoxes {
   // Yes and No.
   virtual bool Confirm(const std::string& text) = 0;
   virtual void Error(const std::string& text) = 0;
+  virtual void Information(const std::string& text) = 0;
 };
 
 // One file-dialog filter: description and patterns pairs, e.g. {"Files (*.brm)", "*.brm"}.

@@ -115,8 +115,15 @@ void TPortfolioViewForm::RefreshView() {
 }
 
 void TPortfolioViewForm::Reload() {
-  const int record = tvProperties_->FocusedRecord();
+  int record = tvProperties_->FocusedRecord();
   source_->DataChanged();
+  // The focus follows a property selected elsewhere, as after adding or deleting one.
+  VCustomPortfolio* portfolio = source_->GetPortfolio();
+  const VProperty* selected = controller_.GetProperty();
+  if (portfolio != nullptr && selected != nullptr) {
+    const int index = portfolio->GetProperties().IndexOf(selected);
+    if (index >= 0) record = index;
+  }
   tvProperties_->FocusRecord(record >= 0 && record < source_->RecordCount() ? record : 0);
 }
 
@@ -136,7 +143,8 @@ bool TPortfolioViewForm::CanAddProperties() const {
 }
 
 void TPortfolioViewForm::FocusedRecordChanged() {
-  controller_.SetProperty(source_->Property(tvProperties_->FocusedRecord()));
+  VProperty* property = source_->Property(tvProperties_->FocusedRecord());
+  if (property != controller_.GetProperty()) controller_.SetProperty(property);
 }
 
 void TPortfolioViewForm::UpdateIncludeCaption() {

@@ -23,9 +23,13 @@ class ScriptedShell : public VMessageBoxes, public VFileDialogs {
   }
   bool Confirm(const std::string& text) override {
     questions.push_back(text);
-    return ++unscripted, false;
+    if (confirmAnswers.empty()) return ++unscripted, false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
   }
   void Error(const std::string& text) override { errors.push_back(text); }
+  void Information(const std::string& text) override { informations.push_back(text); }
 
   std::optional<std::string> OpenFileName(const std::string& title, const std::string&,
                                           const std::vector<TFileFilter>&) override {
@@ -38,11 +42,13 @@ class ScriptedShell : public VMessageBoxes, public VFileDialogs {
   }
 
   std::deque<TSaveAnswer> saveAnswers;
+  std::deque<bool> confirmAnswers;
   // Names chosen in the file dialogs; nothing for a cancelled dialog.
   std::deque<std::optional<std::string>> fileNames;
   std::vector<std::string> questions;
   std::vector<std::string> dialogs;  // titles of the file dialogs shown
   std::vector<std::string> errors;
+  std::vector<std::string> informations;
   int unscripted = 0;
 
  private:

@@ -1,0 +1,100 @@
+#include "app/brantor_controller.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "app/model_data.h"
+#include "app/property_editor.h"
+#include "app/shell_prompts.h"
+#include "core/model/container/data.h"
+#include "views/portfolio_view.h"
+
+namespace brantor {
+
+TBrantorController::TBrantorController(TModelData& modelData, VMessageBoxes& messageBoxes,
+                                       TControllerHost& host, VPropertyEditor* propertyEditor)
+    : TBrantorCustomController(modelData.Data.Model),
+      modelData_(modelData),
+      messageBoxes_(messageBoxes),
+      host_(host),
+      propertyEditor_(propertyEditor) {}
+
+TBrantorController::~TBrantorController() = default;
+
+void TBrantorController::CreateViews() {
+  QWidget& top = host_.TopPanel();
+  portfolioView_ = new TPortfolioViewForm(&top, *this);
+  if (top.layout() == nullptr) new QVBoxLayout(&top);
+  top.layout()->setContentsMargins(0, 0, 0, 0);
+  top.layout()->addWidget(portfolioView_);
+  views_.push_back(portfolioView_);
+  GetModel().SetCurrentPortfolio(GetMasterPortfolio());
+}
+
+void TBrantorController::ModelChanged() {
+  CommitEdits();
+  host_.FillVirtualPortfolios();
+  RefreshViews();
+  UpdateTitle();
+}
+
+void TBrantorController::CommitEdits() {
+  for (TViewForm* view : views_) view->SetQuickEdit(false);
+}
+
+void TBrantorController::RefreshViews() {
+  for (TViewForm* view : views_) view->RefreshView();
+}
+
+void TBrantorController::UpdateTitle() {
+  const std::string name = modelData_.ModelFile.GetDisplayName();
+  host_.SetTitle(name.empty() ? QString("ORVANE BRANTOR")
+                              : QString::fromStdString("ORVANE BRANTOR - " + name));
+}
+
+void TBrantorController::AddProperty() {
+  if (propertyEditor_ == nullptr) return;
+  VPropertyList& properties = GetMasterPortfolio().Properties;
+  std::unique_ptr<VProperty> property = properties.NewProperty();
+  const VPropertyList& templates = modelData_.TemplateData->Model.Portfolio.Properties;
+  if (templates.GetCount() > 0) property->AssignDetails(*templates.GetItem(0));
+  if (!propertyEditor_->Execute(*property, 0)) return;
+  VProperty& added = *property;
+  properties.Add(property.release());
+  SetProperty(&added);
+  SetModified();
+  if (portfolioView_ != nullptr) portfolioView_->RefreshView();
+}
+
+void TBrantorController::DeleteProperty() {
+  VProperty* property = GetProperty();
+  if (property == nullptr) return;
+  if (!messageBoxes_.Confirm("Delete property, including all units, tenures, costs, etc.?")) return;
+  VPropertyList& properties = GetMasterPortfolio().Properties;
+  const int index = properties.IndexOf(property);
+  if (index < 0) return;
+  properties.Delete(index);
+  const int count = properties.GetCount();
+  SetProperty(count == 0 ? nullptr : properties.GetItem(std::min(index, count - 1)));
+  if (portfolioView_ != nullptr) portfolioView_->RefreshView();
+  SetModified();
+}
+
+void TBrantorController::EditProperty(int page) {
+  if (propertyEditor_ == nullptr) return;
+  VProperty* property = GetProperty();
+  if (property == nullptr) {
+    if (messageBoxes_.Confirm("There are no properties in the portfolio.\n\nAdd a  property now?"))
+      AddProperty();
+    return;
+  }
+  if (propertyEditor_->Execute(*property, page)) GetPortfolio().Refresh();
+}
+
+void TBrantorController::SetModified() {
+  modelData_.Modified = true;
+}
+
+}  // namespace brantor

@@ -1,0 +1,164 @@
+#include "app/brantor_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/app_data.h"
+#include "app/model_data.h"
+#include "app/scripted_property_editor.h"
+#include "app/scripted_shell.h"
+#include "core/model/container/data.h"
+#include "support/temp_folder.h"
+#include "views/grid_view.h"
+#include "views/portfolio_view.h"
+
+namespace brantor {
+namespace {
+
+class FakeHost : public TControllerHost {
+ public:
+  QWidget& TopPanel() override { return top; }
+  void SetTitle(const QString& text) override { title = text; }
+  void FillVirtualPortfolios() override { ++fills; }
+
+  QWidget top;
+  QString title;
+  int fills = 0;
+};
+
+std::vector<std::string> Names(const VPropertyList& properties) {
+  std::vector<std::string> names;
+  for (const VProperty* property : properties.Items()) names.push_back(property->Name);
+  return names;
+}
+
+// A model of P0, P1 and P2 under a controller whose views are created.
+class Controller : public ::testing::Test {
+ protected:
+  Controller() {
+    for (const char* name : {"P0", "P1", "P2"})
+      data.Model.Portfolio.Properties.AddProperty().Name = name;
+    controller.CreateViews();
+  }
+  VProperty* Property(int index) { return data.Model.Portfolio.Properties.GetItem(index); }
+  std::string Selected() {
+    VProperty* property = controller.GetProperty();
+    return property == nullptr ? "(none)" : property->Name;
+  }
+
+  testing::TempFolder folder;
+  TAppData appData;
+  testing::ScriptedShell shell;
+  testing::NoPassword prompts;
+  VData data;
+  TModelData modelData{data,
+                       {appData, shell, shell, prompts, prompts},
+                       {folder.Path().string(), folder.PathOf("Templates") + "/"}};
+  FakeHost host;
+  testing::ScriptedPropertyEditor editor;
+  TBrantorController controller{modelData, shell, host, &editor};
+};
+
+// Deleting takes the property at the same place next, or the last when it was the last.
+TEST_F(Controller, DeletingAPropertySelectsTheOneInItsPlace) {
+  struct Case {
+    int selected;
+    std::vector<std::string> left;
+    std::string next;
+  };
+  const std::vector<Case> cases = {{2, {"P0", "P1"}, "P1"}, {0, {"P1"}, "P1"}, {0, {}, "(none)"}};
+  for (const Case& c : cases) {
+    modelData.Modified = false;
+    controller.SetProperty(Property(c.selected));
+    shell.confirmAnswers = {true};
+    controller.DeleteProperty();
+    EXPECT_EQ(Names(data.Model.Portfolio.Properties), c.left);
+    EXPECT_EQ(Selected(), c.next);
+    EXPECT_TRUE(modelData.Modified);
+  }
+  EXPECT_EQ(shell.questions.back(), "Delete property, including all units, tenures, costs, etc.?");
+}
+
+TEST_F(Controller, DeletingAnsweredNoOrWithoutAPropertyChangesNothing) {
+  controller.SetProperty(Property(1));
+  shell.confirmAnswers = {false};
+  controller.DeleteProperty();
+  controller.SetProperty(nullptr);
+  controller.DeleteProperty();
+  EXPECT_EQ(Names(data.Model.Portfolio.Properties), (std::vector<std::string>{"P0", "P1", "P2"}));
+  EXPECT_EQ(shell.questions.size(), 1u);
+  EXPECT_FALSE(modelData.Modified);
+}
+
+TEST_F(Controller, AnAddedPropertyJoinsTheMasterPortfolioAndIsSelected) {
+  auto* selection = new VVirtualPortfolio(data.Model.Portfolio.Properties);
+  data.Model.VirtualPortfolios.Add(selection);
+  data.Model.SetCurrentPortfolio(*selection);
+  editor.names = {"", "P3"};
+  controller.AddProperty();
+  EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 3);
+  EXPECT_FALSE(modelData.Modified);
+  controller.AddProperty();
+  EXPECT_EQ(Names(data.Model.Portfolio.Properties),
+            (std::vector<std::string>{"P0", "P1", "P2", "P3"}));
+  EXPECT_EQ(Selected(), "P3");
+  EXPECT_TRUE(modelData.Modified);
+  // A new property starts from the template's first property.
+  EXPECT_EQ(editor.shown.front(), "Normal Property at page 0");
+}
+
+TEST_F(Controller, EditingWithoutAPropertyOffersToAddOne) {
+  controller.SetProperty(nullptr);
+  shell.confirmAnswers = {true};
+  editor.names = {"P3"};
+  controller.EditProperty(2);
+  EXPECT_EQ(shell.questions,
+            std::vector<std::string>{
+                "There are no properties in the portfolio.\n\nAdd a  property now?"});
+  EXPECT_EQ(Selected(), "P3");
+
+  controller.EditProperty(3);
+  EXPECT_EQ(editor.shown.back(), "P3 at page 3");
+}
+
+TEST_F(Controller, WithoutAPropertyDialogAddingAndEditingDoNothing) {
+  TBrantorController bare(modelData, shell, host, nullptr);
+  EXPECT_FALSE(bare.CanEditProperties());
+  bare.AddProperty();
+  bare.SetProperty(nullptr);
+  bare.EditProperty(0);
+  EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 3);
+  EXPECT_TRUE(shell.questions.empty());
+}
+
+TEST_F(Controller, TheTitleNamesTheOpenModel) {
+  controller.UpdateTitle();
+  EXPECT_EQ(host.title, "ORVANE BRANTOR");
+  shell.fileNames = {folder.PathOf("Shop.brx")};
+  ASSERT_TRUE(modelData.SaveAs());
+  controller.ModelChanged();
+  EXPECT_EQ(host.title, "ORVANE BRANTOR - Shop.brx");
+  EXPECT_EQ(host.fills, 1);
+}
+
+TEST_F(Controller, CommittingPostsTheEditInProgress) {
+  TPortfolioViewForm& view = *controller.PortfolioView();
+  view.show();
+  view.SetQuickEdit(true);
+  const QModelIndex name = view.Grid().model()->index(0, 2);
+  view.Grid().setCurrentIndex(name);
+  if (view.Grid().findChild<QLineEdit*>() == nullptr) view.Grid().edit(name);
+  auto* typing = view.Grid().findChild<QLineEdit*>();
+  ASSERT_NE(typing, nullptr);
+  typing->setText("Typed");
+  controller.CommitEdits();
+  EXPECT_EQ(Property(0)->Name, "Typed");
+  EXPECT_TRUE(modelData.Modified);
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/property_editor.h"
+#include "core/model/investment/property.h"
+
+namespace brantor::testing {
+
+// Plays the user at the property dialog: each showing takes the next name to type (confirmed)
+// or nothing (cancelled), and is recorded with its page.
+class ScriptedPropertyEditor : public VPropertyEditor {
+ public:
+  bool Execute(VProperty& property, int page) override {
+    shown.push_back(property.Name + " at page " + std::to_string(page));
+    if (names.empty()) return false;
+    const std::string name = names.front();
+    names.pop_front();
+    if (name.empty()) return false;
+    property.Name = name;
+    return true;
+  }
+
+  std::deque<std::string> names;  // "" cancels
+  std::vector<std::string> shown;
+};
+
+}  // namespace brantor::testing
