@@ -35,13 +35,13 @@ int main(int argc, char* argv[]) {
       VData::Instance(),
       TModelData::TServices{*appData, prompts, prompts, passwordPrompt, newerVersionPrompt},
       TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath});
-  auto mainForm = std::make_unique<TMainForm>(*modelData, prompts);
+  auto mainForm =
+      std::make_unique<TMainForm>(*modelData, prompts,
+                                  TMainForm::TSettings{VOptions::Instance().UserIniFileName,
+                                                       QString::fromStdString(appData->Version)});
   prompts.SetParent(mainForm.get());
-  mainForm->show();
-
-  const std::string fileName = argc > 1 ? argv[1] : "";
-  if (fileName.empty() || fileName.front() == '-' || !modelData->OpenFile(fileName))
-    modelData->NewModel();
+  mainForm->showMaximized();
+  mainForm->Start(std::vector<std::string>(argv + 1, argv + argc));
 
   const int result = application.exec();
   mainForm.reset();

@@ -2,17 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPixmap>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/app_data.h"
 #include "app/model_data.h"
 #include "app/scripted_shell.h"
 #include "app/slot_guard.h"
 #include "core/model/container/data.h"
+#include "core/settings/ini_file.h"
+#include "dialogs/about_form.h"
+#include "dialogs/modal_script.h"
+#include "engine/valuation/valuation.h"
 #include "support/temp_folder.h"
+#include "views/grid_view.h"
+#include "views/portfolio_view.h"
+#include "views/property_source.h"
 
 namespace brantor {
 namespace {
@@ -24,25 +37,260 @@ TEST(SlotGuard, AnEscapingExceptionBecomesAnErrorBox) {
   EXPECT_EQ(shell.errors, std::vector<std::string>{"Disk full"});
 }
 
-// The window shows the program's title with the open model's name; its picture is kept in the
-// build folder for a person to look at.
-TEST(MainForm, ShowsTheOpenModelsName) {
+// A folder of model files outside the temporary folder, as a user's own models are.
+class ModelsFolder {
+ public:
+  ModelsFolder() : path_(std::filesystem::path(std::getenv("HOME")) / "models") {
+    std::filesystem::create_directories(path_);
+  }
+  ~ModelsFolder() { std::filesystem::remove_all(path_); }
+  std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The program's main window over a model data module, with scripted answers and a user
+// settings file of its own.
+class MainWindow : public ::testing::Test {
+ protected:
+  std::unique_ptr<TMainForm> MakeForm() {
+    auto form = std::make_unique<TMainForm>(
+        modelData, shell, TMainForm::TSettings{folder.PathOf("User.ini"), "1.2.3"});
+    form->resize(1000, 700);
+    return form;
+  }
+  // Writes a one-property model named file.
+  void SaveModel(const std::string& fileName) {
+    modelData.NewModel();
+    shell.fileNames = {fileName};
+    ASSERT_TRUE(modelData.SaveAs());
+  }
+  void Trigger(TMainForm& form, const char* name) {
+    QAction* action = form.findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+  }
+  void TriggerFileCommand(TMainForm& form, const QString& text) {
+    for (QAction* action : form.menuBar()->actions().front()->menu()->actions()) {
+      if (action->text() == text) return action->trigger();
+    }
+    FAIL() << text.toStdString();
+  }
+  std::vector<std::string> RecentMenuEntries(TMainForm& form) {
+    std::vector<std::string> entries;
+    for (QAction* action : form.menuBar()->actions().front()->menu()->actions()) {
+      if (action->text().startsWith('&') && action->text().at(1).isDigit())
+        entries.push_back(action->text().toStdString());
+    }
+    return entries;
+  }
+  std::vector<std::string> IniNames() {
+    std::vector<std::string> names;
+    for (const IniValue& value :
+         IniFile(folder.PathOf("User.ini")).ReadSectionValues("Recent File List"))
+      names.push_back(value.Key + "=" + value.Value);
+    return names;
+  }
+
   testing::TempFolder folder;
   TAppData appData;
   testing::ScriptedShell shell;
   testing::NoPassword prompts;
   VData data;
-  TModelData modelData(data, {appData, shell, shell, prompts, prompts},
-                       {folder.Path().string(), folder.PathOf("Templates") + "/"});
-  TMainForm form(modelData, shell);
+  TModelData modelData{data,
+                       {appData, shell, shell, prompts, prompts},
+                       {folder.Path().string(), folder.PathOf("Templates") + "/"}};
+};
+
+TEST_F(MainWindow, AModelFileOnTheCommandLineIsOpenedAndNamedInTheTitle) {
+  ModelsFolder models;
+  SaveModel(models.PathOf("a.brx"));
+  data.Clear();
+  auto form = MakeForm();
+  form->Start({models.PathOf("a.brx")});
+  EXPECT_TRUE(form->windowTitle().endsWith(" - a.brx")) << form->windowTitle().toStdString();
+  EXPECT_EQ(form->findChild<TAboutForm*>(), nullptr);
+  EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+}
+
+TEST_F(MainWindow, AFileOfAnotherKindIsNamedAndNoModelMade) {
+  auto form = MakeForm();
+  form->Start({"foo.txt"});
+  EXPECT_EQ(shell.informations,
+            std::vector<std::string>{"\"foo.txt\" is not an Orvane Brantor file."});
+  EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 0);
+  EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR");
+}
+
+// A switch as the first parameter is no file: the splash shows, then a new model is made.
+TEST_F(MainWindow, StartingWithoutAFileShowsTheSplashAndMakesANewModel) {
+  for (const char* first : {"-x", ""}) {
+    data.Clear();
+    auto form = MakeForm();
+    form->show();
+    form->Start({first});
+    auto* splash = form->findChild<TAboutForm*>();
+    ASSERT_NE(splash, nullptr) << first;
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->IsSplash);
+    EXPECT_TRUE(splash->Timer().isActive());
+    EXPECT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+    EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR");
+  }
+}
+
+TEST_F(MainWindow, RecentFilesMoveToTheTopWhenOpenedOrSaved) {
+  ModelsFolder models;
+  for (const char* name : {"a.brm", "b.brx", "c.brm"}) SaveModel(models.PathOf(name));
+  SaveModel(folder.PathOf("x.brm"));  // in the temporary folder
+  {
+    IniFile ini(folder.PathOf("User.ini"));
+    ini.WriteString("Recent File List", "File1", models.PathOf("a.brm"));
+    ini.WriteString("Recent File List", "File2", models.PathOf("b.brx"));
+    ini.WriteString("Recent File List", "File3", models.PathOf("c.brm"));
+    ini.UpdateFile();
+  }
+  auto form = MakeForm();
+  const auto entries = [&](std::vector<const char*> names) {
+    std::vector<std::string> lines;
+    for (const char* name : names)
+      lines.push_back("File" + std::to_string(lines.size() + 1) + "=" + models.PathOf(name));
+    return lines;
+  };
+  EXPECT_EQ(RecentMenuEntries(*form).size(), 3u);
+
+  shell.fileNames = {models.PathOf("c.brm")};
+  TriggerFileCommand(*form, "&Open...");
+  EXPECT_EQ(IniNames(), entries({"c.brm", "a.brm", "b.brx"}));
+
+  shell.fileNames = {folder.PathOf("x.brm")};
+  TriggerFileCommand(*form, "&Open...");
+  EXPECT_EQ(IniNames(), entries({"c.brm", "a.brm", "b.brx"}));
+
+  TriggerFileCommand(*form, QString::fromStdString("&3 " + models.PathOf("b.brx")));
+  EXPECT_TRUE(form->windowTitle().endsWith(" - b.brx"));
+  EXPECT_EQ(IniNames(), entries({"c.brm", "a.brm", "b.brx"}));
+
+  shell.fileNames = {models.PathOf("d.brm")};
+  TriggerFileCommand(*form, "Save As...");
+  EXPECT_EQ(IniNames(), entries({"d.brm", "c.brm", "a.brm", "b.brx"}));
+  EXPECT_EQ(RecentMenuEntries(*form).front(), "&1 " + models.PathOf("d.brm"));
+  EXPECT_TRUE(form->windowTitle().endsWith(" - d.brm"));
+
+  // Saving again under the same name keeps one entry at the top.
+  TriggerFileCommand(*form, "&Save");
+  EXPECT_EQ(IniNames(), entries({"d.brm", "c.brm", "a.brm", "b.brx"}));
+
+  shell.confirmAnswers = {true};
+  Trigger(*form, "FileClearFileHistory");
+  EXPECT_EQ(shell.questions.back(), "Clear file history?");
+  EXPECT_TRUE(IniNames().empty());
+  EXPECT_FALSE(IniFile(folder.PathOf("User.ini")).SectionExists("Recent File List"));
+  EXPECT_TRUE(RecentMenuEntries(*form).empty());
+  EXPECT_TRUE(form->RecentFiles().Names().empty());
+}
+
+TEST_F(MainWindow, TheFileMenuShowsEightOfNineRecentFiles) {
+  IniFile ini(folder.PathOf("User.ini"));
+  for (int i = 1; i <= 9; ++i)
+    ini.WriteString("Recent File List", "File" + std::to_string(i),
+                    "/m/" + std::to_string(i) + ".brm");
+  ini.UpdateFile();
+  auto form = MakeForm();
+  EXPECT_EQ(RecentMenuEntries(*form).size(), 8u);
+  EXPECT_EQ(form->RecentFiles().Names().size(), 9u);
+}
+
+TEST_F(MainWindow, ViewsAndDialogsStillToComeArePresentButDisabled) {
+  auto form = MakeForm();
+  for (const char* name : {"ViewHome", "ViewUnits", "PropertyValuation", "PropertyDCF",
+                           "PortfolioDetails", "ModelDataSource", "ReportDetailedValuation",
+                           "ToolsOptions", "FileEmail", "FileImportExcel", "PropertyDetails"}) {
+    QAction* action = form->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_FALSE(action->isEnabled()) << name;
+  }
+  EXPECT_TRUE(form->findChild<QAction*>("HelpAbout")->isEnabled());
+}
+
+// While a command runs (here the About box, modal) the window refuses to close: the command
+// may be pumping events with the model half changed.
+TEST_F(MainWindow, DoesNotCloseWhileACommandRuns) {
+  auto form = MakeForm();
+  form->show();
+  modelData.Modified = true;
+  testing::ModalScript script({[&](QDialog& about) {
+    form->close();
+    about.reject();
+  }});
+  Trigger(*form, "HelpAbout");
+  EXPECT_EQ(script.captions, std::vector<QString>{"About ORVANE BRANTOR"});
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(shell.questions.empty());
+}
+
+TEST_F(MainWindow, TheSelectorListsAllThenTheVirtualPortfolios) {
+  auto form = MakeForm();
+  QComboBox& selector = form->VirtualPortfolioSelector();
+  EXPECT_EQ(selector.count(), 1);
+  EXPECT_EQ(selector.itemText(0), "(All)");
+  EXPECT_FALSE(form->findChild<QAction*>("PortfolioEditVirtualPortfolio")->isVisible());
+
+  auto* south = new VVirtualPortfolio(data.Model.Portfolio.Properties);
+  south->Name = "South";
+  data.Model.VirtualPortfolios.Add(south);
+  form->FillVirtualPortfolios();
+  EXPECT_EQ(selector.count(), 2);
+  EXPECT_EQ(selector.itemText(1), "South");
+  selector.setCurrentIndex(1);
+  EXPECT_EQ(&data.Model.GetCurrentPortfolio(), south);
+  EXPECT_TRUE(form->findChild<QAction*>("PortfolioEditVirtualPortfolio")->isVisible());
+  EXPECT_TRUE(form->findChild<QAction*>("PortfolioDeleteVirtualPortfolio")->isVisible());
+
+  shell.confirmAnswers = {true};
+  Trigger(*form, "PortfolioDeleteVirtualPortfolio");
+  EXPECT_EQ(shell.questions.back(), "Delete current Virtual Portfolio?");
+  EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
+  EXPECT_EQ(selector.count(), 1);
+  EXPECT_EQ(&data.Model.GetCurrentPortfolio(), &data.Model.Portfolio);
+  EXPECT_FALSE(form->findChild<QAction*>("PortfolioDeleteVirtualPortfolio")->isVisible());
+}
+
+// The window's picture, kept in the build folder for a person to look at: a portfolio of
+// several valued properties.
+TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
   modelData.NewModel();
-  shell.fileNames = {folder.PathOf("Shop.brx")};
-  ASSERT_TRUE(modelData.SaveAs());
-  ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Shop.brx")));
-  form.show();
-  EXPECT_EQ(form.windowTitle(), "ORVANE BRANTOR - Shop.brx");
-  EXPECT_EQ(form.menuBar()->actions().front()->text(), "&File");
-  EXPECT_TRUE(form.grab().save("main_form.png"));
+  const struct {
+    const char* ref;
+    const char* name;
+    double gross;
+    double yield;
+  } rows[] = {{"P1", "Mill House", 1250000, 6.5},
+              {"P2", "Quay Street", 845500, 7.25},
+              {"P3", "Station Yard", 2310000, 5.875}};
+  data.Model.Portfolio.Properties.Clear();
+  for (const auto& row : rows) {
+    VProperty& property = data.Model.Portfolio.Properties.AddProperty();
+    property.Ref = row.ref;
+    property.Name = row.name;
+    property.CurrencyCode = "GBP";
+    VValuation& valuation = GetValuation(property);
+    valuation.Gross = row.gross;
+    valuation.Net = row.gross * 0.95;
+    valuation.NetSay = row.gross * 0.95;
+    valuation.InitialYield = row.yield;
+    valuation.EquivalentYield = row.yield;
+  }
+  auto form = MakeForm();
+  form->show();
+  TPortfolioViewForm& view = *form->Controller().PortfolioView();
+  EXPECT_EQ(view.Source().RecordCount(), 3);
+  EXPECT_EQ(view.Source().data(view.Source().index(1, TdsProperty::kName), Qt::DisplayRole),
+            "Quay Street");
+  EXPECT_EQ(view.Source().data(view.Source().index(0, TdsProperty::kInitialYield), Qt::DisplayRole),
+            "6.500%");
+  EXPECT_TRUE(form->grab().save("main_window.png"));
 }
 
 }  // namespace
