@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -255,6 +258,54 @@ TEST_F(MainWindow, TheSelectorListsAllThenTheVirtualPortfolios) {
   EXPECT_EQ(selector.count(), 1);
   EXPECT_EQ(&data.Model.GetCurrentPortfolio(), &data.Model.Portfolio);
   EXPECT_FALSE(form->findChild<QAction*>("PortfolioDeleteVirtualPortfolio")->isVisible());
+}
+
+TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
+  const struct {
+    const char* name;
+    const char* region;
+  } rows[] = {{"P1", "South East"}, {"P2", "South West"}, {"P3", "Scotland"}};
+  for (const auto& row : rows) {
+    VProperty& property = data.Model.Portfolio.Properties.AddProperty();
+    property.Name = row.name;
+    property.Categories.SetValue("Region", row.region);
+  }
+  auto form = MakeForm();
+  form->show();
+  QComboBox& selector = form->VirtualPortfolioSelector();
+  TPortfolioViewForm& view = *form->Controller().PortfolioView();
+  auto* create = form->findChild<QPushButton*>("btnCreateVirtualPortfolio");
+  ASSERT_NE(create, nullptr);
+  {
+    testing::ModalScript script({testing::Press("btnCancel")});
+    create->click();
+  }
+  EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
+  EXPECT_EQ(selector.count(), 1);
+  {
+    testing::ModalScript script({[](QDialog& dialog) {
+      testing::Type(dialog, "txtName", "South");
+      auto* grid = dialog.findChild<QTableWidget*>("Grid");
+      qobject_cast<QComboBox*>(grid->cellWidget(0, 0))->setCurrentText("Region");
+      qobject_cast<QComboBox*>(grid->cellWidget(0, 1))->setCurrentText("Starts With");
+      grid->item(0, 2)->setText("south");
+      testing::Click(dialog, "btnOK");
+    }});
+    create->click();
+  }
+  ASSERT_EQ(selector.count(), 2);
+  EXPECT_EQ(selector.currentIndex(), 1);
+  EXPECT_EQ(selector.itemText(1), "South");
+  EXPECT_EQ(view.Source().RecordCount(), 2);
+  EXPECT_EQ(view.findChild<QGroupBox*>("pnlProperties")->title(), "Virtual Portfolio");
+  {
+    testing::ModalScript script({testing::Answer("txtName", "Coast", "btnOK")});
+    Trigger(*form, "PortfolioEditVirtualPortfolio");
+  }
+  EXPECT_EQ(selector.itemText(1), "Coast");
+  selector.setCurrentIndex(0);
+  EXPECT_EQ(view.Source().RecordCount(), 3);
+  EXPECT_EQ(view.findChild<QGroupBox*>("pnlProperties")->title(), "Master Portfolio");
 }
 
 // The window's picture, kept in the build folder for a person to look at: a portfolio of
