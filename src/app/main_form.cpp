@@ -74,6 +74,9 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
 TMainForm::~TMainForm() {
   modelData_.OnModelChanged = nullptr;
   modelData_.OnFileOpened = nullptr;
+  // The views go while the controller they call is still there.
+  delete pnlTop_;
+  delete pnlBottom_;
 }
 
 void TMainForm::Start(const std::vector<std::string>& parameters) {
