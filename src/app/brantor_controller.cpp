@@ -29,8 +29,25 @@ void TBrantorController::CreateViews() {
   if (top.layout() == nullptr) new QVBoxLayout(&top);
   top.layout()->setContentsMargins(0, 0, 0, 0);
   top.layout()->addWidget(portfolioView_);
-  views_.push_back(portfolioView_);
+  RegisterView(*portfolioView_);
   GetModel().SetCurrentPortfolio(GetMasterPortfolio());
+}
+
+void TBrantorController::RegisterView(TViewForm& view) {
+  views_.push_back(&view);
+}
+
+void TBrantorController::ShowView(TViewForm& view) {
+  CommitEdits();
+  if (GetPortfolio().GetProperties().GetCount() == 0) {
+    if (messageBoxes_.Confirm("There are no properties in the portfolio.\n\nAdd a property now?"))
+      AddProperty();
+    return;
+  }
+  if (currentView_ != nullptr) currentView_->LeaveView();
+  view.RefreshView();
+  host_.ShowLowerView(view);
+  currentView_ = &view;
 }
 
 void TBrantorController::ModelChanged() {

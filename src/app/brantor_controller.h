@@ -20,6 +20,8 @@ class TControllerHost {
  public:
   virtual ~TControllerHost() = default;
   virtual QWidget& TopPanel() = 0;
+  // Shows view in the lower panel in place of the one shown before.
+  virtual void ShowLowerView(TViewForm& view) = 0;
   virtual void SetTitle(const QString& title) = 0;
   // The portfolio selector filled again, its first entry chosen.
   virtual void FillVirtualPortfolios() = 0;
@@ -37,6 +39,11 @@ class TBrantorController : public TBrantorCustomController {
   ~TBrantorController() override;
 
   void CreateViews();
+  // Adds view to those the controller drives (not owned).
+  void RegisterView(TViewForm& view);
+  // Shows a lower-panel view; with no property in the portfolio it offers to add one instead.
+  void ShowView(TViewForm& view);
+  TViewForm* CurrentView() const { return currentView_; }
   void ModelChanged();
   // Posts every view's edit in progress.
   void CommitEdits();
@@ -58,6 +65,7 @@ class TBrantorController : public TBrantorCustomController {
   VPropertyEditor* propertyEditor_;
   std::vector<TViewForm*> views_;  // owned by their panels
   TPortfolioViewForm* portfolioView_ = nullptr;
+  TViewForm* currentView_ = nullptr;
 };
 
 }  // namespace brantor

@@ -24,6 +24,7 @@
 #include "views/grid_values.h"
 #include "views/portfolio_view.h"
 #include "views/temp_file.h"
+#include "views/view_form.h"
 
 namespace brantor {
 
@@ -309,6 +310,11 @@ void TMainForm::BuildMenus(QMenu& file, QAction* fileNew, QAction* fileOpen, QAc
   toolbar->addAction(AddAction(nullptr, "FileImportExcel", "Excel..."));
   toolbar->addSeparator();
   toolbar->addAction(dataSource);
+}
+
+void TMainForm::ShowLowerView(TViewForm& view) {
+  if (pnlBottom_->indexOf(&view) < 0) pnlBottom_->addWidget(&view);
+  pnlBottom_->setCurrentWidget(&view);
 }
 
 void TMainForm::ModelChanged() {

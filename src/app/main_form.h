@@ -52,6 +52,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
 
  private:
   QWidget& TopPanel() override { return *pnlTop_; }
+  void ShowLowerView(TViewForm& view) override;
   void SetTitle(const QString& title) override { setWindowTitle(title); }
 
   QAction* AddCommand(QMenu& menu, const QString& text, const QKeySequence& shortcut,

@@ -126,8 +126,9 @@ QVariant TGridDataSource::data(const QModelIndex& index, int role) const {
 }
 
 bool TGridDataSource::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || !(flags(index) & Qt::ItemIsEditable || role == Qt::CheckStateRole))
-    return false;
+  const Qt::ItemFlag needed =
+      role == Qt::CheckStateRole ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+  if (!index.isValid() || !(flags(index) & needed)) return false;
   int record = index.row();
   if (!IsRecord(record)) {
     if (!newItemRow_ || record != RecordCount()) return false;

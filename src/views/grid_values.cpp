@@ -35,8 +35,7 @@ std::string VariantToString(const QVariant& value) {
 
 double VariantToFloat(const QVariant& value) {
   if (IsNull(value)) return 0.0;
-  if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
-    return value.value<Money>().ToDouble();
+  if (value.typeId() == qMetaTypeId<Money>()) return value.value<Money>().ToDouble();
   return value.toDouble();
 }
 

@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 #include "views/grid_view.h"
 #include "views/portfolio_view.h"
+#include "views/view_form.h"
 
 namespace brantor {
 namespace {
@@ -22,10 +23,12 @@ namespace {
 class FakeHost : public TControllerHost {
  public:
   QWidget& TopPanel() override { return top; }
+  void ShowLowerView(TViewForm& view) override { shown.push_back(&view); }
   void SetTitle(const QString& text) override { title = text; }
   void FillVirtualPortfolios() override { ++fills; }
 
   QWidget top;
+  std::vector<TViewForm*> shown;
   QString title;
   int fills = 0;
 };
@@ -62,6 +65,53 @@ class Controller : public ::testing::Test {
   testing::ScriptedPropertyEditor editor;
   TBrantorController controller{modelData, shell, host, &editor};
 };
+
+// A lower-panel view that records what the controller asks of it.
+class RecordingView : public TViewForm {
+ public:
+  explicit RecordingView(std::vector<std::string>& log, std::string name)
+      : log_(log), name_(std::move(name)) {}
+  void RefreshView() override { log_.push_back(name_ + " refresh"); }
+  void LeaveView() override { log_.push_back(name_ + " leave"); }
+  void SetQuickEdit(bool on) override {
+    if (!on) log_.push_back(name_ + " commit");
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST_F(Controller, ShowingAViewCommitsLeavesTheOldOneAndRefreshesTheNew) {
+  std::vector<std::string> log;
+  RecordingView units(log, "units");
+  RecordingView costs(log, "costs");
+  controller.RegisterView(units);
+  controller.RegisterView(costs);
+  controller.ShowView(units);
+  controller.ShowView(costs);
+  EXPECT_EQ(log, (std::vector<std::string>{"units commit", "costs commit", "units refresh",
+                                           "units commit", "costs commit", "units leave",
+                                           "costs refresh"}));
+  EXPECT_EQ(host.shown, (std::vector<TViewForm*>{&units, &costs}));
+  EXPECT_EQ(controller.CurrentView(), &costs);
+}
+
+TEST_F(Controller, AnEmptyPortfolioOffersAPropertyInsteadOfAView) {
+  std::vector<std::string> log;
+  RecordingView units(log, "units");
+  controller.RegisterView(units);
+  data.Model.Portfolio.Properties.Clear();
+  shell.confirmAnswers = {false, true};
+  editor.names = {"P9"};
+  controller.ShowView(units);
+  EXPECT_EQ(shell.questions.back(),
+            "There are no properties in the portfolio.\n\nAdd a property now?");
+  controller.ShowView(units);
+  EXPECT_EQ(Names(data.Model.Portfolio.Properties), std::vector<std::string>{"P9"});
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_EQ(controller.CurrentView(), nullptr);
+}
 
 // Deleting takes the property at the same place next, or the last when it was the last.
 TEST_F(Controller, DeletingAPropertySelectsTheOneInItsPlace) {

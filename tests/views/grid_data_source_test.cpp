@@ -223,7 +223,8 @@ TEST_F(ToyGrid, TheColumnsKeepTheirNumbersWhenMoved) {
   EXPECT_EQ(source.headerData(testing::kName, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
 }
 
-TEST(IsMouseOverRecordCell, IsFalseAwayFromTheRecords) {
+TEST(IsMouseOverRecordCell, IsTrueOnlyOverACellOfARecord) {
+  VObjectListOf<ToyItem> list(nullptr, true);
   VObject partner;
   ToySource source(partner);
   TGridView view;
@@ -231,6 +232,15 @@ TEST(IsMouseOverRecordCell, IsFalseAwayFromTheRecords) {
   view.show();
   QCursor::setPos(view.horizontalHeader()->mapToGlobal(QPoint(5, 5)));
   EXPECT_FALSE(IsMouseOverRecordCell(view));
+  list.Add(new ToyItem);
+  source.List = &list;
+  source.DataChanged();
+  const QRect cell = view.visualRect(source.index(0, testing::kName));
+  QCursor::setPos(view.viewport()->mapToGlobal(cell.center()));
+  EXPECT_TRUE(IsMouseOverRecordCell(view));
+  view.SetQuickEdit(true, true, "new");
+  QCursor::setPos(view.viewport()->mapToGlobal(view.visualRect(source.index(1, 0)).center()));
+  EXPECT_FALSE(IsMouseOverRecordCell(view));  // the new-item row
 }
 
 TEST(IsTempFile, NeedsTheWholeTemporaryFolderWithItsSeparator) {
