@@ -11,6 +11,7 @@
 #include "app/model_data.h"
 #include "app/scripted_property_editor.h"
 #include "app/scripted_shell.h"
+#include "app/shell_model.h"
 #include "core/model/container/data.h"
 #include "support/temp_folder.h"
 #include "views/grid_view.h"
@@ -53,14 +54,11 @@ class Controller : public ::testing::Test {
     return property == nullptr ? "(none)" : property->Name;
   }
 
-  testing::TempFolder folder;
-  TAppData appData;
-  testing::ScriptedShell shell;
-  testing::NoPassword prompts;
-  VData data;
-  TModelData modelData{data,
-                       {appData, shell, shell, prompts, prompts},
-                       {folder.Path().string(), folder.PathOf("Templates") + "/"}};
+  testing::ShellModel shellModel;
+  testing::TempFolder& folder = shellModel.folder;
+  testing::ScriptedShell& shell = shellModel.shell;
+  VData& data = shellModel.data;
+  TModelData& modelData = shellModel.modelData;
   FakeHost host;
   testing::ScriptedPropertyEditor editor;
   TBrantorController controller{modelData, shell, host, &editor};

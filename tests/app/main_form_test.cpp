@@ -19,6 +19,7 @@
 #include "app/app_data.h"
 #include "app/model_data.h"
 #include "app/scripted_shell.h"
+#include "app/shell_model.h"
 #include "app/slot_guard.h"
 #include "core/model/container/data.h"
 #include "core/settings/ini_file.h"
@@ -96,14 +97,11 @@ class MainWindow : public ::testing::Test {
     return names;
   }
 
-  testing::TempFolder folder;
-  TAppData appData;
-  testing::ScriptedShell shell;
-  testing::NoPassword prompts;
-  VData data;
-  TModelData modelData{data,
-                       {appData, shell, shell, prompts, prompts},
-                       {folder.Path().string(), folder.PathOf("Templates") + "/"}};
+  testing::ShellModel shellModel;
+  testing::TempFolder& folder = shellModel.folder;
+  testing::ScriptedShell& shell = shellModel.shell;
+  VData& data = shellModel.data;
+  TModelData& modelData = shellModel.modelData;
 };
 
 TEST_F(MainWindow, AModelFileOnTheCommandLineIsOpenedAndNamedInTheTitle) {
