@@ -70,11 +70,12 @@ void VValReader::ReadCost(const VValRecord& record, VCost& cost) const {
   cost.DiscountRate = record.Double(74);
   cost.ApplyInflation = (record.Int16(124) & 1) != 0;
   if (cost.ApplyInflation) cost.GrowthProfileRef.SetObject(*inflationProfile_);
-  switch (record.Int16(82)) {
+  const std::int16_t kind = record.Int16(82);
+  switch (kind) {
     case 0:
     case 1: {
       cost.Type = TCostType::Income;
-      cost.Basis = record.Int16(82) == 0 ? TCostBasis::Amount : TCostBasis::PassingRent;
+      cost.Basis = kind == 0 ? TCostBasis::Amount : TCostBasis::PassingRent;
       cost.Schedule = TCostSchedule::Recurring;
       // Once a year on the valuation date's day and month.
       VRecurrence& recurrence = cost.Recurrence;
@@ -91,7 +92,7 @@ void VValReader::ReadCost(const VValRecord& record, VCost& cost) const {
       cost.Type = TCostType::Capital;
       cost.Schedule = TCostSchedule::NonRecurring;
       cost.Date = ZDateToDate(record.Int32(84));
-      cost.Receipt = record.Int16(82) == 3;
+      cost.Receipt = kind == 3;
       break;
     default:
       break;
