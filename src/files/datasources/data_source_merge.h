@@ -13,7 +13,9 @@ class VUnit;
 // Merges the portfolio a data file was loaded into with the model of a data source, whose
 // registry holds the model's keys: matched properties take the file's categories and matched
 // units the file's unit fields, and the rest is moved into the model; every difference goes to
-// the change log. In preview only the log is written.
+// the change log. What is moved in is registered, so that a later file updates it. In preview
+// only the log is written and nothing is moved, so each file is compared with the model as it
+// stands.
 class VDataSourceMerge {
  public:
   explicit VDataSourceMerge(VDataSource& source) : source_(source) {}

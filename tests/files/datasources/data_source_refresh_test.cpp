@@ -201,6 +201,19 @@ TEST_F(DataSourceRefreshTest, ASecondFileWithTheSameNewObjectsUpdatesThem) {
   EXPECT_EQ(source_.ChangeLog.Lines.size(), 2u);
 }
 
+// A preview moves nothing in, so each file is compared with the model as it stands.
+TEST_F(DataSourceRefreshTest, APreviewComparesEveryFileWithTheModelAsItIs) {
+  LoadModel({kAlpha});
+  const FileProperty gamma{"Gamma", "P3", {{"Kiosk", "U9", 5000, 6000, "01/01/2015"}}};
+  AddDataFile("First.pie", {gamma});
+  AddDataFile("Second.pie", {gamma});
+
+  Refresh(true);
+
+  EXPECT_EQ(source_.ChangeLog.Lines, (Lines{"New property found", "New property found"}));
+  EXPECT_EQ(PropertyRefs(), Lines{"P1"});
+}
+
 TEST_F(DataSourceRefreshTest, AnEmptyDataSourceChecksOnlyTheModel) {
   LoadModel({kAlpha});
   Refresh(false);
