@@ -237,21 +237,24 @@ TEST_F(DataSourceRefreshTest, AMissingFileStopsTheRefreshBeforeAnythingIsMerged)
   EXPECT_EQ(ModelShape(), before);
 }
 
-// The loader tells the user about the password; the refresh goes on without that file.
-TEST_F(DataSourceRefreshTest, AFileWithAWrongPasswordIsSkippedWithItsStatusSet) {
+// The loader tells the user why; the refresh goes on without those files.
+TEST_F(DataSourceRefreshTest, FilesWithAWrongPasswordOrNoDocumentAreSkipped) {
   LoadModel({kAlpha});
   testing::WriteFile(folder_.PathOf("Data.cpi"),
                      ZipSingleEntry("Data.pie", PISCESDocument(kRefreshed), "right"));
   source_.AddFile("Data.cpi", "wrong");
+  testing::WriteFile(folder_.PathOf("Broken.pie"), "<Pisces Version=\"1.6.1\"><Group>");
+  source_.AddFile("Broken.pie", "");
   AddDataFile("Other.pie", {{"Alpha", "P1", {{"Shop 1", "U1", 11000, 15000, "01/01/2011"}}}});
 
   Refresh(false);
 
   EXPECT_EQ(source_.GetItem(0).Status, TDataFileStatus::BadPassword);
   EXPECT_EQ(source_.GetItem(1).Status, TDataFileStatus::OK);
+  EXPECT_EQ(source_.GetItem(2).Status, TDataFileStatus::OK);
   EXPECT_EQ(source_.ErrorLog.Lines, Lines{});
   EXPECT_EQ(source_.ChangeLog.Lines, Lines{kHead + " Current Rent changed from 10,000 to 11,000"});
-  EXPECT_EQ(notifier_.errors.size(), 2u);  // once in each pass
+  EXPECT_EQ(notifier_.errors.size(), 4u);  // each file once in each pass
 
   source_.GetItem(0).Password = "right";
   Refresh(false);
