@@ -87,7 +87,9 @@ VUnit& AddUnit(VProperty& property, const char* name) {
 
 class PISCES16WriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { BuildModel(); }
+
+  void BuildModel() {
     data_.Model.Portfolio.Name = "North Fund";
     BuildShops(data_.Model.Portfolio.Properties.AddProperty());
     BuildLeasehold(data_.Model.Portfolio.Properties.AddProperty());
@@ -425,7 +427,7 @@ TEST_F(PISCES16WriterTest, ChecksumCountsTheElementsWritten) {
   };
   for (const auto& c : cases) {
     data_.Clear();
-    SetUp();
+    BuildModel();
     if (c.keep >= 0) KeepOnly(c.keep);
     const pugi::xml_document doc = Exported();
     const pugi::xml_node checksum = doc.child("Pisces").child("CheckSum");

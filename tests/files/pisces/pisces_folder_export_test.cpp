@@ -12,6 +12,8 @@
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
 #include "files/container/file_saver.h"
+#include "files/pisces/pisces_loader.h"
+#include "files/pisces/pisces_readers.h"
 #include "pisces_writer_fakes.h"
 #include "support/expect_error.h"
 #include "support/recording_notifier.h"
@@ -95,6 +97,20 @@ TEST_F(PISCESFolderExportTest, ConvertsUntilTheFirstFileThatFails) {
   // One property: no group.
   EXPECT_EQ(Count("count(/Pisces/Group)", "A.pie"), 0);
   EXPECT_EQ(Count("count(/Pisces/Property)", "A.pie"), 1);
+  VData read;
+  VSilentProgress progress;
+  std::string version;
+  VPISCESLoader loader(progress, folder_.PathOf("A.pie"),
+                       [&version](const pugi::xml_document& document, const std::string& named,
+                                  VProgress& readProgress) {
+                         version = named;
+                         return CreatePISCESReader(document, named, readProgress);
+                       });
+  std::ifstream stream(folder_.PathOf("A.pie"), std::ios::binary);
+  ASSERT_TRUE(loader.Load(stream, read));
+  EXPECT_EQ(version, "1.6.1");
+  ASSERT_EQ(read.Model.Portfolio.Properties.GetCount(), 1);
+  EXPECT_EQ(read.Model.Portfolio.Properties.GetItem(0)->Name, "Abbey Parade");
   EXPECT_FALSE(std::filesystem::exists(folder_.PathOf("B.pie")));
   // The loader told why it could not read the file.
   ASSERT_EQ(notifier_.errors.size(), 1u);
