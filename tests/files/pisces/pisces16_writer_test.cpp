@@ -96,7 +96,7 @@ class PISCES16WriterTest : public ::testing::Test {
   }
 
   // Three units: one let with breaks and areas, paid monthly; one let without either, paid
-  // quarterly; one vacant with no lease dates, paid every two weeks.
+  // quarterly; one vacant with no lease dates, paid every two weeks, with a break in years.
   static void BuildShops(VProperty& property) {
     property.Name = "Abbey Parade";
     property.Ref = "P-1";
@@ -174,6 +174,13 @@ class PISCES16WriterTest : public ::testing::Test {
     VUnit& kiosk = AddUnit(property, "Kiosk");
     kiosk.RentReceived.Recurrence = TRentRecurrence::Weekly;
     kiosk.RentReceived.Frequency = 2;
+    // Three years into a lease that has no start yet.
+    auto relative = std::make_unique<VBreak>();
+    relative->BreakType = TBreakType::Relative;
+    relative->Years = 3;
+    relative->Tenant = true;
+    kiosk.Breaks.Add(std::move(relative));
+    kiosk.Breaks.SetActiveBreakIndex(0);
 
     AddCost(property, "Roof", TCostType::Capital, 500).DiscountRate = 6;
     AddCost(property, "Refit", TCostType::Capital, 300).ApplyUnitRef.SetObject(shop);
@@ -365,7 +372,10 @@ TEST_F(PISCES16WriterTest, XPathTable) {
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/@ReletDate)", "24/09/2018"},
       // The day after the expiry 28/09/2015, then 6 months' void.
       {"string(//Property[1]/Job/Unit[2]/Job/Interest/@ReletDate)", "29/03/2016"},
-      // No lease dates: no relet date either.
+      // No lease dates: no relet date either, nor a date for a break counted from the start.
+      {"string(//Property[1]/Job/Unit[3]/Job/Interest/Break/@AssumedActive)", "TRUE"},
+      {"string(//Property[1]/Job/Unit[3]/Job/Interest/Break/@WhoseOption)", "1"},
+      {"count(//Property[1]/Job/Unit[3]/Job/Interest/Break/@DateAssumedActive)", "0"},
       {"count(//Property[1]/Job/Unit[3]/Job/Interest/@ReletDate)", "0"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/@AdvanceOrArrears)", "1"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/@Periodicity)", "4"},
