@@ -28,16 +28,42 @@
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
 #include "files/pisces/pisces_saver.h"
-#include "pisces_writer_fakes.h"
 #include "support/comma_locale.h"
 
 namespace brantor {
 namespace {
 
-using pisces_test::CancelAfterFirst;
-using pisces_test::CountedIdentities;
-using pisces_test::PresetFigures;
-using pisces_test::ReadFile;
+// Preset figures: the writer writes what the property already holds.
+class PresetFigures : public VPISCESFigures {
+ public:
+  void Update(VProperty& property, const VModelOptions&) override {
+    if (property.Name == "Broken") RaiseError("no rents");
+  }
+};
+
+class CountedIdentities : public VPISCESIdentities {
+ public:
+  std::string NewID() override { return "ID" + std::to_string(++count_); }
+
+ private:
+  int count_ = 0;
+};
+
+class CancelAfterFirst : public VSilentProgress {
+ public:
+  void Step() override { cancelled_ = true; }
+  bool Cancelled() override { return cancelled_; }
+
+ private:
+  bool cancelled_ = false;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 void AddArea(VUnit& unit, const std::string& floor) {
   auto area = std::make_unique<VArea>();

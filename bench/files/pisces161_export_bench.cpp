@@ -1,5 +1,5 @@
-// Exporting a large fund as a PISCES file of each version, as the user does: every property
-// valued and cash-flowed by the engine, the document built and saved through a temporary file.
+// Exporting a large fund as PISCES 1.6.1, as the user does: every property valued and
+// cash-flowed by the engine, the document built and saved through a temporary file.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,17 +8,17 @@
 
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
+#include "files/pisces/pisces16_writer.h"
 #include "files/pisces/pisces_figures.h"
 #include "files/pisces/pisces_identities.h"
 #include "files/pisces/pisces_saver.h"
-#include "files/pisces/pisces_writers.h"
 #include "fund_model.h"
 #include "temporary_folder.h"
 
 namespace brantor {
 namespace {
 
-void BM_ExportPISCES(benchmark::State& state, const std::string& version) {
+void BM_ExportPISCES161(benchmark::State& state) {
   const file_bench::TemporaryFolder folder;
   if (!folder.Made()) {
     state.SkipWithError("No temporary folder");
@@ -34,8 +34,8 @@ void BM_ExportPISCES(benchmark::State& state, const std::string& version) {
   for (auto _ : state) {
     VSilentProgress progress;
     VPISCESSaver saver(progress, clock);
-    const auto writer = CreatePISCESWriter(version, saver.Document, progress, figures, identities);
-    if (!saver.Save(fileName, data, "", *writer)) {
+    VPISCES16Writer writer(saver.Document, progress, figures, identities);
+    if (!saver.Save(fileName, data, "", writer)) {
       state.SkipWithError("The PISCES file was not saved");
       return;
     }
@@ -49,8 +49,7 @@ void FundSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"properties"})->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(BM_ExportPISCES, v1_5, std::string("1.5"))->Apply(FundSizes);
-BENCHMARK_CAPTURE(BM_ExportPISCES, v1_6_1, std::string("1.6.1"))->Apply(FundSizes);
+BENCHMARK(BM_ExportPISCES161)->Apply(FundSizes);
 
 }  // namespace
 }  // namespace brantor
