@@ -3,34 +3,34 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/model/investment/portfolio.h"
+#include "../generated_fund.h"
+#include "core/model/container/model.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "peak_memory.h"
-#include "sample_fund.h"
 
 namespace brantor {
 namespace {
 
-using sample_fund::kValuationDate;
+using generated_fund::kValuationDate;
 
-// The fund in pounds on its own rates, with a DCF over ten years from the valuation date in
+// The generated fund on its own rates, with a DCF over ten years from the valuation date in
 // quarterly columns.
-std::unique_ptr<VPortfolio> MakeFund(int properties) {
-  std::unique_ptr<VPortfolio> portfolio = sample_fund::MakePortfolio(properties);
-  portfolio->CurrencyCode = "GBP";
-  portfolio->ExchangeRates = "(local)";
-  VCustomDCF& dcf = *portfolio->DCF;
+std::unique_ptr<VModel> MakeFund(int properties) {
+  auto model = std::make_unique<VModel>();
+  generated_fund::Generate(*model, properties);
+  model->Portfolio.ExchangeRates = "(local)";
+  VCustomDCF& dcf = *model->Portfolio.DCF;
   dcf.StartDate = kValuationDate;
   dcf.ExitDate = IncYear(kValuationDate, 10);
   dcf.Interval = 3;
   dcf.DiscountRate = 8;
   dcf.FinanceRate = 7;
   dcf.ReinvestRate = 5;
-  return portfolio;
+  return model;
 }
 
 bool BuildPortfolio(VPortfolio& portfolio, const VModelOptions& options) {
@@ -40,26 +40,27 @@ bool BuildPortfolio(VPortfolio& portfolio, const VModelOptions& options) {
   return dcf.Build(builder, progress);
 }
 
-// The whole fund's DCF in one sheet: range(0) properties of twenty mixed units. The first,
-// untimed build is the one whose memory is counted, the sheet kept as the model keeps it.
+// The whole fund's DCF in one sheet: range(0) properties of twenty units on average. The
+// first, untimed build is the one whose memory is counted, the sheet kept as the model keeps it.
 void BM_PortfolioDCF(benchmark::State& state) {
-  const int properties = static_cast<int>(state.range(0));
-  const std::unique_ptr<VPortfolio> portfolio = MakeFund(properties);
+  const std::unique_ptr<VModel> model = MakeFund(static_cast<int>(state.range(0)));
+  VPortfolio& portfolio = model->Portfolio;
+  const int units = portfolio.GetUnitCount();
   const VModelOptions options;
   const bench_memory::PeakMemory memory;
-  if (!BuildPortfolio(*portfolio, options)) {
+  if (!BuildPortfolio(portfolio, options)) {
     state.SkipWithError("The portfolio's DCF did not build");
     return;
   }
   const double peakKB = memory.PeakKB();
-  for (auto _ : state) benchmark::DoNotOptimize(BuildPortfolio(*portfolio, options));
-  state.counters["rows"] = GetDCF(*portfolio).GetRowCount();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildPortfolio(portfolio, options));
+  state.counters["rows"] = GetDCF(portfolio).GetRowCount();
+  state.counters["units"] = units;
   state.counters["us/unit"] = benchmark::Counter(
-      static_cast<double>(properties) * sample_fund::kUnitsPerProperty *
-          static_cast<double>(state.iterations()),
+      static_cast<double>(units) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
   state.counters["peak_MB"] = peakKB / 1024;
-  state.SetComplexityN(static_cast<std::int64_t>(properties) * sample_fund::kUnitsPerProperty);
+  state.SetComplexityN(units);
 }
 BENCHMARK(BM_PortfolioDCF)
     ->ArgNames({"properties"})

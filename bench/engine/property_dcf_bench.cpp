@@ -3,25 +3,26 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/model/investment/portfolio.h"
+#include "../generated_fund.h"
+#include "core/model/container/model.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "peak_memory.h"
-#include "sample_fund.h"
 
 namespace brantor {
 namespace {
 
-using sample_fund::kValuationDate;
+using generated_fund::kValuationDate;
 
-// Every property of the fund gets a DCF over ten years from the valuation date in columns of
-// interval months.
-std::unique_ptr<VPortfolio> MakeFund(int properties, int interval) {
-  std::unique_ptr<VPortfolio> portfolio = sample_fund::MakePortfolio(properties);
-  for (VProperty* property : portfolio->Properties.Items()) {
+// Every property of the generated fund gets a DCF over ten years from the valuation date in
+// columns of interval months.
+std::unique_ptr<VModel> MakeFund(int properties, int interval) {
+  auto model = std::make_unique<VModel>();
+  generated_fund::Generate(*model, properties);
+  for (VProperty* property : model->Portfolio.Properties.Items()) {
     VCustomDCF& dcf = *property->DCF;
     dcf.StartDate = kValuationDate;
     dcf.ExitDate = IncYear(kValuationDate, 10);
@@ -30,7 +31,7 @@ std::unique_ptr<VPortfolio> MakeFund(int properties, int interval) {
     dcf.FinanceRate = 7;
     dcf.ReinvestRate = 5;
   }
-  return portfolio;
+  return model;
 }
 
 // Builds each property's DCF in turn, as the DCF window or a report does; false when one fails.
@@ -44,22 +45,24 @@ bool BuildAll(VPortfolio& portfolio, const VModelOptions& options) {
   return true;
 }
 
-// Properties of twenty mixed units one by one: range(0) properties, range(1) months per column.
+// Properties of twenty units on average one by one: range(0) properties, range(1) months per
+// column.
 // The first, untimed pass is the one whose memory is counted, every sheet kept as the model
 // keeps it.
 void BM_PropertyDCF(benchmark::State& state) {
   const int properties = static_cast<int>(state.range(0));
   const int interval = static_cast<int>(state.range(1));
-  const std::unique_ptr<VPortfolio> portfolio = MakeFund(properties, interval);
+  const std::unique_ptr<VModel> model = MakeFund(properties, interval);
+  VPortfolio& portfolio = model->Portfolio;
   const VModelOptions options;
   const bench_memory::PeakMemory memory;
-  if (!BuildAll(*portfolio, options)) {
+  if (!BuildAll(portfolio, options)) {
     state.SkipWithError("A property's DCF did not build");
     return;
   }
   const double peakKB = memory.PeakKB();
-  for (auto _ : state) benchmark::DoNotOptimize(BuildAll(*portfolio, options));
-  state.counters["columns"] = GetDCF(*portfolio->Properties.GetItem(0)).Columns.GetCount();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildAll(portfolio, options));
+  state.counters["columns"] = GetDCF(*portfolio.Properties.GetItem(0)).Columns.GetCount();
   state.counters["us/property"] = benchmark::Counter(
       static_cast<double>(properties) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);

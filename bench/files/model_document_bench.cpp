@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/model/container/data.h"
 #include "core/runtime/progress.h"
 #include "files/model/model_document.h"
 #include "files/model/model_reader.h"
@@ -15,8 +16,6 @@
 
 namespace brantor {
 namespace {
-
-using file_bench::BuildFund;
 
 std::string Save(const pugi::xml_document& doc) {
   std::ostringstream out;
@@ -39,7 +38,7 @@ const std::string& FundDocument(int properties) {
   auto found = documents.find(properties);
   if (found == documents.end()) {
     VData data;
-    BuildFund(data, properties);
+    generated_fund::Generate(data.Model, properties);
     found = documents.emplace(properties, WriteDocument(data)).first;
   }
   return found->second;
@@ -47,7 +46,7 @@ const std::string& FundDocument(int properties) {
 
 void BM_ModelWrite(benchmark::State& state) {
   VData data;
-  BuildFund(data, static_cast<int>(state.range(0)));
+  generated_fund::Generate(data.Model, static_cast<int>(state.range(0)));
   std::string document;
   const bench_memory::PeakMemory memory;
   for (auto _ : state) {

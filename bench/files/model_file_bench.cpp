@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "core/model/container/data.h"
 #include "core/runtime/progress.h"
 #include "files/container/file_saver.h"
 #include "files/container/model_file.h"
@@ -49,7 +50,7 @@ std::string ReadBytes(const std::string& fileName) {
 std::string SaveFund(benchmark::State& state, const TemporaryFolder& folder,
                      const std::string& extension) {
   VData data;
-  file_bench::BuildFund(data, static_cast<int>(state.range(0)));
+  generated_fund::Generate(data.Model, static_cast<int>(state.range(0)));
   VSilentProgress progress;
   const std::string fileName = folder.File("Fund" + extension);
   return VFileSaver(progress).Save(fileName, data, kPassword) ? fileName : std::string();
@@ -74,7 +75,7 @@ void BM_SaveModelFile(benchmark::State& state, const std::string& extension) {
   const TemporaryFolder folder;
   if (SkipWithoutFolder(state, folder)) return;
   VData data;
-  file_bench::BuildFund(data, static_cast<int>(state.range(0)));
+  generated_fund::Generate(data.Model, static_cast<int>(state.range(0)));
   const std::string fileName = folder.File("Fund" + extension);
   VSilentProgress progress;
   const bench_memory::PeakMemory memory;

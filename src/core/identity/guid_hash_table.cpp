@@ -1,6 +1,5 @@
 #include "core/identity/guid_hash_table.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/runtime/error.h"
@@ -18,10 +17,8 @@ int VGUIDHashFunction::Hash(const TGUID& id, int bucketCount) const {
 }
 
 VGUIDHashTable::VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> hashFunction)
-    : hashFunction_(std::move(hashFunction)) {
-  Require(bucketCount > 0, "Bucket count must be positive");
+    : hashFunction_(std::move(hashFunction)), table_(bucketCount) {
   Require(hashFunction_ != nullptr, "Hash function missing");
-  buckets_.resize(static_cast<std::size_t>(bucketCount));
 }
 
 int VGUIDHashTable::HashOf(const TGUID& id) const {
@@ -29,26 +26,19 @@ int VGUIDHashTable::HashOf(const TGUID& id) const {
 }
 
 void VGUIDHashTable::Add(const TGUID& id, VObject* obj) {
-  Chain& chain = ChainOf(id);
-  Require(std::ranges::find(chain, id, &VHashedItem::ID) == chain.end(), "ID already there!");
-  chain.push_back({id, obj});
+  table_.Add(HashOf(id), id, obj);
 }
 
 void VGUIDHashTable::Remove(const TGUID& id) {
-  Chain& chain = ChainOf(id);
-  const auto item = std::ranges::find(chain, id, &VHashedItem::ID);
-  Require(item != chain.end(), "Attempting to delete an item which does not exist");
-  chain.erase(item);
+  table_.Remove(HashOf(id), id);
 }
 
 VObject* VGUIDHashTable::Find(const TGUID& id) const {
-  const Chain& chain = ChainOf(id);
-  const auto item = std::ranges::find(chain, id, &VHashedItem::ID);
-  return item != chain.end() ? item->Obj : nullptr;
+  return table_.Find(HashOf(id), id);
 }
 
 void VGUIDHashTable::Clear() {
-  buckets_.assign(buckets_.size(), Chain{});
+  table_.Clear();
 }
 
 }  // namespace brantor

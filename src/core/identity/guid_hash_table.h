@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "core/runtime/chained_hash_table.h"
 #include "core/runtime/guid.h"
 
 namespace brantor {
@@ -22,12 +22,6 @@ class VGUIDHashFunction : public VHashFunction {
   int Hash(const TGUID& id, int bucketCount) const override;
 };
 
-// One registered GUID and the object it stands for.
-struct VHashedItem {
-  TGUID ID;
-  VObject* Obj = nullptr;
-};
-
 // A chained hash table from GUID to object, with a fixed number of buckets; it never rehashes.
 // The objects are not owned.
 class VGUIDHashTable {
@@ -41,16 +35,11 @@ class VGUIDHashTable {
   VObject* Find(const TGUID& id) const;
   void Clear();
   int HashOf(const TGUID& id) const;
-  int GetBucketCount() const { return static_cast<int>(buckets_.size()); }
+  int GetBucketCount() const { return table_.GetBucketCount(); }
 
  private:
-  using Chain = std::vector<VHashedItem>;
-
-  const Chain& ChainOf(const TGUID& id) const { return buckets_[HashOf(id)]; }
-  Chain& ChainOf(const TGUID& id) { return buckets_[HashOf(id)]; }
-
   std::unique_ptr<VHashFunction> hashFunction_;
-  std::vector<Chain> buckets_;
+  VChainedHashTable<TGUID, VObject> table_;
 };
 
 }  // namespace brantor

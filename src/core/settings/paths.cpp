@@ -133,6 +133,10 @@ std::string VPaths::DefaultSystemDataPath() const {
   return data.empty() ? ProgramPath + "Application Data/" : data + kProductFolder;
 }
 
+std::string GetDocumentsFolder() {
+  return BaseFolder(TBaseFolder::Documents);
+}
+
 std::string VPaths::GetDefaultUserPath() const {
   const std::string config = BaseFolder(TBaseFolder::Config);
   return config.empty() ? ProgramPath + "Application Data/" : config + kProductFolder;

@@ -58,6 +58,8 @@ class VPaths {
   std::vector<std::string> parameters_;
 };
 
+// The user's documents folder, ending in "/"; empty when the session has no home.
+std::string GetDocumentsFolder();
 // Appends "/" unless the text ends with one.
 std::string IncludeTrailingPathDelimiter(std::string path);
 // Creates the folder with its missing parents; a folder that cannot be made stays missing.

@@ -68,25 +68,14 @@ const char* CapMethodCode(TCapMethod method) {
 
 bool VPISCES15Writer::Write(VData& data) {
   Model = &data.Model;
-  VPortfolio& master = Model->Portfolio;
-  pugi::xml_node container = Document.document_element();
-  if (master.Properties.GetCount() >= 2) {
-    container = container.append_child(n::Group);
-    WriteGroup(container, *Model);
-  }
+  pugi::xml_node container = WriteContainer();
   pugi::xml_node custom = container.append_child(n::Custom);
   custom.append_attribute(n::System) = n::Orvane;
   custom.append_child(n::OrvaneCompatibility).append_attribute(n::RentFreeERV) =
       BoolToText(Model->Options.RentFreeERV).c_str();
-  for (VProperty* property : master.Properties.Items()) {
-    pugi::xml_node element = container.append_child(n::Property);
-    Progress.SetMessage("Saving " + property->Name + "...");
-    WriteProperty(element, *property);
-    Progress.Step();
-    if (Progress.Cancelled()) return false;
-  }
-  Checksum.WriteTo(Document.document_element());
-  return true;
+  return WriteProperties(container, [this](pugi::xml_node element, VProperty& property) {
+    WriteProperty(element, property);
+  });
 }
 
 void VPISCES15Writer::WriteProperty(pugi::xml_node element, VProperty& property) {

@@ -5,6 +5,7 @@
 #include "core/model/investment/property.h"
 #include "core/runtime/error.h"
 #include "core/runtime/notifier.h"
+#include "core/runtime/progress.h"
 #include "core/runtime/text_conversions.h"
 #include "core/settings/category_list.h"
 #include "core/xml/xml_helpers.h"
@@ -16,6 +17,27 @@
 namespace brantor {
 
 namespace n = pisces_names;
+
+pugi::xml_node VPISCESWriterBase::WriteContainer() {
+  pugi::xml_node root = Document.document_element();
+  if (Model->Portfolio.Properties.GetCount() < 2) return root;
+  pugi::xml_node group = root.append_child(n::Group);
+  WriteGroup(group, *Model);
+  return group;
+}
+
+bool VPISCESWriterBase::WriteProperties(
+    pugi::xml_node container, const std::function<void(pugi::xml_node, VProperty&)>& write) {
+  for (VProperty* property : Model->Portfolio.Properties.Items()) {
+    pugi::xml_node element = container.append_child(n::Property);
+    Progress.SetMessage("Saving " + property->Name + "...");
+    write(element, *property);
+    Progress.Step();
+    if (Progress.Cancelled()) return false;
+  }
+  Checksum.WriteTo(Document.document_element());
+  return true;
+}
 
 void VPISCESWriterBase::WriteID(pugi::xml_node node) {
   pugi::xml_node id = node.append_child(n::ID);

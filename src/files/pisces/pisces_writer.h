@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ class VPISCESWriterBase : public VPISCESWriter {
                     VPISCESIdentities& identities)
       : Document(document), Progress(progress), Figures(figures), Identities(identities) {}
 
+  // The element that holds the properties: the root, or for two properties or more a "Group"
+  // under it (WriteGroup).
+  pugi::xml_node WriteContainer();
+  // A "Property" under container for each property of the master portfolio, filled by write
+  // under the progress; false once the progress is cancelled, else the checksum closes the root.
+  bool WriteProperties(pugi::xml_node container,
+                       const std::function<void(pugi::xml_node, VProperty&)>& write);
   void WriteID(pugi::xml_node node);
   // The master portfolio's name, and its recurring costs under one "OtherAsset".
   void WriteGroup(pugi::xml_node group, VModel& model);

@@ -55,7 +55,7 @@ VProperty& VValReader::ReadInto(VPortfolio& portfolio) {
   }
   ReadCapProfiles(record, property);
   ReadUnits(property);
-  ReadLoans(property);
+  ReadCosts(property);
   return property;
 }
 
@@ -87,20 +87,86 @@ void VValReader::ReadProperty(const VValRecord& record, VProperty& property) {
     if (!value.empty()) property.Categories.SetValue(kCategoryNames[k], value);
   }
   property.Dimensions = record.Int16(1232) == 1 ? TAreaUnit::Metres : TAreaUnit::Feet;
+  ReadDCF(record, property);
 
-  property.DCF->StartDate = valuationDate_;
-  property.DCF->ExitDate =
-      IncMonth(IncYear(valuationDate_, record.Int16(1260)), record.Int16(5610));
-  property.DCF->Interval = Interval(record.Int16(1262));
-  property.DCF->CalcInterval = property.DCF->Interval;
-  property.DCF->DiscountRate = record.Double(1334);
-
+  property.Purchase.Method = TManualAuto::Manual;
   property.Purchase.Gross = Money::FromDouble(record.Double(1300));
+  property.Sale.Method = TManualAuto::Manual;
   property.Sale.Gross = Money::FromDouble(record.Double(1308));
+  ReadSale(record, property);
+  if (const double reviewCost = record.Double(1342); reviewCost != 0) {
+    AddTriggeredCost(property, "Review Cost", reviewCost, TTriggerEvent::Review);
+  }
+  if (const double reletCost = record.Double(1350); reletCost != 0) {
+    AddTriggeredCost(property, "Reletting Cost", reletCost, TTriggerEvent::Relet);
+  }
+  ReadTransactionCosts(record, property.Purchase.Costs);
+  ReadTransactionCosts(record, property.Sale.Costs);
   if (record.Int16(3718) == 0) {
     property.UseSingleYield = true;
     property.SingleYield.Value = record.Double(3748);
   }
+  ReadGrowth(record, property);
+}
+
+void VValReader::ReadDCF(const VValRecord& record, VProperty& property) const {
+  VDCFSettings& dcf = *property.DCF;
+  dcf.StartDate = valuationDate_;
+  dcf.ExitDate = IncMonth(IncYear(valuationDate_, record.Int16(1260)), record.Int16(5610));
+  dcf.Interval = Interval(record.Int16(1262));
+  dcf.CalcInterval = dcf.Interval;
+  dcf.DiscountRate = record.Double(1334);
+}
+
+void VValReader::ReadSale(const VValRecord& record, VProperty& property) const {
+  const std::int16_t method = record.Int16(1324);
+  if (method != 1 && method != 2) return;
+  property.Sale.Method = TManualAuto::Auto;
+  if (method == 2) return;
+  // Sold at the exit yield on the rent passing then.
+  VGlobalExitRateAssumptions& exit = property.GlobalAssumptions.ExitRates;
+  exit.Apply = true;
+  exit.ExitMethod = TCapMethod::InitialYield;
+  exit.ExitRate1 = record.Double(1326);
+  exit.ExitRate2 = 0;
+}
+
+void VValReader::ReadTransactionCosts(const VValRecord& record, VTransactionCost& costs) const {
+  for (std::size_t line = 0; line < 10; ++line) {
+    const double amount = record.Double(3636 + 8 * line);
+    if (amount == 0) continue;
+    VValueCost cost;
+    cost.Description = TrimText(record.Text(3416 + 20 * line, 20));
+    if (cost.Description.empty()) cost.Description = "Purchasers Costs";
+    cost.Type = record.Int16(3616 + 2 * line) != 0 ? TAmountType::Percentage : TAmountType::Amount;
+    cost.Amount = amount;
+    costs.PurchasersCosts.Add(cost);
+  }
+  costs.SellersCost.Amount = record.Double(5540);
+  costs.SellersCost.Type = TAmountType::Percentage;
+}
+
+void VValReader::ReadGrowth(const VValRecord& record, VProperty& property) {
+  VGlobalGrowthAssumptions& growth = property.GlobalAssumptions.Growth;
+  // From the valuation year, as a unit's own growth rate, rather than the year of the import.
+  growth.GrowthProfile.StartYear = YearOf(valuationDate_);
+  growth.GrowthProfile.SetRate(0, record.Double(3756));
+  if (record.Int16(3720) == 0) growth.Apply = true;
+  AddYearlyRates(record, 4420, "Rental Growth", property);
+  inflationProfile_ = &AddYearlyRates(record, 4540, "Inflation", property);
+}
+
+VRateProfile& VValReader::AddYearlyRates(const VValRecord& record, std::size_t offset,
+                                         const char* name, VProperty& property) const {
+  auto* profile = new VRateProfile(&property.GrowthProfiles);
+  property.GrowthProfiles.Add(profile);
+  profile->Name = name;
+  profile->StartYear = YearOf(property.DCF->StartDate);
+  // The years' rates lie 160 bytes apart, between other yearly figures.
+  for (std::size_t year = 0; year < 6; ++year) {
+    profile->SetRate(static_cast<int>(year), record.Double(offset + 160 * year));
+  }
+  return *profile;
 }
 
 void VValReader::ReadCapProfiles(const VValRecord& propertyRecord, VProperty& property) {
@@ -117,24 +183,6 @@ void VValReader::ReadCapProfiles(const VValRecord& propertyRecord, VProperty& pr
     profile->ExitRate2.Value = record.Double(130);
     profile->Method = method;
     property.CapProfiles.Add(profile);
-  }
-}
-
-void VValReader::ReadLoans(VProperty& property) {
-  for (const VValRecord& record : records_.Costs) {
-    const std::int16_t kind = record.Int16(82);
-    if (kind != 4 && kind != 5) continue;
-    auto* loan = new VLoan(&property.Finance.Loans);
-    loan->Name = record.Name();
-    loan->Amount = record.Double(66);
-    loan->DebitRate = record.Double(74);
-    loan->StartDate = ZDateToDate(record.Int32(84));
-    loan->EndDate = ZDateToDate(record.Int32(88));
-    loan->FutureAmount = record.Double(128);
-    loan->Compounding = TCompounding::Quarterly;
-    loan->LoanType = kind == 4 ? TLoanType::Interest : TLoanType::Amortised;
-    loan->LoanValue = (record.Int16(124) & 2) != 0 ? TLoanValue::Purchase : TLoanValue::Amount;
-    property.Finance.Loans.Add(loan);
   }
 }
 

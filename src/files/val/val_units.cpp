@@ -86,6 +86,7 @@ void VValReader::ReadUnits(VProperty& property) {
       unit.CapProfileRef.SetObject(*profile);
     }
     unit.SetDefaultTenure();
+    ReadVoidCosts(record, unit, property);
   }
 }
 
@@ -107,6 +108,7 @@ void VValReader::ReadUnit(const VValRecord& record, VUnit& unit) const {
   unit.ActivityCode = record.Text(4286, 32);
   ReadBreak(record, unit);
   ReadRentalProfile(record, unit);
+  ReadAreas(record, unit);
 }
 
 void VValReader::ReadBreak(const VValRecord& record, VUnit& unit) const {

@@ -13,10 +13,7 @@
 
 #include "core/model/container/data.h"
 #include "core/runtime/progress.h"
-#include "engine/dcf/builders/property_dcf_builder.h"
-#include "engine/dcf/dcf.h"
-#include "engine/valuation/property_valuation_builder.h"
-#include "engine/valuation/valuation.h"
+#include "files/imported_property.h"
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
 
@@ -50,16 +47,6 @@ inline bool Load(const std::string& text, VData& data, std::vector<std::string>&
   return loader.Load(stream, data);
 }
 
-// An imported property is values and cash-flows without error.
-inline void ExpectValuesAndCashFlows(VProperty& property, const VModelOptions& options) {
-  VValuation valuation;
-  EXPECT_TRUE(VPropertyValuationBuilder(property).Calculate(valuation, options, property.Date));
-  EXPECT_GT(valuation.Gross, 0);
-  VDCF& dcf = GetDCF(property);
-  VPropertyDCFBuilder builder(property, options, dcf);
-  VSilentProgress progress;
-  EXPECT_TRUE(dcf.Build(builder, progress));
-  EXPECT_GT(dcf.GetRowCount(), 0);
-}
+using testing::ExpectValuesAndCashFlows;
 
 }  // namespace brantor::pisces_test

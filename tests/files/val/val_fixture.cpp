@@ -1,6 +1,15 @@
 #include "files/val/val_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <bit>
+
+#include "core/model/container/data.h"
+#include "core/model/investment/portfolio.h"
+#include "core/model/investment/property.h"
+#include "core/model/investment/property_list.h"
+#include "files/val/val_reader.h"
+#include "files/val/val_records.h"
 
 namespace brantor::testing {
 
@@ -37,6 +46,13 @@ ValBody& ValBody::Double(std::size_t offset, double value) {
 ValBody& ValBody::Text(std::size_t offset, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) bytes_.at(offset + i) = text[i];
   return *this;
+}
+
+VProperty& ReadValModel(const std::string& bytes, VData& data) {
+  VValRecords records;
+  EXPECT_TRUE(ReadValRecords(bytes, records));
+  VValReader(records).Read(data);
+  return *data.Model.Portfolio.Properties.GetItem(0);
 }
 
 }  // namespace brantor::testing

@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
-namespace brantor::testing {
+namespace brantor {
+
+class VData;
+class VProperty;
+
+namespace testing {
 
 // Builds ".val" bytes: the 136 bytes that open a file, then records, each with its 8-byte
 // header (type and length little-endian, four unused bytes) and its body.
@@ -37,4 +42,9 @@ class ValBody {
   std::string bytes_;
 };
 
-}  // namespace brantor::testing
+// The property data holds once the records of the ".val" bytes are read into it; the bytes must
+// hold a property record.
+VProperty& ReadValModel(const std::string& bytes, VData& data);
+
+}  // namespace testing
+}  // namespace brantor

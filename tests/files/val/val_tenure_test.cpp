@@ -3,14 +3,10 @@
 #include <string>
 
 #include "core/model/container/data.h"
-#include "core/model/investment/portfolio.h"
 #include "core/model/investment/property.h"
-#include "core/model/investment/property_list.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "files/val/val_fixture.h"
-#include "files/val/val_reader.h"
-#include "files/val/val_records.h"
 
 namespace brantor {
 namespace {
@@ -24,12 +20,9 @@ class ValTenures : public ::testing::Test {
   const VProperty& Import(const std::string& leaseBody) {
     ValFileBuilder file;
     file.Record(0, ValBody(5620).Text(0, "Alpha").Int32(92, 20100315).Bytes()).Record(3, leaseBody);
-    EXPECT_TRUE(ReadValRecords(file.Bytes(), records_));
-    VValReader(records_).Read(data_);
-    return *data_.Model.Portfolio.Properties.GetItem(0);
+    return testing::ReadValModel(file.Bytes(), data_);
   }
 
-  VValRecords records_;
   VData data_;
 };
 
@@ -103,6 +96,31 @@ TEST_F(ValTenures, TheHeadRentTableGivesThePassingRentTheNextReviewAndLaterRevie
     EXPECT_EQ(profile.GetRow(row).Amount, 2500);
     EXPECT_EQ(profile.GetRow(row).Basis, TRentBasis::Amount);
   }
+}
+
+// The rows after the last review keep its rent only from the third row of the profile on, so
+// the lease start and the row after it keep their own rents.
+TEST_F(ValTenures, TheRowsAfterTheLastReviewKeepTheirRentWhenTheFirstOfThemIsTheSecondRow) {
+  const VProperty& property = Import(ValBody(810)
+                                         .Int16(68, 1)
+                                         .Int32(158, 20120625)
+                                         .Int32(74, 21000624)
+                                         .Int16(70, 1)
+                                         .Int16(168, 5)
+                                         .Int32(182, 20111225)
+                                         .Text(298, "2500")
+                                         .Bytes());
+  const VRentalProfile& profile = property.Tenures.GetItem(0)->RequireHeadLease().RentalProfile;
+  // The review of 25/12/2011 sorts before the lease start of 25/06/2012 and the first
+  // five-yearly review, 25/06/2017.
+  ASSERT_EQ(profile.GetCount(), 3);
+  EXPECT_EQ(profile.GetRow(0).Date, EncodeDate(2011, 12, 25));
+  EXPECT_EQ(profile.GetRow(0).Amount, 2500);
+  EXPECT_EQ(profile.GetRow(1).Event, TRentEvent::LeaseStart);
+  EXPECT_EQ(profile.GetRow(1).Basis, TRentBasis::Current);
+  EXPECT_EQ(profile.GetRow(1).Amount, 0);
+  EXPECT_EQ(profile.GetRow(2).Date, EncodeDate(2017, 6, 25));
+  EXPECT_EQ(profile.GetRow(2).Basis, TRentBasis::ERV);
 }
 
 }  // namespace

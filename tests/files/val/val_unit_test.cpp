@@ -3,14 +3,10 @@
 #include <string>
 
 #include "core/model/container/data.h"
-#include "core/model/investment/portfolio.h"
 #include "core/model/investment/property.h"
-#include "core/model/investment/property_list.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "files/val/val_fixture.h"
-#include "files/val/val_reader.h"
-#include "files/val/val_records.h"
 
 namespace brantor {
 namespace {
@@ -36,14 +32,11 @@ class ValUnits : public ::testing::Test {
         .Record(1, tenantBody)
         .Record(3, ValBody(810).Text(0, "Freehold").Bytes())
         .Record(2, ValBody(358).Text(0, "Shops").Bytes());
-    EXPECT_TRUE(ReadValRecords(file.Bytes(), records_));
-    VValReader(records_).Read(data_);
-    VProperty& property = *data_.Model.Portfolio.Properties.GetItem(0);
+    VProperty& property = testing::ReadValModel(file.Bytes(), data_);
     EXPECT_EQ(property.Units.GetCount(), 1);
     return *property.Units.GetItem(0);
   }
 
-  VValRecords records_;
   VData data_;
 };
 

@@ -10,6 +10,11 @@ std::string ChangeText(const std::string& text, const std::string& oldText,
   return text + " changed from " + oldText + " to " + newText;
 }
 
+// A unit without a review date reads as having none, not the day the date count starts from.
+std::string ChangeDateText(TDateTime date) {
+  return IsEmptyDate(date) ? std::string() : DisplayDateText(date);
+}
+
 }  // namespace
 
 void VChangeLog::AddAmountChange(const std::string& text, double newValue, double oldValue) {
@@ -19,7 +24,7 @@ void VChangeLog::AddAmountChange(const std::string& text, double newValue, doubl
 
 void VChangeLog::AddDateChange(const std::string& text, TDateTime newDate, TDateTime oldDate) {
   if (newDate == oldDate) return;
-  Add(ChangeText(text, DisplayDateText(oldDate), DisplayDateText(newDate)));
+  Add(ChangeText(text, ChangeDateText(oldDate), ChangeDateText(newDate)));
 }
 
 }  // namespace brantor

@@ -15,7 +15,7 @@ class VChangeLog {
   void Add(const std::string& text) { Lines.push_back(text); }
   // Adds "<text> changed from <old> to <new>" with whole amounts, unless the amounts are equal.
   void AddAmountChange(const std::string& text, double newValue, double oldValue);
-  // As AddAmountChange, with the dates in the short date format.
+  // As AddAmountChange, with the dates in the short date format; the empty date shows nothing.
   void AddDateChange(const std::string& text, TDateTime newDate, TDateTime oldDate);
 
   std::vector<std::string> Lines;

@@ -7,6 +7,7 @@
 #include "core/model/data_source/change_log.h"
 #include "core/model/data_source/data_file.h"
 #include "core/model/data_source/data_source_options.h"
+#include "core/model/data_source/data_source_registry.h"
 #include "core/model/data_source/error_log.h"
 
 namespace brantor {
@@ -35,6 +36,8 @@ class VDataSource {
   std::vector<std::unique_ptr<VDataFile>> Files;
   VChangeLog ChangeLog;
   VErrorLog ErrorLog;
+  // The model's keys as the last refresh left them, with the objects it moved in.
+  VDataSourceRegistry Registry{Options, ErrorLog};
 };
 
 }  // namespace brantor

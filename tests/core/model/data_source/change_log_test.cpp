@@ -34,5 +34,17 @@ TEST(VChangeLogTest, DateChangesUseTheShortDateFormat) {
   EXPECT_TRUE(log.Lines.empty());
 }
 
+// A unit without a review date has the empty date, which reads as nothing rather than the day
+// the date count starts from.
+TEST(VChangeLogTest, AnEmptyDateReadsAsNothing) {
+  VChangeLog log;
+  log.AddDateChange("Review ", EncodeDate(2012, 1, 1), kEmptyDate);
+  log.AddDateChange("Review ", kEmptyDate, EncodeDate(2011, 1, 1));
+  EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                           "Review  changed from  to 01/01/2012",
+                           "Review  changed from 01/01/2011 to ",
+                       }));
+}
+
 }  // namespace
 }  // namespace brantor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "core/runtime/date_time.h"
+#include "files/pisces/pisces_writer.h"
+
+namespace brantor {
+
+class VAreaSchedule;
+class VCapProfile;
+class VRentProducer;
+class VRentReceived;
+class VTenure;
+class VUnit;
+
+// Writes a model as a PISCES 1.6.1 document: each property with its sale, address and a Job
+// holding its valuation, DCF, whole-property costs, units and tenure interests. No extension
+// elements and no header lines.
+class VPISCES16Writer : public VPISCESWriterBase {
+ public:
+  using VPISCESWriterBase::VPISCESWriterBase;
+
+  bool Write(VData& data) override;
+  std::string GetVersion() const override;
+
+ private:
+  void WriteProperty(pugi::xml_node element, VProperty& property);
+  void WriteSale(pugi::xml_node sale, const VProperty& property);
+  void WriteJob(pugi::xml_node job, VProperty& property);
+  void WriteCapitalValuation(pugi::xml_node method, VProperty& property);
+  void WriteValuationGroup(pugi::xml_node group, const VCapProfile& profile);
+  void WriteDCF(pugi::xml_node method, VProperty& property);
+  // The costs of the whole property: capital ones, then recurring income ones.
+  void WriteAdjustments(pugi::xml_node job, VProperty& property);
+
+  // Units and tenure interests.
+  void WriteUnit(pugi::xml_node element, VUnit& unit);
+  void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
+  void WriteInterest(pugi::xml_node interest, VUnit& unit);
+  void WriteRent(pugi::xml_node rent, const VRentProducer& producer);
+  // The payment day in the valuation date's year: "Qtr1Date" of a quarterly pattern, "Qtr2Date"
+  // of a monthly one (in the valuation date's month); a day past the month's end is its last.
+  void WritePaymentDates(pugi::xml_node rent, const VRentReceived& rentReceived);
+  void WriteBreak(pugi::xml_node interest, const VUnit& unit);
+  void WriteTenureInterest(pugi::xml_node element, const VTenure& tenure);
+
+  TDateTime valuationDate_ = kEmptyDate;  // of the property being written
+};
+
+}  // namespace brantor
