@@ -56,7 +56,8 @@ void TGridView::PostEdit() {
   QWidget* editor = delegate_->OpenEditor();
   if (editor == nullptr || state() != QAbstractItemView::EditingState) return;
   commitData(editor);
-  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  // An edit of the new-item row appends, and the reset that follows has closed the editor.
+  if (delegate_->OpenEditor() == editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 int TGridView::FocusedRecord() const {

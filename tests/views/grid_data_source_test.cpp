@@ -152,6 +152,14 @@ TEST_F(ToyGrid, SwitchingQuickEditOffKeepsTheTypedValue) {
   editor->setText("Typed");
   view.SetQuickEdit(false, false, {});
   EXPECT_EQ(list.GetItem(2)->Name, "Typed");
+
+  view.SetQuickEdit(true, true, "Click here to add a new item");
+  editor = StartEditing(view, 3, testing::kName);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("New");
+  view.SetQuickEdit(false, true, {});
+  ASSERT_EQ(list.GetCount(), 4);
+  EXPECT_EQ(list.GetItem(3)->Name, "New");
   EXPECT_EQ(view.editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
 }
