@@ -20,16 +20,19 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes)
   QMenu& file = *menuBar()->addMenu(tr("&File"));
   AddCommand(file, tr("&New"), QKeySequence::New, [this] { modelData_.NewModel(); });
   AddCommand(file, tr("&Open..."), QKeySequence::Open, [this] { modelData_.Open(); });
+  AddCommand(file, tr("&Merge..."), {}, [this] { modelData_.Merge(); });
   AddCommand(file, tr("&Close"), {}, [this] { modelData_.CloseModel(); });
+  file.addSeparator();
+  AddCommand(*file.addMenu(tr("&Import")), tr("PISCES..."), {},
+             [this] { modelData_.ImportPISCES(); });
+  AddCommand(*file.addMenu(tr("&Export")), tr("PISCES..."), {},
+             [this] { modelData_.ExportPISCES(); });
   file.addSeparator();
   AddCommand(file, tr("&Save"), QKeySequence::Save, [this] { modelData_.Save(); });
   AddCommand(file, tr("Save &As..."), {}, [this] { modelData_.SaveAs(); });
   AddCommand(file, tr("Save As &Template..."), {}, [this] { modelData_.SaveAsTemplate(); });
   file.addSeparator();
-  QMenu& import = *file.addMenu(tr("&Import"));
-  import.addAction(tr("&PISCES..."))->setEnabled(false);
-  import.addAction(tr("&Zevin File..."))->setEnabled(false);
-  file.addMenu(tr("&Export"))->addAction(tr("&PISCES..."))->setEnabled(false);
+  AddCommand(file, tr("Set Password..."), {}, [this] { modelData_.SetPassword(); });
   file.addSeparator();
   AddCommand(file, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
 

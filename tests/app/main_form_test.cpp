@@ -32,8 +32,9 @@ TEST(MainForm, ShowsTheOpenModelsName) {
   testing::ScriptedShell shell;
   testing::NoPassword prompts;
   VData data;
-  TModelData modelData(data, {appData, shell, shell, prompts, prompts},
-                       {folder.Path().string(), folder.PathOf("Templates") + "/"});
+  TModelData modelData(
+      data, {appData, shell, shell, prompts, prompts, shell},
+      {folder.Path().string(), folder.PathOf("Templates") + "/", folder.Path().string() + "/"});
   TMainForm form(modelData, shell);
   modelData.NewModel();
   shell.fileNames = {folder.PathOf("Shop.brx")};
