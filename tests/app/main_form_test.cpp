@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <filesystem>
@@ -44,6 +45,52 @@ TEST(MainForm, ShowsTheOpenModelsName) {
   EXPECT_EQ(form.windowTitle(), "ORVANE BRANTOR - Shop.brx");
   EXPECT_EQ(form.menuBar()->actions().front()->text(), "&File");
   EXPECT_TRUE(form.grab().save("main_form.png"));
+}
+
+QAction* FindAction(QMenu& menu, const QString& path) {
+  const QStringList parts = path.split('/');
+  for (QAction* action : menu.actions()) {
+    if (action->text() != parts.front()) continue;
+    if (parts.size() == 1) return action;
+    return action->menu() ? FindAction(*action->menu(), parts.mid(1).join('/')) : nullptr;
+  }
+  return nullptr;
+}
+
+// Each File menu entry of the model's files is there, enabled, and reaches the model data
+// module: an import through the menu replaces the model and the title loses the file's name.
+TEST(MainForm, FileMenuReachesEveryModelFileCommand) {
+  testing::TempFolder folder;
+  TAppData appData;
+  testing::ScriptedShell shell;
+  testing::NoPassword prompts;
+  VData data;
+  TModelData modelData(
+      data, {appData, shell, shell, prompts, prompts, shell},
+      {folder.Path().string(), folder.PathOf("Templates") + "/", folder.Path().string() + "/"});
+  TMainForm form(modelData, shell);
+  modelData.NewModel();
+  shell.fileNames = {folder.PathOf("Shop.brx")};
+  ASSERT_TRUE(modelData.SaveAs());
+  ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Shop.brx")));
+  QMenu& file = *form.menuBar()->actions().front()->menu();
+  for (const char* entry :
+       {"&New", "&Open...", "&Merge...", "&Close", "&Import/PISCES...", "&Export/PISCES...",
+        "&Save", "Save &As...", "Save As &Template...", "Set Password...", "E&xit"}) {
+    QAction* action = FindAction(file, entry);
+    ASSERT_NE(action, nullptr) << entry;
+    EXPECT_TRUE(action->isEnabled()) << entry;
+  }
+  EXPECT_EQ(form.windowTitle(), "ORVANE BRANTOR - Shop.brx");
+  shell.piscesChoices = {
+      TPISCESFileChoice{std::string(BRANTOR_TEST_DATA_DIR) + "/pisces/estate_1_5.pie", ""}};
+  FindAction(file, "&Import/PISCES...")->trigger();
+  EXPECT_EQ(form.windowTitle(), "ORVANE BRANTOR");
+  EXPECT_EQ(shell.dialogs.back(), "PISCES Import");
+  shell.passwords = {"secret"};
+  FindAction(file, "Set Password...")->trigger();
+  EXPECT_EQ(modelData.ModelFile.Password, "secret");
+  EXPECT_EQ(shell.unscripted, 0);
 }
 
 }  // namespace
