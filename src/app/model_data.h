@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/model_services.h"
 #include "files/container/model_file.h"
 #include "files/container/prompts.h"
 #include "files/pisces/pisces_export_versions.h"
@@ -73,6 +74,11 @@ class TModelData : private VPasswordPrompt {
   // The model has changes not yet saved: set by every confirmed change of the model's data,
   // cleared when the model is saved or replaced.
   bool Modified = false;
+  // The services built on the model, installed by the application. Freed with the module in the
+  // reverse order of these lines: the validator, which the facade uses, goes last.
+  std::unique_ptr<VValidator> Validator;
+  std::unique_ptr<VApplicationFacade> Application;
+  std::unique_ptr<VVirtualPortfolioManager> VirtualPortfolios;
   // The password of the PISCES file read last.
   std::string Password;
   // After File > Open succeeded, with the file's name.

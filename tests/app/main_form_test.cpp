@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <filesystem>
 #include <stdexcept>
@@ -25,8 +27,23 @@ TEST(SlotGuard, AnEscapingExceptionBecomesAnErrorBox) {
   EXPECT_EQ(shell.errors, std::vector<std::string>{"Disk full"});
 }
 
-// The window shows the program's title with the open model's name; its picture is kept in the
-// build folder for a person to look at.
+// The window's picture under a title bar of its title, as a window manager would frame it: a
+// headless platform draws no frames.
+QImage FramedPicture(QWidget& window) {
+  const QPixmap content = window.grab();
+  const int titleHeight = window.fontMetrics().height() + 8;
+  QImage picture(content.width(), content.height() + titleHeight, QImage::Format_RGB32);
+  picture.fill(window.palette().color(QPalette::Highlight));
+  QPainter painter(&picture);
+  painter.setPen(window.palette().color(QPalette::HighlightedText));
+  painter.drawText(QRect(0, 0, content.width(), titleHeight), Qt::AlignCenter,
+                   window.windowTitle());
+  painter.drawPixmap(0, titleHeight, content);
+  return picture;
+}
+
+// The window shows the program's title with the open model's name; its picture and the model
+// are kept in the build folder, beside the test programs, for a person to look at and open.
 TEST(MainForm, ShowsTheOpenModelsName) {
   testing::TempFolder folder;
   TAppData appData;
@@ -44,7 +61,9 @@ TEST(MainForm, ShowsTheOpenModelsName) {
   form.show();
   EXPECT_EQ(form.windowTitle(), "ORVANE BRANTOR - Shop.brx");
   EXPECT_EQ(form.menuBar()->actions().front()->text(), "&File");
-  EXPECT_TRUE(form.grab().save("main_form.png"));
+  EXPECT_TRUE(FramedPicture(form).save("main_form.png"));
+  std::filesystem::copy_file(folder.PathOf("Shop.brx"), "Shop.brx",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 QAction* FindAction(QMenu& menu, const QString& path) {

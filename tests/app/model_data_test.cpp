@@ -397,5 +397,45 @@ TEST_F(ModelDataTest, SetPasswordProtectsTheNextSave) {
   EXPECT_FALSE(modelData.OpenFile(first));
 }
 
+// Services that note when they go.
+struct GoneValidator : VValidator {
+  explicit GoneValidator(std::vector<std::string>& gone) : gone(gone) {}
+  ~GoneValidator() override { gone.push_back("validator"); }
+  bool Validate(VPortfolio&) override { return true; }
+  std::vector<std::string>& gone;
+};
+struct GoneFacade : VApplicationFacade {
+  explicit GoneFacade(std::vector<std::string>& gone) : gone(gone) {}
+  ~GoneFacade() override { gone.push_back("facade"); }
+  void RunReport(const std::string&) override {}
+  std::vector<std::string>& gone;
+};
+struct GonePortfolios : VVirtualPortfolioManager {
+  explicit GonePortfolios(std::vector<std::string>& gone) : gone(gone) {}
+  ~GonePortfolios() override { gone.push_back("virtual portfolios"); }
+  bool Add() override { return false; }
+  bool EditCurrent() override { return false; }
+  bool DeleteCurrent() override { return false; }
+  std::vector<std::string>& gone;
+};
+
+// The facade uses the validator, so the validator outlives it.
+TEST(ModelDataServices, GoWithTheModuleTheValidatorLast) {
+  std::vector<std::string> gone;
+  {
+    TempFolder folder;
+    TAppData appData;
+    ScriptedShell shell;
+    testing::NoPassword prompts;
+    VData data;
+    TModelData modelData(data, {appData, shell, shell, prompts, prompts, shell},
+                         {folder.Path().string(), folder.PathOf("Templates") + "/", ""});
+    modelData.Validator = std::make_unique<GoneValidator>(gone);
+    modelData.Application = std::make_unique<GoneFacade>(gone);
+    modelData.VirtualPortfolios = std::make_unique<GonePortfolios>(gone);
+  }
+  EXPECT_EQ(gone, (std::vector<std::string>{"virtual portfolios", "facade", "validator"}));
+}
+
 }  // namespace
 }  // namespace brantor
