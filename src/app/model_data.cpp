@@ -210,7 +210,8 @@ void TModelData::ImportPISCES() {
   if (!choice) return;
   // Save must never write the imported data over the model file open before.
   ModelFile.Close();
-  // Typed blanks are no part of a password, as on export.
+  // Typed blanks are no part of a password, as on export. One typed when the file refuses this
+  // one replaces it, so the data source keeps the password that opened the file.
   Password = TrimText(choice->Password);
   if (!ReadPISCESFile(Data, choice->FileName, Password)) {
     ModelChanged();
