@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,8 +62,10 @@ TEST(MainForm, ShowsTheOpenModelsName) {
   form.show();
   EXPECT_EQ(form.windowTitle(), "ORVANE BRANTOR - Shop.brx");
   EXPECT_EQ(form.menuBar()->actions().front()->text(), "&File");
-  EXPECT_TRUE(FramedPicture(form).save("main_form.png"));
-  std::filesystem::copy_file(folder.PathOf("Shop.brx"), "Shop.brx",
+  // Beside the test program, wherever it is run from.
+  const std::string artefacts = QCoreApplication::applicationDirPath().toStdString() + "/";
+  EXPECT_TRUE(FramedPicture(form).save(QString::fromStdString(artefacts + "main_form.png")));
+  std::filesystem::copy_file(folder.PathOf("Shop.brx"), artefacts + "Shop.brx",
                              std::filesystem::copy_options::overwrite_existing);
 }
 
