@@ -20,7 +20,7 @@
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
 #include "files/pisces/pisces_saver.h"
-#include "files/pisces/pisces_writer.h"
+#include "files/pisces/pisces_writers.h"
 #include "files/val/val_loader.h"
 
 namespace brantor {
@@ -350,8 +350,8 @@ bool TModelData::WritePISCESFile(VData& data, const std::string& fileName, TPISC
   VPISCESSaver saver(*progress, clock);
   VEngineFigures figures;
   VGUIDIdentities identities;
-  const std::unique_ptr<VPISCESWriter> writer =
-      CreatePISCESWriter(version, saver.Document, *progress, figures, identities);
+  const std::unique_ptr<VPISCESWriter> writer = CreatePISCESWriter(
+      PISCESVersionNumber(version), saver.Document, *progress, figures, identities);
   return saver.Save(fileName, data, password, *writer);
 }
 

@@ -336,17 +336,25 @@ TEST_F(ModelDataTest, APISCESExportImportsWithItsPasswordTrimmed) {
   const std::vector<std::string> exported = Names();
   ASSERT_FALSE(exported.empty());
   const std::string x = models.PathOf("x.cpi");
-  shell.piscesChoices = {TPISCESFileChoice{x, " pw "}};
-  modelData.ExportPISCES();
-  ASSERT_TRUE(std::filesystem::exists(x));
-  for (const char* typed : {"pw", " pw "}) {
+  // Each version the export offers reads back as the same properties.
+  for (TPISCESVersion version : PISCESExportVersions()) {
     ASSERT_TRUE(modelData.NewModel());
-    shell.piscesChoices = {TPISCESFileChoice{x, typed}};
+    shell.piscesChoices = {TPISCESFileChoice{Pisces15File(), ""}};
     modelData.ImportPISCES();
-    EXPECT_EQ(Names(), exported) << typed;
-    ASSERT_EQ(data.Source.GetCount(), 1) << typed;
-    EXPECT_EQ(data.Source.Files[0]->FileName, x);
-    EXPECT_EQ(data.Source.Files[0]->Password, "pw");
+    shell.piscesChoices = {TPISCESFileChoice{x, " pw ", version}};
+    if (std::filesystem::exists(x)) shell.confirmAnswers = {true};
+    modelData.ExportPISCES();
+    ASSERT_TRUE(std::filesystem::exists(x));
+    for (const char* typed : {"pw", " pw "}) {
+      const std::string trace = PISCESVersionCaption(version) + ", typed '" + typed + "'";
+      ASSERT_TRUE(modelData.NewModel());
+      shell.piscesChoices = {TPISCESFileChoice{x, typed}};
+      modelData.ImportPISCES();
+      EXPECT_EQ(Names(), exported) << trace;
+      ASSERT_EQ(data.Source.GetCount(), 1) << trace;
+      EXPECT_EQ(data.Source.Files[0]->FileName, x);
+      EXPECT_EQ(data.Source.Files[0]->Password, "pw");
+    }
   }
   EXPECT_EQ(shell.unscripted, 0);
 }
@@ -399,19 +407,19 @@ TEST_F(ModelDataTest, SetPasswordProtectsTheNextSave) {
 
 // Services that note when they go.
 struct GoneValidator : VValidator {
-  explicit GoneValidator(std::vector<std::string>& gone) : gone(gone) {}
+  explicit GoneValidator(std::vector<std::string>& list) : gone(list) {}
   ~GoneValidator() override { gone.push_back("validator"); }
   bool Validate(VPortfolio&) override { return true; }
   std::vector<std::string>& gone;
 };
 struct GoneFacade : VApplicationFacade {
-  explicit GoneFacade(std::vector<std::string>& gone) : gone(gone) {}
+  explicit GoneFacade(std::vector<std::string>& list) : gone(list) {}
   ~GoneFacade() override { gone.push_back("facade"); }
   void RunReport(const std::string&) override {}
   std::vector<std::string>& gone;
 };
 struct GonePortfolios : VVirtualPortfolioManager {
-  explicit GonePortfolios(std::vector<std::string>& gone) : gone(gone) {}
+  explicit GonePortfolios(std::vector<std::string>& list) : gone(list) {}
   ~GonePortfolios() override { gone.push_back("virtual portfolios"); }
   bool Add() override { return false; }
   bool EditCurrent() override { return false; }

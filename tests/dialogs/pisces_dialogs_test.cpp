@@ -52,15 +52,18 @@ TEST(PISCESFileDialogs, ThePasswordIsOpenOnlyForAZippedFile) {
   EXPECT_EQ(exportDialog.windowTitle(), "PISCES Export");
 }
 
-// With one version written there is nothing to choose: its button is there but hidden.
+// Both versions are offered, 1.5 first and chosen until the user picks another.
 TEST(PISCESFileDialogs, ExportOffersTheVersionsWritten) {
   TExportPISCESDlgForm dialog("/data/");
   const QList<QRadioButton*> buttons = dialog.findChildren<QRadioButton*>();
-  ASSERT_EQ(buttons.size(), static_cast<qsizetype>(PISCESExportVersions().size()));
-  EXPECT_EQ(buttons.front()->text(), "PISCES 1.5");
-  EXPECT_TRUE(buttons.front()->isChecked());
-  EXPECT_EQ(buttons.front()->isVisibleTo(&dialog), PISCESExportVersions().size() > 1);
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_EQ(buttons[0]->text(), "PISCES 1.5");
+  EXPECT_EQ(buttons[1]->text(), "PISCES 1.6.1");
+  EXPECT_TRUE(buttons[0]->isChecked());
+  EXPECT_TRUE(buttons[1]->isVisibleTo(&dialog));
   EXPECT_EQ(dialog.Version(), TPISCESVersion::PISCES15);
+  buttons[1]->setChecked(true);
+  EXPECT_EQ(dialog.Version(), TPISCESVersion::PISCES161);
 }
 
 TEST(PISCESMessagesDialog, ShowsTheHeadlineAndEveryLine) {

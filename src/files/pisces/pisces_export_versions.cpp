@@ -1,31 +1,27 @@
 #include "files/pisces/pisces_export_versions.h"
 
-#include "files/pisces/pisces15_writer.h"
+#include "files/pisces/pisces_names.h"
 
 namespace brantor {
 
 const std::vector<TPISCESVersion>& PISCESExportVersions() {
-  static const std::vector<TPISCESVersion> versions = {TPISCESVersion::PISCES15};
+  static const std::vector<TPISCESVersion> versions = {TPISCESVersion::PISCES15,
+                                                       TPISCESVersion::PISCES161};
   return versions;
 }
 
 std::string PISCESVersionCaption(TPISCESVersion version) {
-  switch (version) {
-    case TPISCESVersion::PISCES15:
-      break;
-  }
-  return "PISCES 1.5";
+  return "PISCES " + PISCESVersionNumber(version);
 }
 
-std::unique_ptr<VPISCESWriter> CreatePISCESWriter(TPISCESVersion version,
-                                                  pugi::xml_document& document, VProgress& progress,
-                                                  VPISCESFigures& figures,
-                                                  VPISCESIdentities& identities) {
+std::string PISCESVersionNumber(TPISCESVersion version) {
   switch (version) {
+    case TPISCESVersion::PISCES161:
+      return pisces_names::Version161;
     case TPISCESVersion::PISCES15:
       break;
   }
-  return std::make_unique<VPISCES15Writer>(document, progress, figures, identities);
+  return pisces_names::Version15;
 }
 
 }  // namespace brantor
