@@ -184,20 +184,20 @@ TEST_F(PISCES15RoundTripTest, KeepsTheValuationAndTheCashFlowSettings) {
   EXPECT_EQ(settings.TaxRate, 40);
   EXPECT_TRUE(settings.Correction);
   const VValueCosts& costs = Read(0).Purchase.Costs.PurchasersCosts;
-  const VValueCosts& written = Written(0).Purchase.Costs.PurchasersCosts;
-  ASSERT_EQ(costs.GetCount(), written.GetCount());
+  const VValueCosts& writtenCosts = Written(0).Purchase.Costs.PurchasersCosts;
+  ASSERT_EQ(costs.GetCount(), writtenCosts.GetCount());
   for (int i = 0; i < costs.GetCount(); ++i) {
-    EXPECT_EQ(costs.GetCost(i).Description, written.GetCost(i).Description);
-    EXPECT_EQ(costs.GetCost(i).Type, written.GetCost(i).Type);
-    EXPECT_EQ(costs.GetCost(i).Amount, written.GetCost(i).Amount);
-    EXPECT_EQ(costs.GetCost(i).Calculated, written.GetCost(i).Calculated);
+    EXPECT_EQ(costs.GetCost(i).Description, writtenCosts.GetCost(i).Description);
+    EXPECT_EQ(costs.GetCost(i).Type, writtenCosts.GetCost(i).Type);
+    EXPECT_EQ(costs.GetCost(i).Amount, writtenCosts.GetCost(i).Amount);
+    EXPECT_EQ(costs.GetCost(i).Calculated, writtenCosts.GetCost(i).Calculated);
   }
   for (int i = 0; i < 2; ++i) {
     const VCustomDCF& dcf = *Read(i).DCF;
-    const VDCFSettings& settings = GetDCF(Written(i)).Settings;
-    EXPECT_EQ(dcf.ExitDate, settings.ExitDate);
-    EXPECT_EQ(dcf.DiscountRate, settings.DiscountRate);
-    EXPECT_EQ(dcf.IRR, settings.IRR);
+    const VDCFSettings& written = GetDCF(Written(i)).Settings;
+    EXPECT_EQ(dcf.ExitDate, written.ExitDate);
+    EXPECT_EQ(dcf.DiscountRate, written.DiscountRate);
+    EXPECT_EQ(dcf.IRR, written.IRR);
   }
 }
 
