@@ -9,6 +9,7 @@
 #include "core/runtime/error.h"
 #include "core/runtime/notifier.h"
 #include "core/runtime/progress.h"
+#include "core/xml/xml_characters.h"
 #include "core/xml/xml_document.h"
 #include "files/container/zip_archive.h"
 #include "files/pisces/pisces_loader.h"
@@ -28,6 +29,8 @@ bool VPISCESSaver::Save(const std::string& fileName, VData& data, const std::str
   bool saved = false;
   try {
     if (BuildDocument(data, writer)) {
+      // Names and notes may hold control characters that other programs would reject.
+      RemoveNonXMLCharacters(Document);
       std::string bytes = DocumentText(writer);
       if (IsZippedPISCESFile(fileName)) {
         const std::string entry =

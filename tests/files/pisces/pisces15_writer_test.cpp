@@ -249,6 +249,27 @@ TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
                "12.500");
 }
 
+// XML 1.0 cannot hold most control characters, written or escaped, so other programs would
+// reject the file: they are left out; tabs and line breaks stay.
+TEST_F(PISCES15WriterTest, LeavesOutWhatXMLCannotHold) {
+  VProperty& property = *data_.Model.Portfolio.Properties.GetItem(0);
+  property.Name = "Abbey\x01 Parade\x1F";
+  property.Notes = "Bell\x07\tTab\nNext\x0Bline";
+  property.Units.GetItem(0)->Tenant = "Baker\x0C Ltd";
+  const pugi::xml_document doc = Exported();
+  const struct {
+    const char* xpath;
+    const char* expected;
+  } cases[] = {
+      {"string(/Pisces/Group/Property[1]/Address/@SecondaryAddressableObject)", "Abbey Parade"},
+      {"string(/Pisces/Group/Property[1]/Note/text())", "Bell\tTab\nNextline"},
+      {"string(//Unit[1]/Job/Interest/@TenantName)", "Baker Ltd"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
+  }
+}
+
 // Exported() has xmllint check each file; these are the shapes the others do not write.
 TEST_F(PISCES15WriterTest, XmllintAcceptsEveryShapeOfDocument) {
   if (std::system("command -v xmllint >/dev/null") != 0) GTEST_SKIP() << "xmllint missing";
