@@ -1,0 +1,99 @@
+// Exporting a large fund as PISCES 1.5 through the saver, as the user does: every property valued
+// and cash-flowed afresh, written with its units, and the document saved to disk.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/model/container/data.h"
+#include "core/model/investment/property.h"
+#include "core/runtime/clock.h"
+#include "core/runtime/progress.h"
+#include "files/pisces/pisces15_writer.h"
+#include "files/pisces/pisces_figures.h"
+#include "files/pisces/pisces_identities.h"
+#include "files/pisces/pisces_saver.h"
+#include "fund_model.h"
+#include "temporary_folder.h"
+
+namespace brantor {
+namespace {
+
+using sample_fund::kValuationDate;
+
+// The figures a first export left, written again without the engine.
+class CurrentFigures : public VPISCESFigures {
+ public:
+  void Update(VProperty&, const VModelOptions&) override {}
+};
+
+// range(0) properties valued on the fund's date, each with a DCF over ten yearly columns.
+void BuildValuedFund(VData& data, int properties) {
+  file_bench::BuildFund(data, properties);
+  for (VProperty* property : data.Model.Portfolio.Properties.Items()) {
+    property->Date = kValuationDate;
+    VCustomDCF& dcf = *property->DCF;
+    dcf.StartDate = kValuationDate;
+    dcf.ExitDate = IncYear(kValuationDate, 10);
+    dcf.DiscountRate = 8;
+  }
+}
+
+bool Export(VData& data, VPISCESFigures& figures, const std::string& fileName) {
+  VSilentProgress progress;
+  VGUIDIdentities identities;
+  const FixedClock clock(kValuationDate);
+  VPISCESSaver saver(progress, clock);
+  VPISCES15Writer writer(saver.Document, progress, figures, identities);
+  return saver.Save(fileName, data, "", writer);
+}
+
+std::string ReadBytes(const std::string& fileName) {
+  std::ifstream file(fileName, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void ExportFund(benchmark::State& state, VPISCESFigures& figures) {
+  const file_bench::TemporaryFolder folder;
+  if (!folder.Made()) {
+    state.SkipWithError("No temporary folder");
+    return;
+  }
+  VData data;
+  BuildValuedFund(data, static_cast<int>(state.range(0)));
+  const std::string fileName = folder.File("Fund.pie");
+  VEngineFigures engine;
+  // Figures for a run that only writes.
+  if (!Export(data, engine, fileName)) {
+    state.SkipWithError("The fund was not exported");
+    return;
+  }
+  const bench_memory::PeakMemory memory;
+  for (auto _ : state) {
+    if (!Export(data, figures, fileName)) {
+      state.SkipWithError("The fund was not exported");
+      return;
+    }
+  }
+  file_bench::ReportFile(state, ReadBytes(fileName), memory);
+}
+
+// Valuation and DCF of every property, then the document written and saved.
+void BM_ExportPISCES15(benchmark::State& state) {
+  VEngineFigures figures;
+  ExportFund(state, figures);
+}
+
+// The writing and saving alone, over figures already current.
+void BM_ExportPISCES15Written(benchmark::State& state) {
+  CurrentFigures figures;
+  ExportFund(state, figures);
+}
+
+// 1,000 properties of 20 units, and a tenth of that to see how time grows.
+BENCHMARK(BM_ExportPISCES15)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPISCES15Written)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brantor
