@@ -12,6 +12,7 @@
 #include "files/container/zip_archive.h"
 #include "pisces15_export_fixture.h"
 #include "support/comma_locale.h"
+#include "support/recording_notifier.h"
 
 namespace brantor {
 namespace {
@@ -207,8 +208,10 @@ TEST_F(PISCES15WriterTest, ChecksumCountsTheElementsWritten) {
 
 TEST_F(PISCES15WriterTest, APropertyWhoseFiguresFailIsStillWritten) {
   AddProperty("Broken", "P-9", {});
+  testing::RecordingNotifier notifier;
   const pugi::xml_document doc = Exported();
   EXPECT_EQ(pugi::xpath_query("count(//Property)").evaluate_number(doc), 3);
+  EXPECT_EQ(notifier.errors, std::vector<std::string>{"Broken: no rents"});
 }
 
 TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
@@ -226,16 +229,27 @@ TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
     for (char buffer[256]; fgets(buffer, sizeof buffer, pipe) != nullptr;) listed += buffer;
     pclose(pipe);
     EXPECT_EQ(listed, "Data.pie\n");
+    // Another program opens it with the password only.
+    const auto opens = [this](const std::string& password) {
+      const std::string check = "unzip -qq -t -P " + password + " '" +
+                                (folder_ / "Data.CPI").string() + "' >/dev/null 2>&1";
+      return std::system(check.c_str()) == 0;
+    };
+    EXPECT_FALSE(opens("wrong"));
+    EXPECT_TRUE(opens("pw"));
   }
 }
 
 TEST_F(PISCES15WriterTest, ACancelledExportLeavesTheTargetAsItWas) {
   const std::string before = "an earlier export\n";
-  std::ofstream(folder_ / "Data.pie", std::ios::binary) << before;
-  CancelAfterFirst progress;
-  EXPECT_FALSE(Export("Data.pie", progress));
-  EXPECT_EQ(ReadFile(folder_ / "Data.pie"), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+  int files = 0;
+  for (const char* name : {"Data.pie", "Data.CPI"}) {
+    std::ofstream(folder_ / name, std::ios::binary) << before;
+    CancelAfterFirst progress;
+    EXPECT_FALSE(Export(name, progress, "pw"));
+    EXPECT_EQ(ReadFile(folder_ / name), before) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), ++files) << name;
+  }
 }
 
 TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
