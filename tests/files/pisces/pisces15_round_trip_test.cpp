@@ -14,7 +14,8 @@ namespace {
 using namespace pisces15_export;
 
 // What the version cannot carry, and so is not compared below:
-// - the master portfolio's costs (no reader takes them from the group's OtherAsset);
+// - the master portfolio's costs (no reader takes them from the group's OtherAsset), and its own
+//   valuation date (the group carries none; each property's comes back);
 // - shared capitalisation profiles that no unit names (a profile is made from a unit's
 //   CapitalizationCategory), and with them their rates;
 // - years' purchase "Monthly in Advance" (written as yearly in arrears);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pisces15_export_fixture.h"
 #include "support/let_unit_model.h"
@@ -144,6 +145,14 @@ TEST_F(PISCES15ValuationWriterTest, ChecksumCountsEachJobsValuations) {
                        {"string(/Pisces/CheckSum/@Job)", "5"},
                        {"string(/Pisces/CheckSum/@Unit)", "3"},
                    });
+  // In the order each name is first counted.
+  std::vector<std::string> names;
+  for (const pugi::xml_attribute attribute : doc.child("Pisces").child("CheckSum").attributes()) {
+    names.emplace_back(attribute.name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Group", "Property", "TenureInterest", "Interest",
+                                             "CapitalValuationMethod", "DCFValuationMethod", "Job",
+                                             "Unit"}));
 }
 
 // The engine's figures: the let unit of 100,000 with an ERV of 120,000 valued on 1/1/2007 by term
