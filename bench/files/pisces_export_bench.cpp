@@ -20,25 +20,13 @@
 namespace brantor {
 namespace {
 
-using sample_fund::kValuationDate;
+using generated_fund::kValuationDate;
 
 // The figures a first export left, written again without the engine.
 class CurrentFigures : public VPISCESFigures {
  public:
   void Update(VProperty&, const VModelOptions&) override {}
 };
-
-// range(0) properties valued on the fund's date, each with a DCF over ten yearly columns.
-void BuildValuedFund(VData& data, int properties) {
-  file_bench::BuildFund(data, properties);
-  for (VProperty* property : data.Model.Portfolio.Properties.Items()) {
-    property->Date = kValuationDate;
-    VCustomDCF& dcf = *property->DCF;
-    dcf.StartDate = kValuationDate;
-    dcf.ExitDate = IncYear(kValuationDate, 10);
-    dcf.DiscountRate = 8;
-  }
-}
 
 bool Export(VData& data, VPISCESFigures& figures, const std::string& fileName) {
   VSilentProgress progress;
@@ -61,7 +49,7 @@ void ExportFund(benchmark::State& state, VPISCESFigures& figures) {
     return;
   }
   VData data;
-  BuildValuedFund(data, static_cast<int>(state.range(0)));
+  generated_fund::Generate(data.Model, static_cast<int>(state.range(0)));
   const std::string fileName = folder.File("Fund.pie");
   VEngineFigures engine;
   // Figures for a run that only writes.
@@ -91,7 +79,8 @@ void BM_ExportPISCES15Written(benchmark::State& state) {
   ExportFund(state, figures);
 }
 
-// 1,000 properties of 20 units, and a tenth of that to see how time grows.
+// 1,000 properties of twenty units on average, each valued with a DCF over five years, and a
+// tenth of that to see how time grows.
 BENCHMARK(BM_ExportPISCES15)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPISCES15Written)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
