@@ -65,6 +65,11 @@ void ExportFund(benchmark::State& state, VPISCESFigures& figures) {
     }
   }
   file_bench::ReportFile(state, ReadBytes(fileName), memory);
+  int units = 0;
+  for (const VProperty* property : data.Model.Portfolio.Properties.Items()) {
+    units += property->Units.GetCount();
+  }
+  state.counters["units"] = units;
 }
 
 // Valuation and DCF of every property, then the document written and saved.
