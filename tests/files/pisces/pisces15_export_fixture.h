@@ -110,7 +110,12 @@ class PISCES15ExportFixture : public ::testing::Test {
     headLease.Lease.ReviewFrequency = 25;
     auto* shared = new VCapProfile(&property.CapProfiles);
     shared->Name = "Prime offices";
+    shared->Method = TCapMethod::Hardcore;
+    shared->Rate1.Value = 5.25;
+    shared->Rate2.Value = 6;
+    shared->ExcessRate.Value = 8.75;
     shared->ExitRate1.Value = 5.5;
+    shared->ExitRate2.Value = 6.5;
     property.CapProfiles.Add(shared);
     property.Units.GetItem(0)->CapProfileRef.SetObject(*shared);
   }

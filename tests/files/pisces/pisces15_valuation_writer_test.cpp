@@ -67,7 +67,8 @@ TEST_F(PISCES15ValuationWriterTest, PropertyCapitalValuation) {
            "8.5"},
           // Written for a shared profile even with no over-rented rate.
           {"string(" + kCVM + "/OverRentedCapRates[@CapCategory='Hardcore']/@Rate)", "0"},
-          {"string(" + kOtherCVM + "/OverRentedCapRates[@CapCategory='Prime offices']/@Rate)", "0"},
+          {"string(" + kOtherCVM + "/OverRentedCapRates[@CapCategory='Prime offices']/@Rate)",
+           "8.75"},
           {"string(" + kCVM + "/@OutputInitialYield)", "5.432"},
           {"string(" + kCVM + "/@OutputReversionaryYield)", "6.250"},
           {"string(" + kCVM + "/@EquivalentYield)", "5.876"},

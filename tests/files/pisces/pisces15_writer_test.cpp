@@ -257,10 +257,19 @@ TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
   if (!locale.Installed()) GTEST_SKIP() << "no decimal-comma locale on this machine";
   data_.Model.Portfolio.Properties.GetItem(0)->EquityShare = 12.5;
   const pugi::xml_document doc = Exported();
-  EXPECT_STREQ(pugi::xpath_query("string(//Property[1]/EquityShare/@Percentage)")
-                   .evaluate_string(doc)
-                   .c_str(),
-               "12.500");
+  const struct {
+    const char* xpath;
+    const char* expected;
+  } cases[] = {
+      {"string(//Property[1]/EquityShare/@Percentage)", "12.500"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/CapitalValue/@GrossValue)", "1234567.891"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/CapRates[3]/@Initial)", "6.125"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/RunningYield[2]/@Date)", "24/06/2013"},
+      {"string(//Property[1]/Job/DCFValuationMethod/@IRR)", "8.125"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
+  }
 }
 
 // XML 1.0 cannot hold most control characters, written or escaped, so other programs would
