@@ -29,6 +29,10 @@ class PISCES15RoundTripTest : public PISCES15ExportFixture {
  protected:
   void SetUp() override {
     PISCES15ExportFixture::SetUp();
+    // A month from the end of one: a period with a negative day count would end on 26/02.
+    VProperty& second = *data_.Model.Portfolio.Properties.GetItem(1);
+    second.Date = EncodeDate(2010, 1, 31);
+    GetDCF(second).Settings.ExitDate = EncodeDate(2010, 3, 1);
     Exported();
     VSilentProgress progress;
     VPISCESLoader loader(progress, (folder_ / "Data.pie").string(), CreatePISCESReader);
