@@ -1,5 +1,5 @@
-// Exporting a large fund as PISCES 1.5 through the saver, as the user does: every property valued
-// and cash-flowed afresh, written with its units, and the document saved to disk.
+// Exporting a large fund as PISCES 1.5 and 1.6.1 through the saver, as the user does: every
+// property valued and cash-flowed afresh, written with its units, and the document saved to disk.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,10 +10,10 @@
 #include "core/model/investment/property.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
-#include "files/pisces/pisces15_writer.h"
 #include "files/pisces/pisces_figures.h"
 #include "files/pisces/pisces_identities.h"
 #include "files/pisces/pisces_saver.h"
+#include "files/pisces/pisces_writers.h"
 #include "fund_model.h"
 #include "temporary_folder.h"
 
@@ -28,13 +28,14 @@ class CurrentFigures : public VPISCESFigures {
   void Update(VProperty&, const VModelOptions&) override {}
 };
 
-bool Export(VData& data, VPISCESFigures& figures, const std::string& fileName) {
+bool Export(VData& data, const std::string& version, VPISCESFigures& figures,
+            const std::string& fileName) {
   VSilentProgress progress;
   VGUIDIdentities identities;
   const FixedClock clock(kValuationDate);
   VPISCESSaver saver(progress, clock);
-  VPISCES15Writer writer(saver.Document, progress, figures, identities);
-  return saver.Save(fileName, data, "", writer);
+  const auto writer = CreatePISCESWriter(version, saver.Document, progress, figures, identities);
+  return saver.Save(fileName, data, "", *writer);
 }
 
 std::string ReadBytes(const std::string& fileName) {
@@ -42,7 +43,7 @@ std::string ReadBytes(const std::string& fileName) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void ExportFund(benchmark::State& state, VPISCESFigures& figures) {
+void ExportFund(benchmark::State& state, const std::string& version, VPISCESFigures& figures) {
   const file_bench::TemporaryFolder folder;
   if (!folder.Made()) {
     state.SkipWithError("No temporary folder");
@@ -53,13 +54,13 @@ void ExportFund(benchmark::State& state, VPISCESFigures& figures) {
   const std::string fileName = folder.File("Fund.pie");
   VEngineFigures engine;
   // Figures for a run that only writes.
-  if (!Export(data, engine, fileName)) {
+  if (!Export(data, version, engine, fileName)) {
     state.SkipWithError("The fund was not exported");
     return;
   }
   const bench_memory::PeakMemory memory;
   for (auto _ : state) {
-    if (!Export(data, figures, fileName)) {
+    if (!Export(data, version, figures, fileName)) {
       state.SkipWithError("The fund was not exported");
       return;
     }
@@ -73,21 +74,27 @@ void ExportFund(benchmark::State& state, VPISCESFigures& figures) {
 }
 
 // Valuation and DCF of every property, then the document written and saved.
-void BM_ExportPISCES15(benchmark::State& state) {
+void BM_ExportPISCES(benchmark::State& state, const char* version) {
   VEngineFigures figures;
-  ExportFund(state, figures);
+  ExportFund(state, version, figures);
 }
 
 // The writing and saving alone, over figures already current.
-void BM_ExportPISCES15Written(benchmark::State& state) {
+void BM_ExportPISCESWritten(benchmark::State& state, const char* version) {
   CurrentFigures figures;
-  ExportFund(state, figures);
+  ExportFund(state, version, figures);
 }
 
 // 1,000 properties of twenty units on average, each valued with a DCF over five years, and a
 // tenth of that to see how time grows.
-BENCHMARK(BM_ExportPISCES15)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportPISCES15Written)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+void FundSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"properties"})->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_ExportPISCES, 1.5, "1.5")->Apply(FundSizes);
+BENCHMARK_CAPTURE(BM_ExportPISCES, 1.6.1, "1.6.1")->Apply(FundSizes);
+BENCHMARK_CAPTURE(BM_ExportPISCESWritten, 1.5, "1.5")->Apply(FundSizes);
+BENCHMARK_CAPTURE(BM_ExportPISCESWritten, 1.6.1, "1.6.1")->Apply(FundSizes);
 
 }  // namespace
 }  // namespace brantor

@@ -4,12 +4,9 @@
 // figures, counted identities and a fixed clock, so each written file is reproducible.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,25 +29,15 @@
 #include "files/pisces/pisces_figures.h"
 #include "files/pisces/pisces_identities.h"
 #include "files/pisces/pisces_saver.h"
+#include "pisces_writer_fakes.h"
 #include "support/temp_folder.h"
 
 namespace brantor::pisces15_export {
 
-// Preset figures: the writer writes what the property already holds.
-class PresetFigures : public VPISCESFigures {
- public:
-  void Update(VProperty& property, const VModelOptions&) override {
-    if (property.Name == "Broken") RaiseError("no rents");
-  }
-};
-
-class CountedIdentities : public VPISCESIdentities {
- public:
-  std::string NewID() override { return "ID" + std::to_string(++count_); }
-
- private:
-  int count_ = 0;
-};
+using pisces_test::CountedIdentities;
+using pisces_test::ExpectWellFormed;
+using pisces_test::PresetFigures;
+using pisces_test::ReadFile;
 
 class CancelAfterFirst : public VSilentProgress {
  public:
@@ -60,21 +47,6 @@ class CancelAfterFirst : public VSilentProgress {
  private:
   bool cancelled_ = false;
 };
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Checked by xmllint where the machine has it.
-inline void ExpectWellFormed(const std::filesystem::path& path) {
-  static const bool installed = std::system("command -v xmllint >/dev/null 2>&1") == 0;
-  if (!installed) return;
-  const std::string command = "xmllint --noout '" + path.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << path;
-}
 
 inline void AddArea(VUnit& unit, const std::string& floor) {
   auto area = std::make_unique<VArea>();
