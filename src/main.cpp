@@ -8,6 +8,7 @@
 #include "app/app_data.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
+#include "app/qt_model_dialogs.h"
 #include "app/qt_prompts.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
   VMessageBoxNotifier notifier;
   SetNotifier(&notifier);
   TQtPrompts prompts;
+  TQtModelDialogs modelDialogs;
   VPasswordDialogPrompt passwordPrompt;
   VNewerVersionDialogPrompt newerVersionPrompt;
   const VPaths& paths = *VOptions::Instance().Paths;
@@ -33,13 +35,15 @@ int main(int argc, char* argv[]) {
   auto appData = std::make_unique<TAppData>();
   auto modelData = std::make_unique<TModelData>(
       VData::Instance(),
-      TModelData::TServices{*appData, prompts, prompts, passwordPrompt, newerVersionPrompt},
-      TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath});
+      TModelData::TServices{*appData, prompts, prompts, passwordPrompt, newerVersionPrompt,
+                            modelDialogs},
+      TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath, paths.PISCESPath});
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,
                                                        QString::fromStdString(appData->Version)});
   prompts.SetParent(mainForm.get());
+  modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();
   mainForm->Start(std::vector<std::string>(argv + 1, argv + argc));
 

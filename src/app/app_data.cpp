@@ -16,10 +16,9 @@ std::unique_ptr<VProgress> TAppData::CreateProgress() const {
 
 void TAppData::InitSettings() {
   Version = kVersion;
-  // Dates read the same on every machine, whatever its locale says or later changes to.
-  FormatSettings& display = DisplayFormatSettings();
-  display.ShortDateFormat = "dd/mm/yyyy";
-  display.DateSeparator = '/';
+  // Dates and figures read the same on every machine, whatever its locale says or later
+  // changes to.
+  DisplayFormatSettings() = FormatSettings{'.', ',', '/', "dd/mm/yyyy"};
 }
 
 }  // namespace brantor

@@ -12,11 +12,12 @@ class VProgress;
 class TAppData {
  public:
   TAppData();
+  virtual ~TAppData() = default;
   TAppData(const TAppData&) = delete;
   TAppData& operator=(const TAppData&) = delete;
 
   // A new progress window for one operation; the caller owns it and frees it on every path out.
-  std::unique_ptr<VProgress> CreateProgress() const;
+  virtual std::unique_ptr<VProgress> CreateProgress() const;
 
   // The program's version, "Version " + it in the about box and the file-version dialog.
   std::string Version;

@@ -52,16 +52,19 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
       AddCommand(file, tr("&New..."), QKeySequence::New, [this] { modelData_.NewModel(); });
   QAction* fileOpen =
       AddCommand(file, tr("&Open..."), QKeySequence::Open, [this] { modelData_.Open(); });
+  AddCommand(file, tr("&Merge..."), {}, [this] { modelData_.Merge(); });
   AddCommand(file, tr("&Close"), {}, [this] { modelData_.CloseModel(); });
   file.addSeparator();
-  QMenu& import = *file.addMenu(tr("&Import"));
-  import.addAction(tr("&PISCES..."))->setEnabled(false);
-  import.addAction(tr("&Zevin File..."))->setEnabled(false);
-  file.addMenu(tr("&Export"))->addAction(tr("&PISCES..."))->setEnabled(false);
+  AddCommand(*file.addMenu(tr("&Import")), tr("&PISCES..."), {},
+             [this] { modelData_.ImportPISCES(); });
+  AddCommand(*file.addMenu(tr("&Export")), tr("&PISCES..."), {},
+             [this] { modelData_.ExportPISCES(); });
   file.addSeparator();
   QAction* fileSave = AddCommand(file, tr("&Save"), QKeySequence::Save, [this] { SaveFile(); });
   AddCommand(file, tr("Save As..."), {}, [this] { SaveFileAs(); });
   AddCommand(file, tr("Save As &Template..."), {}, [this] { modelData_.SaveAsTemplate(); });
+  file.addSeparator();
+  AddCommand(file, tr("Set Password..."), {}, [this] { modelData_.SetPassword(); });
   BuildMenus(file, fileNew, fileOpen, fileSave);
 
   controller_.CreateViews();

@@ -4,15 +4,24 @@
 #include <fstream>
 
 #include "app/app_data.h"
+#include "app/model_dialogs.h"
 #include "app/pisces_messages.h"
 #include "app/shell_prompts.h"
 #include "core/model/container/data.h"
+#include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
+#include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
+#include "files/container/file_loader.h"
 #include "files/container/file_saver.h"
 #include "files/container/model_reader_factory.h"
+#include "files/pisces/pisces_figures.h"
+#include "files/pisces/pisces_identities.h"
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
+#include "files/pisces/pisces_saver.h"
+#include "files/pisces/pisces_writers.h"
+#include "files/val/val_loader.h"
 
 namespace brantor {
 
@@ -36,20 +45,30 @@ bool IsModelFile(const std::string& fileName) {
   return extension == ".brm" || extension == ".brx" || extension == ".brt";
 }
 
+bool IsValFile(const std::string& fileName) {
+  return Extension(fileName) == ".val";
+}
+
 const std::vector<TFileFilter>& OpenFilters() {
   static const std::vector<TFileFilter> filters = {
       {"All ORVANE Brantor Files (*.brm;*.brx)", "*.brm;*.brx"},
       {"ORVANE Brantor Files (*.brm)", "*.brm"},
       {"ORVANE Brantor XML Files (*.brx)", "*.brx"},
-      {"PISCES Files (*.pie; *.cpi)", "*.pie;*.cpi"}};
+      {"PISCES Files (*.pie; *.cpi)", "*.pie;*.cpi"},
+      {"Zevin Files (*.val)", "*.val"}};
   return filters;
 }
 
-// PISCES files are not written yet, so a model is saved as a model file only.
 const std::vector<TFileFilter>& SaveFilters() {
-  static const std::vector<TFileFilter> filters(OpenFilters().begin(), OpenFilters().begin() + 3);
+  static const std::vector<TFileFilter> filters(OpenFilters().begin(), OpenFilters().begin() + 4);
   return filters;
 }
+
+// The clock the tests may set, for the date a PISCES export carries.
+class TCurrentClock : public Clock {
+ public:
+  TDateTime Now() const override { return brantor::Now(); }
+};
 
 VProperty& AddNormalProperty(VData& data) {
   VProperty& property = data.Model.Portfolio.Properties.AddProperty();
@@ -68,7 +87,7 @@ VUnit& AddNormalUnit(VProperty& property) {
 }  // namespace
 
 bool IsOpenableFile(const std::string& fileName) {
-  return IsModelFile(fileName) || IsPISCESFile(fileName);
+  return IsModelFile(fileName) || IsPISCESFile(fileName) || IsValFile(fileName);
 }
 
 TModelData::TModelData(VData& data, TServices services, TFolders folders)
@@ -144,6 +163,87 @@ bool TModelData::CloseModel() {
   return true;
 }
 
+void TModelData::Merge() {
+  const std::optional<std::string> fileName =
+      services_.FileDialogs.OpenFileName("Merge", folders_.Models, OpenFilters());
+  if (!fileName) return;
+  std::ifstream stream(*fileName, std::ios::binary);
+  if (!stream) {
+    services_.MessageBoxes.Error("Unable to open file \"" + *fileName + "\"");
+    return;
+  }
+  const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
+  TPISCESLoadHandler* messages = nullptr;
+  const std::unique_ptr<VLoader> loader = CreateLoader(*fileName, *progress, messages);
+  if (!loader) return;
+  if (!loader->LoadPortfolio(stream, Data.Model.Portfolio)) {
+    if (messages != nullptr) ShowPISCESErrors(*messages, *progress);
+    return;
+  }
+  Modified = true;
+  ModelChanged();
+}
+
+std::unique_ptr<VLoader> TModelData::CreateLoader(const std::string& fileName, VProgress& progress,
+                                                  TPISCESLoadHandler*& messages) {
+  if (IsPISCESFile(fileName)) {
+    auto handler = std::make_unique<TPISCESLoadHandler>();
+    messages = handler.get();
+    auto loader =
+        std::make_unique<VPISCESLoader>(progress, fileName, CreatePISCESReader, std::move(handler));
+    loader->OnPassword = this;
+    return loader;
+  }
+  if (IsModelFile(fileName)) {
+    auto loader = std::make_unique<VFileLoader>(progress, fileName, ModelDocumentReaders());
+    loader->OnPassword = &services_.PasswordPrompt;
+    loader->OnNewerVersion = &services_.NewerVersionPrompt;
+    return loader;
+  }
+  return nullptr;
+}
+
+void TModelData::ImportPISCES() {
+  if (!CheckSaveChanges()) return;
+  const std::optional<TPISCESFileChoice> choice =
+      services_.ModelDialogs.ImportPISCES(folders_.PISCES);
+  if (!choice) return;
+  // Save must never write the imported data over the model file open before.
+  ModelFile.Close();
+  // Typed blanks are no part of a password, as on export. One typed when the file refuses this
+  // one replaces it, so the data source keeps the password that opened the file.
+  Password = TrimText(choice->Password);
+  if (!ReadPISCESFile(Data, choice->FileName, Password)) {
+    ModelChanged();
+    return;
+  }
+  Data.Source.Clear();
+  Data.Source.AddFile(choice->FileName, Password);
+  Replaced();
+}
+
+void TModelData::ExportPISCES() {
+  const std::string openFile = ModelFile.GetFileName();
+  const std::string fileName =
+      openFile.empty() ? ""
+                       : folders_.PISCES + std::filesystem::path(openFile).stem().string() + ".pie";
+  const std::optional<TPISCESFileChoice> choice =
+      services_.ModelDialogs.ExportPISCES(folders_.PISCES, fileName);
+  if (!choice) return;
+  if (std::filesystem::exists(choice->FileName) &&
+      !services_.MessageBoxes.Confirm(choice->FileName +
+                                      " already exists.\nDo you want to replace it?"))
+    return;
+  if (!WritePISCESFile(Data, choice->FileName, choice->Version,
+                       std::string(TrimText(choice->Password))))
+    services_.MessageBoxes.Error("Unable to save PISCES file");
+}
+
+void TModelData::SetPassword() {
+  std::string password = ModelFile.Password;
+  if (services_.ModelDialogs.SetPassword(password)) ModelFile.Password = password;
+}
+
 bool TModelData::Save() {
   if (ModelFile.GetFileName().empty() || ModelFile.ReadOnly()) return SaveAs();
   const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
@@ -175,6 +275,7 @@ bool TModelData::WriteModelFile(VData& data, const std::string& fileName,
 bool TModelData::LoadFile(VData& data, const std::string& fileName) {
   if (IsPISCESFile(fileName)) return LoadPISCESFile(data, fileName);
   if (IsModelFile(fileName)) return LoadModelFile(data, fileName);
+  if (IsValFile(fileName)) return LoadValFile(data, fileName);
   return false;
 }
 
@@ -193,6 +294,13 @@ bool TModelData::LoadPISCESFile(VData& data, const std::string& fileName) {
   return true;
 }
 
+bool TModelData::LoadValFile(VData& data, const std::string& fileName) {
+  const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
+  if (!ImportValFile(fileName, data, *progress)) return false;
+  ModelFile.Close();
+  return true;
+}
+
 bool TModelData::ReadPISCESFile(VData& data, const std::string& fileName,
                                 const std::string& password) {
   std::ifstream stream(fileName, std::ios::binary);
@@ -207,13 +315,15 @@ bool TModelData::ReadPISCESFile(VData& data, const std::string& fileName,
   loader.OnPassword = this;
   loader.Password = password;
   if (loader.Load(stream, data)) return true;
-  // A load the user cancelled is no fault of the file.
-  if (messages.ErrorCount > 0 && !progress->Cancelled()) {
-    std::string text = "PISCES file contains errors";
-    for (const std::string& line : messages.Messages) text += "\n" + line;
-    services_.MessageBoxes.Error(text);
-  }
+  ShowPISCESErrors(messages, *progress);
   return false;
+}
+
+void TModelData::ShowPISCESErrors(const TPISCESLoadHandler& messages, VProgress& progress) {
+  // A load the user cancelled is no fault of the file.
+  if (messages.ErrorCount == 0 || progress.Cancelled()) return;
+  services_.ModelDialogs.ShowPISCESMessages("PISCES Import", "PISCES file contains errors",
+                                            messages.Messages);
 }
 
 bool TModelData::PasswordRequired(std::string& password) {
@@ -223,12 +333,26 @@ bool TModelData::PasswordRequired(std::string& password) {
 }
 
 bool TModelData::SaveToFile(VData& data, std::string fileName) {
+  // An export, not the model's own file: the open file and the flag stay as they are.
+  if (IsPISCESFile(fileName)) return WritePISCESFile(data, fileName, TPISCESVersion::PISCES15, "");
   const std::string extension = Extension(fileName);
   if (extension != ".brm" && extension != ".brx") fileName += ".brm";
   const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
   const bool saved = ModelFile.SaveAs(fileName, data, *progress);
   if (saved) Modified = false;
   return saved;
+}
+
+bool TModelData::WritePISCESFile(VData& data, const std::string& fileName, TPISCESVersion version,
+                                 const std::string& password) {
+  const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
+  const TCurrentClock clock;
+  VPISCESSaver saver(*progress, clock);
+  VEngineFigures figures;
+  VGUIDIdentities identities;
+  const std::unique_ptr<VPISCESWriter> writer = CreatePISCESWriter(
+      PISCESVersionNumber(version), saver.Document, *progress, figures, identities);
+  return saver.Save(fileName, data, password, *writer);
 }
 
 void TModelData::Replaced() {

@@ -4,15 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "app/model_services.h"
 #include "files/container/model_file.h"
 #include "files/container/prompts.h"
+#include "files/pisces/pisces_export_versions.h"
 
 namespace brantor {
 
 class TAppData;
 class VData;
 class VFileDialogs;
+class VLoader;
 class VMessageBoxes;
+class VModelDialogs;
+class VProgress;
+class TPISCESLoadHandler;
 
 // The application's document: the model, the file it was opened from, the template new
 // properties start from, and every File menu operation with the question to save changes that
@@ -25,10 +31,12 @@ class TModelData : private VPasswordPrompt {
     VFileDialogs& FileDialogs;
     VPasswordPrompt& PasswordPrompt;
     VNewerVersionPrompt& NewerVersionPrompt;
+    VModelDialogs& ModelDialogs;
   };
   struct TFolders {
     std::string Models;
     std::string Templates;  // ends with "/"
+    std::string PISCES;     // ends with "/"
   };
 
   // data is the model the application shows (not owned). Writes the templates folder's
@@ -43,6 +51,14 @@ class TModelData : private VPasswordPrompt {
   bool Open();
   bool OpenFile(const std::string& fileName);
   bool CloseModel();
+  // Adds a file's properties to the model, which stays as it is when the merge fails or is
+  // cancelled.
+  void Merge();
+  // Replaces the model by a PISCES file's, which becomes the data source's only file.
+  void ImportPISCES();
+  void ExportPISCES();
+  // The password the open model file is saved with from now on.
+  void SetPassword();
   bool Save();
   bool SaveAs();
   bool SaveAsTemplate();
@@ -55,8 +71,14 @@ class TModelData : private VPasswordPrompt {
   VModelFile ModelFile;
   // The template model, always built here; new properties take the first property's details.
   std::unique_ptr<VData> TemplateData;
-  // The model has changes not yet saved.
+  // The model has changes not yet saved: set by every confirmed change of the model's data,
+  // cleared when the model is saved or replaced.
   bool Modified = false;
+  // The services built on the model, installed by the application. Freed with the module in the
+  // reverse order of these lines: the validator, which the facade uses, goes last.
+  std::unique_ptr<VValidator> Validator;
+  std::unique_ptr<VApplicationFacade> Application;
+  std::unique_ptr<VVirtualPortfolioManager> VirtualPortfolios;
   // The password of the PISCES file read last.
   std::string Password;
   // After File > Open succeeded, with the file's name.
@@ -68,8 +90,16 @@ class TModelData : private VPasswordPrompt {
   bool LoadFile(VData& data, const std::string& fileName);
   bool LoadModelFile(VData& data, const std::string& fileName);
   bool LoadPISCESFile(VData& data, const std::string& fileName);
+  bool LoadValFile(VData& data, const std::string& fileName);
   bool ReadPISCESFile(VData& data, const std::string& fileName, const std::string& password);
+  // The loader of a file merged by its extension, or nothing for a kind that does not merge.
+  std::unique_ptr<VLoader> CreateLoader(const std::string& fileName, VProgress& progress,
+                                        TPISCESLoadHandler*& messages);
+  // The messages of a PISCES load that failed, unless the user cancelled it.
+  void ShowPISCESErrors(const TPISCESLoadHandler& messages, VProgress& progress);
   bool SaveToFile(VData& data, std::string fileName);
+  bool WritePISCESFile(VData& data, const std::string& fileName, TPISCESVersion version,
+                       const std::string& password);
   // The model was replaced by one the user has nothing unsaved in.
   void Replaced();
   void ModelChanged();

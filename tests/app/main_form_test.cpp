@@ -4,8 +4,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -308,6 +312,23 @@ TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
 
 // The window's picture, kept in the build folder for a person to look at: a portfolio of
 // several valued properties.
+// The window's picture under a title bar of its title, as a window manager would frame it: a
+// headless platform draws no frames.
+QImage FramedPicture(QWidget& window) {
+  const QPixmap content = window.grab();
+  const int titleHeight = window.fontMetrics().height() + 8;
+  QImage picture(content.width(), content.height() + titleHeight, QImage::Format_RGB32);
+  picture.fill(window.palette().color(QPalette::Highlight));
+  QPainter painter(&picture);
+  painter.setPen(window.palette().color(QPalette::HighlightedText));
+  painter.drawText(QRect(0, 0, content.width(), titleHeight), Qt::AlignCenter,
+                   window.windowTitle());
+  painter.drawPixmap(0, titleHeight, content);
+  return picture;
+}
+
+// The window shows the open model's name in its title and its properties with their values; the
+// picture and the model are kept beside the test programs for a person to look at and open.
 TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
   modelData.NewModel();
   const struct {
@@ -331,15 +352,60 @@ TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
     valuation.InitialYield = row.yield;
     valuation.EquivalentYield = row.yield;
   }
+  shell.fileNames = {folder.PathOf("Shop.brx")};
+  ASSERT_TRUE(modelData.SaveAs());
   auto form = MakeForm();
   form->show();
+  EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR - Shop.brx");
   TPortfolioViewForm& view = *form->Controller().PortfolioView();
   EXPECT_EQ(view.Source().RecordCount(), 3);
   EXPECT_EQ(view.Source().data(view.Source().index(1, TdsProperty::kName), Qt::DisplayRole),
             "Quay Street");
   EXPECT_EQ(view.Source().data(view.Source().index(0, TdsProperty::kInitialYield), Qt::DisplayRole),
             "6.500%");
-  EXPECT_TRUE(form->grab().save("main_window.png"));
+  // Beside the test program, wherever it is run from.
+  const std::string artefacts = QCoreApplication::applicationDirPath().toStdString() + "/";
+  EXPECT_TRUE(FramedPicture(*form).save(QString::fromStdString(artefacts + "main_window.png")));
+  std::filesystem::copy_file(folder.PathOf("Shop.brx"), artefacts + "Shop.brx",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+QAction* FindAction(QMenu& menu, const QString& path) {
+  const QStringList parts = path.split('/');
+  for (QAction* action : menu.actions()) {
+    if (action->text() != parts.front()) continue;
+    if (parts.size() == 1) return action;
+    return action->menu() ? FindAction(*action->menu(), parts.mid(1).join('/')) : nullptr;
+  }
+  return nullptr;
+}
+
+// Each File menu entry of the model's files is there, enabled, and reaches the model data
+// module: an import through the menu replaces the model and the title loses the file's name.
+TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
+  auto form = MakeForm();
+  modelData.NewModel();
+  shell.fileNames = {folder.PathOf("Shop.brx")};
+  ASSERT_TRUE(modelData.SaveAs());
+  ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Shop.brx")));
+  QMenu& file = *form->menuBar()->actions().front()->menu();
+  for (const char* entry :
+       {"&New...", "&Open...", "&Merge...", "&Close", "&Import/&PISCES...", "&Export/&PISCES...",
+        "&Save", "Save As...", "Save As &Template...", "Set Password...", "E&xit"}) {
+    QAction* action = FindAction(file, entry);
+    ASSERT_NE(action, nullptr) << entry;
+    EXPECT_TRUE(action->isEnabled()) << entry;
+  }
+  EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR - Shop.brx");
+  shell.piscesChoices = {
+      TPISCESFileChoice{std::string(BRANTOR_TEST_DATA_DIR) + "/pisces/estate_1_5.pie", ""}};
+  FindAction(file, "&Import/&PISCES...")->trigger();
+  EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR");
+  EXPECT_EQ(shell.dialogs.back(), "PISCES Import");
+  shell.passwords = {"secret"};
+  FindAction(file, "Set Password...")->trigger();
+  EXPECT_EQ(modelData.ModelFile.Password, "secret");
+  EXPECT_EQ(shell.unscripted, 0);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "app/app_data.h"
 #include "app/scripted_shell.h"
 #include "core/model/container/data.h"
+#include "support/recording_notifier.h"
+#include "support/recording_progress.h"
 #include "support/temp_folder.h"
 
 namespace brantor {
@@ -16,11 +21,38 @@ namespace {
 using testing::ScriptedShell;
 using testing::TempFolder;
 
+// The progress windows of the program, or, once cancel is set, a progress the user cancelled
+// before the first step.
+class CancellableAppData : public TAppData {
+ public:
+  std::unique_ptr<VProgress> CreateProgress() const override {
+    if (cancel) return std::make_unique<testing::RecordingProgress>(0);
+    return TAppData::CreateProgress();
+  }
+  bool cancel = false;
+};
+
+std::vector<std::string> ZipEntries(const std::string& fileName) {
+  std::vector<std::string> names;
+  int error = 0;
+  zip_t* archive = zip_open(fileName.c_str(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return names;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+    names.push_back(zip_get_name(archive, i, 0));
+  zip_discard(archive);
+  return names;
+}
+
+std::string Pisces15File() {
+  return std::string(BRANTOR_TEST_DATA_DIR) + "/pisces/estate_1_5.pie";
+}
+
 class ModelDataTest : public ::testing::Test {
  protected:
   ModelDataTest()
-      : modelData(data, {appData, shell, shell, prompts, prompts},
-                  {models.Path().string(), templates.PathOf("Templates") + "/"}) {
+      : modelData(data, {appData, shell, shell, prompts, prompts, shell},
+                  {models.Path().string(), templates.PathOf("Templates") + "/",
+                   models.Path().string() + "/"}) {
     modelData.OnModelChanged = [this] { ++reloads; };
   }
 
@@ -37,9 +69,33 @@ class ModelDataTest : public ::testing::Test {
     return models.PathOf(fileName);
   }
 
+  // Names of the model's properties, in order.
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int i = 0; i < Properties().GetCount(); ++i) names.push_back(ModelName(i));
+    return names;
+  }
+
+  // An older program's file of one property, "Alpha House", valued 15/03/2010: the 136 bytes
+  // that open the file, then a property record with its 8-byte header (type 0, length).
+  std::string ValFile() {
+    std::string body(5620, '\0');
+    body.replace(0, 11, "Alpha House");
+    const std::int32_t date = 20100315;
+    for (int i = 0; i < 4; ++i) body[92 + i] = static_cast<char>(date >> 8 * i);
+    const int length = static_cast<int>(body.size()) + 8;
+    std::string header(8, '\0');
+    header[2] = static_cast<char>(length & 0xFF);
+    header[3] = static_cast<char>(length >> 8);
+    const std::string fileName = models.PathOf("old.val");
+    std::ofstream(fileName, std::ios::binary) << std::string(136, '\0') + header + body;
+    return fileName;
+  }
+
+  testing::RecordingNotifier notifier;
   TempFolder models;
   TempFolder templates;
-  TAppData appData;
+  CancellableAppData appData;
   ScriptedShell shell;
   testing::NoPassword prompts;
   VData data;
@@ -164,6 +220,229 @@ TEST_F(ModelDataTest, ATemplateIsWrittenWithoutTouchingTheOpenModel) {
   EXPECT_TRUE(std::filesystem::exists(templates.PathOf("Mine.brt")));
   EXPECT_EQ(modelData.ModelFile.GetFileName(), first);
   EXPECT_TRUE(modelData.Modified);
+}
+
+// Open a.brm, edit, New: the question names the file, and No lets New run, dropping the edit.
+// Save of the new model then asks for a name and adds ".brm" to a foreign extension.
+TEST_F(ModelDataTest, NoToTheSaveQuestionDropsTheEditAndSaveAsksForAName) {
+  const std::string a = SavedModel("a.brm", "A");
+  ASSERT_TRUE(modelData.OpenFile(a));
+  Properties().GetItem(0)->Name = "Edited";
+  modelData.Modified = true;
+  shell.saveAnswers = {TSaveAnswer::No};
+  ASSERT_TRUE(modelData.NewModel());
+  EXPECT_EQ(shell.questions,
+            std::vector<std::string>{"Do you want to save the changes to \"a.brm\"?"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"});
+  EXPECT_FALSE(modelData.Modified);
+  shell.dialogs.clear();
+  shell.fileNames = {models.PathOf("b.txt")};
+  ASSERT_TRUE(modelData.Save());
+  EXPECT_EQ(shell.dialogs, std::vector<std::string>{"Save As"});
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), models.PathOf("b.txt.brm"));
+  EXPECT_EQ(ZipEntries(models.PathOf("b.txt.brm")), std::vector<std::string>{"b.txt.brx"});
+  ASSERT_TRUE(modelData.OpenFile(a));
+  EXPECT_EQ(Names(), std::vector<std::string>{"A"});
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
+TEST_F(ModelDataTest, AnOlderProgramsFileOpensWithNoModelFileOpen) {
+  const std::string first = SavedModel("first.brx", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  ASSERT_TRUE(modelData.OpenFile(ValFile()));
+  EXPECT_EQ(Names(), std::vector<std::string>{"Alpha House"});
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), "");
+  EXPECT_FALSE(modelData.Modified);
+}
+
+// Merging adds the file's properties to the model without a question and leaves it changed; a
+// cancelled merge keeps every property the model had; an older program's file does not merge.
+TEST_F(ModelDataTest, MergeAddsTheFilesPropertiesOnlyWhenItRunsToTheEnd) {
+  const std::string other = SavedModel("other.brx", "Other");
+  shell.fileNames = {ValFile()};
+  modelData.Merge();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"});
+  appData.cancel = true;
+  shell.fileNames = {other};
+  modelData.Merge();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"});
+  EXPECT_FALSE(modelData.Modified);
+  appData.cancel = false;
+  shell.fileNames = {other};
+  modelData.Merge();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Normal Property", "Other"}));
+  EXPECT_TRUE(modelData.Modified);
+  EXPECT_TRUE(shell.questions.empty());
+  EXPECT_TRUE(shell.errors.empty());
+}
+
+// An import replaces the model: the model file open before is closed, so Save asks for a name
+// instead of writing the imported properties over it.
+TEST_F(ModelDataTest, AnImportLeavesNoModelFileForSaveToOverwrite) {
+  const std::string first = SavedModel("first.brx", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  modelData.Modified = true;
+  shell.saveAnswers = {TSaveAnswer::No};
+  shell.piscesChoices = {TPISCESFileChoice{Pisces15File(), ""}};
+  modelData.ImportPISCES();
+  ASSERT_GT(Properties().GetCount(), 0);
+  EXPECT_NE(ModelName(), "First");
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), "");
+  EXPECT_FALSE(modelData.Modified);
+  shell.dialogs.clear();
+  shell.fileNames = {std::nullopt};
+  EXPECT_FALSE(modelData.Save());
+  EXPECT_EQ(shell.dialogs, std::vector<std::string>{"Save As"});
+  ASSERT_TRUE(modelData.OpenFile(first));
+  EXPECT_EQ(Names(), std::vector<std::string>{"First"});
+}
+
+// A failed import asks the save question once, before anything changes, shows why the file was
+// refused, and leaves no model file for Save to write over.
+TEST_F(ModelDataTest, AFailedImportAsksTheSaveQuestionOnceAndShowsTheErrors) {
+  const std::string first = SavedModel("first.brx", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  Properties().GetItem(0)->Name = "Edited";
+  modelData.Modified = true;
+  const std::string broken = models.PathOf("broken.pie");
+  std::ofstream(broken) << "<Other/>";
+  shell.saveAnswers = {TSaveAnswer::No};
+  shell.piscesChoices = {TPISCESFileChoice{broken, ""}};
+  modelData.ImportPISCES();
+  EXPECT_EQ(shell.questions.size(), 1u);
+  EXPECT_EQ(shell.pisces.front(), "PISCES file contains errors");
+  EXPECT_GT(shell.pisces.size(), 1u);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Edited"});
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), "");
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
+// A load the user cancelled is no fault of the file: no error list, by import or by open.
+TEST_F(ModelDataTest, ACancelledPISCESLoadShowsNoErrors) {
+  ASSERT_TRUE(modelData.NewModel());
+  appData.cancel = true;
+  shell.piscesChoices = {TPISCESFileChoice{Pisces15File(), ""}};
+  modelData.ImportPISCES();
+  EXPECT_FALSE(modelData.OpenFile(Pisces15File()));
+  EXPECT_TRUE(shell.pisces.empty());
+  EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"});
+}
+
+// The password typed in either dialog loses its blanks, so a file exported with " pw " imports
+// with "pw" and with " pw " alike, and becomes the data source's only file with "pw".
+TEST_F(ModelDataTest, APISCESExportImportsWithItsPasswordTrimmed) {
+  shell.piscesChoices = {TPISCESFileChoice{Pisces15File(), ""}};
+  modelData.ImportPISCES();
+  const std::vector<std::string> exported = Names();
+  ASSERT_FALSE(exported.empty());
+  const std::string x = models.PathOf("x.cpi");
+  // Each version the export offers reads back as the same properties.
+  for (TPISCESVersion version : PISCESExportVersions()) {
+    ASSERT_TRUE(modelData.NewModel());
+    shell.piscesChoices = {TPISCESFileChoice{Pisces15File(), ""}};
+    modelData.ImportPISCES();
+    shell.piscesChoices = {TPISCESFileChoice{x, " pw ", version}};
+    if (std::filesystem::exists(x)) shell.confirmAnswers = {true};
+    modelData.ExportPISCES();
+    ASSERT_TRUE(std::filesystem::exists(x));
+    for (const char* typed : {"pw", " pw "}) {
+      const std::string trace = PISCESVersionCaption(version) + ", typed '" + typed + "'";
+      ASSERT_TRUE(modelData.NewModel());
+      shell.piscesChoices = {TPISCESFileChoice{x, typed}};
+      modelData.ImportPISCES();
+      EXPECT_EQ(Names(), exported) << trace;
+      ASSERT_EQ(data.Source.GetCount(), 1) << trace;
+      EXPECT_EQ(data.Source.Files[0]->FileName, x);
+      EXPECT_EQ(data.Source.Files[0]->Password, "pw");
+    }
+  }
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
+// Export opens with the open model's name in the PISCES folder and asks before replacing a file.
+TEST_F(ModelDataTest, ExportOffersTheModelsNameAndAsksBeforeReplacing) {
+  const std::string first = SavedModel("first.brm", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  const std::string target = models.PathOf("first.pie");
+  std::ofstream(target) << "keep";
+  shell.confirmAnswers = {false, true};
+  shell.piscesChoices = {TPISCESFileChoice{target, ""}, TPISCESFileChoice{target, ""}};
+  modelData.ExportPISCES();
+  EXPECT_EQ(shell.exportNames, std::vector<std::string>{target});
+  EXPECT_EQ(shell.questions,
+            std::vector<std::string>{target + " already exists.\nDo you want to replace it?"});
+  std::string text;
+  std::getline(std::ifstream(target), text);
+  EXPECT_EQ(text, "keep");
+  modelData.ExportPISCES();
+  std::getline(std::ifstream(target), text);
+  EXPECT_EQ(text.rfind("<?xml", 0), 0u) << text;
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), first);
+  EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(ModelDataTest, SaveAsAPISCESFileExportsAndKeepsTheOpenModel) {
+  const std::string first = SavedModel("first.brx", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  modelData.Modified = true;
+  shell.fileNames = {models.PathOf("copy.pie")};
+  ASSERT_TRUE(modelData.SaveAs());
+  EXPECT_TRUE(std::filesystem::exists(models.PathOf("copy.pie")));
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), first);
+  EXPECT_TRUE(modelData.Modified);
+}
+
+TEST_F(ModelDataTest, SetPasswordProtectsTheNextSave) {
+  const std::string first = SavedModel("first.brm", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  shell.passwords = {"secret"};
+  modelData.SetPassword();
+  EXPECT_EQ(modelData.ModelFile.Password, "secret");
+  EXPECT_FALSE(modelData.Modified);
+  ASSERT_TRUE(modelData.Save());
+  ASSERT_TRUE(modelData.NewModel());
+  // The scripted user knows no password.
+  EXPECT_FALSE(modelData.OpenFile(first));
+}
+
+// Services that note when they go.
+struct GoneValidator : VValidator {
+  explicit GoneValidator(std::vector<std::string>& list) : gone(list) {}
+  ~GoneValidator() override { gone.push_back("validator"); }
+  bool Validate(VPortfolio&) override { return true; }
+  std::vector<std::string>& gone;
+};
+struct GoneFacade : VApplicationFacade {
+  explicit GoneFacade(std::vector<std::string>& list) : gone(list) {}
+  ~GoneFacade() override { gone.push_back("facade"); }
+  void RunReport(const std::string&) override {}
+  std::vector<std::string>& gone;
+};
+struct GonePortfolios : VVirtualPortfolioManager {
+  explicit GonePortfolios(std::vector<std::string>& list) : gone(list) {}
+  ~GonePortfolios() override { gone.push_back("virtual portfolios"); }
+  bool Add() override { return false; }
+  bool EditCurrent() override { return false; }
+  bool DeleteCurrent() override { return false; }
+  std::vector<std::string>& gone;
+};
+
+// The facade uses the validator, so the validator outlives it.
+TEST(ModelDataServices, GoWithTheModuleTheValidatorLast) {
+  std::vector<std::string> gone;
+  {
+    TempFolder folder;
+    TAppData appData;
+    ScriptedShell shell;
+    testing::NoPassword prompts;
+    VData data;
+    TModelData modelData(data, {appData, shell, shell, prompts, prompts, shell},
+                         {folder.Path().string(), folder.PathOf("Templates") + "/", ""});
+    modelData.Validator = std::make_unique<GoneValidator>(gone);
+    modelData.Application = std::make_unique<GoneFacade>(gone);
+    modelData.VirtualPortfolios = std::make_unique<GonePortfolios>(gone);
+  }
+  EXPECT_EQ(gone, (std::vector<std::string>{"virtual portfolios", "facade", "validator"}));
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/model_dialogs.h"
 #include "app/shell_prompts.h"
 #include "files/container/prompts.h"
 
 namespace brantor::testing {
 
-// Plays the user at the shell's message boxes and file dialogs: each question takes the next
-// scripted answer and is recorded; a question beyond the script is answered Cancel and counted.
-class ScriptedShell : public VMessageBoxes, public VFileDialogs {
+// Plays the user at the shell's message boxes and dialogs: each question takes the next
+// scripted answer and is recorded; a question beyond the script is answered Cancel (or No) and
+// counted.
+class ScriptedShell : public VMessageBoxes, public VFileDialogs, public VModelDialogs {
  public:
   TSaveAnswer AskSaveChanges(const std::string& text) override {
     questions.push_back(text);
@@ -41,8 +43,35 @@ class ScriptedShell : public VMessageBoxes, public VFileDialogs {
     return Next(title);
   }
 
+  std::optional<TPISCESFileChoice> ImportPISCES(const std::string&) override {
+    return NextChoice("PISCES Import");
+  }
+  std::optional<TPISCESFileChoice> ExportPISCES(const std::string&,
+                                                const std::string& fileName) override {
+    exportNames.push_back(fileName);
+    return NextChoice("PISCES Export");
+  }
+  void ShowPISCESMessages(const std::string& caption, const std::string& message,
+                          const std::vector<std::string>& lines) override {
+    dialogs.push_back(caption);
+    pisces.push_back(message);
+    pisces.insert(pisces.end(), lines.begin(), lines.end());
+  }
+  bool SetPassword(std::string& password) override {
+    dialogs.push_back("Set Password");
+    if (passwords.empty()) return ++unscripted, false;
+    password = passwords.front();
+    passwords.pop_front();
+    return true;
+  }
+
   std::deque<TSaveAnswer> saveAnswers;
   std::deque<bool> confirmAnswers;
+  // Files and passwords chosen in the PISCES dialogs; nothing for a cancelled dialog.
+  std::deque<std::optional<TPISCESFileChoice>> piscesChoices;
+  std::deque<std::string> passwords;     // typed into Set Password
+  std::vector<std::string> exportNames;  // the PISCES export dialog opened with
+  std::vector<std::string> pisces;       // headline and lines of each PISCES message list
   // Names chosen in the file dialogs; nothing for a cancelled dialog.
   std::deque<std::optional<std::string>> fileNames;
   std::vector<std::string> questions;
@@ -52,6 +81,13 @@ class ScriptedShell : public VMessageBoxes, public VFileDialogs {
   int unscripted = 0;
 
  private:
+  std::optional<TPISCESFileChoice> NextChoice(const std::string& title) {
+    dialogs.push_back(title);
+    if (piscesChoices.empty()) return ++unscripted, std::nullopt;
+    std::optional<TPISCESFileChoice> choice = piscesChoices.front();
+    piscesChoices.pop_front();
+    return choice;
+  }
   std::optional<std::string> Next(const std::string& title) {
     dialogs.push_back(title);
     if (fileNames.empty()) return ++unscripted, std::nullopt;

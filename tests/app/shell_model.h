@@ -15,9 +15,10 @@ struct ShellModel {
   ScriptedShell shell;
   NoPassword prompts;
   VData data;
-  TModelData modelData{data,
-                       {appData, shell, shell, prompts, prompts},
-                       {folder.Path().string(), folder.PathOf("Templates") + "/"}};
+  TModelData modelData{
+      data,
+      {appData, shell, shell, prompts, prompts, shell},
+      {folder.Path().string(), folder.PathOf("Templates") + "/", folder.Path().string() + "/"}};
 };
 
 }  // namespace brantor::testing

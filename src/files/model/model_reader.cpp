@@ -147,7 +147,8 @@ void VModelReader::ReadPortfolio(VPortfolio& portfolio) {
   VModelReadContext context(version_, costGroups);
   VPortfolio read;
   ReadProfiles(element, read, context);
-  ReadProperties(element, read, context);
+  // A cancelled merge adds nothing, not even the profiles of what was read.
+  if (!ReadProperties(element, read, context)) return;
   KeepUsedProfiles(element, names::CapProfile, read.CapProfiles, portfolio.CapProfiles, context);
   KeepUsedProfiles(element, names::GrowthProfile, read.GrowthProfiles, portfolio.GrowthProfiles,
                    context);

@@ -29,6 +29,7 @@ class VModelReader : public VReader {
   // only once every property was read.
   void ReadPortfolio(VPortfolio& portfolio) override;
   int GetPropertyCount() override;
+  bool LeavesPortfolioOnFailure() const override { return true; }
 
  private:
   void ReadModel(pugi::xml_node element, VModel& model, VModelReadContext& context);

@@ -17,7 +17,6 @@
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
-#include "engine/dcf/dcf.h"
 #include "engine/valuation/valuation.h"
 #include "files/pisces/pisces_element_names.h"
 #include "files/pisces/pisces_names.h"
@@ -45,19 +44,6 @@ const char* LeaseholdBasisCode(const VHeadLease& headLease) {
     case THeadRentGearedTo::RentalValue:
       return "1";
     case THeadRentGearedTo::PassingRent:
-      return "3";
-    default:
-      return "0";
-  }
-}
-
-const char* CapMethodCode(TCapMethod method) {
-  switch (method) {
-    case TCapMethod::Hardcore:
-      return "1";
-    case TCapMethod::InitialYield:
-      return "2";
-    case TCapMethod::ShortcutDCF:
       return "3";
     default:
       return "0";
@@ -139,14 +125,8 @@ void VPISCES15Writer::WriteJob(pugi::xml_node job, VProperty& property) {
   for (int p = 0; p < property.Units.GetCount(); ++p) {
     WriteUnit(job.append_child(n::Unit), *property.Units.GetItem(p), p, property);
   }
-  const VDCFSettings& settings = GetDCF(property).Settings;
-  pugi::xml_node dcf = job.append_child(n::DCFValuationMethod);
-  Checksum.Add(n::DCFValuationMethod);
-  WriteID(dcf);
-  dcf.append_attribute(n::AnalysisPeriod) =
-      AnalysisPeriodText(property.Date, settings.ExitDate).c_str();
-  dcf.append_attribute(n::DiscountRate) = FloatToStr(settings.DiscountRate).c_str();
-  dcf.append_attribute(n::IRR) = FloatToStr(settings.IRR).c_str();
+  WriteCapitalValuation(job, property);
+  WriteDCF(job, property);
   WriteAdjustments(job, property, nullptr);
   Checksum.Add(n::Job);
 }
@@ -345,63 +325,6 @@ void VPISCES15Writer::WriteAreas(pugi::xml_node element, const VAreaSchedule& ar
     adjustment.append_attribute(n::AreaIndices) = std::to_string(i + 1).c_str();
     adjustment.append_attribute(n::Adjustment) = FloatToStr(areas.GetArea(i).Adjustment).c_str();
   }
-}
-
-void VPISCES15Writer::WriteUnitCapitalValuation(pugi::xml_node job, VUnit& unit, int position) {
-  pugi::xml_node method = job.append_child(n::CapitalValuationMethod);
-  WriteID(method);
-  Checksum.Add(n::CapitalValuationMethod);
-  pugi::xml_node rates = method.append_child(n::CapRates);
-  WriteID(rates);
-  if (!unit.CapProfileRef.UsesLocal()) return;
-  const VCapProfile& profile = unit.LocalCapProfile;
-  const std::string index = std::to_string(position + 1);
-  rates.append_attribute(n::Type) = n::Unit;
-  rates.append_attribute(n::UnitIndex) = index.c_str();
-  rates.append_attribute(n::Initial) = FloatToStr(profile.Rate1.Value).c_str();
-  rates.append_attribute(n::Reversion) = FloatToStr(profile.Rate2.Value).c_str();
-  pugi::xml_node custom = rates.append_child(n::Custom);
-  custom.append_attribute(n::System) = n::Vardel;
-  custom.append_child(n::VardelCapRate).append_attribute(n::Method) = CapMethodCode(profile.Method);
-  if (profile.ExcessRate.Value != 0) {
-    pugi::xml_node overRented = method.append_child(n::OverRentedCapRates);
-    WriteID(overRented);
-    overRented.append_attribute(n::UnitIndex) = index.c_str();
-    overRented.append_attribute(n::Rate) = FloatToStr(profile.ExcessRate.Value).c_str();
-  }
-}
-
-void VPISCES15Writer::WriteUnitDCF(pugi::xml_node job, VUnit& unit, int position) {
-  pugi::xml_node dcf = job.append_child(n::DCFValuationMethod);
-  WriteID(dcf);
-  Checksum.Add(n::DCFValuationMethod);
-  pugi::xml_node method = dcf.append_child(n::CapitalValuationMethod);
-  Checksum.Add(n::CapitalValuationMethod);
-  WriteID(method);
-  pugi::xml_node rates = method.append_child(n::CapRates);
-  WriteID(rates);
-  const VCapProfile& profile = unit.GetCapProfile();
-  const std::string index = std::to_string(position + 1);
-  if (unit.CapProfileRef.UsesLocal()) {
-    rates.append_attribute(n::UnitIndex) = index.c_str();
-    rates.append_attribute(n::Type) = n::Unit;
-  } else {
-    rates.append_attribute(n::CapCategory) = profile.Name.c_str();
-    rates.append_attribute(n::Type) = n::Group;
-  }
-  rates.append_attribute(n::Initial) = FloatToStr(profile.ExitRate1.Value).c_str();
-  rates.append_attribute(n::Reversion) = FloatToStr(profile.ExitRate2.Value).c_str();
-  pugi::xml_node growth = dcf.append_child(n::GrowthProfile);
-  WriteID(growth);
-  const VRateProfile& growthProfile = unit.GetGrowthProfile();
-  growth.append_attribute(n::Category) =
-      (unit.GrowthProfileRef.UsesLocal() ? index : growthProfile.Name).c_str();
-  // A profile with no rates has no first rate to tell.
-  if (growthProfile.GetCount() == 0) return;
-  pugi::xml_node rate = growth.append_child(n::GrowthRate);
-  WriteID(rate);
-  rate.append_attribute(n::Rate) = FloatToStr(growthProfile.GetRate(0)).c_str();
-  SetDateAttribute(rate, n::Date, EncodeDate(growthProfile.StartYear, 1, 1));
 }
 
 void VPISCES15Writer::WriteAdjustments(pugi::xml_node parent, VProperty& property,

@@ -10,13 +10,17 @@ namespace brantor {
 
 class VAreaSchedule;
 class VBreakSchedule;
+class VCapProfile;
 class VCost;
 class VHeadLease;
 class VRentReceived;
 class VUnit;
+class VValuation;
+class VValueCosts;
+struct VValuationSettings;
 
-// Writes a model as a PISCES 1.5 document: a property's frame, its address, floors, categories,
-// transactions and its Job with the cash flow's analysis period.
+// Writes a model as a PISCES 1.5 document: each property with its address, floors, categories,
+// transactions, tenures, units and costs, and the figures of its valuation and cash flow.
 class VPISCES15Writer : public VPISCESWriterBase {
  public:
   using VPISCESWriterBase::VPISCESWriterBase;
@@ -47,6 +51,17 @@ class VPISCES15Writer : public VPISCESWriterBase {
   void WriteRents(pugi::xml_node interest, const VUnit& unit);
   void WriteRentPayment(pugi::xml_node parent, const VRentReceived& rentReceived);
   void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
+  // The property's shared capitalisation rates, with every over-rented rate, then its
+  // valuation's yields, values and running yields, its own years' purchase settings and its
+  // purchaser's costs.
+  void WriteCapitalValuation(pugi::xml_node job, VProperty& property);
+  void WriteValuationFigures(pugi::xml_node method, const VValuation& valuation);
+  void WriteYearsPurchase(pugi::xml_node method, const VValuationSettings& settings);
+  void WritePurchasersCosts(pugi::xml_node method, const VValueCosts& costs);
+  // The analysis period, the rates, and the exit rates of each shared profile.
+  void WriteDCF(pugi::xml_node job, VProperty& property);
+  // The rates and the method of profile, after whatever says whose rates they are.
+  void WriteCapRates(pugi::xml_node rates, const VCapProfile& profile);
   // The unit's own capitalisation rates, or a bare CapRates when it shares a property's profile.
   void WriteUnitCapitalValuation(pugi::xml_node job, VUnit& unit, int position);
   void WriteUnitDCF(pugi::xml_node job, VUnit& unit, int position);

@@ -9,6 +9,7 @@
 #include "core/runtime/error.h"
 #include "core/runtime/notifier.h"
 #include "core/runtime/progress.h"
+#include "core/xml/xml_characters.h"
 #include "core/xml/xml_document.h"
 #include "files/container/zip_archive.h"
 #include "files/pisces/pisces_loader.h"
@@ -28,6 +29,8 @@ bool VPISCESSaver::Save(const std::string& fileName, VData& data, const std::str
   bool saved = false;
   try {
     if (BuildDocument(data, writer)) {
+      // Names and notes may hold control characters that other programs would reject.
+      RemoveNonXMLCharacters(Document);
       std::string bytes = DocumentText(writer);
       if (IsZippedPISCESFile(fileName)) {
         const std::string entry =
@@ -57,20 +60,24 @@ bool VPISCESSaver::BuildDocument(VData& data, VPISCESWriter& writer) {
 
 std::string VPISCESSaver::DocumentText(const VPISCESWriter& writer) const {
   const std::string text = XMLDocumentText(Document);
-  std::vector<std::string> lines;
+  const std::vector<std::string> header = writer.GetHeaderLines();
+  std::string result;
+  // Line ends grow by a byte each; one pass with no copy per line keeps a large export small.
+  result.reserve(text.size() + text.size() / 16);
+  const auto appendHeader = [&header, &result] {
+    for (const std::string& line : header) result.append(line).append("\r\n");
+  };
+  bool first = true;
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
+    result.append(text, start, (end == std::string::npos ? text.size() : end) - start);
+    result.append("\r\n");
+    if (first) appendHeader();
+    first = false;
+    if (end == std::string::npos) break;
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
-  const std::vector<std::string> header = writer.GetHeaderLines();
-  lines.insert(lines.begin() + (lines.empty() ? 0 : 1), header.begin(), header.end());
-  std::string result;
-  for (const std::string& line : lines) result += line + "\r\n";
+  if (first) appendHeader();
   return result;
 }
 

@@ -7,250 +7,47 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "core/model/areas/area.h"
-#include "core/model/assumptions/break.h"
-#include "core/model/container/data.h"
-#include "core/model/costs/cost.h"
-#include "core/model/investment/property.h"
-#include "core/model/tenures/head_lease.h"
-#include "core/model/tenures/tenure.h"
-#include "core/profiles/cap_profile.h"
-#include "core/runtime/clock.h"
-#include "core/runtime/date_time.h"
-#include "core/runtime/error.h"
-#include "core/runtime/progress.h"
-#include "core/runtime/text_compare.h"
+#include "core/profiles/rent_received.h"
 #include "core/runtime/text_conversions.h"
-#include "engine/dcf/dcf.h"
 #include "files/container/zip_archive.h"
-#include "files/pisces/pisces_figures.h"
-#include "files/pisces/pisces_identities.h"
-#include "files/pisces/pisces_loader.h"
-#include "files/pisces/pisces_readers.h"
-#include "files/pisces/pisces_saver.h"
+#include "pisces15_export_fixture.h"
 #include "support/comma_locale.h"
+#include "support/recording_notifier.h"
 
 namespace brantor {
 namespace {
 
-// Preset figures: the writer writes what the property already holds.
-class PresetFigures : public VPISCESFigures {
- public:
-  void Update(VProperty& property, const VModelOptions&) override {
-    if (property.Name == "Broken") RaiseError("no rents");
-  }
-};
+using namespace pisces15_export;
 
-class CountedIdentities : public VPISCESIdentities {
- public:
-  std::string NewID() override { return "ID" + std::to_string(++count_); }
+class PISCES15WriterTest : public PISCES15ExportFixture {};
 
- private:
-  int count_ = 0;
-};
-
-class CancelAfterFirst : public VSilentProgress {
- public:
-  void Step() override { cancelled_ = true; }
-  bool Cancelled() override { return cancelled_; }
-
- private:
-  bool cancelled_ = false;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void AddArea(VUnit& unit, const std::string& floor) {
-  auto area = std::make_unique<VArea>();
-  area->Floor = floor;
-  unit.Areas.Add(std::move(area));
-}
-
-class PISCES15WriterTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("pisces15_writer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    data_.Model.Portfolio.Name = "North Fund";
-    AddProperty("Abbey Parade", "P-1", {{"Ground", " first "}, {"FIRST"}});
-    AddProperty("Mill House", "P-2", {{"Basement"}});
-    LetFirstUnit(*data_.Model.Portfolio.Properties.GetItem(0));
-    HoldOnHeadLease(*data_.Model.Portfolio.Properties.GetItem(1));
-  }
-
-  static void HoldOnHeadLease(VProperty& property) {
-    auto tenure = property.Tenures.NewTenure();
-    tenure->Name = "Long leasehold";
-    VHeadLease& headLease = tenure->CreateHeadLease();
-    property.Tenures.Add(tenure.release());
-    headLease.Landlord = "Estate Trust";
-    headLease.HeadRent = THeadRentMethod::Profile;
-    headLease.Geared = true;
-    headLease.HeadRentGearedTo = THeadRentGearedTo::RentalValue;
-    headLease.Gearing = 10;
-    headLease.CurrentRent = Money::FromDouble(1250.5);
-    headLease.Lease.StartDate = EncodeDate(1990, 1, 1);
-    headLease.Lease.ExpiryDate = EncodeDate(2089, 12, 31);
-    headLease.Lease.ReviewFrequency = 25;
-    auto* shared = new VCapProfile(&property.CapProfiles);
-    shared->Name = "Prime offices";
-    shared->ExitRate1.Value = 5.5;
-    property.CapProfiles.Add(shared);
-    property.Units.GetItem(0)->CapProfileRef.SetObject(*shared);
-  }
-
-  // Unit 1 of the property let with every lease fact the 1.5 document carries; unit 2 stays
-  // vacant, with no lease start.
-  static void LetFirstUnit(VProperty& property) {
-    auto tenure = property.Tenures.NewTenure();
-    tenure->Name = "Freehold";
-    property.Tenures.Add(tenure.release());
-    VUnit& unit = *property.Units.GetItem(0);
-    unit.TenureRef.SetObject(*property.Tenures.GetItem(0));
-    unit.Name = "Shop 1";
-    unit.Tenant = "Baker Ltd";
-    unit.Ref = "U-1";
-    unit.CurrentRent = Money::FromDouble(25000);
-    unit.ERV.Value = 27500;
-    unit.Lease.StartDate = EncodeDate(2008, 6, 24);
-    unit.Lease.ExpiryDate = EncodeDate(2023, 6, 23);
-    unit.Lease.ReviewFrequency = 5;
-    unit.NextReviewDate = EncodeDate(2013, 6, 24);
-    unit.RentFreePeriod = 6;
-    unit.FinalVoidPeriod = 3;
-    unit.RentReceived.Recurrence = TRentRecurrence::Quarterly;
-    unit.RentReceived.DayOfMonth = 31;
-    unit.RentReceived.MonthOfYear = 6;
-    const struct {
-      int year;
-      bool tenant, landlord;
-    } breaks[] = {{2011, false, false}, {2013, true, false}, {2018, true, true}};
-    for (const auto& b : breaks) {
-      auto brk = std::make_unique<VBreak>();
-      brk->Date = EncodeDate(b.year, 6, 24);
-      brk->Tenant = b.tenant;
-      brk->Landlord = b.landlord;
-      unit.Breaks.Add(std::move(brk));
-    }
-    unit.Breaks.SetActiveBreakIndex(1);
-    // Kept by hand: only the amount row is written.
-    unit.RentalProfile.Auto = false;
-    unit.RentalProfile.AddRow(TRentEvent::Review, TRentBasis::Amount, EncodeDate(2013, 6, 24),
-                              Money::FromDouble(31000));
-    unit.RentalProfile.AddRow(TRentEvent::Review, TRentBasis::Current, EncodeDate(2018, 6, 24),
-                              Money());
-    // Outstanding, but the review lies after the valuation date.
-    unit.OutstandingRR = true;
-    unit.Overage.Enabled = true;
-    VCapProfile& rates = unit.LocalCapProfile;
-    rates.Method = TCapMethod::Hardcore;
-    rates.Rate1.Value = 6.5;
-    rates.Rate2.Value = 7.25;
-    rates.ExcessRate.Value = 9;
-    rates.ExitRate1.Value = 7.5;
-    rates.ExitRate2.Value = 8;
-    unit.LocalGrowthProfile.StartYear = 2010;
-    unit.LocalGrowthProfile.SetRate(0, 2.5);
-    VArea& ground = unit.Areas.GetArea(0);
-    ground.Description = "Sales";
-    ground.Type = TAreaType::Retail;
-    ground.Area = 120.5;
-    ground.Rate = 200;
-    ground.Adjustment = -10;
-    unit.Areas.GetArea(1).Area = 80;
-    property.Units.GetItem(1)->Name = "Upper floors";
-    const struct {
-      const char* name;
-      TCostType type;
-      double amount;
-      bool forUnit;
-    } costs[] = {{"Refit", TCostType::Capital, 500, true},
-                 {"Service charge", TCostType::Income, 1200, false},
-                 {"Signage", TCostType::Income, 80, true},
-                 {"Roof", TCostType::Capital, 9000, false}};
-    for (const auto& c : costs) {
-      auto cost = property.Costs.NewCost();
-      cost->Name = c.name;
-      cost->Type = c.type;
-      cost->Amount = c.amount;
-      cost->Date = EncodeDate(2011, 1, 1);
-      cost->Recurrence.Type = TRecurrenceType::Yearly;
-      if (c.forUnit) cost->ApplyUnitRef.SetObject(unit);
-      property.Costs.Add(cost.release());
-    }
-    VUnit& vacant = *property.Units.GetItem(1);
-    vacant.RentFreePeriod = 3;
-    // Outstanding on the valuation date itself.
-    vacant.OutstandingRR = true;
-    vacant.NextReviewDate = property.Date;
-    vacant.AnticipatedRent = 30000;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  VProperty& AddProperty(const std::string& name, const std::string& ref,
-                         const std::vector<std::vector<std::string>>& unitFloors) {
-    VProperty& property = data_.Model.Portfolio.Properties.AddProperty();
-    property.Name = name;
-    property.Ref = ref;
-    property.Notes = "Line one\r\nLine two";
-    property.Date = EncodeDate(2010, 3, 15);
-    GetDCF(property).Settings.ExitDate = EncodeDate(2020, 3, 15);
-    for (const auto& floors : unitFloors) {
-      auto unit = property.Units.NewUnit();
-      for (const std::string& floor : floors) AddArea(*unit, floor);
-      property.Units.Add(unit.release());
-    }
-    return property;
-  }
-
-  bool Export(const std::string& name, VProgress& progress, const std::string& password = "") {
-    CountedIdentities identities;
-    VPISCESSaver saver(progress, clock_);
-    VPISCES15Writer writer(saver.Document, progress, figures_, identities);
-    return saver.Save((folder_ / name).string(), data_, password, writer);
-  }
-  pugi::xml_document Exported(const std::string& name = "Data.pie") {
-    VSilentProgress progress;
-    EXPECT_TRUE(Export(name, progress));
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_string(ReadFile(folder_ / name).c_str()));
-    return doc;
-  }
-
-  std::filesystem::path folder_;
-  VData data_;
-  PresetFigures figures_;
-  FixedClock clock_{EncodeDate(2011, 7, 4) + (13 * 3600 + 5 * 60 + 9) / 86400.0};
-};
-
+// The plain document, and the one entry of a zipped export behind its password.
 TEST_F(PISCES15WriterTest, StartsWithTheDeclarationTheHeaderLinesAndTheRoot) {
   VSilentProgress progress;
   ASSERT_TRUE(Export("Data.pie", progress));
-  const std::string text = ReadFile(folder_ / "Data.pie");
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    ASSERT_FALSE(line.empty());
-    EXPECT_EQ(line.back(), '\r') << line;
-    lines.push_back(line.substr(0, line.size() - 1));
+  ASSERT_TRUE(Export("Data.CPI", progress, "pw"));
+  const VUnzipped entry = UnzipFirstEntry(ReadFile(folder_ / "Data.CPI"), "pw");
+  ASSERT_EQ(entry.Status, VUnzipped::TStatus::Extracted);
+  for (const std::string& text : {ReadFile(folder_ / "Data.pie"), entry.Content}) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+      ASSERT_FALSE(line.empty());
+      EXPECT_EQ(line.back(), '\r') << line;
+      lines.push_back(line.substr(0, line.size() - 1));
+    }
+    ASSERT_GE(lines.size(), 16u);
+    EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="UTF-8"?>)");
+    EXPECT_EQ(lines[1], R"(<!DOCTYPE Pisces SYSTEM "Pisces.dtd")");
+    EXPECT_EQ(lines[2].rfind("[<!ELEMENT VardelCapRate ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[14].substr(lines[14].size() - 2), "]>");
+    EXPECT_EQ(lines[15],
+              R"(<Pisces Version="1.5" Created="04/07/2011 13:05:09" With="Orvane Brantor" )"
+              R"(By="Orvane" Purpose="Export">)");
+    // Line breaks inside a text are not doubled.
+    EXPECT_EQ(text.find("\r\r"), std::string::npos);
   }
-  ASSERT_GE(lines.size(), 16u);
-  EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="UTF-8"?>)");
-  EXPECT_EQ(lines[1], R"(<!DOCTYPE Pisces SYSTEM "Pisces.dtd")");
-  EXPECT_EQ(lines[14].substr(lines[14].size() - 2), "]>");
-  EXPECT_EQ(lines[15],
-            R"(<Pisces Version="1.5" Created="04/07/2011 13:05:09" With="Orvane Brantor" )"
-            R"(By="Orvane" Purpose="Export">)");
-  // Line breaks inside a text are not doubled.
-  EXPECT_EQ(text.find("\r\r"), std::string::npos);
+  EXPECT_EQ(entry.Content, ReadFile(folder_ / "Data.pie"));
 }
 
 TEST_F(PISCES15WriterTest, XPathTable) {
@@ -348,6 +145,36 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       // A vacant unit: no review date, and no rent start from an unknown lease start.
       {"count(/Pisces/Group/Property[1]/Job/Unit[2]/Job/Interest/@RentStartDate)", "0"},
       {"string(/Pisces/Group/Property[2]/Job/Unit[1]/Job/Interest/@NextReview)", "-"},
+      // A receipt leaves as a positive amount.
+      {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment[text()='Licence income']/@Amount)",
+       "750.000"},
+      // The note as typed, but for XML reading every line end as LF.
+      {"string(//Unit[1]/Job/Interest/Note/text())", "Rent ]]> passing\nSecond line\nThird"},
+      // One Job per property and one per unit.
+      {"count(//Job)", "5"},
+      {"count(/Pisces/Group/Property[1]//Job)", "3"},
+      // The portfolio's recurring costs under one OtherAsset of the group, with the opposite
+      // sign; the one that does not recur is left out.
+      {"count(/Pisces/Group/OtherAsset)", "1"},
+      {"string(/Pisces/Group/OtherAsset/text())", "Portfolio Costs Forecasting"},
+      {"count(/Pisces/Group/OtherAsset/RevenueAdjustment)", "6"},
+      {"count(//RevenueAdjustment[text()='Set-up fee'])", "0"},
+      {"count(/Pisces/Group/RevenueAdjustment)", "0"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[1]/text())", "Audit"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[1]/@Frequency)", "A"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[1]/@Amount)", "-1200.000"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[1]/@StartDate)", "01/04/2010"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[1]/@EndDate)", "31/03/2015"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[1]/@Basis)", "1"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[2]/@Frequency)", "Q"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[2]/@Amount)", "-450.500"},
+      {"count(/Pisces/Group/OtherAsset/RevenueAdjustment[2]/@EndDate)", "0"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[3]/@Frequency)", "S"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[4]/@Frequency)", "M"},
+      // Weekly has no code: the attribute stays, empty.
+      {"count(/Pisces/Group/OtherAsset/RevenueAdjustment[5]/@Frequency)", "1"},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[5]/@Frequency)", ""},
+      {"string(/Pisces/Group/OtherAsset/RevenueAdjustment[6]/@Amount)", "300.000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
@@ -381,104 +208,10 @@ TEST_F(PISCES15WriterTest, ChecksumCountsTheElementsWritten) {
 
 TEST_F(PISCES15WriterTest, APropertyWhoseFiguresFailIsStillWritten) {
   AddProperty("Broken", "P-9", {});
+  testing::RecordingNotifier notifier;
   const pugi::xml_document doc = Exported();
   EXPECT_EQ(pugi::xpath_query("count(//Property)").evaluate_number(doc), 3);
-}
-
-TEST_F(PISCES15WriterTest, RoundTripsThroughTheReader) {
-  Exported();
-  VData read;
-  VSilentProgress progress;
-  VPISCESLoader loader(progress, (folder_ / "Data.pie").string(), CreatePISCESReader);
-  std::ifstream stream(folder_ / "Data.pie", std::ios::binary);
-  ASSERT_TRUE(loader.Load(stream, read));
-  ASSERT_EQ(read.Model.Portfolio.Properties.GetCount(), 2);
-  for (int i = 0; i < 2; ++i) {
-    const VProperty& original = *data_.Model.Portfolio.Properties.GetItem(i);
-    const VProperty& copy = *read.Model.Portfolio.Properties.GetItem(i);
-    EXPECT_EQ(copy.Name, original.Name);
-    EXPECT_EQ(copy.Ref, original.Ref);
-    EXPECT_EQ(copy.Date, original.Date);
-    ASSERT_EQ(copy.Units.GetCount(), original.Units.GetCount());
-    for (int u = 0; u < copy.Units.GetCount(); ++u) {
-      const VUnit& a = *original.Units.GetItem(u);
-      const VUnit& b = *copy.Units.GetItem(u);
-      EXPECT_EQ(b.Name, a.Name);
-      EXPECT_EQ(b.Ref, a.Ref);
-      EXPECT_EQ(b.Tenant, a.Tenant);
-      EXPECT_EQ(b.CurrentRent, a.CurrentRent);
-      EXPECT_EQ(b.ERV.Value, a.ERV.Value);
-      EXPECT_EQ(b.Lease.StartDate, a.Lease.StartDate);
-      EXPECT_EQ(b.Lease.ExpiryDate, a.Lease.ExpiryDate);
-      EXPECT_EQ(b.Lease.ReviewFrequency, a.Lease.ReviewFrequency);
-      EXPECT_EQ(b.FinalVoidPeriod, a.FinalVoidPeriod);
-      // A rent free with no lease start to count from is not carried.
-      EXPECT_EQ(b.RentFreePeriod, IsEmptyDate(a.Lease.StartDate) ? 0 : a.RentFreePeriod);
-      ASSERT_EQ(b.Areas.GetCount(), a.Areas.GetCount());
-      for (int area = 0; area < a.Areas.GetCount(); ++area) {
-        EXPECT_TRUE(
-            SameText(TrimText(b.Areas.GetArea(area).Floor), TrimText(a.Areas.GetArea(area).Floor)))
-            << a.Areas.GetArea(area).Floor;
-        EXPECT_EQ(b.Areas.GetArea(area).Area, a.Areas.GetArea(area).Area);
-        EXPECT_EQ(b.Areas.GetArea(area).Rate, a.Areas.GetArea(area).Rate);
-        EXPECT_EQ(b.Areas.GetArea(area).Adjustment, a.Areas.GetArea(area).Adjustment);
-      }
-    }
-  }
-  const VUnit& let = *read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
-  const VUnit& original = *data_.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
-  const struct {
-    double read, written;
-  } rates[] = {{let.LocalCapProfile.Rate1.Value, original.LocalCapProfile.Rate1.Value},
-               {let.LocalCapProfile.Rate2.Value, original.LocalCapProfile.Rate2.Value},
-               {let.LocalCapProfile.ExcessRate.Value, original.LocalCapProfile.ExcessRate.Value},
-               {let.LocalCapProfile.ExitRate1.Value, original.LocalCapProfile.ExitRate1.Value},
-               {let.LocalCapProfile.ExitRate2.Value, original.LocalCapProfile.ExitRate2.Value},
-               {let.LocalGrowthProfile.GetRate(0), original.LocalGrowthProfile.GetRate(0)}};
-  for (const auto& rate : rates) EXPECT_EQ(rate.read, rate.written);
-  EXPECT_EQ(let.LocalCapProfile.Method, TCapMethod::Hardcore);
-  EXPECT_EQ(let.LocalGrowthProfile.StartYear, 2010);
-  EXPECT_EQ(read.Model.Portfolio.Properties.GetItem(1)->Units.GetItem(0)->CapProfileRef.Get().Name,
-            "Prime offices");
-  // Costs keep their names, amounts, types and the unit they apply to.
-  VProperty& readProperty = *read.Model.Portfolio.Properties.GetItem(0);
-  VProperty& writtenProperty = *data_.Model.Portfolio.Properties.GetItem(0);
-  ASSERT_EQ(readProperty.Costs.GetCount(), writtenProperty.Costs.GetCount());
-  for (VCost* written : writtenProperty.Costs.Items()) {
-    VCost* match = nullptr;
-    for (VCost* cost : readProperty.Costs.Items()) {
-      if (cost->Name == written->Name) match = cost;
-    }
-    ASSERT_NE(match, nullptr) << written->Name;
-    EXPECT_EQ(match->Amount, written->Amount) << written->Name;
-    EXPECT_EQ(match->Type, written->Type) << written->Name;
-    EXPECT_EQ(match->Date, written->Date) << written->Name;
-    EXPECT_EQ(match->IsForProperty(), written->IsForProperty()) << written->Name;
-  }
-  const VUnit& vacant = *read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(1);
-  EXPECT_TRUE(vacant.OutstandingRR);
-  EXPECT_EQ(vacant.AnticipatedRent, 30000);
-  EXPECT_TRUE(read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0)->Overage.Enabled);
-  const VTenure& tenure = *read.Model.Portfolio.Properties.GetItem(1)->Tenures.GetItem(0);
-  EXPECT_EQ(tenure.Name, "Long leasehold");
-  ASSERT_TRUE(tenure.HasHeadLease());
-  const VHeadLease& headLease = tenure.RequireHeadLease();
-  EXPECT_EQ(headLease.Landlord, "Estate Trust");
-  EXPECT_EQ(headLease.CurrentRent, Money::FromDouble(1250.5));
-  EXPECT_EQ(headLease.Lease.StartDate, EncodeDate(1990, 1, 1));
-  EXPECT_EQ(headLease.Lease.ExpiryDate, EncodeDate(2089, 12, 31));
-  EXPECT_EQ(headLease.Lease.ReviewFrequency, 25);
-  EXPECT_EQ(headLease.HeadRentGearedTo, THeadRentGearedTo::RentalValue);
-  // The breaks with an option come back, the active one still active.
-  const VBreakSchedule& breaks =
-      read.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0)->Breaks;
-  ASSERT_EQ(breaks.GetCount(), 2);
-  EXPECT_EQ(breaks.GetBreak(0).Date, EncodeDate(2013, 6, 24));
-  EXPECT_TRUE(breaks.GetBreak(0).Tenant && !breaks.GetBreak(0).Landlord);
-  EXPECT_EQ(breaks.GetActiveBreakIndex(), 0);
-  EXPECT_TRUE(breaks.GetBreak(1).Tenant && breaks.GetBreak(1).Landlord);
-  // Not carried: rent steps (read back only when they lie ahead); a cost's explicit amount, as
-  // the model holds none to write. Not yet written: the property's valuation figures.
+  EXPECT_EQ(notifier.errors, std::vector<std::string>{"Broken: no rents"});
 }
 
 TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
@@ -496,16 +229,27 @@ TEST_F(PISCES15WriterTest, ZippedExportHoldsOneDocumentBehindThePassword) {
     for (char buffer[256]; fgets(buffer, sizeof buffer, pipe) != nullptr;) listed += buffer;
     pclose(pipe);
     EXPECT_EQ(listed, "Data.pie\n");
+    // Another program opens it with the password only.
+    const auto opens = [this](const std::string& password) {
+      const std::string check = "unzip -qq -t -P " + password + " '" +
+                                (folder_ / "Data.CPI").string() + "' >/dev/null 2>&1";
+      return std::system(check.c_str()) == 0;
+    };
+    EXPECT_FALSE(opens("wrong"));
+    EXPECT_TRUE(opens("pw"));
   }
 }
 
 TEST_F(PISCES15WriterTest, ACancelledExportLeavesTheTargetAsItWas) {
   const std::string before = "an earlier export\n";
-  std::ofstream(folder_ / "Data.pie", std::ios::binary) << before;
-  CancelAfterFirst progress;
-  EXPECT_FALSE(Export("Data.pie", progress));
-  EXPECT_EQ(ReadFile(folder_ / "Data.pie"), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+  int files = 0;
+  for (const char* name : {"Data.pie", "Data.CPI"}) {
+    std::ofstream(folder_ / name, std::ios::binary) << before;
+    CancelAfterFirst progress;
+    EXPECT_FALSE(Export(name, progress, "pw"));
+    EXPECT_EQ(ReadFile(folder_ / name), before) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), ++files) << name;
+  }
 }
 
 TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
@@ -513,17 +257,81 @@ TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
   if (!locale.Installed()) GTEST_SKIP() << "no decimal-comma locale on this machine";
   data_.Model.Portfolio.Properties.GetItem(0)->EquityShare = 12.5;
   const pugi::xml_document doc = Exported();
-  EXPECT_STREQ(pugi::xpath_query("string(//Property[1]/EquityShare/@Percentage)")
-                   .evaluate_string(doc)
-                   .c_str(),
-               "12.500");
+  const struct {
+    const char* xpath;
+    const char* expected;
+  } cases[] = {
+      {"string(//Property[1]/EquityShare/@Percentage)", "12.500"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/CapitalValue/@GrossValue)", "1234567.891"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/CapRates[3]/@Initial)", "6.125"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/RunningYield[2]/@Date)", "24/06/2013"},
+      {"string(//Property[1]/Job/DCFValuationMethod/@IRR)", "8.125"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
+  }
 }
 
-TEST_F(PISCES15WriterTest, XmllintAcceptsTheFile) {
+// XML 1.0 cannot hold most control characters, written or escaped, so other programs would
+// reject the file: they are left out; tabs and line breaks stay.
+TEST_F(PISCES15WriterTest, LeavesOutWhatXMLCannotHold) {
+  VProperty& property = *data_.Model.Portfolio.Properties.GetItem(0);
+  property.Name = "Abbey\x01 Parade\x1F";
+  property.Notes = "Bell\x07\tTab\nNext\x0Bline";
+  property.Units.GetItem(0)->Tenant = "Baker\x0C Ltd";
+  const pugi::xml_document doc = Exported();
+  const struct {
+    const char* xpath;
+    const char* expected;
+  } cases[] = {
+      {"string(/Pisces/Group/Property[1]/Address/@SecondaryAddressableObject)", "Abbey Parade"},
+      {"string(/Pisces/Group/Property[1]/Note/text())", "Bell\tTab\nNextline"},
+      {"string(//Unit[1]/Job/Interest/@TenantName)", "Baker Ltd"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pugi::xpath_query(c.xpath).evaluate_string(doc), c.expected) << c.xpath;
+  }
+}
+
+// Exported() has xmllint check each file; these are the shapes the others do not write.
+TEST_F(PISCES15WriterTest, XmllintAcceptsEveryShapeOfDocument) {
   if (std::system("command -v xmllint >/dev/null") != 0) GTEST_SKIP() << "xmllint missing";
-  Exported("Data.pie");
-  const std::string command = "xmllint --noout '" + (folder_ / "Data.pie").string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  data_.Model.Portfolio.Costs.Clear();
+  for (const int properties : {1, 0}) {
+    while (data_.Model.Portfolio.Properties.GetCount() > properties) {
+      data_.Model.Portfolio.Properties.Delete(data_.Model.Portfolio.Properties.GetCount() - 1);
+    }
+    const pugi::xml_document doc = Exported("Shape" + std::to_string(properties) + ".pie");
+    EXPECT_EQ(pugi::xpath_query("count(/Pisces/Property)").evaluate_number(doc), properties);
+  }
+}
+
+// The payment day, and for quarterly rents the month, of the valuation date's year; a day the
+// month lacks becomes its last day.
+TEST(PISCES15QuarterDates, FromTheValuationDate) {
+  const struct {
+    TRentRecurrence recurrence;
+    int day, month;
+    TDateTime valuation, expected;
+  } cases[] = {
+      {TRentRecurrence::Quarterly, 25, 3, EncodeDate(2010, 7, 10), EncodeDate(2010, 3, 25)},
+      // 31 June does not exist; nor does 31 February, on the way there.
+      {TRentRecurrence::Quarterly, 31, 6, EncodeDate(2010, 2, 15), EncodeDate(2010, 6, 30)},
+      {TRentRecurrence::Monthly, 25, 3, EncodeDate(2010, 7, 10), EncodeDate(2010, 7, 25)},
+      {TRentRecurrence::Monthly, 30, 1, EncodeDate(2010, 2, 15), EncodeDate(2010, 2, 28)},
+      {TRentRecurrence::Monthly, 29, 1, EncodeDate(2012, 2, 15), EncodeDate(2012, 2, 29)},
+      {TRentRecurrence::Yearly, 25, 3, EncodeDate(2010, 7, 10), EncodeDate(2010, 7, 10)},
+      {TRentRecurrence::QuarterDays, 25, 3, EncodeDate(2010, 7, 10), EncodeDate(2010, 7, 10)},
+      {TRentRecurrence::Quarterly, 25, 3, kEmptyDate, kEmptyDate},
+  };
+  for (const auto& c : cases) {
+    VRentReceived rentReceived;
+    rentReceived.Recurrence = c.recurrence;
+    rentReceived.DayOfMonth = c.day;
+    rentReceived.MonthOfYear = c.month;
+    EXPECT_EQ(VPISCES15Writer::QuarterOneDate(rentReceived, c.valuation), c.expected)
+        << DateToDMYText(c.valuation) << " " << c.day << "/" << c.month;
+  }
 }
 
 // The analysis period never has a negative part and adds up to the exit date.

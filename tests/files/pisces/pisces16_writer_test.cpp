@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -455,12 +454,11 @@ TEST_F(PISCES16WriterTest, ChecksumCountsTheElementsWritten) {
 }
 
 TEST_F(PISCES16WriterTest, XmllintAcceptsEveryFileWritten) {
-  if (std::system("command -v xmllint >/dev/null") != 0) GTEST_SKIP() << "xmllint missing";
   Exported("Both.pie");
   KeepOnly(1);
   Exported("One.pie");
   for (const std::string& path : written_) {
-    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0) << path;
+    pisces_test::ExpectWellFormed(path);
   }
 }
 

@@ -8,18 +8,19 @@ namespace brantor {
 bool VLoader::Load(std::istream& stream, VData& data) {
   return LoadWith(
       stream, TStartOrder::StartThenCaption, [&data](VReader& reader) { reader.Read(data); },
-      [&data] { data.Clear(); });
+      &VReader::LeavesModelOnFailure, [&data] { data.Clear(); });
 }
 
 bool VLoader::LoadPortfolio(std::istream& stream, VPortfolio& portfolio) {
   return LoadWith(
       stream, TStartOrder::CaptionThenStart,
       [&portfolio](VReader& reader) { reader.ReadPortfolio(portfolio); },
-      [&portfolio] { portfolio.Clear(); });
+      &VReader::LeavesPortfolioOnFailure, [&portfolio] { portfolio.Clear(); });
 }
 
 bool VLoader::LoadWith(std::istream& stream, TStartOrder order,
                        const std::function<void(VReader&)>& read,
+                       bool (VReader::*leavesOnFailure)() const,
                        const std::function<void()>& discard) {
   if (!LoadDocument(stream)) return false;
   std::unique_ptr<VReader> reader = CreateReader();
@@ -35,7 +36,7 @@ bool VLoader::LoadWith(std::istream& stream, TStartOrder order,
   }
 
   // A half-read model would look loaded and a later save would drop what was never read.
-  const bool halfRead = !reader->LeavesModelOnFailure();
+  const bool halfRead = !((*reader).*leavesOnFailure)();
   bool completed = false;
   try {
     read(*reader);

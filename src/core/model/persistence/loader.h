@@ -42,8 +42,10 @@ class VLoader {
  private:
   enum class TStartOrder { StartThenCaption, CaptionThenStart };
 
+  // leavesOnFailure says whether read leaves its target as it was when it fails; else discard
+  // empties the target.
   bool LoadWith(std::istream& stream, TStartOrder order, const std::function<void(VReader&)>& read,
-                const std::function<void()>& discard);
+                bool (VReader::*leavesOnFailure)() const, const std::function<void()>& discard);
 };
 
 }  // namespace brantor

@@ -20,6 +20,8 @@ class VReader {
   // True when a cancelled or failed read leaves the model as it was, so the loader need not
   // discard it; a reader that reads straight into the model leaves it half read.
   virtual bool LeavesModelOnFailure() const { return false; }
+  // The same for ReadPortfolio: true when a merge that fails adds nothing.
+  virtual bool LeavesPortfolioOnFailure() const { return LeavesModelOnFailure(); }
 };
 
 }  // namespace brantor

@@ -33,11 +33,12 @@ class RecordingProgress : public VProgress {
   TLog& log_;
 };
 
-// The document: property names, one per line; a line "!" makes the reader fail there.
+// The document: property names, one per line; a line "!" makes the reader fail there. A reader
+// that merges at the end adds a portfolio's properties only once every one was read.
 class FakeReader : public VReader {
  public:
-  FakeReader(std::vector<std::string> lines, VProgress& progress, TLog& log)
-      : lines_(std::move(lines)), progress_(progress), log_(log) {}
+  FakeReader(std::vector<std::string> lines, VProgress& progress, TLog& log, bool mergesAtEnd)
+      : lines_(std::move(lines)), progress_(progress), log_(log), mergesAtEnd_(mergesAtEnd) {}
   ~FakeReader() override { log_.push_back("reader freed"); }
 
   void Read(VData& data) override {
@@ -45,12 +46,17 @@ class FakeReader : public VReader {
     ReadPortfolio(data.Model.Portfolio);
   }
   void ReadPortfolio(VPortfolio& portfolio) override {
+    VPortfolio read;
+    VPortfolio& target = mergesAtEnd_ ? read : portfolio;
     for (const std::string& line : lines_) {
       if (line == "!") RaiseError("Unexpected element Tenancy");
-      portfolio.Properties.AddProperty().Name = line;
+      target.Properties.AddProperty().Name = line;
       progress_.Step();
+      if (progress_.Cancelled()) return;
     }
+    if (mergesAtEnd_) portfolio.TakeAllProperties(read);
   }
+  bool LeavesPortfolioOnFailure() const override { return mergesAtEnd_; }
   int GetPropertyCount() override {
     int count = 0;
     for (const std::string& line : lines_) count += line != "!";
@@ -61,6 +67,7 @@ class FakeReader : public VReader {
   std::vector<std::string> lines_;
   VProgress& progress_;
   TLog& log_;
+  bool mergesAtEnd_;
 };
 
 // Reads documents that begin with the line "FAKE"; an empty stream cannot be parsed.
@@ -77,8 +84,11 @@ class FakeLoader : public VLoader {
   std::unique_ptr<VReader> CreateReader() override {
     if (lines_.front() != "FAKE") return nullptr;
     return std::make_unique<FakeReader>(std::vector<std::string>(lines_.begin() + 1, lines_.end()),
-                                        Progress, log_);
+                                        Progress, log_, mergesAtEnd);
   }
+
+ public:
+  bool mergesAtEnd = false;
 
  private:
   TLog& log_;
@@ -175,6 +185,24 @@ TEST_F(VLoaderTest, AReaderErrorReachesTheCallerAndLeavesNothingHalfRead) {
   EXPECT_THROW(LoadPortfolio("FAKE\nMill House\n!"), EVError);
   EXPECT_EQ(portfolio_.Properties.GetCount(), 0);
   EXPECT_EQ(log_.back(), "Finish");
+}
+
+// A merge that adds nothing until it has read everything keeps what the portfolio held when it
+// is cancelled or fails; a whole load by the same reader still leaves nothing half read.
+TEST_F(VLoaderTest, AMergeThatAddsAtTheEndKeepsThePortfolioOnFailure) {
+  loader_.mergesAtEnd = true;
+  portfolio_.Properties.AddProperty().Name = "Kept";
+  progress_.cancelled = true;
+  EXPECT_FALSE(LoadPortfolio("FAKE\nMill House\nQuay Street"));
+  EXPECT_EQ(NamesOf(portfolio_), std::vector<std::string>{"Kept"});
+  progress_.cancelled = false;
+  EXPECT_THROW(LoadPortfolio("FAKE\nMill House\n!"), EVError);
+  EXPECT_EQ(NamesOf(portfolio_), std::vector<std::string>{"Kept"});
+  EXPECT_TRUE(LoadPortfolio("FAKE\nMill House"));
+  EXPECT_EQ(NamesOf(portfolio_), (std::vector<std::string>{"Kept", "Mill House"}));
+  progress_.cancelled = true;
+  EXPECT_FALSE(Load("FAKE\nMill House"));
+  EXPECT_EQ(data_.Model.Portfolio.Properties.GetCount(), 0);
 }
 
 }  // namespace
