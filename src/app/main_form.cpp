@@ -381,6 +381,7 @@ void TMainForm::VirtualPortfolioPropertiesChange() {
 
 void TMainForm::CreateVirtualPortfolio() {
   if (!virtualPortfolios_.Add()) return;
+  controller_.SetModified();
   VCustomPortfolio& added = modelData_.Data.Model.GetCurrentPortfolio();
   virtualPortfolio_->addItem(QString::fromStdString(added.Name), ObjectToVariant(&added));
   virtualPortfolio_->setCurrentIndex(virtualPortfolio_->count() - 1);
@@ -388,6 +389,7 @@ void TMainForm::CreateVirtualPortfolio() {
 
 void TMainForm::EditVirtualPortfolio() {
   if (!virtualPortfolios_.EditCurrent()) return;
+  controller_.SetModified();
   virtualPortfolios_.UpdateNames(*virtualPortfolio_);
   controller_.PortfolioView()->RefreshView();
 }
@@ -395,6 +397,7 @@ void TMainForm::EditVirtualPortfolio() {
 void TMainForm::DeleteVirtualPortfolio() {
   if (!messageBoxes_.Confirm("Delete current Virtual Portfolio?")) return;
   if (!virtualPortfolios_.DeleteCurrent()) return;
+  controller_.SetModified();
   {
     const QSignalBlocker removing(virtualPortfolio_);
     virtualPortfolio_->removeItem(virtualPortfolio_->currentIndex());

@@ -152,11 +152,12 @@ void TPortfolioViewForm::UpdateIncludeCaption() {
   if (property != nullptr) include_->setText(property->Include ? "Exclude" : "Include");
 }
 
-// A view setting, not a change of the model's data: the model is not marked as changed.
+// Include is saved with the model, so closing must not lose the change unasked.
 void TPortfolioViewForm::ToggleInclude() {
   VProperty* property = controller_.GetProperty();
   if (property == nullptr) return;
   property->Include = !property->Include;
+  controller_.SetModified();
   Reload();
 }
 

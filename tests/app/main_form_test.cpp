@@ -258,6 +258,7 @@ TEST_F(MainWindow, TheSelectorListsAllThenTheVirtualPortfolios) {
   EXPECT_EQ(shell.questions.back(), "Delete current Virtual Portfolio?");
   EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
   EXPECT_EQ(selector.count(), 1);
+  EXPECT_FALSE(modelData.Modified);
   EXPECT_EQ(&data.Model.GetCurrentPortfolio(), &data.Model.Portfolio);
   EXPECT_FALSE(form->findChild<QAction*>("PortfolioDeleteVirtualPortfolio")->isVisible());
 }
@@ -284,6 +285,7 @@ TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
   }
   EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
   EXPECT_EQ(selector.count(), 1);
+  EXPECT_FALSE(modelData.Modified);
   {
     testing::ModalScript script({[](QDialog& dialog) {
       testing::Type(dialog, "txtName", "South");
@@ -296,22 +298,31 @@ TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
     create->click();
   }
   ASSERT_EQ(selector.count(), 2);
+  EXPECT_TRUE(modelData.Modified);
   EXPECT_EQ(selector.currentIndex(), 1);
   EXPECT_EQ(selector.itemText(1), "South");
   EXPECT_EQ(view.Source().RecordCount(), 2);
   EXPECT_EQ(view.findChild<QGroupBox*>("pnlProperties")->title(), "Virtual Portfolio");
   {
     testing::ModalScript script({testing::Answer("txtName", "Coast", "btnOK")});
+    modelData.Modified = false;
     Trigger(*form, "PortfolioEditVirtualPortfolio");
   }
   EXPECT_EQ(selector.itemText(1), "Coast");
+  EXPECT_TRUE(modelData.Modified);
   selector.setCurrentIndex(0);
   EXPECT_EQ(view.Source().RecordCount(), 3);
   EXPECT_EQ(view.findChild<QGroupBox*>("pnlProperties")->title(), "Master Portfolio");
+  // Virtual portfolios are saved with the model: deleting one is a change to save too.
+  selector.setCurrentIndex(1);
+  modelData.Modified = false;
+  shell.confirmAnswers = {true};
+  Trigger(*form, "PortfolioDeleteVirtualPortfolio");
+  EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
+  EXPECT_EQ(selector.count(), 1);
+  EXPECT_TRUE(modelData.Modified);
 }
 
-// The window's picture, kept in the build folder for a person to look at: a portfolio of
-// several valued properties.
 // The window's picture under a title bar of its title, as a window manager would frame it: a
 // headless platform draws no frames.
 QImage FramedPicture(QWidget& window) {

@@ -134,7 +134,7 @@ TEST_F(PortfolioView, RefreshKeepsTheFocusedRowOrGoesToTheFirst) {
   EXPECT_EQ(Names(model.Portfolio.Properties), std::vector<std::string>{"P1"});
 }
 
-TEST_F(PortfolioView, EditsInTheGridMarkTheModelChangedButIncludeDoesNot) {
+TEST_F(PortfolioView, EditsInTheGridAndIncludeMarkTheModelChanged) {
   view->Source().setData(view->Source().index(2, TdsProperty::kName), QString("P3a"), Qt::EditRole);
   EXPECT_EQ(Property(2).Name, "P3a");
   EXPECT_EQ(controller.modified, 1);
@@ -146,7 +146,7 @@ TEST_F(PortfolioView, EditsInTheGridMarkTheModelChangedButIncludeDoesNot) {
   EXPECT_EQ(include->text(), "Exclude");
   include->trigger();
   EXPECT_FALSE(Property(0).Include);
-  EXPECT_EQ(controller.modified, 1);
+  EXPECT_EQ(controller.modified, 2);
   emit popup.aboutToShow();
   EXPECT_EQ(include->text(), "Include");
 }
