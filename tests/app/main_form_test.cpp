@@ -258,7 +258,8 @@ TEST_F(MainWindow, TheSelectorListsAllThenTheVirtualPortfolios) {
   EXPECT_EQ(shell.questions.back(), "Delete current Virtual Portfolio?");
   EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
   EXPECT_EQ(selector.count(), 1);
-  EXPECT_FALSE(modelData.Modified);
+  // Virtual portfolios are saved with the model: deleting one is a change to save.
+  EXPECT_TRUE(modelData.Modified);
   EXPECT_EQ(&data.Model.GetCurrentPortfolio(), &data.Model.Portfolio);
   EXPECT_FALSE(form->findChild<QAction*>("PortfolioDeleteVirtualPortfolio")->isVisible());
 }
@@ -313,14 +314,6 @@ TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
   selector.setCurrentIndex(0);
   EXPECT_EQ(view.Source().RecordCount(), 3);
   EXPECT_EQ(view.findChild<QGroupBox*>("pnlProperties")->title(), "Master Portfolio");
-  // Virtual portfolios are saved with the model: deleting one is a change to save too.
-  selector.setCurrentIndex(1);
-  modelData.Modified = false;
-  shell.confirmAnswers = {true};
-  Trigger(*form, "PortfolioDeleteVirtualPortfolio");
-  EXPECT_EQ(data.Model.VirtualPortfolios.GetCount(), 0);
-  EXPECT_EQ(selector.count(), 1);
-  EXPECT_TRUE(modelData.Modified);
 }
 
 // The window's picture under a title bar of its title, as a window manager would frame it: a
