@@ -160,6 +160,7 @@ void BM_YieldSolveTrial(benchmark::State& state) {
     rate = rate < 9 ? rate + 0.125 : 5;
   }
   state.counters["layers"] = flat.LayerCount();
+  state.counters["factors"] = flat.FactorCount();
   state.counters["ns/layer"] = benchmark::Counter(
       static_cast<double>(flat.LayerCount()) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);

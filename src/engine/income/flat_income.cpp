@@ -1,6 +1,6 @@
 #include "engine/income/flat_income.h"
 
-#include <optional>
+#include <bit>
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/settings/model_options.h"
@@ -17,13 +17,40 @@ bool RemovesRepeats(TCapMethod method) {
   return method == TCapMethod::TermReversion || method == TCapMethod::ShortcutDCF;
 }
 
+std::uint64_t Bits(double value) {
+  return std::bit_cast<std::uint64_t>(value);
+}
+
 }  // namespace
+
+std::size_t VFlatIncome::YPTermsHash::operator()(const YPTerms& terms) const {
+  std::uint64_t hash = Bits(terms.TermYears);
+  const auto mix = [&hash](std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  };
+  mix(Bits(terms.YearsToEnd));
+  mix(Bits(terms.SinkingFund));
+  mix(Bits(terms.TaxRate));
+  mix(static_cast<std::uint64_t>(terms.Kind) << 16 | static_cast<std::uint64_t>(terms.Timing) << 8 |
+      static_cast<std::uint64_t>(terms.Nominal));
+  return static_cast<std::size_t>(hash);
+}
+
+bool VFlatIncome::YPTermsEqual::operator()(const YPTerms& a, const YPTerms& b) const {
+  return Bits(a.TermYears) == Bits(b.TermYears) && Bits(a.YearsToEnd) == Bits(b.YearsToEnd) &&
+         Bits(a.SinkingFund) == Bits(b.SinkingFund) && Bits(a.TaxRate) == Bits(b.TaxRate) &&
+         a.Kind == b.Kind && a.Timing == b.Timing && a.Nominal == b.Nominal;
+}
 
 void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
                         double ratePercent) {
   layers_.clear();
   flows_.clear();
   properties_.clear();
+  yps_.clear();
+  deferments_.clear();
+  ypIndex_.clear();
+  defermentIndex_.clear();
   properties_.reserve(static_cast<std::size_t>(income.GetCount()));
   for (int p = 0; p < income.GetCount(); ++p) {
     VPropertyIncome& property = income.GetItem(p);
@@ -39,6 +66,19 @@ void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDate
   }
 }
 
+int VFlatIncome::YPIndex(const YPTerms& terms) {
+  const auto [found, added] = ypIndex_.try_emplace(terms, static_cast<int>(yps_.size()));
+  if (added) yps_.push_back(terms);
+  return found->second;
+}
+
+int VFlatIncome::DefermentIndex(double years) {
+  const auto [found, added] =
+      defermentIndex_.try_emplace(Bits(years), static_cast<int>(deferments_.size()));
+  if (added) deferments_.push_back(years);
+  return found->second;
+}
+
 void VFlatIncome::AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDateTime date,
                           double ratePercent, bool excess) {
   // What a capitalisation does to the flow before it values the layers.
@@ -51,73 +91,82 @@ void VFlatIncome::AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDate
     // Past the end of the interest a layer is worth nothing at any rate.
     if (flow.EndDate > 0 && layer.Date > flow.EndDate) continue;
     const VPeriod term = flow.LayerTerm(i);
-    Layer flat{};
-    flat.Income = layer.CapitalisedIncome;
-    flat.TermYears = PeriodInYears(term);
-    flat.DefermentYears = PeriodInYears(PeriodBetween(date, layer.Date));
+    YPTerms terms{};
+    terms.Timing = flow.YPMethod;
+    terms.Nominal = flow.UseNominalRate;
+    // A perpetuity depends on the timing alone.
     if (options.YPPerp && options.YPPerpThreshold < term.Years) {
-      flat.Kind = TYPKind::Perpetuity;
-    } else if (corrected) {
-      flat.Kind = TYPKind::Corrected;
-      flat.YearsToEnd = flow.YearsToEnd(i, date).Count;
+      terms.Kind = TYPKind::Perpetuity;
     } else {
-      flat.Kind = TYPKind::Term;
+      terms.Kind = corrected ? TYPKind::Corrected : TYPKind::Term;
+      terms.TermYears = PeriodInYears(term);
+      terms.SinkingFund = flow.SinkingFund / 100;
+      terms.TaxRate = flow.TaxRate / 100;
+      if (corrected) terms.YearsToEnd = flow.YearsToEnd(i, date).Count;
     }
-    layers_.push_back(flat);
+    const double deferment = PeriodInYears(PeriodBetween(date, layer.Date));
+    layers_.push_back({layer.CapitalisedIncome, YPIndex(terms),
+                       deferment > 0 ? DefermentIndex(deferment) : kUndeferred});
   }
-  flows_.push_back({flow.SinkingFund / 100, flow.TaxRate / 100, static_cast<int>(layers_.size()),
-                    flow.YPMethod, flow.UseNominalRate, flow.Deduct, excess});
+  flows_.push_back({static_cast<int>(layers_.size()), flow.Deduct, excess});
   if (flow.ExcessFlow != nullptr) AddFlow(*flow.ExcessFlow, options, date, ratePercent, true);
 }
 
-double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, double ratePercent) const {
-  const Flow& own = flows_[flow++];
+double VFlatIncome::YP(const YPTerms& terms, double ratePercent) {
   const Rate rate(ratePercent / 100);
-  const Rate sinkingFund(own.SinkingFund);
-  const Rate taxRate(own.TaxRate);
+  const Rate sinkingFund(terms.SinkingFund);
+  const Rate taxRate(terms.TaxRate);
   const Rate none(0);
-  // Single-rate layers paid in advance share the rate per year of their payments, worked out
-  // once for the flow as each layer would work it out.
-  const int payments = VIncomeFlow::PaymentsPerYear(own.Timing);
-  std::optional<VInAdvanceBasis> inAdvance;
+  const Years term(terms.TermYears);
+  // Single-rate layers paid in advance take the rate per year of their payments as a flow
+  // works it out once for them.
+  const int payments = VIncomeFlow::PaymentsPerYear(terms.Timing);
   const auto inAdvanceYP = [&](Years years) {
-    if (!inAdvance) inAdvance = InAdvanceBasis(own.Nominal, rate, payments);
-    return YPInAdvanceFrom(*inAdvance, years);
+    return YPInAdvanceFrom(InAdvanceBasis(terms.Nominal, rate, payments), years);
   };
+  switch (terms.Kind) {
+    case TYPKind::Term:
+      if (payments == 1 || (term.Count > 0 && sinkingFund.Fraction > 0))
+        return VIncomeFlow::YPByTiming(terms.Timing, terms.Nominal, term, rate, sinkingFund,
+                                       taxRate);
+      return inAdvanceYP(term.Count > 0 ? term : kPerpetuityYears);
+    case TYPKind::Perpetuity:
+      return payments == 1
+                 ? VIncomeFlow::YPByTiming(terms.Timing, terms.Nominal, Years(0), rate, none, none)
+                 : inAdvanceYP(kPerpetuityYears);
+    case TYPKind::Corrected:
+      break;
+  }
+  return VIncomeFlow::CorrectedYP(terms.Timing, terms.Nominal, Years(terms.YearsToEnd), term, rate,
+                                  sinkingFund, taxRate);
+}
+
+double VFlatIncome::FlowValue(std::size_t& flow, std::size_t& layer, const std::vector<double>& yps,
+                              const std::vector<double>& deferments) const {
+  const Flow& own = flows_[flow++];
   double value = 0;
   for (const auto end = static_cast<std::size_t>(own.LayerEnd); layer < end; ++layer) {
     const Layer& flat = layers_[layer];
-    const Years term(flat.TermYears);
-    double yp = 0;
-    switch (flat.Kind) {
-      case TYPKind::Term:
-        if (payments == 1 || (term.Count > 0 && sinkingFund.Fraction > 0)) {
-          yp = VIncomeFlow::YPByTiming(own.Timing, own.Nominal, term, rate, sinkingFund, taxRate);
-        } else {
-          yp = inAdvanceYP(term.Count > 0 ? term : kPerpetuityYears);
-        }
-        break;
-      case TYPKind::Perpetuity:
-        yp = payments == 1
-                 ? VIncomeFlow::YPByTiming(own.Timing, own.Nominal, Years(0), rate, none, none)
-                 : inAdvanceYP(kPerpetuityYears);
-        break;
-      case TYPKind::Corrected:
-        yp = VIncomeFlow::CorrectedYP(own.Timing, own.Nominal, Years(flat.YearsToEnd), term, rate,
-                                      sinkingFund, taxRate);
-        break;
-    }
-    const double pv = VIncomeFlow::DefermentFactor(Years(flat.DefermentYears), rate);
-    double layerValue = flat.Income * yp;
-    if (flat.DefermentYears > 0) layerValue *= pv;
+    double layerValue = flat.Income * yps[static_cast<std::size_t>(flat.YP)];
+    if (flat.Deferment != kUndeferred)
+      layerValue *= deferments[static_cast<std::size_t>(flat.Deferment)];
     value += layerValue;
   }
   if (flow < flows_.size() && flows_[flow].ExcessOfPrevious)
-    return value + FlowValue(flow, layer, ratePercent);
+    return value + FlowValue(flow, layer, yps, deferments);
   return value;
 }
 
 double VFlatIncome::Capitalise(double ratePercent) const {
+  std::vector<double> yps;
+  yps.reserve(yps_.size());
+  for (const YPTerms& terms : yps_) yps.push_back(YP(terms, ratePercent));
+  const Rate rate(ratePercent / 100);
+  std::vector<double> deferments;
+  deferments.reserve(deferments_.size());
+  for (const double years : deferments_) {
+    deferments.push_back(VIncomeFlow::DefermentFactor(Years(years), rate));
+  }
   double sum = 0;
   std::size_t flow = 0;
   std::size_t layer = 0;
@@ -125,7 +174,7 @@ double VFlatIncome::Capitalise(double ratePercent) const {
     double flows = 0;
     while (flow < static_cast<std::size_t>(property.FlowEnd)) {
       const bool deduct = flows_[flow].Deduct;
-      const double value = FlowValue(flow, layer, ratePercent);
+      const double value = FlowValue(flow, layer, yps, deferments);
       flows += deduct ? -value : value;
     }
     sum += flows * property.Share * property.ConversionRate;

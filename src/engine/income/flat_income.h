@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/enums/enum_names.h"
@@ -14,10 +15,12 @@ class VIncomeFlow;
 struct VModelOptions;
 
 // The capital incomes of a yield solve laid out as flat arrays of what does not depend on the
-// rate: per layer the capitalised income, term, years to the end and deferment; per flow its
-// timing and sign; per property its share and conversion factor. A trial walks the arrays
-// instead of the incomes, with the same factors in the same order, so it gives the same value
-// to the last bit as capitalising the incomes at that rate.
+// rate: per layer the capitalised income and which factors it takes; per flow its sign; per
+// property its share and conversion factor. Layers share their years' purchase when they share
+// its terms (timing, rates' roles and years) and their deferment factor when they share its
+// years, so a trial works each distinct factor once and then walks the layers, with the same
+// factors in the same order: it gives the same value to the last bit as capitalising the incomes
+// at that rate.
 class VFlatIncome {
  public:
   // Readies the flows as a capitalisation at ratePercent (not 0) does, repeats removed, and lays
@@ -26,22 +29,36 @@ class VFlatIncome {
   // The value at ratePercent (not 0), converted into the currency Build was given.
   double Capitalise(double ratePercent) const;
   int LayerCount() const { return static_cast<int>(layers_.size()); }
+  // How many distinct factors a trial works out.
+  int FactorCount() const { return static_cast<int>(yps_.size() + deferments_.size()); }
 
  private:
   enum class TYPKind : std::uint8_t { Term, Perpetuity, Corrected };
-  struct Layer {
-    double Income;
+  // What a years' purchase depends on besides the rate.
+  struct YPTerms {
     double TermYears;
     double YearsToEnd;
-    double DefermentYears;
-    TYPKind Kind;
-  };
-  struct Flow {
     double SinkingFund;  // as fractions
     double TaxRate;
-    int LayerEnd;
+    TYPKind Kind;
     TYPMethod Timing;
     bool Nominal;
+  };
+  // Terms are the same when they are the same to the bit: a factor is then the same at any rate.
+  struct YPTermsEqual {
+    bool operator()(const YPTerms& a, const YPTerms& b) const;
+  };
+  struct YPTermsHash {
+    std::size_t operator()(const YPTerms& terms) const;
+  };
+  static constexpr int kUndeferred = -1;
+  struct Layer {
+    double Income;
+    int YP;
+    int Deferment;  // kUndeferred when the layer is not discounted
+  };
+  struct Flow {
+    int LayerEnd;
     bool Deduct;
     bool ExcessOfPrevious;  // valued with the flow before it, as its excess
   };
@@ -53,11 +70,19 @@ class VFlatIncome {
 
   void AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDateTime date, double ratePercent,
                bool excess);
-  double FlowValue(std::size_t& flow, std::size_t& layer, double ratePercent) const;
+  int YPIndex(const YPTerms& terms);
+  int DefermentIndex(double years);
+  static double YP(const YPTerms& terms, double ratePercent);
+  double FlowValue(std::size_t& flow, std::size_t& layer, const std::vector<double>& yps,
+                   const std::vector<double>& deferments) const;
 
   std::vector<Layer> layers_;
   std::vector<Flow> flows_;
   std::vector<Property> properties_;
+  std::vector<YPTerms> yps_;
+  std::vector<double> deferments_;  // in years
+  std::unordered_map<YPTerms, int, YPTermsHash, YPTermsEqual> ypIndex_;
+  std::unordered_map<std::uint64_t, int> defermentIndex_;  // by the years' bits
 };
 
 }  // namespace brantor
