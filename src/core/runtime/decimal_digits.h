@@ -30,6 +30,10 @@ struct DecimalDigits {
   }
 
  private:
+  // 15 digits correctly rounded from the value's exact binary expansion.
+  static DecimalDigits Rounded(double value);
+  // Adds one in the last kept digit when up.
+  void RoundUpIf(bool up);
   void StripTrailingZeros();
 
   std::array<char, kSignificant> digits_{};

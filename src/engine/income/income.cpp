@@ -1,31 +1,97 @@
 #include "engine/income/income.h"
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+
 #include "core/runtime/number_format.h"
 
 namespace brantor {
 
 namespace {
 
-// The rate is already in percent: the pattern's sign is a literal, never a scaling.
+// Every layer of every capitalisation writes these captions, so they are put together in place
+// rather than from pattern-formatted pieces, to the same text.
+
+// The rate as "0.###%" gives it: at most three decimals, trailing zeros dropped. The rate is
+// already in percent: the sign is a literal, never a scaling.
 std::string RateText(double ratePercent) {
-  return FormatFloat("0.###%", ratePercent);
+  if (!std::isfinite(ratePercent)) return FormatFloat("0.###%", ratePercent);
+  std::string text = FormatFixed(ratePercent, 3);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  text += '%';
+  return text;
+}
+
+void AppendCount(std::string& text, int value, const char* unit) {
+  if (value == 0) return;
+  if (text.back() != ' ') text += ' ';
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+  text += unit;
+}
+
+// "for 2 y 3 m", as PeriodToDisplayText words the period.
+void AppendPeriod(std::string& text, const VPeriod& period) {
+  text += "for ";
+  AppendCount(text, period.Years, " y");
+  AppendCount(text, period.Months, " m");
+  AppendCount(text, period.Days, " d");
 }
 
 }  // namespace
 
+const std::string& VRateText::Text(double ratePercent) {
+  // By bits: 0 and -0 may show differently, and a NaN never equals itself.
+  const auto bits = std::bit_cast<std::uint64_t>(ratePercent);
+  if (!known_ || bits != bits_) {
+    text_ = RateText(ratePercent);
+    bits_ = bits;
+    known_ = true;
+  }
+  return text_;
+}
+
 std::string VIncome::GetYPCaption() const {
-  const std::string term = TermYears != 0 ? "for " + PeriodToDisplayText(Term) : "perp";
-  return "YP " + term + " @ " + RateText(YPRate);
+  VRateText rates;
+  return GetYPCaption(rates);
 }
 
 std::string VIncome::GetPVCaption() const {
-  if (DefermentYears == 0) return {};
-  return "PV for " + PeriodToDisplayText(Deferment) + " @ " + RateText(PVRate);
+  VRateText rates;
+  return GetPVCaption(rates);
 }
 
-void VIncome::AddCapitalisationLines(VLineList& lines) const {
-  lines.AddLine(GetYPCaption(), FormatFloat("0.0000", YP));
-  if (PV != 0) lines.AddLine(GetPVCaption(), FormatFloat("0.0000", PV));
+std::string VIncome::GetYPCaption(VRateText& rates) const {
+  std::string caption;
+  caption.reserve(32);
+  caption += "YP ";
+  if (TermYears != 0) {
+    AppendPeriod(caption, Term);
+  } else {
+    caption += "perp";
+  }
+  caption += " @ ";
+  caption += rates.Text(YPRate);
+  return caption;
+}
+
+std::string VIncome::GetPVCaption(VRateText& rates) const {
+  if (DefermentYears == 0) return {};
+  std::string caption;
+  caption.reserve(32);
+  caption += "PV ";
+  AppendPeriod(caption, Deferment);
+  caption += " @ ";
+  caption += rates.Text(PVRate);
+  return caption;
+}
+
+void VIncome::AddCapitalisationLines(VLineList& lines, VRateText& rates) const {
+  lines.AddLine(GetYPCaption(rates), FormatFixed(YP, 4));
+  if (PV != 0) lines.AddLine(GetPVCaption(rates), FormatFixed(PV, 4));
 }
 
 }  // namespace brantor

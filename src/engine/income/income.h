@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/model/lines/line_list.h"
@@ -8,6 +9,18 @@
 #include "engine/income/income_component.h"
 
 namespace brantor {
+
+// The text of the last rate a flow's captions showed, in the "0.###%" form: a flow's layers
+// mostly share their rates, and a solve gives them all one.
+class VRateText {
+ public:
+  const std::string& Text(double ratePercent);
+
+ private:
+  std::uint64_t bits_ = 0;
+  bool known_ = false;
+  std::string text_;
+};
 
 // One layer of income: the rent in force from its date, what is deducted from it, the part
 // capitalised, the rates used and, once capitalised, its years' purchase, deferment and value,
@@ -31,11 +44,16 @@ class VIncome {
 
   // "YP for 5 y @ 6.5%", or "YP perp @ 6.5%" without a term.
   std::string GetYPCaption() const;
+  std::string GetYPCaption(VRateText& rates) const;
   // "PV for 2 y 3 m @ 7%"; empty without a deferment.
   std::string GetPVCaption() const;
+  std::string GetPVCaption(VRateText& rates) const;
   // The years' purchase line, and the present-value line when there is a deferment factor.
-  void AddCapitalisationLines() { AddCapitalisationLines(CapitalisationLines); }
-  void AddCapitalisationLines(VLineList& lines) const;
+  void AddCapitalisationLines() {
+    VRateText rates;
+    AddCapitalisationLines(CapitalisationLines, rates);
+  }
+  void AddCapitalisationLines(VLineList& lines, VRateText& rates) const;
 
   std::string CurrencyCode;
   VLineList RentLines;

@@ -29,9 +29,9 @@ void KeepLines(VIncome& layer, VLineList& lines) {
   layer.CapitalisationLines.TakeLines(lines);
 }
 
-void WriteCapitalisationLines(VIncome& layer, VLineList& lines) {
+void WriteCapitalisationLines(VIncome& layer, VLineList& lines, VRateText& rates) {
   WriteIncomeLines(layer, lines);
-  layer.AddCapitalisationLines(lines);
+  layer.AddCapitalisationLines(lines, rates);
   KeepLines(layer, lines);
 }
 
@@ -61,6 +61,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
   if (Method == TCapMethod::TermReversion || Method == TCapMethod::ShortcutDCF) RemoveRepeats();
   Value = 0;
   VLineList lines;
+  VRateText rates;
   for (int i = 0; i < GetCount(); ++i) {
     VIncome& layer = GetItem(i);
     if (ratePercent != 0) {
@@ -83,7 +84,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
     // centuries away is worth next to nothing, never its undeferred value.
     if (layer.DefermentYears > 0) layer.Value *= layer.PV;
     Value += layer.Value;
-    if (working == TWorking::Written) WriteCapitalisationLines(layer, lines);
+    if (working == TWorking::Written) WriteCapitalisationLines(layer, lines, rates);
   }
   if (ExcessFlow == nullptr) return Value;
   return Value + ExcessFlow->Capitalise(options, date, ratePercent, working);

@@ -83,6 +83,12 @@ TEST(FloatToStr, FifteenSignificantDigits) {
       {1e15, "1E15"},
       {1.25e20, "1.25E20"},
       {2.0 / 3, "0.666666666666667"},
+      // The shortest text of these doubles ends in a 5 just past the 15th digit or has too few
+      // digits to stand for the value: the digits come from the exact binary value (worked with
+      // Python's decimal module to 15 digits).
+      {0.5269895870742785, "0.526989587074278"},
+      {0.6231852674561195, "0.623185267456119"},
+      {7.8015302433004879e-310, "7.80153024330049E-310"},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.expected) << c.value;
 }
