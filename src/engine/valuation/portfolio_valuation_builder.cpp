@@ -78,6 +78,16 @@ void VPortfolioValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool s
   }
 }
 
+void VPortfolioValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
+                                                   VCapitalIncome& singleYieldIncome,
+                                                   const VModelOptions& options, TDateTime date) {
+  const PortfolioCalculationScope scope;
+  for (VProperty* property : Portfolio.IncludedProperties()) {
+    VPropertyValuationBuilder(*property).AddCapitalIncomes(income, singleYield, singleYieldIncome,
+                                                           options, date);
+  }
+}
+
 void VPortfolioValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
                                                  const VCurrency& currency,
                                                  const VModelOptions& options, TDateTime date) {
@@ -98,7 +108,8 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
 
   VValuation result;
   StartResult(result, valuation);
-  AddCapitalIncome(result.Income, Portfolio.UseSingleYield, options, date);
+  AddCapitalIncomes(result.Income, Portfolio.UseSingleYield, result.EquivalentYieldIncome, options,
+                    date);
   if (Portfolio.UseSingleYield) result.Income.SetRates(Portfolio.SingleYield.Value);
   const double value = result.Income.Capitalise(currency, date, 0);
   if (Progress.Cancelled()) return false;
@@ -116,7 +127,7 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
   Progress.Step();
   result.SetGross(settings, value);
   Progress.Step();
-  CalcYields(result, settings, currency, options, date, value, Progress);
+  SolveYields(result, settings, currency, options, date, value, Progress);
   return Complete(valuation, result, Progress);
 }
 

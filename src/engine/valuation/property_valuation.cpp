@@ -50,20 +50,27 @@ const VRateProfile& GrowthOf(const VUnit& unit) {
 }  // namespace
 
 void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome& income,
-                                           bool singleYield, TDateTime date) const {
+                                           bool singleYield, TDateTime date,
+                                           VPropertyIncome* singleYieldIncome) const {
+  // Building a flow costs far more than copying it, and the rules alone tell the two apart.
+  const auto applyRules = [&](const VRules& rules, VIncomeFlow& flow) {
+    if (singleYieldIncome != nullptr)
+      rules.Apply(singleYieldIncome->Flows.Add(flow.Clone()), true, date);
+    rules.Apply(flow, singleYield, date);
+  };
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
     VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
     tenure->TotalERV = tenureValuation.BuildRentSchedule(*tenure, tenure->RentSchedule, date);
     tenureValuation.CalcHeadRent(*tenure, flow, date);
-    CreateHeadLeaseRules(*tenure->HeadLease)->Apply(flow, singleYield, date);
+    applyRules(*CreateHeadLeaseRules(*tenure->HeadLease), flow);
   }
   const VUnitValuation unitValuation(Options);
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildCapitalIncome(*unit, flow, date);
-    CreateUnitRules(*unit)->Apply(flow, singleYield, date);
+    applyRules(*CreateUnitRules(*unit), flow);
   }
 }
 

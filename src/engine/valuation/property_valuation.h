@@ -15,9 +15,11 @@ class VPropertyValuation {
  public:
   explicit VPropertyValuation(const VModelOptions& options) : Options(options) {}
 
-  // The flows to capitalise at date, each set up by its capitalisation rules.
+  // The flows to capitalise at date, each set up by its capitalisation rules. With
+  // singleYieldIncome, each flow is also copied there before its rules and set up for a single
+  // yield, as a second build with singleYield would make it.
   void BuildCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
-                         TDateTime date) const;
+                         TDateTime date, VPropertyIncome* singleYieldIncome = nullptr) const;
   // The units' flows at date as running yields read them: no rules, no lines of head rents
   // or costs.
   void BuildYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime date) const;

@@ -57,6 +57,14 @@ void VPropertyValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool si
       Property, AddPropertyIncome(income, Property, options), singleYield, date);
 }
 
+void VPropertyValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
+                                                  VCapitalIncome& singleYieldIncome,
+                                                  const VModelOptions& options, TDateTime date) {
+  VPropertyValuation(options).BuildCapitalFlows(
+      Property, AddPropertyIncome(income, Property, options), singleYield, date,
+      &AddPropertyIncome(singleYieldIncome, Property, options));
+}
+
 void VPropertyValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                                                 const VModelOptions& options, TDateTime date) {
   VIncomeFlowList own;
@@ -73,7 +81,9 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
   UpdateTenureSchedules(Property, options, date);
 
   valuation.Income.Clear();
-  AddCapitalIncome(valuation.Income, Property.UseSingleYield, options, date);
+  valuation.EquivalentYieldIncome.Clear();
+  AddCapitalIncomes(valuation.Income, Property.UseSingleYield, valuation.EquivalentYieldIncome,
+                    options, date);
   if (Property.UseSingleYield) valuation.Income.SetRates(Property.SingleYield.Value);
   const double value = valuation.Income.Capitalise(currency, date, 0);
 
@@ -84,7 +94,7 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 
   const VValuationSettings& settings = Property.GetValuationSettings();
   valuation.SetGross(settings, value);
-  CalcYields(valuation, settings, currency, options, date, value, silent);
+  SolveYields(valuation, settings, currency, options, date, value, silent);
   return true;
 }
 

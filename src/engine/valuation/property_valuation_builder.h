@@ -18,6 +18,11 @@ class VPropertyValuationBuilder : public VValuationBuilder {
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
+  // AddCapitalIncome into income and, as with singleYield set, into singleYieldIncome, the
+  // flows built once for both.
+  void AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
+                         VCapitalIncome& singleYieldIncome, const VModelOptions& options,
+                         TDateTime date);
   // Running-yield incomes scaled to the share held.
   void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                        const VModelOptions& options, TDateTime date) override;

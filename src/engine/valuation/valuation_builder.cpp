@@ -11,6 +11,12 @@ void VValuationBuilder::CalcYields(VValuation& valuation, const VValuationSettin
                                    TDateTime date, double value, VProgress& progress) {
   valuation.EquivalentYieldIncome.Clear();
   AddCapitalIncome(valuation.EquivalentYieldIncome, true, options, date);
+  SolveYields(valuation, settings, currency, options, date, value, progress);
+}
+
+void VValuationBuilder::SolveYields(VValuation& valuation, const VValuationSettings& settings,
+                                    const VCurrency& currency, const VModelOptions& options,
+                                    TDateTime date, double value, VProgress& progress) {
   // Both solves start from the same single-yield income, built once.
   valuation.TrueEquivalentYieldIncome.Assign(valuation.EquivalentYieldIncome);
   if (progress.Cancelled()) return;

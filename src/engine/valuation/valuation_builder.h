@@ -39,6 +39,10 @@ class VValuationBuilder {
   void CalcYields(VValuation& valuation, const VValuationSettings& settings,
                   const VCurrency& currency, const VModelOptions& options, TDateTime date,
                   double value, VProgress& progress);
+  // CalcYields once the valuation's EquivalentYieldIncome holds the single-yield income.
+  void SolveYields(VValuation& valuation, const VValuationSettings& settings,
+                   const VCurrency& currency, const VModelOptions& options, TDateTime date,
+                   double value, VProgress& progress);
 };
 
 }  // namespace brantor

@@ -14,6 +14,8 @@
 #include "engine/income/flow_builder.h"
 #include "engine/income/property_income.h"
 #include "engine/valuation/portfolio_valuation_builder.h"
+#include "engine/valuation/property_valuation_builder.h"
+#include "engine/valuation/valuation.h"
 
 namespace brantor {
 namespace {
@@ -168,6 +170,76 @@ TEST_P(FlatIncomeTest, ACopySolvesAsItsOriginal) {
     const VIncomeFlowList& b = original.GetItem(p).Flows;
     ASSERT_EQ(a.GetCount(), b.GetCount());
     for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
+  }
+}
+
+// A valuation builds the flows once for its own income and for the yield solves' single-yield
+// income, copying each before its rules: the solves must find the same yields, and leave the
+// same incomes, as from a single-yield income built on its own. Initial-yield units tell the
+// two incomes apart.
+class SingleYieldIncomeTest : public ::testing::Test {
+ protected:
+  SingleYieldIncomeTest()
+      : portfolio_(sample_fund::MakePortfolio(12)),
+        currency_(portfolio_->CurrencyCode, &portfolio_->RequireCurrencyConverter()) {}
+
+  // What the solves make of a single-yield income built on its own by builder.
+  void ExpectSolvedAsAlone(VValuationBuilder& builder, const VValuation& valuation,
+                           const VCurrency& currency) {
+    VCapitalIncome alone;
+    builder.AddCapitalIncome(alone, true, options_, kValuationDate);
+    VCapitalIncome trueAlone;
+    trueAlone.Assign(alone);
+    const double value = valuation.Income.Value;
+    const double yield = alone.SolveRate(currency, progress_, kValuationDate, value);
+    alone.SetRates(yield);
+    trueAlone.SetTiming(TYPMethod::QuarterlyInAdvance);
+    const double trueYield = trueAlone.SolveRate(currency, progress_, kValuationDate, value);
+    trueAlone.SetRates(trueYield);
+
+    ASSERT_GT(yield, 0);
+    EXPECT_EQ(valuation.EquivalentYield, yield);
+    EXPECT_EQ(valuation.TrueEquivalentYield, trueYield);
+    ExpectSameIncomes(valuation.EquivalentYieldIncome, alone);
+    ExpectSameIncomes(valuation.TrueEquivalentYieldIncome, trueAlone);
+  }
+
+  static void ExpectSameIncomes(const VCapitalIncome& built, const VCapitalIncome& alone) {
+    EXPECT_EQ(built.Value, alone.Value);
+    ASSERT_EQ(built.GetCount(), alone.GetCount());
+    for (int p = 0; p < alone.GetCount(); ++p) {
+      const VIncomeFlowList& a = built.GetItem(p).Flows;
+      const VIncomeFlowList& b = alone.GetItem(p).Flows;
+      ASSERT_EQ(a.GetCount(), b.GetCount());
+      for (int f = 0; f < b.GetCount(); ++f) {
+        EXPECT_EQ(a.GetItem(f).Name, b.GetItem(f).Name);
+        EXPECT_EQ(a.GetItem(f).Method, b.GetItem(f).Method);
+        ExpectSameLayers(a.GetItem(f), b.GetItem(f));
+      }
+    }
+  }
+
+  std::unique_ptr<VPortfolio> portfolio_;
+  const VModelOptions options_;
+  VSilentProgress progress_;
+  const VCurrency currency_;
+};
+
+TEST_F(SingleYieldIncomeTest, APortfolioSolvesAsWithTheIncomeBuiltAlone) {
+  VPortfolioValuationBuilder builder(*portfolio_, progress_);
+  VValuation valuation;
+  ASSERT_TRUE(builder.Calculate(valuation, options_, kValuationDate));
+  ExpectSolvedAsAlone(builder, valuation, currency_);
+}
+
+TEST_F(SingleYieldIncomeTest, EachPropertySolvesAsWithTheIncomeBuiltAlone) {
+  for (int index = 0; index < portfolio_->Properties.GetCount(); ++index) {
+    VProperty& property = *portfolio_->Properties.GetItem(index);
+    VPropertyValuationBuilder builder(property);
+    VValuation valuation;
+    ASSERT_TRUE(builder.Calculate(valuation, options_, kValuationDate));
+    ExpectSolvedAsAlone(builder, valuation,
+                        VCurrency(property.CurrencyCode, property.GetCurrencyConverter()));
   }
 }
 
