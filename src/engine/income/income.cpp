@@ -1,6 +1,5 @@
 #include "engine/income/income.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -43,28 +42,17 @@ void AppendPeriod(std::string& text, const VPeriod& period) {
 
 }  // namespace
 
-const std::string& VRateText::Text(double ratePercent) {
-  // By bits: 0 and -0 may show differently, and a NaN never equals itself.
-  const auto bits = std::bit_cast<std::uint64_t>(ratePercent);
-  if (!known_ || bits != bits_) {
-    text_ = RateText(ratePercent);
-    bits_ = bits;
-    known_ = true;
-  }
-  return text_;
-}
-
 std::string VIncome::GetYPCaption() const {
-  VRateText rates;
+  VLastText rates;
   return GetYPCaption(rates);
 }
 
 std::string VIncome::GetPVCaption() const {
-  VRateText rates;
+  VLastText rates;
   return GetPVCaption(rates);
 }
 
-std::string VIncome::GetYPCaption(VRateText& rates) const {
+std::string VIncome::GetYPCaption(VLastText& rates) const {
   std::string caption;
   caption.reserve(32);
   caption += "YP ";
@@ -74,22 +62,22 @@ std::string VIncome::GetYPCaption(VRateText& rates) const {
     caption += "perp";
   }
   caption += " @ ";
-  caption += rates.Text(YPRate);
+  caption += rates.Text(YPRate, RateText);
   return caption;
 }
 
-std::string VIncome::GetPVCaption(VRateText& rates) const {
+std::string VIncome::GetPVCaption(VLastText& rates) const {
   if (DefermentYears == 0) return {};
   std::string caption;
   caption.reserve(32);
   caption += "PV ";
   AppendPeriod(caption, Deferment);
   caption += " @ ";
-  caption += rates.Text(PVRate);
+  caption += rates.Text(PVRate, RateText);
   return caption;
 }
 
-void VIncome::AddCapitalisationLines(VLineList& lines, VRateText& rates) const {
+void VIncome::AddCapitalisationLines(VLineList& lines, VLastText& rates) const {
   lines.AddLine(GetYPCaption(rates), FormatFixed(YP, 4));
   if (PV != 0) lines.AddLine(GetPVCaption(rates), FormatFixed(PV, 4));
 }

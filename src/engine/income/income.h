@@ -1,26 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "core/model/lines/line_list.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/last_text.h"
 #include "core/runtime/period.h"
 #include "engine/income/income_component.h"
 
 namespace brantor {
-
-// The text of the last rate a flow's captions showed, in the "0.###%" form: a flow's layers
-// mostly share their rates, and a solve gives them all one.
-class VRateText {
- public:
-  const std::string& Text(double ratePercent);
-
- private:
-  std::uint64_t bits_ = 0;
-  bool known_ = false;
-  std::string text_;
-};
 
 // One layer of income: the rent in force from its date, what is deducted from it, the part
 // capitalised, the rates used and, once capitalised, its years' purchase, deferment and value,
@@ -42,18 +30,19 @@ class VIncome {
   // Moves the lines to the end of RentLines, leaving lines empty.
   void TakeLines(VLineList& lines) { RentLines.TakeLines(lines); }
 
-  // "YP for 5 y @ 6.5%", or "YP perp @ 6.5%" without a term.
+  // "YP for 5 y @ 6.5%", or "YP perp @ 6.5%" without a term. A flow's layers mostly share
+  // their rates, and a solve gives them all one: rates keeps the last rate's text.
   std::string GetYPCaption() const;
-  std::string GetYPCaption(VRateText& rates) const;
+  std::string GetYPCaption(VLastText& rates) const;
   // "PV for 2 y 3 m @ 7%"; empty without a deferment.
   std::string GetPVCaption() const;
-  std::string GetPVCaption(VRateText& rates) const;
+  std::string GetPVCaption(VLastText& rates) const;
   // The years' purchase line, and the present-value line when there is a deferment factor.
   void AddCapitalisationLines() {
-    VRateText rates;
+    VLastText rates;
     AddCapitalisationLines(CapitalisationLines, rates);
   }
-  void AddCapitalisationLines(VLineList& lines, VRateText& rates) const;
+  void AddCapitalisationLines(VLineList& lines, VLastText& rates) const;
 
   std::string CurrencyCode;
   VLineList RentLines;

@@ -16,12 +16,15 @@ Rate FromPercent(double percent) {
 }
 
 // A layer's lines are written into the flow's scratch list and moved in whole, so that each
-// layer holds a list of just its length, allocated once.
-void WriteIncomeLines(const VIncome& layer, VLineList& lines) {
+// layer holds a list of just its length, allocated once. A flow's layers are in its one
+// currency, and a net rent is mostly capitalised whole: amounts keeps the last amount's text.
+void WriteIncomeLines(const VIncome& layer, VLineList& lines, VLastText& amounts) {
   lines.Clear();
   lines.CurrencyCode = layer.CapitalisationLines.CurrencyCode;
-  if (layer.NetIncome != layer.Rent) lines.AddAmount("Net Rent", layer.NetIncome);
-  lines.AddAmount("Capitalised Rent", layer.CapitalisedIncome);
+  const auto format = [&lines](double amount) { return lines.FormatAmount(amount); };
+  if (layer.NetIncome != layer.Rent)
+    lines.AddLine("Net Rent", amounts.Text(layer.NetIncome, format));
+  lines.AddLine("Capitalised Rent", amounts.Text(layer.CapitalisedIncome, format));
 }
 
 void KeepLines(VIncome& layer, VLineList& lines) {
@@ -29,14 +32,20 @@ void KeepLines(VIncome& layer, VLineList& lines) {
   layer.CapitalisationLines.TakeLines(lines);
 }
 
-void WriteCapitalisationLines(VIncome& layer, VLineList& lines, VRateText& rates) {
-  WriteIncomeLines(layer, lines);
-  layer.AddCapitalisationLines(lines, rates);
+// What a flow's layers' lines repeat from one to the next.
+struct VRepeatedTexts {
+  VLastText Amounts;
+  VLastText Rates;
+};
+
+void WriteCapitalisationLines(VIncome& layer, VLineList& lines, VRepeatedTexts& texts) {
+  WriteIncomeLines(layer, lines, texts.Amounts);
+  layer.AddCapitalisationLines(lines, texts.Rates);
   KeepLines(layer, lines);
 }
 
-void WriteNoValueLines(VIncome& layer, TDateTime endDate, VLineList& lines) {
-  WriteIncomeLines(layer, lines);
+void WriteNoValueLines(VIncome& layer, TDateTime endDate, VLineList& lines, VLastText& amounts) {
+  WriteIncomeLines(layer, lines, amounts);
   lines.AddLine("No value: starts after the interest ends on " + DisplayDateText(endDate),
                 "0.0000");
   KeepLines(layer, lines);
@@ -61,7 +70,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
   if (Method == TCapMethod::TermReversion || Method == TCapMethod::ShortcutDCF) RemoveRepeats();
   Value = 0;
   VLineList lines;
-  VRateText rates;
+  VRepeatedTexts texts;
   for (int i = 0; i < GetCount(); ++i) {
     VIncome& layer = GetItem(i);
     if (ratePercent != 0) {
@@ -70,7 +79,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
     }
     if (EndDate > 0 && layer.Date > EndDate) {
       ClearValue(layer);
-      if (working == TWorking::Written) WriteNoValueLines(layer, EndDate, lines);
+      if (working == TWorking::Written) WriteNoValueLines(layer, EndDate, lines, texts.Amounts);
       continue;
     }
     layer.Term = LayerTerm(i);
@@ -84,7 +93,7 @@ double VIncomeFlow::Capitalise(const VModelOptions& options, TDateTime date, dou
     // centuries away is worth next to nothing, never its undeferred value.
     if (layer.DefermentYears > 0) layer.Value *= layer.PV;
     Value += layer.Value;
-    if (working == TWorking::Written) WriteCapitalisationLines(layer, lines, rates);
+    if (working == TWorking::Written) WriteCapitalisationLines(layer, lines, texts);
   }
   if (ExcessFlow == nullptr) return Value;
   return Value + ExcessFlow->Capitalise(options, date, ratePercent, working);
