@@ -96,7 +96,8 @@ double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress,
     // Layers that differed only in their rates repeat each other once the first trial has given
     // them all one rate, and are merged from the second trial on, as a capitalisation merges
     // them.
-    if (trial < 2) flat.Build(*this, currency, date, trialRate);
+    if (trial == 0) flat.Build(*this, currency, date, trialRate);
+    if (trial == 1) flat.Remerge();
     trialValue = flat.Capitalise(trialRate);
     bisect.Step(trialValue);
     progress.Refresh();

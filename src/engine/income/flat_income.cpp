@@ -45,6 +45,7 @@ bool VFlatIncome::YPTermsEqual::operator()(const YPTerms& a, const YPTerms& b) c
 void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
                         double ratePercent) {
   layers_.clear();
+  mergedLayers_.clear();
   flows_.clear();
   properties_.clear();
   yps_.clear();
@@ -83,8 +84,26 @@ void VFlatIncome::AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDate
                           double ratePercent, bool excess) {
   // What a capitalisation does to the flow before it values the layers.
   flow.CalcNetIncome();
-  if (RemovesRepeats(flow.Method)) flow.RemoveRepeats();
+  const bool removesRepeats = RemovesRepeats(flow.Method);
+  if (removesRepeats) flow.RemoveRepeats();
   flow.SetRates(ratePercent);
+  const auto begin = static_cast<std::ptrdiff_t>(layers_.size());
+  AddLayers(flow, options, date, layers_);
+  // What the capitalisation of the next trial removes, done while the flow is at hand.
+  const int count = flow.GetCount();
+  if (removesRepeats) flow.RemoveRepeats();
+  if (flow.GetCount() == count) {
+    mergedLayers_.insert(mergedLayers_.end(), layers_.begin() + begin, layers_.end());
+  } else {
+    AddLayers(flow, options, date, mergedLayers_);
+  }
+  flows_.push_back({static_cast<int>(layers_.size()), static_cast<int>(mergedLayers_.size()),
+                    flow.Deduct, excess});
+  if (flow.ExcessFlow != nullptr) AddFlow(*flow.ExcessFlow, options, date, ratePercent, true);
+}
+
+void VFlatIncome::AddLayers(const VIncomeFlow& flow, const VModelOptions& options, TDateTime date,
+                            std::vector<Layer>& layers) {
   const bool corrected = flow.SinkingFund != 0 && flow.Correction;
   for (int i = 0; i < flow.GetCount(); ++i) {
     const VIncome& layer = flow.GetItem(i);
@@ -105,11 +124,15 @@ void VFlatIncome::AddFlow(VIncomeFlow& flow, const VModelOptions& options, TDate
       if (corrected) terms.YearsToEnd = flow.YearsToEnd(i, date).Count;
     }
     const double deferment = PeriodInYears(PeriodBetween(date, layer.Date));
-    layers_.push_back({layer.CapitalisedIncome, YPIndex(terms),
-                       deferment > 0 ? DefermentIndex(deferment) : kUndeferred});
+    layers.push_back({layer.CapitalisedIncome, YPIndex(terms),
+                      deferment > 0 ? DefermentIndex(deferment) : kUndeferred});
   }
-  flows_.push_back({static_cast<int>(layers_.size()), flow.Deduct, excess});
-  if (flow.ExcessFlow != nullptr) AddFlow(*flow.ExcessFlow, options, date, ratePercent, true);
+}
+
+void VFlatIncome::Remerge() {
+  layers_.swap(mergedLayers_);
+  mergedLayers_.clear();
+  for (Flow& flow : flows_) flow.LayerEnd = flow.MergedLayerEnd;
 }
 
 double VFlatIncome::YP(const YPTerms& terms, double ratePercent) {

@@ -24,8 +24,12 @@ struct VModelOptions;
 class VFlatIncome {
  public:
   // Readies the flows as a capitalisation at ratePercent (not 0) does, repeats removed, and lays
-  // them out. The flows are left holding ratePercent.
+  // them out. The flows are left holding ratePercent, and with the repeats that one rate makes
+  // removed too, laid out for Remerge.
   void Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date, double ratePercent);
+  // Once, after the first trial: the layout a Build at any other rate would make now. Layers that
+  // differed only in their rates repeat each other once Build has given them all one rate.
+  void Remerge();
   // The value at ratePercent (not 0), converted into the currency Build was given.
   double Capitalise(double ratePercent) const;
   int LayerCount() const { return static_cast<int>(layers_.size()); }
@@ -59,6 +63,7 @@ class VFlatIncome {
   };
   struct Flow {
     int LayerEnd;
+    int MergedLayerEnd;
     bool Deduct;
     bool ExcessOfPrevious;  // valued with the flow before it, as its excess
   };
@@ -73,10 +78,13 @@ class VFlatIncome {
   int YPIndex(const YPTerms& terms);
   int DefermentIndex(double years);
   static double YP(const YPTerms& terms, double ratePercent);
+  void AddLayers(const VIncomeFlow& flow, const VModelOptions& options, TDateTime date,
+                 std::vector<Layer>& layers);
   double FlowValue(std::size_t& flow, std::size_t& layer, const std::vector<double>& yps,
                    const std::vector<double>& deferments) const;
 
   std::vector<Layer> layers_;
+  std::vector<Layer> mergedLayers_;
   std::vector<Flow> flows_;
   std::vector<Property> properties_;
   std::vector<YPTerms> yps_;

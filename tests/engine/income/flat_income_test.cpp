@@ -138,6 +138,25 @@ TEST_P(FlatIncomeTest, EachTrialValuesAsTheIncomes) {
   }
 }
 
+// A solve lays the incomes out once, and from the second trial on takes the layout with the
+// repeats the first trial's one rate makes removed, as the incomes remove them.
+TEST_P(FlatIncomeTest, RemergedTrialsValueAsTheIncomes) {
+  VCapitalIncome graph;
+  Build(graph);
+  VCapitalIncome income;
+  Build(income);
+  VFlatIncome flat;
+  const double rates[] = {500.0, 250.0, 7.8125, 6.25, 0.1};
+  for (int trial = 0; trial < 5; ++trial) {
+    const double rate = rates[trial];
+    if (trial == 0) flat.Build(income, currency_, kValuationDate, rate);
+    if (trial == 1) flat.Remerge();
+    EXPECT_EQ(flat.Capitalise(rate),
+              graph.Capitalise(currency_, kValuationDate, rate, TWorking::Skipped))
+        << rate;
+  }
+}
+
 // The true equivalent yield solves a copy of the income the equivalent yield solves: the copy
 // must solve to the same yield and working, and leave the original as it was built.
 TEST_P(FlatIncomeTest, ACopySolvesAsItsOriginal) {
