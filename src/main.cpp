@@ -1,11 +1,13 @@
-// The program: the application object, the two data modules and the main window come into
-// being in this order and go in the reverse one.
+// The program: the application object, the two data modules, the system with its controller and
+// the main window come into being in this order. The main window goes first, while the system
+// its views call is still there; the system goes last, when nothing is left to ask for it.
 #include <QApplication>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_data.h"
+#include "app/brantor_controller.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
 #include "app/qt_model_dialogs.h"
@@ -16,6 +18,7 @@
 #include "dialogs/application_style.h"
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
+#include "views/brantor_system.h"
 
 int main(int argc, char* argv[]) {
   using namespace brantor;
@@ -38,6 +41,8 @@ int main(int argc, char* argv[]) {
       TModelData::TServices{*appData, prompts, prompts, passwordPrompt, newerVersionPrompt,
                             modelDialogs},
       TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath, paths.PISCESPath});
+  auto system = std::make_unique<TBrantorSystem>(
+      std::make_unique<TBrantorController>(*modelData, prompts, nullptr));
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,
@@ -51,6 +56,7 @@ int main(int argc, char* argv[]) {
   mainForm.reset();
   modelData.reset();
   appData.reset();
+  system.reset();
   SetNotifier(nullptr);
   return result;
 }

@@ -9,28 +9,41 @@
 #include "app/property_editor.h"
 #include "app/shell_prompts.h"
 #include "core/model/container/data.h"
+#include "core/runtime/error.h"
 #include "views/portfolio_view.h"
 
 namespace brantor {
 
 TBrantorController::TBrantorController(TModelData& modelData, VMessageBoxes& messageBoxes,
-                                       TControllerHost& host, VPropertyEditor* propertyEditor)
+                                       VPropertyEditor* propertyEditor)
     : TBrantorCustomController(modelData.Data.Model),
       modelData_(modelData),
       messageBoxes_(messageBoxes),
-      host_(host),
       propertyEditor_(propertyEditor) {}
 
 TBrantorController::~TBrantorController() = default;
 
-void TBrantorController::CreateViews() {
-  QWidget& top = host_.TopPanel();
-  portfolioView_ = new TPortfolioViewForm(&top, *this);
+void TBrantorController::CreateViews(TControllerHost& host) {
+  host_ = &host;
+  QWidget& top = host.TopPanel();
+  portfolioView_ = new TPortfolioViewForm(&top, GetModel());
   if (top.layout() == nullptr) new QVBoxLayout(&top);
   top.layout()->setContentsMargins(0, 0, 0, 0);
   top.layout()->addWidget(portfolioView_);
   RegisterView(*portfolioView_);
   GetModel().SetCurrentPortfolio(GetMasterPortfolio());
+}
+
+void TBrantorController::ReleaseViews() {
+  views_.clear();
+  portfolioView_ = nullptr;
+  currentView_ = nullptr;
+  host_ = nullptr;
+}
+
+TControllerHost& TBrantorController::Host() const {
+  Require(host_ != nullptr, "The controller has no main window.");
+  return *host_;
 }
 
 void TBrantorController::RegisterView(TViewForm& view) {
@@ -46,13 +59,13 @@ void TBrantorController::ShowView(TViewForm& view) {
   }
   if (currentView_ != nullptr) currentView_->LeaveView();
   view.RefreshView();
-  host_.ShowLowerView(view);
+  Host().ShowLowerView(view);
   currentView_ = &view;
 }
 
 void TBrantorController::ModelChanged() {
   CommitEdits();
-  host_.FillVirtualPortfolios();
+  Host().FillVirtualPortfolios();
   RefreshViews();
   UpdateTitle();
 }
@@ -67,8 +80,8 @@ void TBrantorController::RefreshViews() {
 
 void TBrantorController::UpdateTitle() {
   const std::string name = modelData_.ModelFile.GetDisplayName();
-  host_.SetTitle(name.empty() ? QString("ORVANE BRANTOR")
-                              : QString::fromStdString("ORVANE BRANTOR - " + name));
+  Host().SetTitle(name.empty() ? QString("ORVANE BRANTOR")
+                               : QString::fromStdString("ORVANE BRANTOR - " + name));
 }
 
 void TBrantorController::AddProperty() {

@@ -3,9 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "views/controller_host.h"
 #include "views/custom_controller.h"
-
-class QWidget;
 
 namespace brantor {
 
@@ -15,18 +14,6 @@ class TViewForm;
 class VMessageBoxes;
 class VPropertyEditor;
 
-// The window the controller places its views in and keeps the title of.
-class TControllerHost {
- public:
-  virtual ~TControllerHost() = default;
-  virtual QWidget& TopPanel() = 0;
-  // Shows view in the lower panel in place of the one shown before.
-  virtual void ShowLowerView(TViewForm& view) = 0;
-  virtual void SetTitle(const QString& title) = 0;
-  // The portfolio selector filled again, its first entry chosen.
-  virtual void FillVirtualPortfolios() = 0;
-};
-
 // The one object that knows the main window's views: it creates them, reloads them after the
 // model was replaced, keeps the title, adds and deletes properties and marks the model as
 // changed after confirmed edits.
@@ -34,21 +21,21 @@ class TBrantorController : public TBrantorCustomController {
  public:
   // propertyEditor may be null while the program has no property dialog: adding and editing
   // properties then do nothing.
-  TBrantorController(TModelData& modelData, VMessageBoxes& messageBoxes, TControllerHost& host,
+  TBrantorController(TModelData& modelData, VMessageBoxes& messageBoxes,
                      VPropertyEditor* propertyEditor);
   ~TBrantorController() override;
 
-  void CreateViews();
+  void CreateViews(TControllerHost& host) override;
+  void ReleaseViews() override;
   // Adds view to those the controller drives (not owned).
   void RegisterView(TViewForm& view);
   // Shows a lower-panel view; with no property in the portfolio it offers to add one instead.
   void ShowView(TViewForm& view);
   TViewForm* CurrentView() const { return currentView_; }
-  void ModelChanged();
-  // Posts every view's edit in progress.
-  void CommitEdits();
+  void ModelChanged() override;
+  void CommitEdits() override;
   void RefreshViews();
-  void UpdateTitle();
+  void UpdateTitle() override;
 
   void AddProperty() override;
   void DeleteProperty() override;
@@ -59,9 +46,12 @@ class TBrantorController : public TBrantorCustomController {
   TPortfolioViewForm* PortfolioView() const { return portfolioView_; }
 
  private:
+  // The window of the views; raises EVError before CreateViews and after ReleaseViews.
+  TControllerHost& Host() const;
+
   TModelData& modelData_;
   VMessageBoxes& messageBoxes_;
-  TControllerHost& host_;
+  TControllerHost* host_ = nullptr;
   VPropertyEditor* propertyEditor_;
   std::vector<TViewForm*> views_;  // owned by their panels
   TPortfolioViewForm* portfolioView_ = nullptr;

@@ -21,6 +21,7 @@
 #include "core/model/container/data.h"
 #include "core/runtime/text_compare.h"
 #include "dialogs/about_form.h"
+#include "views/brantor_system.h"
 #include "views/grid_values.h"
 #include "views/portfolio_view.h"
 #include "views/temp_file.h"
@@ -40,8 +41,7 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
       pnlBottom_(new QStackedWidget(this)),
       virtualPortfolio_(new QComboBox(this)),
       recentFiles_(settings_.UserIniFileName),
-      virtualPortfolios_(modelData.Data.Model, this),
-      controller_(modelData, messageBoxes, *this, nullptr) {
+      virtualPortfolios_(modelData.Data.Model, this) {
   setObjectName("MainForm");
   setWindowTitle("ORVANE BRANTOR");
   setMinimumSize(796, 596);
@@ -67,7 +67,7 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
   AddCommand(file, tr("Set Password..."), {}, [this] { modelData_.SetPassword(); });
   BuildMenus(file, fileNew, fileOpen, fileSave);
 
-  controller_.CreateViews();
+  Controller().CreateViews(*this);
   recentFiles_.OnChanged = [this] { ShowRecentFiles(); };
   recentFiles_.Load();
   modelData_.OnFileOpened = [this](const std::string& name) { AddRecentFile(name); };
@@ -81,6 +81,16 @@ TMainForm::~TMainForm() {
   // The views go while the controller they call is still there.
   delete pnlTop_;
   delete pnlBottom_;
+  Controller().ReleaseViews();
+}
+
+TPortfolioViewForm& TMainForm::PortfolioView() const {
+  return *pnlTop_->findChild<TPortfolioViewForm*>();
+}
+
+// Asked at every use, so that the window never holds on to a controller that has gone.
+TBrantorCustomController& TMainForm::Controller() {
+  return GetBrantorSystem().Controller();
 }
 
 void TMainForm::Start(const std::vector<std::string>& parameters) {
@@ -244,10 +254,10 @@ void TMainForm::BuildMenus(QMenu& file, QAction* fileNew, QAction* fileOpen, QAc
                 [this] { DeleteVirtualPortfolio(); });
 
   QMenu* property = menuBar()->addMenu("P&roperty");
-  const bool dialogs = controller_.CanEditProperties();
+  const bool dialogs = Controller().CanEditProperties();
   auto edit = [&](const char* name, const char* caption, int page) {
     AddAction(property, name, caption,
-              dialogs ? std::function<void()>([this, page] { controller_.EditProperty(page); })
+              dialogs ? std::function<void()>([page] { Controller().EditProperty(page); })
                       : std::function<void()>());
   };
   edit("PropertyDetails", "Details...", 0);
@@ -321,7 +331,7 @@ void TMainForm::ShowLowerView(TViewForm& view) {
 }
 
 void TMainForm::ModelChanged() {
-  controller_.ModelChanged();
+  Controller().ModelChanged();
 }
 
 void TMainForm::FillVirtualPortfolios() {
@@ -350,18 +360,18 @@ void TMainForm::ShowRecentFiles() {
 }
 
 void TMainForm::SaveFile() {
-  controller_.CommitEdits();
+  Controller().CommitEdits();
   if (!modelData_.Save()) return;
   const std::string fileName = modelData_.ModelFile.GetFileName();
   if (!IsTempFile(fileName)) recentFiles_.MoveToTop(fileName);
-  controller_.UpdateTitle();
+  Controller().UpdateTitle();
 }
 
 void TMainForm::SaveFileAs() {
-  controller_.CommitEdits();
+  Controller().CommitEdits();
   if (!modelData_.SaveAs()) return;
   recentFiles_.MoveToTop(modelData_.ModelFile.GetFileName());
-  controller_.UpdateTitle();
+  Controller().UpdateTitle();
 }
 
 void TMainForm::ClearFileHistory() {
@@ -374,14 +384,14 @@ void TMainForm::VirtualPortfolioPropertiesChange() {
   VCustomPortfolio& portfolio = *TbrVirtualPortfolioManager::PortfolioAt(*virtualPortfolio_, index);
   portfolio.Refresh();
   modelData_.Data.Model.SetCurrentPortfolio(portfolio);
-  controller_.PortfolioView()->RefreshView();
+  PortfolioView().RefreshView();
   editVirtualPortfolio_->setVisible(index != 0);
   deleteVirtualPortfolio_->setVisible(index != 0);
 }
 
 void TMainForm::CreateVirtualPortfolio() {
   if (!virtualPortfolios_.Add()) return;
-  controller_.SetModified();
+  Controller().SetModified();
   VCustomPortfolio& added = modelData_.Data.Model.GetCurrentPortfolio();
   virtualPortfolio_->addItem(QString::fromStdString(added.Name), ObjectToVariant(&added));
   virtualPortfolio_->setCurrentIndex(virtualPortfolio_->count() - 1);
@@ -389,15 +399,15 @@ void TMainForm::CreateVirtualPortfolio() {
 
 void TMainForm::EditVirtualPortfolio() {
   if (!virtualPortfolios_.EditCurrent()) return;
-  controller_.SetModified();
+  Controller().SetModified();
   virtualPortfolios_.UpdateNames(*virtualPortfolio_);
-  controller_.PortfolioView()->RefreshView();
+  PortfolioView().RefreshView();
 }
 
 void TMainForm::DeleteVirtualPortfolio() {
   if (!messageBoxes_.Confirm("Delete current Virtual Portfolio?")) return;
   if (!virtualPortfolios_.DeleteCurrent()) return;
-  controller_.SetModified();
+  Controller().SetModified();
   {
     const QSignalBlocker removing(virtualPortfolio_);
     virtualPortfolio_->removeItem(virtualPortfolio_->currentIndex());

@@ -6,21 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "app/brantor_controller.h"
 #include "app/recent_files.h"
 #include "app/virtual_portfolio_manager.h"
+#include "views/controller_host.h"
 
 class QComboBox;
 class QStackedWidget;
 
 namespace brantor {
 
+class TBrantorCustomController;
 class TModelData;
+class TPortfolioViewForm;
 class VMessageBoxes;
 
 // The main window: menus, toolbar and navigation bar whose actions go to the model data
 // module and the controller, the portfolio selector, the Portfolio view above and the other
-// views below, and the recent-file list.
+// views below, and the recent-file list. It reaches the controller through the system, which
+// must live longer than the window.
 class TMainForm : public QMainWindow, private TControllerHost {
   Q_OBJECT
 
@@ -43,7 +46,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void FillVirtualPortfolios() override;
   void AddRecentFile(const std::string& fileName);
 
-  TBrantorController& Controller() { return controller_; }
+  TPortfolioViewForm& PortfolioView() const;
   QComboBox& VirtualPortfolioSelector() const { return *virtualPortfolio_; }
   const TRecentFiles& RecentFiles() const { return recentFiles_; }
 
@@ -54,6 +57,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
   QWidget& TopPanel() override { return *pnlTop_; }
   void ShowLowerView(TViewForm& view) override;
   void SetTitle(const QString& title) override { setWindowTitle(title); }
+  static TBrantorCustomController& Controller();
 
   QAction* AddCommand(QMenu& menu, const QString& text, const QKeySequence& shortcut,
                       const std::function<void()>& command);
@@ -86,7 +90,6 @@ class TMainForm : public QMainWindow, private TControllerHost {
   std::vector<QAction*> recentFileActions_;
   TRecentFiles recentFiles_;
   TbrVirtualPortfolioManager virtualPortfolios_;
-  TBrantorController controller_;
   // Commands under way: while one runs, it may pump events, and the window must not close.
   int running_ = 0;
 };

@@ -2,13 +2,14 @@
 
 namespace brantor {
 
+class TControllerHost;
 class VCustomPortfolio;
 class VModel;
 class VPortfolio;
 class VProperty;
 
-// What views and dialogs may ask of the controller: the model's current portfolio and property,
-// and the operations on properties they offer.
+// What the main window, views and dialogs may ask of the controller: the model's current
+// portfolio and property, the views' life, and the operations on properties they offer.
 class TBrantorCustomController {
  public:
   explicit TBrantorCustomController(VModel& model) : model_(model) {}
@@ -24,6 +25,18 @@ class TBrantorCustomController {
   VProperty* GetProperty() const;
   // Selects property (or nothing); the property observers are told.
   void SetProperty(VProperty* property);
+
+  // Creates the views in host's panels; host keeps them until ReleaseViews.
+  virtual void CreateViews(TControllerHost& host) = 0;
+  // The host and its views are going: the controller lets go of them.
+  virtual void ReleaseViews() = 0;
+  // After the model was replaced: the selector filled again, the views reloaded, the title
+  // renewed.
+  virtual void ModelChanged() = 0;
+  // Posts every view's edit in progress.
+  virtual void CommitEdits() = 0;
+  // The title names the open model file.
+  virtual void UpdateTitle() = 0;
 
   virtual void AddProperty() = 0;
   // The selected property, after the user confirms; nothing without one.

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/model/container/model.h"
-#include "views/custom_controller.h"
+#include "views/brantor_system.h"
 #include "views/grid_view.h"
 #include "views/property_source.h"
 #include "views/view_observer.h"
@@ -22,9 +22,9 @@ namespace {
 constexpr const char* kNewItemPrompt = "Click here to add a new property";
 }
 
-TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, TBrantorCustomController& controller)
+TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, VModel& model)
     : TViewForm(owner),
-      controller_(controller),
+      model_(model),
       source_(new TdsProperty(this)),
       pnlProperties_(new QGroupBox("Portfolio", this)),
       lblName_(new QLabel(this)),
@@ -56,9 +56,9 @@ TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, TBrantorCustomController&
   layout->addLayout(bar);
   layout->addWidget(pnlProperties_, 1);
 
-  add_ = popup_->addAction("&Add", this, [this] { controller_.AddProperty(); });
-  edit_ = popup_->addAction("&Edit", this, [this] { controller_.EditProperty(0); });
-  delete_ = popup_->addAction("&Delete", this, [this] { controller_.DeleteProperty(); });
+  add_ = popup_->addAction("&Add", this, [this] { Controller().AddProperty(); });
+  edit_ = popup_->addAction("&Edit", this, [this] { Controller().EditProperty(0); });
+  delete_ = popup_->addAction("&Delete", this, [this] { Controller().DeleteProperty(); });
   popup_->addSeparator();
   include_ = popup_->addAction("Include", this, [this] { ToggleInclude(); });
   connect(popup_, &QMenu::aboutToShow, this, &TPortfolioViewForm::UpdateIncludeCaption);
@@ -66,27 +66,27 @@ TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, TBrantorCustomController&
   connect(tvProperties_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popup_->popup(tvProperties_->viewport()->mapToGlobal(at)); });
 
-  connect(btnAdd_, &QPushButton::clicked, this, [this] { controller_.AddProperty(); });
+  connect(btnAdd_, &QPushButton::clicked, this, [this] { Controller().AddProperty(); });
   connect(btnQuickEdit_, &QToolButton::clicked, this, [this](bool on) {
     btnQuickEdit_->setChecked(!on);
     SetQuickEdit(on);
   });
   connect(tvProperties_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
     if (!tvProperties_->QuickEdit() && at.row() < source_->RecordCount())
-      controller_.EditProperty(0);
+      Controller().EditProperty(0);
   });
   tvProperties_->installEventFilter(this);
   tvProperties_->SetSource(source_);
   tvProperties_->horizontalHeader()->setSectionsMovable(false);
   connect(tvProperties_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TPortfolioViewForm::FocusedRecordChanged);
-  source_->OnChange = [this](TGridDataSource&) { controller_.SetModified(); };
+  source_->OnChange = [this](TGridDataSource&) { Controller().SetModified(); };
   source_->DataChanged();
   SetQuickEdit(false);
 
-  observer_ =
-      std::make_unique<TViewObserver>(controller_.GetModel(), TViewObserver::TKind::Portfolio,
-                                      [this] { SetPortfolio(controller_.GetPortfolio()); });
+  observer_ = std::make_unique<TViewObserver>(model_, TViewObserver::TKind::Portfolio, [this] {
+    SetPortfolio(model_.GetCurrentPortfolio());
+  });
 }
 
 TPortfolioViewForm::~TPortfolioViewForm() = default;
@@ -95,9 +95,9 @@ void TPortfolioViewForm::SetPortfolio(VCustomPortfolio& portfolio) {
   source_->SetPortfolio(&portfolio);
   source_->DataChanged();
   const bool canAdd = portfolio.CanAddProperties();
-  btnAdd_->setEnabled(canAdd && controller_.CanEditProperties());
+  btnAdd_->setEnabled(canAdd && Controller().CanEditProperties());
   add_->setEnabled(btnAdd_->isEnabled());
-  edit_->setEnabled(controller_.CanEditProperties());
+  edit_->setEnabled(Controller().CanEditProperties());
   delete_->setEnabled(portfolio.CanDeleteProperties());
   lblAdd_->setText(QString::fromStdString(portfolio.GetAddPropertyText()));
   pnlProperties_->setTitle(QString::fromStdString(portfolio.GetTypeName()));
@@ -111,7 +111,7 @@ void TPortfolioViewForm::ClearPortfolio() {
 
 void TPortfolioViewForm::RefreshView() {
   Reload();
-  lblName_->setText(QString::fromStdString(controller_.GetPortfolio().Name));
+  lblName_->setText(QString::fromStdString(model_.GetCurrentPortfolio().Name));
 }
 
 void TPortfolioViewForm::Reload() {
@@ -119,7 +119,7 @@ void TPortfolioViewForm::Reload() {
   source_->DataChanged();
   // The focus follows a property selected elsewhere, as after adding or deleting one.
   VCustomPortfolio* portfolio = source_->GetPortfolio();
-  const VProperty* selected = controller_.GetProperty();
+  const VProperty* selected = model_.GetSelectedProperty();
   if (portfolio != nullptr && selected != nullptr) {
     const int index = portfolio->GetProperties().IndexOf(selected);
     if (index >= 0) record = index;
@@ -137,6 +137,11 @@ void TPortfolioViewForm::SetGridFont(const QString& fontName, int fontSize) {
   tvProperties_->setFont(QFont(fontName, fontSize));
 }
 
+// Asked at every use: the view never holds on to a controller that may have gone.
+TBrantorCustomController& TPortfolioViewForm::Controller() {
+  return GetBrantorSystem().Controller();
+}
+
 bool TPortfolioViewForm::CanAddProperties() const {
   const VCustomPortfolio* portfolio = source_->GetPortfolio();
   return portfolio != nullptr && portfolio->CanAddProperties();
@@ -144,20 +149,20 @@ bool TPortfolioViewForm::CanAddProperties() const {
 
 void TPortfolioViewForm::FocusedRecordChanged() {
   VProperty* property = source_->Property(tvProperties_->FocusedRecord());
-  if (property != controller_.GetProperty()) controller_.SetProperty(property);
+  if (property != model_.GetSelectedProperty()) model_.SetSelectedProperty(property);
 }
 
 void TPortfolioViewForm::UpdateIncludeCaption() {
-  const VProperty* property = controller_.GetProperty();
+  const VProperty* property = model_.GetSelectedProperty();
   if (property != nullptr) include_->setText(property->Include ? "Exclude" : "Include");
 }
 
 // Include is saved with the model, so closing must not lose the change unasked.
 void TPortfolioViewForm::ToggleInclude() {
-  VProperty* property = controller_.GetProperty();
+  VProperty* property = model_.GetSelectedProperty();
   if (property == nullptr) return;
   property->Include = !property->Include;
-  controller_.SetModified();
+  Controller().SetModified();
   Reload();
 }
 
@@ -165,7 +170,7 @@ bool TPortfolioViewForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tvProperties_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
     const VCustomPortfolio* portfolio = source_->GetPortfolio();
-    if (portfolio != nullptr && portfolio->CanDeleteProperties()) controller_.DeleteProperty();
+    if (portfolio != nullptr && portfolio->CanDeleteProperties()) Controller().DeleteProperty();
     return true;
   }
   return TViewForm::eventFilter(watched, event);

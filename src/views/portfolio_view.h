@@ -14,6 +14,7 @@ class QToolButton;
 namespace brantor {
 
 class TBrantorCustomController;
+class VModel;
 class TGridView;
 class TViewObserver;
 class TdsProperty;
@@ -21,12 +22,12 @@ class VCustomPortfolio;
 
 // The top panel of the main window: the current portfolio's properties with their latest
 // values and yields. Moving the focus selects a property; adding, editing and deleting go to
-// the controller.
+// the controller, reached through the system.
 class TPortfolioViewForm : public TViewForm {
   Q_OBJECT
 
  public:
-  TPortfolioViewForm(QWidget* owner, TBrantorCustomController& controller);
+  TPortfolioViewForm(QWidget* owner, VModel& model);
   ~TPortfolioViewForm() override;
 
   void SetPortfolio(VCustomPortfolio& portfolio);
@@ -50,8 +51,9 @@ class TPortfolioViewForm : public TViewForm {
   void UpdateIncludeCaption();
   void ToggleInclude();
   bool CanAddProperties() const;
+  static TBrantorCustomController& Controller();
 
-  TBrantorCustomController& controller_;
+  VModel& model_;
   TdsProperty* source_;
   QGroupBox* pnlProperties_;
   QLabel* lblName_;

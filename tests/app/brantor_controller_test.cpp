@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/shell_model.h"
 #include "core/model/container/data.h"
 #include "support/temp_folder.h"
+#include "views/brantor_system.h"
 #include "views/grid_view.h"
 #include "views/portfolio_view.h"
 #include "views/view_form.h"
@@ -46,7 +48,7 @@ class Controller : public ::testing::Test {
   Controller() {
     for (const char* name : {"P0", "P1", "P2"})
       data.Model.Portfolio.Properties.AddProperty().Name = name;
-    controller.CreateViews();
+    controller.CreateViews(host);
   }
   VProperty* Property(int index) { return data.Model.Portfolio.Properties.GetItem(index); }
   std::string Selected() {
@@ -61,7 +63,9 @@ class Controller : public ::testing::Test {
   TModelData& modelData = shellModel.modelData;
   FakeHost host;
   testing::ScriptedPropertyEditor editor;
-  TBrantorController controller{modelData, shell, host, &editor};
+  // The system the Portfolio view asks for the controller.
+  TBrantorSystem system{std::make_unique<TBrantorController>(modelData, shell, &editor)};
+  TBrantorController& controller = static_cast<TBrantorController&>(system.Controller());
 };
 
 // A lower-panel view that records what the controller asks of it.
@@ -174,7 +178,7 @@ TEST_F(Controller, EditingWithoutAPropertyOffersToAddOne) {
 }
 
 TEST_F(Controller, WithoutAPropertyDialogAddingAndEditingDoNothing) {
-  TBrantorController bare(modelData, shell, host, nullptr);
+  TBrantorController bare(modelData, shell, nullptr);
   EXPECT_FALSE(bare.CanEditProperties());
   bare.AddProperty();
   bare.SetProperty(nullptr);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/app_data.h"
+#include "app/brantor_controller.h"
 #include "app/model_data.h"
 #include "app/scripted_shell.h"
 #include "app/shell_model.h"
@@ -30,7 +31,9 @@
 #include "dialogs/about_form.h"
 #include "dialogs/modal_script.h"
 #include "engine/valuation/valuation.h"
+#include "support/expect_error.h"
 #include "support/temp_folder.h"
+#include "views/brantor_system.h"
 #include "views/grid_view.h"
 #include "views/portfolio_view.h"
 #include "views/property_source.h"
@@ -106,6 +109,9 @@ class MainWindow : public ::testing::Test {
   testing::ScriptedShell& shell = shellModel.shell;
   VData& data = shellModel.data;
   TModelData& modelData = shellModel.modelData;
+  // Made before the windows and gone after them, as in the program, which has no property
+  // dialog yet.
+  TBrantorSystem system{std::make_unique<TBrantorController>(modelData, shell, nullptr)};
 };
 
 TEST_F(MainWindow, AModelFileOnTheCommandLineIsOpenedAndNamedInTheTitle) {
@@ -277,7 +283,7 @@ TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
   auto form = MakeForm();
   form->show();
   QComboBox& selector = form->VirtualPortfolioSelector();
-  TPortfolioViewForm& view = *form->Controller().PortfolioView();
+  TPortfolioViewForm& view = form->PortfolioView();
   auto* create = form->findChild<QPushButton*>("btnCreateVirtualPortfolio");
   ASSERT_NE(create, nullptr);
   {
@@ -331,6 +337,42 @@ QImage FramedPicture(QWidget& window) {
   return picture;
 }
 
+// The Portfolio view asks the system for the controller and gets the window's own: deleting
+// there asks the window's user, changes the window's model and refreshes the window's view.
+TEST_F(MainWindow, ItsViewsReachItsControllerThroughTheSystem) {
+  for (const char* name : {"P1", "P2", "P3"})
+    data.Model.Portfolio.Properties.AddProperty().Name = name;
+  auto form = MakeForm();
+  form->show();
+  TPortfolioViewForm& view = form->PortfolioView();
+  view.Grid().FocusRecord(1);
+  shell.confirmAnswers = {true};
+  for (QAction* action : view.PopupMenu().actions())
+    if (action->text() == "&Delete") action->trigger();
+  EXPECT_EQ(shell.questions, std::vector<std::string>{
+                                 "Delete property, including all units, tenures, costs, etc.?"});
+  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 2);
+  EXPECT_EQ(data.Model.Portfolio.Properties.GetItem(1)->Name, "P3");
+  EXPECT_EQ(view.Source().RecordCount(), 2);
+  EXPECT_TRUE(modelData.Modified);
+}
+
+// The system outlives the window; once the window has gone its controller holds no view of it,
+// and a later window gets views of its own.
+TEST_F(MainWindow, TheControllerLetsGoOfTheViewsOfAWindowThatHasGone) {
+  data.Model.Portfolio.Properties.AddProperty().Name = "P1";
+  MakeForm().reset();
+  TBrantorCustomController& controller = GetBrantorSystem().Controller();
+  controller.CommitEdits();  // no view left to post
+  testing::ExpectError([&] { controller.ModelChanged(); }, "The controller has no main window.");
+
+  auto form = MakeForm();
+  EXPECT_EQ(form->PortfolioView().Source().RecordCount(), 1);
+  data.Model.Portfolio.Properties.AddProperty().Name = "P2";
+  controller.ModelChanged();
+  EXPECT_EQ(form->PortfolioView().Source().RecordCount(), 2);
+}
+
 // The window shows the open model's name in its title and its properties with their values; the
 // picture and the model are kept beside the test programs for a person to look at and open.
 TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
@@ -361,7 +403,7 @@ TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
   auto form = MakeForm();
   form->show();
   EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR - Shop.brx");
-  TPortfolioViewForm& view = *form->Controller().PortfolioView();
+  TPortfolioViewForm& view = form->PortfolioView();
   EXPECT_EQ(view.Source().RecordCount(), 3);
   EXPECT_EQ(view.Source().data(view.Source().index(1, TdsProperty::kName), Qt::DisplayRole),
             "Quay Street");

@@ -14,6 +14,7 @@
 
 #include "core/model/container/model.h"
 #include "engine/valuation/valuation.h"
+#include "views/brantor_system.h"
 #include "views/grid_view.h"
 #include "views/property_source.h"
 #include "views/recording_controller.h"
@@ -34,7 +35,7 @@ class PortfolioView : public ::testing::Test {
   PortfolioView() {
     for (const char* name : {"P1", "P2", "P3"})
       model.Portfolio.Properties.AddProperty().Name = name;
-    view = std::make_unique<TPortfolioViewForm>(nullptr, controller);
+    view = std::make_unique<TPortfolioViewForm>(nullptr, model);
     model.SetCurrentPortfolio(model.Portfolio);
     view->resize(800, 300);
     view->show();
@@ -59,7 +60,10 @@ class PortfolioView : public ::testing::Test {
   VProperty& Property(int index) { return *model.Portfolio.Properties.GetItem(index); }
 
   VModel model;
-  testing::RecordingController controller{model};
+  TBrantorSystem system{std::make_unique<testing::RecordingController>(model)};
+  // The view reaches it through the system.
+  testing::RecordingController& controller =
+      static_cast<testing::RecordingController&>(system.Controller());
   std::unique_ptr<TPortfolioViewForm> view;
 };
 

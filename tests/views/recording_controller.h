@@ -7,10 +7,16 @@
 
 namespace brantor::testing {
 
-// A controller that only records what the views ask of it.
+// A controller that only records what the views ask of it; it drives no views of its own.
 class RecordingController : public TBrantorCustomController {
  public:
   using TBrantorCustomController::TBrantorCustomController;
+
+  void CreateViews(TControllerHost&) override {}
+  void ReleaseViews() override {}
+  void ModelChanged() override {}
+  void CommitEdits() override {}
+  void UpdateTitle() override {}
 
   void AddProperty() override { calls.push_back("AddProperty"); }
   void DeleteProperty() override { calls.push_back("DeleteProperty"); }
