@@ -1,6 +1,7 @@
 #include "app/brantor_controller.h"
 
 #include <QLayout>
+#include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app/shell_prompts.h"
 #include "core/model/container/data.h"
 #include "core/runtime/error.h"
+#include "views/controller_host.h"
 #include "views/portfolio_view.h"
 
 namespace brantor {

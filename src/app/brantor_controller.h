@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <vector>
 
-#include "views/controller_host.h"
 #include "views/custom_controller.h"
 
 namespace brantor {

@@ -16,6 +16,7 @@
 #include "core/model/container/data.h"
 #include "support/temp_folder.h"
 #include "views/brantor_system.h"
+#include "views/controller_host.h"
 #include "views/grid_view.h"
 #include "views/portfolio_view.h"
 #include "views/view_form.h"
