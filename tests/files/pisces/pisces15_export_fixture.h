@@ -29,6 +29,7 @@
 #include "files/pisces/pisces_figures.h"
 #include "files/pisces/pisces_identities.h"
 #include "files/pisces/pisces_saver.h"
+#include "pisces_round_trip.h"
 #include "pisces_writer_fakes.h"
 #include "support/temp_folder.h"
 
@@ -100,17 +101,7 @@ class PISCES15ExportFixture : public ::testing::Test {
     property.Tenures.Add(tenure.release());
     VUnit& unit = *property.Units.GetItem(0);
     unit.TenureRef.SetObject(*property.Tenures.GetItem(0));
-    unit.Name = "Shop 1";
-    unit.Tenant = "Baker Ltd";
-    unit.Ref = "U-1";
-    unit.CurrentRent = Money::FromDouble(25000);
-    unit.ERV.Value = 27500;
-    unit.Lease.StartDate = EncodeDate(2008, 6, 24);
-    unit.Lease.ExpiryDate = EncodeDate(2023, 6, 23);
-    unit.Lease.ReviewFrequency = 5;
-    unit.NextReviewDate = EncodeDate(2013, 6, 24);
-    unit.RentFreePeriod = 6;
-    unit.FinalVoidPeriod = 3;
+    pisces_test::LetToBaker(unit);
     unit.RentReceived.Recurrence = TRentRecurrence::Quarterly;
     unit.RentReceived.DayOfMonth = 31;
     unit.RentReceived.MonthOfYear = 6;

@@ -7,11 +7,13 @@
 #include "files/pisces/pisces_loader.h"
 #include "files/pisces/pisces_readers.h"
 #include "pisces15_export_fixture.h"
+#include "pisces_round_trip.h"
 
 namespace brantor {
 namespace {
 
 using namespace pisces15_export;
+using pisces_test::ExpectSameUnit;
 
 // What the version cannot carry, and so is not compared below:
 // - the master portfolio's costs (no reader takes them from the group's OtherAsset), and its own
@@ -59,24 +61,14 @@ TEST_F(PISCES15RoundTripTest, KeepsPropertiesUnitsLeasesAndAreas) {
     for (int u = 0; u < copy.Units.GetCount(); ++u) {
       const VUnit& a = *original.Units.GetItem(u);
       const VUnit& b = *copy.Units.GetItem(u);
-      EXPECT_EQ(b.Name, a.Name);
-      EXPECT_EQ(b.Ref, a.Ref);
-      EXPECT_EQ(b.Tenant, a.Tenant);
-      EXPECT_EQ(b.CurrentRent, a.CurrentRent);
-      EXPECT_EQ(b.ERV.Value, a.ERV.Value);
-      EXPECT_EQ(b.Lease.StartDate, a.Lease.StartDate);
-      EXPECT_EQ(b.Lease.ExpiryDate, a.Lease.ExpiryDate);
-      EXPECT_EQ(b.Lease.ReviewFrequency, a.Lease.ReviewFrequency);
-      EXPECT_EQ(b.NextReviewDate, a.NextReviewDate) << a.Name;
+      ASSERT_NO_FATAL_FAILURE(ExpectSameUnit(a, b));
+      // What 1.5 carries besides: the voids, floors and area adjustments.
       EXPECT_EQ(b.FinalVoidPeriod, a.FinalVoidPeriod);
       EXPECT_EQ(b.RentFreePeriod, IsEmptyDate(a.Lease.StartDate) ? 0 : a.RentFreePeriod);
-      ASSERT_EQ(b.Areas.GetCount(), a.Areas.GetCount());
       for (int area = 0; area < a.Areas.GetCount(); ++area) {
         EXPECT_TRUE(
             SameText(TrimText(b.Areas.GetArea(area).Floor), TrimText(a.Areas.GetArea(area).Floor)))
             << a.Areas.GetArea(area).Floor;
-        EXPECT_EQ(b.Areas.GetArea(area).Area, a.Areas.GetArea(area).Area);
-        EXPECT_EQ(b.Areas.GetArea(area).Rate, a.Areas.GetArea(area).Rate);
         EXPECT_EQ(b.Areas.GetArea(area).Adjustment, a.Areas.GetArea(area).Adjustment);
       }
     }

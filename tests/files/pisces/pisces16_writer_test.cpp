@@ -23,6 +23,7 @@
 #include "files/pisces/pisces_readers.h"
 #include "files/pisces/pisces_saver.h"
 #include "files/pisces/pisces_writers.h"
+#include "pisces_round_trip.h"
 #include "pisces_writer_fakes.h"
 #include "support/comma_locale.h"
 #include "support/temp_folder.h"
@@ -31,6 +32,8 @@ namespace brantor {
 namespace {
 
 using pisces_test::CountedIdentities;
+using pisces_test::ExpectSameUnit;
+using pisces_test::LetToBaker;
 using pisces_test::PresetFigures;
 using pisces_test::ReadFile;
 
@@ -136,17 +139,8 @@ class PISCES16WriterTest : public ::testing::Test {
     property.Tenures.Add(tenure.release());
 
     VUnit& shop = AddUnit(property, "Shop 1");
-    shop.Tenant = "Baker Ltd";
-    shop.Ref = "U-1";
+    LetToBaker(shop);
     shop.Notes = "Corner unit";
-    shop.CurrentRent = Money::FromDouble(25000);
-    shop.ERV.Value = 27500;
-    shop.Lease.StartDate = EncodeDate(2008, 6, 24);
-    shop.Lease.ExpiryDate = EncodeDate(2023, 6, 23);
-    shop.Lease.ReviewFrequency = 5;
-    shop.NextReviewDate = EncodeDate(2013, 6, 24);
-    shop.FinalVoidPeriod = 3;
-    shop.RentFreePeriod = 6;
     shop.RentReceived.Recurrence = TRentRecurrence::Monthly;
     shop.RentReceived.Advance = true;
     shop.RentReceived.DayOfMonth = 25;
@@ -504,23 +498,7 @@ TEST_F(PISCES16WriterTest, RoundTripsThroughTheReader) {
     EXPECT_EQ(copy.DCF->ExitDate, original.DCF->ExitDate);
     ASSERT_EQ(copy.Units.GetCount(), original.Units.GetCount());
     for (int u = 0; u < copy.Units.GetCount(); ++u) {
-      const VUnit& a = *original.Units.GetItem(u);
-      const VUnit& b = *copy.Units.GetItem(u);
-      EXPECT_EQ(b.Name, a.Name);
-      EXPECT_EQ(b.Ref, a.Ref);
-      EXPECT_EQ(b.Tenant, a.Tenant);
-      EXPECT_EQ(b.CurrentRent, a.CurrentRent);
-      EXPECT_EQ(b.ERV.Value, a.ERV.Value);
-      EXPECT_EQ(b.Lease.StartDate, a.Lease.StartDate);
-      EXPECT_EQ(b.Lease.ExpiryDate, a.Lease.ExpiryDate);
-      EXPECT_EQ(b.Lease.ReviewFrequency, a.Lease.ReviewFrequency);
-      EXPECT_EQ(b.NextReviewDate, a.NextReviewDate);
-      ASSERT_EQ(b.Areas.GetCount(), a.Areas.GetCount());
-      for (int line = 0; line < a.Areas.GetCount(); ++line) {
-        EXPECT_EQ(b.Areas.GetArea(line).Description, a.Areas.GetArea(line).Description);
-        EXPECT_EQ(b.Areas.GetArea(line).Area, a.Areas.GetArea(line).Area);
-        EXPECT_EQ(b.Areas.GetArea(line).Rate, a.Areas.GetArea(line).Rate);
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectSameUnit(*original.Units.GetItem(u), *copy.Units.GetItem(u)));
     }
     // The whole property's capital costs and recurring income costs, with their signs.
     std::vector<std::string> written;

@@ -30,7 +30,7 @@ TEST(ValZonePercentage, IsAHundredOverTheNumberAfterTheSlash) {
 }
 
 // A tenant record whose area table holds rows, each a floor, description, area, rate and ERV.
-struct AreaRow {
+struct Row {
   const char* floor;
   const char* description;
   double area;
@@ -38,15 +38,11 @@ struct AreaRow {
   double erv;
 };
 
-const VAreaSchedule& Import(std::initializer_list<AreaRow> rows, VData& data) {
+const VAreaSchedule& Import(std::initializer_list<Row> rows, VData& data) {
   ValBody tenant(4350);
   std::size_t row = 0;
-  for (const AreaRow& r : rows) {
-    tenant.Text(1786 + 16 * row, r.floor).Text(2266 + 32 * row, r.description);
-    tenant.Double(3226 + 8 * row, r.area).Double(3466 + 8 * row, r.rate);
-    tenant.Double(3706 + 8 * row, r.erv);
-    ++row;
-  }
+  for (const Row& r : rows)
+    testing::AreaRow(tenant, row++, r.floor, r.description, r.area, r.rate, r.erv);
   ValFileBuilder file;
   file.Record(0, ValBody(5620).Text(0, "Alpha").Int32(92, 20100315).Bytes())
       .Record(1, tenant.Bytes());

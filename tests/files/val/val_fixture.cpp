@@ -48,6 +48,15 @@ ValBody& ValBody::Text(std::size_t offset, std::string_view text) {
   return *this;
 }
 
+ValBody& AreaRow(ValBody& body, std::size_t row, std::string_view floor,
+                 std::string_view description, double area, double rate, double erv) {
+  return body.Text(1786 + 16 * row, floor)
+      .Text(2266 + 32 * row, description)
+      .Double(3226 + 8 * row, area)
+      .Double(3466 + 8 * row, rate)
+      .Double(3706 + 8 * row, erv);
+}
+
 VProperty& ReadValModel(const std::string& bytes, VData& data) {
   VValRecords records;
   EXPECT_TRUE(ReadValRecords(bytes, records));

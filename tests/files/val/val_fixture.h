@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,18 @@ class ValBody {
   ValBody& Put(std::size_t offset, std::uint64_t value, std::size_t width);
   std::string bytes_;
 };
+
+// Tenant body offsets of the event table's columns: a row's date and its value.
+constexpr std::size_t EventAt(std::size_t row) {
+  return 146 + 16 * row;
+}
+constexpr std::size_t ValueAt(std::size_t row) {
+  return 306 + 32 * row;
+}
+
+// Row row of a tenant body's area table: its floor, description, area, rate and ERV.
+ValBody& AreaRow(ValBody& body, std::size_t row, std::string_view floor,
+                 std::string_view description, double area, double rate, double erv);
 
 // The property data holds once the records of the ".val" bytes are read into it; the bytes must
 // hold a property record.

@@ -11,16 +11,10 @@
 namespace brantor {
 namespace {
 
+using testing::EventAt;
 using testing::ValBody;
 using testing::ValFileBuilder;
-
-// Tenant body offsets of the event table's columns.
-constexpr std::size_t EventAt(std::size_t row) {
-  return 146 + 16 * row;
-}
-constexpr std::size_t ValueAt(std::size_t row) {
-  return 306 + 32 * row;
-}
+using testing::ValueAt;
 
 // The first unit of a model read from a property valued on 15/03/2010 with a freehold, a
 // captype "Shops" and the tenant record tenantBody.

@@ -28,24 +28,11 @@
 namespace brantor {
 namespace {
 
+using testing::AreaRow;
+using testing::EventAt;
 using testing::ValBody;
 using testing::ValFileBuilder;
-
-// Tenant body offsets of the event and area tables' columns.
-constexpr std::size_t EventAt(std::size_t row) {
-  return 146 + 16 * row;
-}
-constexpr std::size_t ValueAt(std::size_t row) {
-  return 306 + 32 * row;
-}
-ValBody& AreaRow(ValBody& body, std::size_t row, const char* floor, const char* description,
-                 double area, double rate, double erv) {
-  return body.Text(1786 + 16 * row, floor)
-      .Text(2266 + 32 * row, description)
-      .Double(3226 + 8 * row, area)
-      .Double(3466 + 8 * row, rate)
-      .Double(3706 + 8 * row, erv);
-}
+using testing::ValueAt;
 
 // Valued on 15/03/2010 over 10 years and 6 months in quarters, sold at a 7.25 % exit yield.
 std::string AlphaHouse() {

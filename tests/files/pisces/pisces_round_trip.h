@@ -1,0 +1,50 @@
+#pragma once
+
+// The let shop both PISCES writer fixtures export, and how a unit read back is held against the
+// one written.
+#include <gtest/gtest.h>
+
+#include "core/model/units/unit.h"
+#include "core/runtime/date_time.h"
+#include "core/runtime/money.h"
+
+namespace brantor::pisces_test {
+
+// "Shop 1" let to Baker Ltd from 2008 for fifteen years, reviewed every five, with a rent free
+// and a final void.
+inline void LetToBaker(VUnit& unit) {
+  unit.Name = "Shop 1";
+  unit.Tenant = "Baker Ltd";
+  unit.Ref = "U-1";
+  unit.CurrentRent = Money::FromDouble(25000);
+  unit.ERV.Value = 27500;
+  unit.Lease.StartDate = EncodeDate(2008, 6, 24);
+  unit.Lease.ExpiryDate = EncodeDate(2023, 6, 23);
+  unit.Lease.ReviewFrequency = 5;
+  unit.NextReviewDate = EncodeDate(2013, 6, 24);
+  unit.RentFreePeriod = 6;
+  unit.FinalVoidPeriod = 3;
+}
+
+// What every PISCES version carries of a unit there and back: its names, rent, ERV, lease, next
+// review and each area's description, size and rate. Each version's round trip checks its others.
+inline void ExpectSameUnit(const VUnit& written, const VUnit& read) {
+  SCOPED_TRACE(written.Name);
+  EXPECT_EQ(read.Name, written.Name);
+  EXPECT_EQ(read.Ref, written.Ref);
+  EXPECT_EQ(read.Tenant, written.Tenant);
+  EXPECT_EQ(read.CurrentRent, written.CurrentRent);
+  EXPECT_EQ(read.ERV.Value, written.ERV.Value);
+  EXPECT_EQ(read.Lease.StartDate, written.Lease.StartDate);
+  EXPECT_EQ(read.Lease.ExpiryDate, written.Lease.ExpiryDate);
+  EXPECT_EQ(read.Lease.ReviewFrequency, written.Lease.ReviewFrequency);
+  EXPECT_EQ(read.NextReviewDate, written.NextReviewDate);
+  ASSERT_EQ(read.Areas.GetCount(), written.Areas.GetCount());
+  for (int line = 0; line < written.Areas.GetCount(); ++line) {
+    EXPECT_EQ(read.Areas.GetArea(line).Description, written.Areas.GetArea(line).Description);
+    EXPECT_EQ(read.Areas.GetArea(line).Area, written.Areas.GetArea(line).Area);
+    EXPECT_EQ(read.Areas.GetArea(line).Rate, written.Areas.GetArea(line).Rate);
+  }
+}
+
+}  // namespace brantor::pisces_test
