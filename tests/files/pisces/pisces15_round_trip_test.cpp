@@ -13,6 +13,7 @@ namespace brantor {
 namespace {
 
 using namespace pisces15_export;
+using pisces_test::ExpectSameHeadLease;
 using pisces_test::ExpectSameUnit;
 
 // What the version cannot carry, and so is not compared below:
@@ -101,13 +102,9 @@ TEST_F(PISCES15RoundTripTest, KeepsPropertiesUnitsLeasesAndAreas) {
 
 TEST_F(PISCES15RoundTripTest, KeepsTenuresAndRates) {
   const VTenure& tenure = *Read(1).Tenures.GetItem(0);
-  EXPECT_EQ(tenure.Name, "Long leasehold");
-  ASSERT_TRUE(tenure.HasHeadLease());
+  ASSERT_NO_FATAL_FAILURE(ExpectSameHeadLease(*Written(1).Tenures.GetItem(0), tenure));
+  // 1.5 carries the head lease's review frequency and gearing besides.
   const VHeadLease& headLease = tenure.RequireHeadLease();
-  EXPECT_EQ(headLease.Landlord, "Estate Trust");
-  EXPECT_EQ(headLease.CurrentRent, Money::FromDouble(1250.5));
-  EXPECT_EQ(headLease.Lease.StartDate, EncodeDate(1990, 1, 1));
-  EXPECT_EQ(headLease.Lease.ExpiryDate, EncodeDate(2089, 12, 31));
   EXPECT_EQ(headLease.Lease.ReviewFrequency, 25);
   EXPECT_EQ(headLease.HeadRentGearedTo, THeadRentGearedTo::RentalValue);
 

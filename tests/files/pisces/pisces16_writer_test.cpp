@@ -32,6 +32,7 @@ namespace brantor {
 namespace {
 
 using pisces_test::CountedIdentities;
+using pisces_test::ExpectSameHeadLease;
 using pisces_test::ExpectSameUnit;
 using pisces_test::LetToBaker;
 using pisces_test::PresetFigures;
@@ -520,14 +521,9 @@ TEST_F(PISCES16WriterTest, RoundTripsThroughTheReader) {
     }
   }
   const VTenure& tenure = *read.Model.Portfolio.Properties.GetItem(1)->Tenures.GetItem(0);
-  EXPECT_EQ(tenure.Name, "Long leasehold");
-  ASSERT_TRUE(tenure.HasHeadLease());
-  const VHeadLease& headLease = tenure.RequireHeadLease();
-  EXPECT_EQ(headLease.Landlord, "Estate Trust");
-  EXPECT_EQ(headLease.CurrentRent, Money::FromDouble(1250));
-  EXPECT_EQ(headLease.Lease.StartDate, EncodeDate(1990, 1, 1));
-  EXPECT_EQ(headLease.Lease.ExpiryDate, EncodeDate(2089, 12, 31));
-  EXPECT_EQ(headLease.NextReviewDate, EncodeDate(2015, 1, 1));
+  ASSERT_NO_FATAL_FAILURE(ExpectSameHeadLease(
+      *data_.Model.Portfolio.Properties.GetItem(1)->Tenures.GetItem(0), tenure));
+  EXPECT_EQ(tenure.RequireHeadLease().NextReviewDate, EncodeDate(2015, 1, 1));
   // Not carried by 1.6.1 as written and read here:
   // - rents and ERVs to the whole unit only ("0" patterns);
   // - final void: only inside ReletDate, which is not read; rent free: not written;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The let shop both PISCES writer fixtures export, and how a unit read back is held against the
-// one written.
+// The let shop both PISCES writer fixtures export, and how a unit or head lease read back is held
+// against the one written.
 #include <gtest/gtest.h>
 
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
@@ -45,6 +47,19 @@ inline void ExpectSameUnit(const VUnit& written, const VUnit& read) {
     EXPECT_EQ(read.Areas.GetArea(line).Area, written.Areas.GetArea(line).Area);
     EXPECT_EQ(read.Areas.GetArea(line).Rate, written.Areas.GetArea(line).Rate);
   }
+}
+
+// What every PISCES version carries of a tenure held on a head lease: its name, the landlord, the
+// head rent and the lease's dates.
+inline void ExpectSameHeadLease(const VTenure& written, const VTenure& read) {
+  EXPECT_EQ(read.Name, written.Name);
+  ASSERT_TRUE(read.HasHeadLease());
+  const VHeadLease& a = written.RequireHeadLease();
+  const VHeadLease& b = read.RequireHeadLease();
+  EXPECT_EQ(b.Landlord, a.Landlord);
+  EXPECT_EQ(b.CurrentRent, a.CurrentRent);
+  EXPECT_EQ(b.Lease.StartDate, a.Lease.StartDate);
+  EXPECT_EQ(b.Lease.ExpiryDate, a.Lease.ExpiryDate);
 }
 
 }  // namespace brantor::pisces_test

@@ -55,28 +55,27 @@ TEST(ValAreas, ZonesTakeTheFirstRowsRateAtTheirShareAndMakeTheFirstLineRetail) {
                                        {"Ground", " Zone B {1/2}", 60, 0, 3000},
                                        {"First", "Zone C { 1/4 } rear", 70, 80, 1750}},
                                       data);
+  // Zones B and C keep the text before the brace, its space kept, and take zone A's rate over
+  // their own; zones are retail, and so is the first line.
+  const struct {
+    const char* floor;
+    const char* description;
+    double area, rate, percentage, erv;
+  } expected[] = {{"Ground", "Zone A", 50, 100, 100, 5000},
+                  {"Ground", "Zone B ", 60, 100, 50, 3000},
+                  {"First", "Zone C ", 70, 100, 25, 1750}};
   ASSERT_EQ(areas.GetCount(), 3);
-  const VArea& zoneA = areas.GetArea(0);
-  EXPECT_EQ(zoneA.Floor, "Ground");
-  EXPECT_EQ(zoneA.Description, "Zone A");
-  EXPECT_EQ(zoneA.Type, TAreaType::Retail);
-  EXPECT_EQ(zoneA.Area, 50);
-  EXPECT_EQ(zoneA.Rate, 100);
-  EXPECT_EQ(zoneA.Percentage, 100);
-  EXPECT_EQ(zoneA.ERV, 5000);
-  const VArea& zoneB = areas.GetArea(1);
-  // The text before the brace, its space kept; the row's own rate gives way to zone A's.
-  EXPECT_EQ(zoneB.Description, "Zone B ");
-  EXPECT_EQ(zoneB.Type, TAreaType::Retail);
-  EXPECT_EQ(zoneB.Area, 60);
-  EXPECT_EQ(zoneB.Rate, 100);
-  EXPECT_EQ(zoneB.Percentage, 50);
-  EXPECT_EQ(zoneB.ERV, 3000);
-  const VArea& zoneC = areas.GetArea(2);
-  EXPECT_EQ(zoneC.Floor, "First");
-  EXPECT_EQ(zoneC.Description, "Zone C ");
-  EXPECT_EQ(zoneC.Rate, 100);
-  EXPECT_EQ(zoneC.Percentage, 25);
+  for (int line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    const VArea& zone = areas.GetArea(line);
+    EXPECT_EQ(zone.Floor, expected[line].floor);
+    EXPECT_EQ(zone.Description, expected[line].description);
+    EXPECT_EQ(zone.Type, TAreaType::Retail);
+    EXPECT_EQ(zone.Area, expected[line].area);
+    EXPECT_EQ(zone.Rate, expected[line].rate);
+    EXPECT_EQ(zone.Percentage, expected[line].percentage);
+    EXPECT_EQ(zone.ERV, expected[line].erv);
+  }
 }
 
 TEST(ValAreas, StarredRowsCountCarSpacesAndOtherRowsStayAsTheyAre) {

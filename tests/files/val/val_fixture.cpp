@@ -8,6 +8,8 @@
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/property.h"
 #include "core/model/investment/property_list.h"
+#include "core/profiles/rental_profile.h"
+#include "core/runtime/date_time.h"
 #include "files/val/val_reader.h"
 #include "files/val/val_records.h"
 
@@ -55,6 +57,19 @@ ValBody& AreaRow(ValBody& body, std::size_t row, std::string_view floor,
       .Double(3226 + 8 * row, area)
       .Double(3466 + 8 * row, rate)
       .Double(3706 + 8 * row, erv);
+}
+
+void ExpectAmountThenERVStep(const VRentalProfile& profile) {
+  EXPECT_FALSE(profile.Auto);
+  const int first = profile.IndexOfDate(EncodeDate(2010, 12, 25));
+  const int second = profile.IndexOfDate(EncodeDate(2015, 12, 25));
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(profile.GetRow(first).Event, TRentEvent::Step);
+  EXPECT_EQ(profile.GetRow(first).Basis, TRentBasis::Amount);
+  EXPECT_EQ(profile.GetRow(first).Amount, 12000);
+  EXPECT_EQ(profile.GetRow(second).Event, TRentEvent::Step);
+  EXPECT_EQ(profile.GetRow(second).Basis, TRentBasis::ERV);
 }
 
 VProperty& ReadValModel(const std::string& bytes, VData& data) {

@@ -9,6 +9,7 @@ namespace brantor {
 
 class VData;
 class VProperty;
+class VRentalProfile;
 
 namespace testing {
 
@@ -54,6 +55,10 @@ constexpr std::size_t ValueAt(std::size_t row) {
 // Row row of a tenant body's area table: its floor, description, area, rate and ERV.
 ValBody& AreaRow(ValBody& body, std::size_t row, std::string_view floor,
                  std::string_view description, double area, double rate, double erv);
+
+// Kept by hand, as the event rows 25/12/2010 at 12000 and 25/12/2015 at the ERV give it: a step
+// to that amount, then a step to the ERV.
+void ExpectAmountThenERVStep(const VRentalProfile& profile);
 
 // The property data holds once the records of the ".val" bytes are read into it; the bytes must
 // hold a property record.

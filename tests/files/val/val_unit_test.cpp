@@ -126,17 +126,7 @@ TEST_F(ValUnits, DatedEventRowsGiveStepsInAManualProfile) {
                                  .Text(EventAt(2), "review")
                                  .Text(ValueAt(2), "13000")
                                  .Bytes());
-  const VRentalProfile& profile = unit.RentalProfile;
-  EXPECT_FALSE(profile.Auto);
-  const int first = profile.IndexOfDate(EncodeDate(2010, 12, 25));
-  const int second = profile.IndexOfDate(EncodeDate(2015, 12, 25));
-  ASSERT_GE(first, 0);
-  ASSERT_GE(second, 0);
-  EXPECT_EQ(profile.GetRow(first).Event, TRentEvent::Step);
-  EXPECT_EQ(profile.GetRow(first).Basis, TRentBasis::Amount);
-  EXPECT_EQ(profile.GetRow(first).Amount, 12000);
-  EXPECT_EQ(profile.GetRow(second).Event, TRentEvent::Step);
-  EXPECT_EQ(profile.GetRow(second).Basis, TRentBasis::ERV);
+  testing::ExpectAmountThenERVStep(unit.RentalProfile);
 }
 
 TEST_F(ValUnits, AReletAtTheERVAfterTheLeaseEndGivesAFinalVoidInMonthsOf30Point4375Days) {

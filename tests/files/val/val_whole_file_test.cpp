@@ -266,16 +266,7 @@ TEST_F(ValWholeFile, TheLetUnitWithItsBreaksStepsAndAreas) {
   EXPECT_TRUE(acme.Breaks.GetBreak(0).Tenant && acme.Breaks.GetBreak(0).Landlord);
   for (int spare = 1; spare < 5; ++spare) EXPECT_EQ(acme.Breaks.GetBreak(spare).Date, kEmptyDate);
 
-  const VRentalProfile& profile = acme.RentalProfile;
-  EXPECT_FALSE(profile.Auto);
-  const int step1 = profile.IndexOfDate(EncodeDate(2010, 12, 25));
-  const int step2 = profile.IndexOfDate(EncodeDate(2015, 12, 25));
-  ASSERT_GE(step1, 0);
-  ASSERT_GE(step2, 0);
-  EXPECT_EQ(profile.GetRow(step1).Event, TRentEvent::Step);
-  EXPECT_EQ(profile.GetRow(step1).Amount, 12000);
-  EXPECT_EQ(profile.GetRow(step2).Event, TRentEvent::Step);
-  EXPECT_EQ(profile.GetRow(step2).Basis, TRentBasis::ERV);
+  ASSERT_NO_FATAL_FAILURE(testing::ExpectAmountThenERVStep(acme.RentalProfile));
 
   // Zone B at half the zone A rate of 100; ten car spaces; the "#" row is a cost, not a line.
   ASSERT_EQ(acme.Areas.GetCount(), 3);
