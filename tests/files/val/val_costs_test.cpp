@@ -9,6 +9,7 @@
 namespace brantor {
 namespace {
 
+using testing::AreaRow;
 using testing::ReadValModel;
 using testing::ValBody;
 using testing::ValFileBuilder;
@@ -127,16 +128,13 @@ TEST_F(ValCosts, KindsFourAndFiveAreLoansOnTheAmountOrThePurchase) {
 TEST_F(ValCosts, AreaRowsMarkedWithAHashAreTheUnitsVoidCosts) {
   // Rows 0 and 2 are void costs; row 1 has no amount; row 3 is an area line.
   const auto tenant = [](const std::string& name) {
-    return ValBody(4350)
-        .Text(0, name)
-        .Text(2266, " # rates")
-        .Double(3706, 5000)
-        .Text(2298, "#")
-        .Text(2330, "#service")
-        .Double(3722, 1200)
-        .Text(2362, "Shop")
-        .Double(3226 + 8 * 3, 100)
-        .Bytes();
+    ValBody body(4350);
+    body.Text(0, name);
+    AreaRow(body, 0, "", " # rates", 0, 0, 5000);
+    AreaRow(body, 1, "", "#", 0, 0, 0);
+    AreaRow(body, 2, "", "#service", 0, 0, 1200);
+    AreaRow(body, 3, "", "Shop", 100, 0, 0);
+    return body.Bytes();
   };
   VProperty& property = Import({{1, tenant("Acme Ltd")}, {1, tenant("")}});
   ASSERT_EQ(property.Costs.GetCount(), 4);
