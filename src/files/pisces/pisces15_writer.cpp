@@ -359,10 +359,15 @@ void VPISCES15Writer::WriteAdjustment(pugi::xml_node element, const VCost& cost)
 std::string VPISCES15Writer::AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate) {
   const TDateTime start = std::min(valuationDate, exitDate);
   const TDateTime end = std::max(valuationDate, exitDate);
+  // Readers add the years, then the months, then the days; from 29 February the years alone
+  // already land on the 28th, so the days are counted from where a reader gets to.
+  const auto reached = [start](int months) {
+    return IncMonth(IncYear(start, months / 12), months % 12);
+  };
   // The most whole months that do not pass the end, then the days left.
   int months = MonthsBetween(start, end) + 1;
-  while (months > 0 && IncMonth(start, months) > end) --months;
-  const int days = static_cast<int>(end - IncMonth(start, months));
+  while (months > 0 && reached(months) > end) --months;
+  const int days = static_cast<int>(end - reached(months));
   return PeriodToDMYText(months / 12, months % 12, days);
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/profiles/rent_received.h"
+#include "core/runtime/period.h"
 #include "core/runtime/text_conversions.h"
 #include "files/container/zip_archive.h"
 #include "pisces15_export_fixture.h"
@@ -345,9 +346,20 @@ TEST(PISCES15AnalysisPeriod, NoNegativePart) {
       {EncodeDate(2010, 3, 15), EncodeDate(2015, 9, 14), "30/5/5"},
       // 31/01/2010 + 1 m = 28/02/2010 (clamped), + 1 day = 01/03/2010.
       {EncodeDate(2010, 1, 31), EncodeDate(2010, 3, 1), "1/1/0"},
+      // 29/02/2012 + 1 y = 28/02/2013 (clamped), + 1 m = 28/03/2013, + 1 day = 29/03/2013.
+      {EncodeDate(2012, 2, 29), EncodeDate(2013, 3, 29), "1/1/1"},
+      // 29/02/2012 + 4 y = 29/02/2016: no clamping in a leap year.
+      {EncodeDate(2012, 2, 29), EncodeDate(2016, 2, 29), "0/0/4"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(VPISCES15Writer::AnalysisPeriodText(c.valuation, c.exit), c.expected);
+    const std::string text = VPISCES15Writer::AnalysisPeriodText(c.valuation, c.exit);
+    EXPECT_EQ(text, c.expected);
+    // Read back as a reader adds it: years, then months, then days.
+    VPeriod period;
+    ASSERT_TRUE(TryDMYTextToPeriod(text, period)) << text;
+    EXPECT_EQ(IncDay(IncMonth(IncYear(c.valuation, period.Years), period.Months), period.Days),
+              c.exit)
+        << text;
   }
 }
 
