@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/identity/object.h"
 #include "core/identity/reference.h"
 
 namespace brantor {
@@ -26,6 +27,18 @@ class VProfileRef : public VRef<T> {
       this->SetObject(local_);
     else
       VReference::Assign(source);
+  }
+
+  // Copies the shared profile in use into the local one, which keeps its own name and identity,
+  // and refers to that: the owner values as before and no longer depends on the shared profile.
+  void UseLocalCopy() {
+    T* shared = VRef<T>::GetObject();
+    if (shared == nullptr || shared == &local_) return;
+    VObject identity;
+    identity.Assign(local_);
+    local_.Assign(*shared);
+    local_.VObject::Assign(identity);
+    this->SetObject(local_);
   }
 
  private:

@@ -88,6 +88,12 @@ void VDataSourceMerge::UpdateUnit(const std::string& head, VUnit& model, const V
 
 void VDataSourceMerge::MoveUnit(VUnit& unit, VProperty& file, VProperty& model) {
   file.Units.TransferTo(&unit, model.Units);
+  // The shared profiles the unit used are the file property's, which goes with the merged file:
+  // the unit keeps their rates in its own, so it values as it did in the file.
+  unit.CapProfileRef.UseLocalCopy();
+  unit.GrowthProfileRef.UseLocalCopy();
+  unit.IndexationProfileRef.UseLocalCopy();
+  unit.NextLease.CapProfileID.UseLocalCopy();
   // The unit's tenure was one of the file property's, which goes with the merged file.
   if (model.Tenures.IndexOf(unit.GetTenure()) < 0) {
     unit.TenureRef.Clear();

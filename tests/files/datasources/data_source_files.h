@@ -11,29 +11,52 @@ struct FileUnit {
   std::string name, ref;
   int rent = 0;
   int erv = 0;
-  std::string review;  // dd/mm/yyyy
+  std::string review;            // dd/mm/yyyy
+  std::string group = "Retail";  // the valuation group whose rates value it
+  std::string growth;            // a yearly growth rate from 2013, in percent, when given
+};
+
+// A valuation group of a property: its term and reversion rates, in percent.
+struct FileGroup {
+  std::string name;
+  std::string rate1 = "6.5";
+  std::string rate2 = "7.25";
 };
 
 struct FileProperty {
   using Categories = std::vector<std::pair<std::string, std::string>>;  // type, class
 
   FileProperty(std::string propertyName, std::string propertyRef, std::vector<FileUnit> itsUnits,
-               Categories itsCategories = {})
+               Categories itsCategories = {}, std::vector<FileGroup> itsGroups = {{"Retail"}})
       : name(std::move(propertyName)),
         ref(std::move(propertyRef)),
         units(std::move(itsUnits)),
-        categories(std::move(itsCategories)) {}
+        categories(std::move(itsCategories)),
+        groups(std::move(itsGroups)) {}
 
   std::string name, ref;
   std::vector<FileUnit> units;
   Categories categories;
+  std::vector<FileGroup> groups;
 };
 
+inline std::string GrowthElement(const FileUnit& unit, int index) {
+  if (unit.growth.empty()) return "";
+  return R"(            <DCFValuationMethod>
+              <GrowthProfile Category=")" +
+         std::to_string(index) + R"("><GrowthRate Rate=")" + unit.growth +
+         R"(" Date="01/01/2013"/></GrowthProfile>
+            </DCFValuationMethod>
+)";
+}
+
 // A shop of the property's freehold, let from 2005 to 2024 at a rent paid quarterly, valued at
-// the Retail rates.
+// its group's rates.
 inline std::string UnitElement(const FileUnit& unit, int index) {
   return R"(        <Unit Index=")" + std::to_string(index) + R"(" NetERVUsed=")" +
-         std::to_string(unit.erv) + R"(" CapitalizationCategory="Retail">)" + unit.name + R"(
+         std::to_string(unit.erv) + R"(" CapitalizationCategory=")" + unit.group + R"(">)" +
+         unit.name +
+         R"(
           <Job>
             <Interest Reference=")" +
          unit.ref + R"(" LeaseStartDate="01/01/2005" LeaseExpiryDate="31/12/2024"
@@ -47,7 +70,8 @@ inline std::string UnitElement(const FileUnit& unit, int index) {
          std::to_string(unit.rent) + R"("/>
               </Rent>
             </Interest>
-          </Job>
+)" + GrowthElement(unit, index) +
+         R"(          </Job>
           <IncomeApportionment TenureInterestIndex="1"/>
         </Unit>
 )";
@@ -66,11 +90,17 @@ inline std::string PropertyElement(const FileProperty& property) {
     text += UnitElement(property.units[i], static_cast<int>(i) + 1);
   }
   text += R"(        <CapitalValuationMethod YpFrequency="Q" YpOccurence="A">
-          <ValuationGroup CapitalizationCategory="Retail" Method="2">
-            <CapRates Index="1" Rate="6.5"/>
-            <CapRates Index="2" Rate="7.25"/>
+)";
+  for (const FileGroup& group : property.groups) {
+    text += R"(          <ValuationGroup CapitalizationCategory=")" + group.name + R"(" Method="2">
+            <CapRates Index="1" Rate=")" +
+            group.rate1 + R"("/>
+            <CapRates Index="2" Rate=")" +
+            group.rate2 + R"("/>
           </ValuationGroup>
-        </CapitalValuationMethod>
+)";
+  }
+  text += R"(        </CapitalValuationMethod>
         <DCFValuationMethod AnalysisPeriod="0/0/10" DiscountRate="7.5"/>
       </Job>
     </Property>

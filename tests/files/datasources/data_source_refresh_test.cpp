@@ -9,6 +9,7 @@
 #include "files/container/zip_archive.h"
 #include "files/datasources/data_file_load.h"
 #include "files/datasources/data_source_fixture.h"
+#include "files/imported_property.h"
 
 namespace brantor::data_source_test {
 namespace {
@@ -106,6 +107,62 @@ TEST_F(DataSourceRefreshTest, ApplyingUpdatesUnitsAndMovesNewUnitsAndPropertiesI
   EXPECT_EQ(source_.ErrorLog.ErrorCount, 0);
   EXPECT_EQ(source_.ChangeLog.Lines, Lines{});
 }
+
+// Each shop is let at its rental value, with its group's term and reversion rates alike, so
+// that a property valued quarterly in advance is worth, over its shops, the sum of the
+// perpetual quarterly rent in advance at the annual rate r: (rent / 4) / (1 - (1 + r)^-1/4).
+const FileUnit kRetailShop{"Shop 1", "U1", 10000, 10000, "01/01/2015", "Retail"};
+const FileUnit kOfficeShop{"Shop 2", "U2", 8000, 8000, "01/01/2015", "Offices", "3.5"};
+const FileGroup kRetailAt8{"Retail", "8", "8"};
+const FileGroup kOfficesAt5{"Offices", "5", "5"};
+
+struct MovedProfileCase {
+  const char* name;
+  std::vector<FileProperty> file;
+  int property;  // the model property that holds the moved shop
+  double gross;
+};
+
+class DataSourceMovedProfileTest : public DataSourceRefreshTest,
+                                   public ::testing::WithParamInterface<MovedProfileCase> {};
+
+// A moved shop keeps the rates of the group it had in its file, not those of its own profile nor
+// of a group of the model, and its growth rate, after the file's temporary portfolio is gone.
+TEST_P(DataSourceMovedProfileTest, AMovedUnitValuesAtItsFilesGroupRates) {
+  LoadModel({{"Alpha", "P1", {kRetailShop}, {}, {kRetailAt8}}});
+  AddDataFile("Data.pie", GetParam().file);
+
+  Refresh(false);
+
+  ASSERT_EQ(source_.ErrorLog.ErrorCount, 0);
+  ASSERT_EQ(source_.GetItem(0).Portfolio, nullptr);
+  VProperty& property = PropertyAt(GetParam().property);
+  VValuation valuation;
+  ASSERT_TRUE(
+      VPropertyValuationBuilder(property).Calculate(valuation, data_.Model.Options, property.Date));
+  EXPECT_NEAR(valuation.Gross, GetParam().gross, 0.01);
+  VUnit& moved = *property.Units.GetItem(property.Units.GetCount() - 1);
+  ASSERT_EQ(moved.Ref, "U2");
+  EXPECT_EQ(moved.GetGrowthProfile().GetRate(0), 3.5);
+  EXPECT_EQ(moved.GetGrowthProfile().StartYear, 2013);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, DataSourceMovedProfileTest,
+    ::testing::Values(
+        // 131,189.88 for the retail shop at 8 % and 164,969.51 for the office one at 5 %
+        MovedProfileCase{
+            "IntoAModelProperty",
+            {{"Alpha", "P1", {kRetailShop, kOfficeShop}, {}, {kRetailAt8, kOfficesAt5}}},
+            0,
+            296159.39},
+        // the office shop at 5 %
+        MovedProfileCase{"WithItsProperty",
+                         {{"Alpha", "P1", {kRetailShop}, {}, {kRetailAt8}},
+                          {"Beta", "P2", {kOfficeShop}, {}, {kOfficesAt5}}},
+                         1,
+                         164969.51}),
+    [](const ::testing::TestParamInfo<MovedProfileCase>& info) { return info.param.name; });
 
 TEST_F(DataSourceRefreshTest, OnlyTheChosenUnitFieldsAreCompared) {
   LoadModel({kAlpha});
