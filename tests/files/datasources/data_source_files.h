@@ -13,7 +13,7 @@ struct FileUnit {
   int erv = 0;
   std::string review;            // dd/mm/yyyy
   std::string group = "Retail";  // the valuation group whose rates value it
-  std::string growth;            // a yearly growth rate from 2013, in percent, when given
+  std::string growth = "";       // a yearly growth rate from 2013, in percent, when given
 };
 
 // A valuation group of a property: its term and reversion rates, in percent.

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Beta", "P2", {kOfficeShop}, {}, {kOfficesAt5}}},
                          1,
                          164969.51}),
-    [](const ::testing::TestParamInfo<MovedProfileCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MovedProfileCase>& test) { return test.param.name; });
 
 TEST_F(DataSourceRefreshTest, OnlyTheChosenUnitFieldsAreCompared) {
   LoadModel({kAlpha});
