@@ -122,7 +122,10 @@ void TBrantorController::EditProperty(int page) {
       AddProperty();
     return;
   }
-  if (propertyEditor_->Execute(*property, page)) GetPortfolio().Refresh();
+  if (!propertyEditor_->Execute(*property, page)) return;
+  // The details, categories, purchase and sale and notes are saved with the model.
+  SetModified();
+  GetPortfolio().Refresh();
 }
 
 void TBrantorController::SetModified() {

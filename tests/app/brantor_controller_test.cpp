@@ -178,6 +178,19 @@ TEST_F(Controller, EditingWithoutAPropertyOffersToAddOne) {
   EXPECT_EQ(editor.shown.back(), "P3 at page 3");
 }
 
+// What the property dialog changes is saved with the model: OK marks it changed, Cancel not.
+TEST_F(Controller, AConfirmedPropertyEditMarksTheModelChanged) {
+  controller.SetProperty(Property(1));
+  editor.names = {"", "P1a"};
+  controller.EditProperty(1);
+  EXPECT_EQ(Property(1)->Name, "P1");
+  EXPECT_FALSE(modelData.Modified);
+  controller.EditProperty(1);
+  EXPECT_EQ(Property(1)->Name, "P1a");
+  EXPECT_TRUE(modelData.Modified);
+  EXPECT_EQ(editor.shown, (std::vector<std::string>{"P1 at page 1", "P1 at page 1"}));
+}
+
 TEST_F(Controller, WithoutAPropertyDialogAddingAndEditingDoNothing) {
   TBrantorController bare(modelData, shell, nullptr);
   EXPECT_FALSE(bare.CanEditProperties());
