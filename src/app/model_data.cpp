@@ -320,8 +320,9 @@ bool TModelData::ReadPISCESFile(VData& data, const std::string& fileName,
 }
 
 void TModelData::ShowPISCESErrors(const TPISCESLoadHandler& messages, VProgress& progress) {
-  // A load the user cancelled is no fault of the file.
-  if (messages.ErrorCount == 0 || progress.Cancelled()) return;
+  // A load the user cancelled is no fault of the file. One that failed says why, even when the
+  // reason is only a warning, as for a version this program does not read.
+  if (messages.Messages.empty() || progress.Cancelled()) return;
   services_.ModelDialogs.ShowPISCESMessages("PISCES Import", "PISCES file contains errors",
                                             messages.Messages);
 }

@@ -328,6 +328,21 @@ TEST_F(ModelDataTest, ACancelledPISCESLoadShowsNoErrors) {
   EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"});
 }
 
+// A file of a version the program does not read fails with a warning only; the user is told
+// why, by import and by open alike.
+TEST_F(ModelDataTest, AFailedLoadShowsItsWarningsToo) {
+  ASSERT_TRUE(modelData.NewModel());
+  const std::string later = models.PathOf("later.pie");
+  std::ofstream(later) << "<Pisces Version=\"9.9\"/>";
+  shell.piscesChoices = {TPISCESFileChoice{later, ""}};
+  modelData.ImportPISCES();
+  EXPECT_FALSE(modelData.OpenFile(later));
+  const std::vector<std::string> shown = {"PISCES file contains errors",
+                                          "PISCES Version 9.9 not supported."};
+  EXPECT_EQ(shell.pisces, (std::vector<std::string>{shown[0], shown[1], shown[0], shown[1]}));
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
 // The password typed in either dialog loses its blanks, so a file exported with " pw " imports
 // with "pw" and with " pw " alike, and becomes the data source's only file with "pw".
 TEST_F(ModelDataTest, APISCESExportImportsWithItsPasswordTrimmed) {
