@@ -27,6 +27,30 @@ class ValProperty : public ::testing::Test {
   VData data_;
 };
 
+// The exit is the valuation date plus the DCF's whole years, then plus its months, each step
+// ending on the month's last day when the day is not in it.
+TEST_F(ValProperty, TheDCFExitAddsTheYearsThenTheMonthsToTheValuationDate) {
+  struct Case {
+    std::int32_t valued;
+    std::int16_t years;
+    std::int16_t months;
+    TDateTime exit;
+  };
+  const Case cases[] = {
+      // February has no 31st.
+      {20100831, 0, 6, EncodeDate(2011, 2, 28)},
+      // 28/02/2009 a year on, then a month; thirteen months at once would reach 29/03/2009.
+      {20080229, 1, 1, EncodeDate(2009, 3, 28)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.valued);
+    const VProperty& property =
+        Import(PropertyBody().Int32(92, c.valued).Int16(1260, c.years).Int16(5610, c.months));
+    EXPECT_EQ(property.DCF->StartDate, property.Date);
+    EXPECT_EQ(property.DCF->ExitDate, c.exit);
+  }
+}
+
 TEST_F(ValProperty, TheSaleMethodDecidesWhetherTheSaleIsValuedAndAtWhichYield) {
   struct Case {
     std::int16_t method;
