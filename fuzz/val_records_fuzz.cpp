@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto* list : {&records.Properties, &records.Tenants, &records.Leases, &records.Costs,
                            &records.Captypes}) {
     for (const VValRecord& record : *list) {
-      const std::size_t size = ValBodySize(record.Type());
+      const std::size_t bodySize = ValBodySize(record.Type());
       record.Name();
-      record.Text(size - 64, 64);
-      record.Double(size - 8);
+      record.Text(bodySize - 64, 64);
+      record.Double(bodySize - 8);
       try {
-        ZDateToDate(record.Int32(size - 4));
+        ZDateToDate(record.Int32(bodySize - 4));
       } catch (const EVError&) {
         // Years beyond 9999 are refused by design.
       }
