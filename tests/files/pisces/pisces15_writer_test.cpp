@@ -253,6 +253,42 @@ TEST_F(PISCES15WriterTest, ACancelledExportLeavesTheTargetAsItWas) {
   }
 }
 
+// A writer that gives up halfway, as one meeting a model it cannot write.
+class GivingUpWriter : public VPISCESWriter {
+ public:
+  explicit GivingUpWriter(pugi::xml_document& document) : document_(document) {}
+  bool Write(VData&) override {
+    document_.document_element().append_child("Property");
+    RaiseError("The model could not be written");
+  }
+  std::string GetVersion() const override { return "1.5"; }
+
+ private:
+  pugi::xml_document& document_;
+};
+
+// Failing while writing, or while putting the file in place, leaves the folder as it was: an
+// earlier export keeps its bytes, no temporary file stays behind, and the user is told why.
+TEST_F(PISCES15WriterTest, AFailedExportLeavesTheTargetAsItWas) {
+  const std::string before = "an earlier export\n";
+  std::ofstream(folder_ / "Data.pie", std::ios::binary) << before;
+  std::filesystem::create_directories(folder_ / "Busy.pie" / "inside");
+  testing::RecordingNotifier notifier;
+  VSilentProgress progress;
+  VPISCESSaver saver(progress, clock_);
+  GivingUpWriter writer(saver.Document);
+  EXPECT_FALSE(saver.Save((folder_ / "Data.pie").string(), data_, "", writer));
+  EXPECT_EQ(ReadFile(folder_ / "Data.pie"), before);
+  // The whole document is written, but a folder holds the file's name.
+  EXPECT_FALSE(Export("Busy.pie", progress));
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Busy.pie" / "inside"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
+  ASSERT_EQ(notifier.errors.size(), 2u);
+  EXPECT_EQ(notifier.errors[0], "The model could not be written");
+  EXPECT_NE(notifier.errors[1].find((folder_ / "Busy.pie").string()), std::string::npos)
+      << notifier.errors[1];
+}
+
 TEST_F(PISCES15WriterTest, NumbersAndDatesIgnoreTheLocale) {
   testing::CommaLocale locale;
   if (!locale.Installed()) GTEST_SKIP() << "no decimal-comma locale on this machine";
