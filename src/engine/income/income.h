@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/model/lines/line_list.h"
 #include "core/runtime/date_time.h"
@@ -24,8 +25,8 @@ class VIncome {
   VIncome& operator=(const VIncome&) = delete;
   VIncome& operator=(VIncome&&) noexcept = default;
 
-  void AddLine(std::string text, std::string amountText) {
-    RentLines.AddLine(std::move(text), std::move(amountText));
+  void AddLine(std::string_view text, std::string_view amountText) {
+    RentLines.AddLine(text, amountText);
   }
   // Moves the lines to the end of RentLines, leaving lines empty.
   void TakeLines(VLineList& lines) { RentLines.TakeLines(lines); }

@@ -20,7 +20,8 @@ using Lines = std::vector<std::string>;
 Lines TextsOf(const VLineList& lines) {
   Lines texts;
   for (int i = 0; i < lines.GetCount(); ++i) {
-    texts.push_back(lines.GetLine(i).Text + ": " + lines.GetLine(i).AmountText);
+    const VLine line = lines.GetLine(i);
+    texts.push_back(std::string(line.Text) + ": " + std::string(line.AmountText));
   }
   return texts;
 }

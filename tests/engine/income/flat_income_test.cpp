@@ -43,7 +43,8 @@ double SolveOverIncomes(VCapitalIncome& income, const VCurrency& currency, doubl
 std::string Lines(const VLineList& lines) {
   std::string text;
   for (int i = 0; i < lines.GetCount(); ++i) {
-    text += lines.GetLine(i).Text + "|" + lines.GetLine(i).AmountText + "\n";
+    const VLine line = lines.GetLine(i);
+    text.append(line.Text).append("|").append(line.AmountText).append("\n");
   }
   return text;
 }

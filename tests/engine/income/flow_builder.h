@@ -40,8 +40,8 @@ inline std::unique_ptr<VIncomeFlow> FlowOf(std::initializer_list<LayerData> laye
 inline std::vector<std::string> CapitalisationLines(const VIncome& layer) {
   std::vector<std::string> lines;
   for (int i = 0; i < layer.CapitalisationLines.GetCount(); ++i) {
-    const VLine& line = layer.CapitalisationLines.GetLine(i);
-    lines.push_back(line.Text + ": " + line.AmountText);
+    const VLine line = layer.CapitalisationLines.GetLine(i);
+    lines.push_back(std::string(line.Text) + ": " + std::string(line.AmountText));
   }
   return lines;
 }

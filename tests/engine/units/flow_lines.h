@@ -11,8 +11,8 @@ namespace brantor::testing {
 
 inline void AppendLines(const VLineList& lines, std::vector<std::string>& texts) {
   for (int i = 0; i < lines.GetCount(); ++i) {
-    const VLine& line = lines.GetLine(i);
-    texts.push_back("  " + line.Text + ": " + line.AmountText);
+    const VLine line = lines.GetLine(i);
+    texts.push_back("  " + std::string(line.Text) + ": " + std::string(line.AmountText));
   }
 }
 

@@ -1,19 +1,24 @@
 #include "core/model/lines/line_list.h"
 
-#include <iterator>
-
 #include "core/options/currency_format.h"
 #include "core/runtime/list_index.h"
 
 namespace brantor {
 
-const VLine& VLineList::GetLine(int index) const {
+VLine VLineList::GetLine(int index) const {
   CheckListIndex(index, GetCount());
-  return lines_[static_cast<std::size_t>(index)];
+  const auto at = static_cast<std::size_t>(index) * 2;
+  const std::size_t textBegin = at == 0 ? 0 : ends_[at - 1];
+  const std::string_view all(texts_);
+  return {all.substr(textBegin, ends_[at] - textBegin),
+          all.substr(ends_[at], ends_[at + 1] - ends_[at])};
 }
 
-int VLineList::AddLine(std::string text, std::string amountText) {
-  lines_.push_back({std::move(text), std::move(amountText)});
+int VLineList::AddLine(std::string_view text, std::string_view amountText) {
+  texts_ += text;
+  ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+  texts_ += amountText;
+  ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
   return GetCount() - 1;
 }
 
@@ -21,15 +26,22 @@ std::string VLineList::FormatAmount(double amount) const {
   return FormatCurrencyAmount(CurrencyCode, ",0", amount);
 }
 
-int VLineList::AddAmount(std::string text, double amount) {
-  return AddLine(std::move(text), FormatAmount(amount));
+int VLineList::AddAmount(std::string_view text, double amount) {
+  return AddLine(text, FormatAmount(amount));
 }
 
 void VLineList::TakeLines(VLineList& source) {
   if (&source == this) return;
-  lines_.insert(lines_.end(), std::make_move_iterator(source.lines_.begin()),
-                std::make_move_iterator(source.lines_.end()));
-  source.lines_.clear();
+  const auto offset = static_cast<std::uint32_t>(texts_.size());
+  texts_ += source.texts_;
+  ends_.reserve(ends_.size() + source.ends_.size());
+  for (const std::uint32_t end : source.ends_) ends_.push_back(offset + end);
+  source.Clear();
+}
+
+void VLineList::Clear() {
+  texts_.clear();
+  ends_.clear();
 }
 
 }  // namespace brantor
