@@ -44,17 +44,19 @@ void AppendPeriod(std::string& text, const VPeriod& period) {
 
 std::string VIncome::GetYPCaption() const {
   VLastText rates;
-  return GetYPCaption(rates);
+  std::string caption;
+  AppendYPCaption(caption, rates);
+  return caption;
 }
 
 std::string VIncome::GetPVCaption() const {
   VLastText rates;
-  return GetPVCaption(rates);
+  std::string caption;
+  AppendPVCaption(caption, rates);
+  return caption;
 }
 
-std::string VIncome::GetYPCaption(VLastText& rates) const {
-  std::string caption;
-  caption.reserve(32);
+void VIncome::AppendYPCaption(std::string& caption, VLastText& rates) const {
   caption += "YP ";
   if (TermYears != 0) {
     AppendPeriod(caption, Term);
@@ -63,23 +65,25 @@ std::string VIncome::GetYPCaption(VLastText& rates) const {
   }
   caption += " @ ";
   caption += rates.Text(YPRate, RateText);
-  return caption;
 }
 
-std::string VIncome::GetPVCaption(VLastText& rates) const {
-  if (DefermentYears == 0) return {};
-  std::string caption;
-  caption.reserve(32);
+void VIncome::AppendPVCaption(std::string& caption, VLastText& rates) const {
+  if (DefermentYears == 0) return;
   caption += "PV ";
   AppendPeriod(caption, Deferment);
   caption += " @ ";
   caption += rates.Text(PVRate, RateText);
-  return caption;
 }
 
-void VIncome::AddCapitalisationLines(VLineList& lines, VLastText& rates) const {
-  lines.AddLine(GetYPCaption(rates), FormatFixed(YP, 4));
-  if (PV != 0) lines.AddLine(GetPVCaption(rates), FormatFixed(PV, 4));
+void VIncome::AddCapitalisationLines(VLineList& lines, VLastText& rates,
+                                     std::string& caption) const {
+  caption.clear();
+  AppendYPCaption(caption, rates);
+  lines.AddLine(caption, FormatFixed(YP, 4));
+  if (PV == 0) return;
+  caption.clear();
+  AppendPVCaption(caption, rates);
+  lines.AddLine(caption, FormatFixed(PV, 4));
 }
 
 }  // namespace brantor

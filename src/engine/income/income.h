@@ -31,19 +31,19 @@ class VIncome {
   // Moves the lines to the end of RentLines, leaving lines empty.
   void TakeLines(VLineList& lines) { RentLines.TakeLines(lines); }
 
-  // "YP for 5 y @ 6.5%", or "YP perp @ 6.5%" without a term. A flow's layers mostly share
-  // their rates, and a solve gives them all one: rates keeps the last rate's text.
+  // "YP for 5 y @ 6.5%", or "YP perp @ 6.5%" without a term.
   std::string GetYPCaption() const;
-  std::string GetYPCaption(VLastText& rates) const;
   // "PV for 2 y 3 m @ 7%"; empty without a deferment.
   std::string GetPVCaption() const;
-  std::string GetPVCaption(VLastText& rates) const;
   // The years' purchase line, and the present-value line when there is a deferment factor.
   void AddCapitalisationLines() {
     VLastText rates;
-    AddCapitalisationLines(CapitalisationLines, rates);
+    std::string caption;
+    AddCapitalisationLines(CapitalisationLines, rates, caption);
   }
-  void AddCapitalisationLines(VLineList& lines, VLastText& rates) const;
+  // A flow's layers mostly share their rates, and a solve gives them all one: rates keeps the
+  // last rate's text. caption is room for the captions, kept from one layer to the next.
+  void AddCapitalisationLines(VLineList& lines, VLastText& rates, std::string& caption) const;
 
   std::string CurrencyCode;
   VLineList RentLines;
@@ -65,6 +65,10 @@ class VIncome {
   double Value = 0;
   VPeriod Term;
   VPeriod Deferment;
+
+ private:
+  void AppendYPCaption(std::string& caption, VLastText& rates) const;
+  void AppendPVCaption(std::string& caption, VLastText& rates) const;
 };
 
 }  // namespace brantor

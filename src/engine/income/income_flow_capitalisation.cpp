@@ -36,11 +36,12 @@ void KeepLines(VIncome& layer, VLineList& lines) {
 struct VRepeatedTexts {
   VLastText Amounts;
   VLastText Rates;
+  std::string Caption;  // room for each layer's captions
 };
 
 void WriteCapitalisationLines(VIncome& layer, VLineList& lines, VRepeatedTexts& texts) {
   WriteIncomeLines(layer, lines, texts.Amounts);
-  layer.AddCapitalisationLines(lines, texts.Rates);
+  layer.AddCapitalisationLines(lines, texts.Rates, texts.Caption);
   KeepLines(layer, lines);
 }
 

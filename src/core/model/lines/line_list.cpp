@@ -1,25 +1,51 @@
 #include "core/model/lines/line_list.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/options/currency_format.h"
 #include "core/runtime/list_index.h"
 
 namespace brantor {
 
+namespace {
+
+using Length = std::uint32_t;
+
+// The text at offset, moving offset past it.
+std::string_view Next(std::string_view data, std::size_t& offset) {
+  Length length = 0;
+  std::memcpy(&length, data.data() + offset, sizeof length);
+  offset += sizeof length;
+  const std::string_view text = data.substr(offset, length);
+  offset += length;
+  return text;
+}
+
+}  // namespace
+
 VLine VLineList::GetLine(int index) const {
   CheckListIndex(index, GetCount());
-  const auto at = static_cast<std::size_t>(index) * 2;
-  const std::size_t textBegin = at == 0 ? 0 : ends_[at - 1];
-  const std::string_view all(texts_);
-  return {all.substr(textBegin, ends_[at] - textBegin),
-          all.substr(ends_[at], ends_[at + 1] - ends_[at])};
+  // Lists are short: a few lines a layer.
+  std::size_t offset = 0;
+  for (int i = 0; i < index; ++i) {
+    Next(data_, offset);
+    Next(data_, offset);
+  }
+  const std::string_view text = Next(data_, offset);
+  return {text, Next(data_, offset)};
+}
+
+void VLineList::Append(std::string_view text) {
+  const auto length = static_cast<Length>(text.size());
+  data_.append(reinterpret_cast<const char*>(&length), sizeof length);
+  data_ += text;
 }
 
 int VLineList::AddLine(std::string_view text, std::string_view amountText) {
-  texts_ += text;
-  ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
-  texts_ += amountText;
-  ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
-  return GetCount() - 1;
+  Append(text);
+  Append(amountText);
+  return count_++;
 }
 
 std::string VLineList::FormatAmount(double amount) const {
@@ -32,16 +58,14 @@ int VLineList::AddAmount(std::string_view text, double amount) {
 
 void VLineList::TakeLines(VLineList& source) {
   if (&source == this) return;
-  const auto offset = static_cast<std::uint32_t>(texts_.size());
-  texts_ += source.texts_;
-  ends_.reserve(ends_.size() + source.ends_.size());
-  for (const std::uint32_t end : source.ends_) ends_.push_back(offset + end);
+  data_ += source.data_;
+  count_ += source.count_;
   source.Clear();
 }
 
 void VLineList::Clear() {
-  texts_.clear();
-  ends_.clear();
+  data_.clear();
+  count_ = 0;
 }
 
 }  // namespace brantor

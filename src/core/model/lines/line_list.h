@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brantor {
 
@@ -15,13 +13,13 @@ struct VLine {
 };
 
 // The explanation lines a valuation or head-rent calculation writes for the user, with amounts
-// formatted in one currency. A large valuation writes millions of short lines, so a list keeps
-// their texts end to end in one buffer rather than two strings a line.
+// formatted in one currency. A large valuation writes millions of short lines in short lists,
+// so a list keeps them in one buffer, each text after its length, rather than two strings a line.
 class VLineList {
  public:
   explicit VLineList(std::string currencyCode = {}) : CurrencyCode(std::move(currencyCode)) {}
 
-  int GetCount() const { return static_cast<int>(ends_.size() / 2); }
+  int GetCount() const { return count_; }
   // An index outside the lines raises "List index out of bounds (index)".
   VLine GetLine(int index) const;
   int AddLine(std::string_view text, std::string_view amountText);
@@ -35,8 +33,10 @@ class VLineList {
   std::string CurrencyCode;
 
  private:
-  std::string texts_;                // each line's text, then its amount
-  std::vector<std::uint32_t> ends_;  // where each of those ends in texts_
+  void Append(std::string_view text);
+
+  std::string data_;
+  int count_ = 0;
 };
 
 }  // namespace brantor

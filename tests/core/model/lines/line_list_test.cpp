@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/options/currency_format.h"
 #include "core/options/options.h"
@@ -33,6 +34,29 @@ TEST(VLineListTest, AmountsPrintInTheListCurrency) {
             "8,000");
   EXPECT_EQ(lines.GetCount(), 2);
   EXPECT_THROW(lines.GetLine(2), EVError);
+}
+
+// Lines of every length, empty ones too, keep their texts apart and their order when moved.
+TEST(VLineListTest, TakeLinesAppendsInOrderAndEmptiesTheSource) {
+  const std::string longText(300, 'x');
+  VLineList lines;
+  lines.AddLine("", "");
+  lines.AddLine("Rent", "10,000");
+  VLineList source;
+  source.AddLine(longText, "1");
+  source.AddLine("Capitalised Rent", "");
+  lines.TakeLines(source);
+  EXPECT_EQ(source.GetCount(), 0);
+  ASSERT_EQ(lines.GetCount(), 4);
+  const std::pair<std::string, std::string> expected[] = {
+      {"", ""}, {"Rent", "10,000"}, {longText, "1"}, {"Capitalised Rent", ""}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines.GetLine(i).Text, expected[i].first) << i;
+    EXPECT_EQ(lines.GetLine(i).AmountText, expected[i].second) << i;
+  }
+  lines.TakeLines(lines);
+  EXPECT_EQ(lines.GetCount(), 4);
+  EXPECT_THROW(lines.GetLine(-1), EVError);
 }
 
 struct FormatCase {
