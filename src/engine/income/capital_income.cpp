@@ -72,6 +72,12 @@ double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, dou
   return sum;
 }
 
+void VCapitalIncome::CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent) {
+  VPropertyIncome& last = *items_.back();
+  Value += currency.Convert(last.CurrencyCode, last.Capitalise(date, ratePercent));
+  CurrencyCode = currency.Code;
+}
+
 void VCapitalIncome::SetRates(double ratePercent) {
   for (const auto& item : items_) item->Flows.SetRates(ratePercent);
 }

@@ -34,6 +34,10 @@ class VCapitalIncome {
   // The sum of the property incomes converted into currency; kept in Value with its code.
   double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,
                     TWorking working = TWorking::Written);
+  // Capitalises the property income added last and adds its converted value to Value, so that a
+  // portfolio values each property while its flows are at hand: from a Value of 0, to the same
+  // sum as Capitalise.
+  void CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent);
   void SetRates(double ratePercent);
   void SetTiming(TYPMethod method);
   // The single rate, percent, between 0 and 1000 at which the income is worth value, to within

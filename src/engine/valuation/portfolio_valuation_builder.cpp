@@ -78,14 +78,22 @@ void VPortfolioValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool s
   }
 }
 
-void VPortfolioValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
-                                                   VCapitalIncome& singleYieldIncome,
-                                                   const VModelOptions& options, TDateTime date) {
+double VPortfolioValuationBuilder::AddCapitalisedIncomes(VValuation& result,
+                                                        const VCurrency& currency,
+                                                        const VModelOptions& options,
+                                                        TDateTime date) {
   const PortfolioCalculationScope scope;
+  VCapitalIncome& income = result.Income;
+  // Each property is valued as soon as its flows are built, while they are at hand: a large
+  // portfolio's flows are not all walked again.
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyValuationBuilder(*property).AddCapitalIncomes(income, singleYield, singleYieldIncome,
-                                                           options, date);
+    VPropertyValuationBuilder(*property).AddCapitalIncomes(
+        income, Portfolio.UseSingleYield, result.EquivalentYieldIncome, options, date);
+    if (Portfolio.UseSingleYield)
+      income.GetItem(income.GetCount() - 1).Flows.SetRates(Portfolio.SingleYield.Value);
+    income.CapitaliseLast(currency, date, 0);
   }
+  return income.Value;
 }
 
 void VPortfolioValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
@@ -108,10 +116,7 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
 
   VValuation result;
   StartResult(result, valuation);
-  AddCapitalIncomes(result.Income, Portfolio.UseSingleYield, result.EquivalentYieldIncome, options,
-                    date);
-  if (Portfolio.UseSingleYield) result.Income.SetRates(Portfolio.SingleYield.Value);
-  const double value = result.Income.Capitalise(currency, date, 0);
+  const double value = AddCapitalisedIncomes(result, currency, options, date);
   if (Progress.Cancelled()) return false;
 
   for (VProperty* property : Portfolio.IncludedProperties()) {

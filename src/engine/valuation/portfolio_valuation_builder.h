@@ -20,11 +20,11 @@ class VPortfolioValuationBuilder : public VValuationBuilder {
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
-  // AddCapitalIncome into income and, as with singleYield set, into singleYieldIncome, the
-  // flows built once for both.
-  void AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
-                         VCapitalIncome& singleYieldIncome, const VModelOptions& options,
-                         TDateTime date);
+  // The portfolio's income into result's Income, capitalised at the properties' own rates or
+  // the portfolio's single yield, and into its EquivalentYieldIncome at a single yield, the
+  // flows built once for both. Returns the capital value.
+  double AddCapitalisedIncomes(VValuation& result, const VCurrency& currency,
+                               const VModelOptions& options, TDateTime date);
   void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                        const VModelOptions& options, TDateTime date) override;
   bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
