@@ -1,13 +1,13 @@
 // The program: the application object, the two data modules, the system with its controller and
 // the main window come into being in this order. The main window goes first, while the system
 // its views call is still there; the system goes last, when nothing is left to ask for it.
-#include <QApplication>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
+#include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
 #include "app/qt_model_dialogs.h"
@@ -22,7 +22,7 @@
 
 int main(int argc, char* argv[]) {
   using namespace brantor;
-  QApplication application(argc, argv);
+  TGuardedApplication application(argc, argv);
   UseApplicationStyle(application);
   QApplication::setApplicationName("ORVANE BRANTOR");
   SetCommandLineParameters(std::vector<std::string>(argv + 1, argv + argc));
@@ -48,11 +48,13 @@ int main(int argc, char* argv[]) {
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,
                                                        QString::fromStdString(appData->Version)});
   prompts.SetParent(mainForm.get());
+  application.SetMessageBoxes(&prompts);
   modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();
   mainForm->Start(std::vector<std::string>(argv + 1, argv + argc));
 
   const int result = application.exec();
+  application.SetMessageBoxes(nullptr);
   mainForm.reset();
   modelData.reset();
   appData.reset();

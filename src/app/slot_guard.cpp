@@ -10,12 +10,20 @@ bool RunGuarded(VMessageBoxes& messageBoxes, const std::function<void()>& comman
   try {
     command();
     return true;
+  } catch (...) {
+    ShowCurrentError(messageBoxes);
+  }
+  return false;
+}
+
+void ShowCurrentError(VMessageBoxes& messageBoxes) {
+  try {
+    throw;
   } catch (const std::exception& error) {
     messageBoxes.Error(error.what());
   } catch (...) {
     messageBoxes.Error("Unknown error");
   }
-  return false;
 }
 
 }  // namespace brantor

@@ -25,6 +25,7 @@
 #include "app/model_data.h"
 #include "app/scripted_shell.h"
 #include "app/shell_model.h"
+#include "app/guarded_application.h"
 #include "app/slot_guard.h"
 #include "core/model/container/data.h"
 #include "core/settings/ini_file.h"
@@ -46,6 +47,29 @@ TEST(SlotGuard, AnEscapingExceptionBecomesAnErrorBox) {
   EXPECT_FALSE(RunGuarded(shell, [] { throw std::runtime_error("Disk full"); }));
   EXPECT_TRUE(RunGuarded(shell, [] {}));
   EXPECT_EQ(shell.errors, std::vector<std::string>{"Disk full"});
+}
+
+// An object whose event handler fails, as a grid edit or a view's button may.
+class FailingReceiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("Rent cannot be negative");
+    if (event->type() == QEvent::User + 1) throw 42;
+    return QObject::event(event);
+  }
+};
+
+TEST(SlotGuard, TheApplicationShowsAnExceptionEscapingAnyEventAndGoesOn) {
+  auto& application = dynamic_cast<TGuardedApplication&>(*QCoreApplication::instance());
+  testing::ScriptedShell shell;
+  application.SetMessageBoxes(&shell);
+  FailingReceiver receiver;
+  QEvent failing(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &failing));
+  QEvent unknown(static_cast<QEvent::Type>(QEvent::User + 1));
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &unknown));
+  application.SetMessageBoxes(nullptr);
+  EXPECT_EQ(shell.errors, (std::vector<std::string>{"Rent cannot be negative", "Unknown error"}));
 }
 
 // A folder of model files outside the temporary folder, as a user's own models are.

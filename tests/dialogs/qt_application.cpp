@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "dialogs/application_style.h"
+#ifdef BRANTOR_GUARDED_APPLICATION
+#include "app/guarded_application.h"
+#endif
 
 namespace brantor::testing {
 namespace {
@@ -15,7 +18,12 @@ class QtApplication : public ::testing::Environment {
  public:
   void SetUp() override {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef BRANTOR_GUARDED_APPLICATION
+    // The shell's tests run under the program's own application object.
+    application_ = std::make_unique<TGuardedApplication>(argc_, argv_);
+#else
     application_ = std::make_unique<QApplication>(argc_, argv_);
+#endif
     UseApplicationStyle(*application_);
   }
   void TearDown() override { application_.reset(); }
