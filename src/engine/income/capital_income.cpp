@@ -3,23 +3,11 @@
 #include <utility>
 
 #include "core/currencies/currency_converter.h"
-#include "core/runtime/bisect.h"
 #include "core/runtime/list_index.h"
 #include "core/runtime/progress.h"
-#include "engine/income/flat_income.h"
+#include "engine/income/rate_solve.h"
 
 namespace brantor {
-
-namespace {
-
-// The search brackets every rate a valuation may sensibly give, in percent, and finds the rate
-// to 1e-8 percent whatever the size of the income.
-constexpr int kSolveIterations = 50;
-constexpr double kLowestRate = 0;
-constexpr double kHighestRate = 1000;
-constexpr double kRatePrecision = 1e-8;
-
-}  // namespace
 
 VPropertyIncome& VCapitalIncome::Add(std::unique_ptr<VPropertyIncome> income) {
   items_.push_back(std::move(income));
@@ -48,17 +36,10 @@ void VCapitalIncome::Swap(VCapitalIncome& other) noexcept {
   CurrencyCode.swap(other.CurrencyCode);
 }
 
-void VCapitalIncome::Assign(const VCapitalIncome& source) {
-  if (&source == this) return;
-  items_.clear();
-  items_.reserve(source.items_.size());
-  for (const auto& item : source.items_) {
-    auto copy = std::make_unique<VPropertyIncome>(item->Options, item->CurrencyCode, item->Share);
-    copy->Flows.CopyFrom(item->Flows);
-    items_.push_back(std::move(copy));
-  }
-  Value = source.Value;
-  CurrencyCode = source.CurrencyCode;
+VPropertyIncome& VCapitalIncome::AddCopy(const VPropertyIncome& source) {
+  auto copy = std::make_unique<VPropertyIncome>(source.Options, source.CurrencyCode, source.Share);
+  copy->Flows.CopyFrom(source.Flows);
+  return Add(std::move(copy));
 }
 
 double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,
@@ -72,10 +53,15 @@ double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, dou
   return sum;
 }
 
-void VCapitalIncome::CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent) {
-  VPropertyIncome& last = *items_.back();
-  Value += currency.Convert(last.CurrencyCode, last.Capitalise(date, ratePercent));
+void VCapitalIncome::CapitaliseItem(int index, const VCurrency& currency, TDateTime date,
+                                    double ratePercent) {
+  VPropertyIncome& item = GetItem(index);
+  Value += currency.Convert(item.CurrencyCode, item.Capitalise(date, ratePercent));
   CurrencyCode = currency.Code;
+}
+
+void VCapitalIncome::CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent) {
+  CapitaliseItem(GetCount() - 1, currency, date, ratePercent);
 }
 
 void VCapitalIncome::SetRates(double ratePercent) {
@@ -88,32 +74,13 @@ void VCapitalIncome::SetTiming(TYPMethod method) {
 
 double VCapitalIncome::SolveRate(const VCurrency& currency, VProgress& progress, TDateTime date,
                                  double value) {
-  VBisect bisect;
-  bisect.SetTolerance(0);
-  bisect.SetPrecision(kRatePrecision);
-  bisect.Start(kSolveIterations, value, kLowestRate, kHighestRate);
-  // The trials value the flat layout rather than the incomes; the bracket never lets a trial
-  // rate reach 0, which would mean each layer's own rates.
-  VFlatIncome flat;
-  double trialValue = 0;
-  double trialRate = 0;
-  for (int trial = 0; bisect.State() == VBisect::TState::Running; ++trial) {
-    trialRate = bisect.GetMid();
-    // Layers that differed only in their rates repeat each other once the first trial has given
-    // them all one rate, and are merged from the second trial on, as a capitalisation merges
-    // them.
-    if (trial == 0) flat.Build(*this, currency, date, trialRate);
-    if (trial == 1) flat.Remerge();
-    trialValue = flat.Capitalise(trialRate);
-    bisect.Step(trialValue);
-    progress.Refresh();
-  }
+  VRateSolve solve(value);
+  solve.Layout().Build(*this, currency, date, solve.FirstRate());
+  const double rate = solve.Run(progress);
   // The working of the last trial alone is written out: the layers now hold its rate, which is
   // the answer when there is one.
-  if (trialRate != 0) Capitalise(currency, date, trialRate);
-  // An income worth nothing matches a value of nothing at every rate: that is no yield.
-  const bool solved = bisect.State() == VBisect::TState::Converged && trialValue > 0;
-  return solved ? bisect.GetMid() : 0;
+  if (solve.LastRate() != 0) Capitalise(currency, date, solve.LastRate());
+  return rate;
 }
 
 }  // namespace brantor

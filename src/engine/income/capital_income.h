@@ -22,21 +22,22 @@ class VCapitalIncome {
   VCapitalIncome& operator=(const VCapitalIncome&) = delete;
 
   VPropertyIncome& Add(std::unique_ptr<VPropertyIncome> income);
+  // Adds a copy of source, every flow and layer of it.
+  VPropertyIncome& AddCopy(const VPropertyIncome& source);
   int GetCount() const { return static_cast<int>(items_.size()); }
   VPropertyIncome& GetItem(int index);
   const VPropertyIncome& GetItem(int index) const;
   // Frees the property incomes and forgets the last value.
   void Clear();
   void Swap(VCapitalIncome& other) noexcept;
-  // Becomes a copy of source, every property income, flow and layer of it.
-  void Assign(const VCapitalIncome& source);
 
   // The sum of the property incomes converted into currency; kept in Value with its code.
   double Capitalise(const VCurrency& currency, TDateTime date, double ratePercent,
                     TWorking working = TWorking::Written);
-  // Capitalises the property income added last and adds its converted value to Value, so that a
-  // portfolio values each property while its flows are at hand: from a Value of 0, to the same
-  // sum as Capitalise.
+  // Capitalises the property income at index and adds its converted value to Value, so that a
+  // valuation values each property while its flows are at hand: from a Value of 0, property by
+  // property in order, to the same sum as Capitalise.
+  void CapitaliseItem(int index, const VCurrency& currency, TDateTime date, double ratePercent);
   void CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent);
   void SetRates(double ratePercent);
   void SetTiming(TYPMethod method);

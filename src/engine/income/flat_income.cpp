@@ -42,8 +42,7 @@ bool VFlatIncome::YPTermsEqual::operator()(const YPTerms& a, const YPTerms& b) c
          a.Kind == b.Kind && a.Timing == b.Timing && a.Nominal == b.Nominal;
 }
 
-void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
-                        double ratePercent) {
+void VFlatIncome::Clear() {
   layers_.clear();
   mergedLayers_.clear();
   flows_.clear();
@@ -52,19 +51,27 @@ void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDate
   deferments_.clear();
   ypIndex_.clear();
   defermentIndex_.clear();
+}
+
+void VFlatIncome::Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
+                        double ratePercent) {
+  Clear();
   properties_.reserve(static_cast<std::size_t>(income.GetCount()));
   for (int p = 0; p < income.GetCount(); ++p) {
-    VPropertyIncome& property = income.GetItem(p);
-    VIncomeFlowList& flows = property.Flows;
-    for (int f = 0; f < flows.GetCount(); ++f) {
-      VIncomeFlow& flow = flows.GetItem(f);
-      AddFlow(flow, property.Options, date, ratePercent, false);
-    }
-    // Converting multiplies by this factor, so taking it once changes no value.
-    properties_.push_back(
-        {static_cast<int>(flows_.size()), property.Share,
-         currency.Converter->GetConversionRate(property.CurrencyCode, currency.Code)});
+    AddProperty(income.GetItem(p), currency, date, ratePercent);
   }
+}
+
+void VFlatIncome::AddProperty(VPropertyIncome& property, const VCurrency& currency,
+                              TDateTime date, double ratePercent) {
+  VIncomeFlowList& flows = property.Flows;
+  for (int f = 0; f < flows.GetCount(); ++f) {
+    AddFlow(flows.GetItem(f), property.Options, date, ratePercent, false);
+  }
+  // Converting multiplies by this factor, so taking it once changes no value.
+  properties_.push_back(
+      {static_cast<int>(flows_.size()), property.Share,
+       currency.Converter->GetConversionRate(property.CurrencyCode, currency.Code)});
 }
 
 int VFlatIncome::YPIndex(const YPTerms& terms) {

@@ -12,6 +12,7 @@ namespace brantor {
 class VCapitalIncome;
 class VCurrency;
 class VIncomeFlow;
+class VPropertyIncome;
 struct VModelOptions;
 
 // The capital incomes of a yield solve laid out as flat arrays of what does not depend on the
@@ -27,6 +28,11 @@ class VFlatIncome {
   // them out. The flows are left holding ratePercent, and with the repeats that one rate makes
   // removed too, laid out for Remerge.
   void Build(VCapitalIncome& income, const VCurrency& currency, TDateTime date, double ratePercent);
+  // As Build, one property at a time, so that a valuation lays out a property while its flows
+  // are at hand; Clear first.
+  void AddProperty(VPropertyIncome& property, const VCurrency& currency, TDateTime date,
+                   double ratePercent);
+  void Clear();
   // Once, after the first trial: the layout a Build at any other rate would make now. Layers that
   // differed only in their rates repeat each other once Build has given them all one rate.
   void Remerge();

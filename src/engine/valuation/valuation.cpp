@@ -1,11 +1,14 @@
 #include "engine/valuation/valuation.h"
 
+#include "engine/income/rate_solve.h"
+
 #include <cmath>
 #include <memory>
 
 #include "core/model/investment/investment.h"
 #include "core/model/settings/valuation_settings.h"
 #include "core/options/options.h"
+#include "engine/income/rate_solve.h"
 #include "engine/income/total_income_flow.h"
 
 namespace brantor {
@@ -150,18 +153,35 @@ void VValuation::CalcRunningYields(const VTotalIncomeFlow& totals,
   ReversionaryYield = RunningYields.GetReversionaryYield();
 }
 
-void VValuation::CalcEquivalentYield(VCapitalIncome& income, const VCurrency& currency,
-                                     TDateTime date, double value, VProgress& progress) {
-  EquivalentYield = income.SolveRate(currency, progress, date, value);
-  // So that the layers show the capitalisation at the yield found, not at the last trial.
-  income.SetRates(EquivalentYield);
-}
-
-void VValuation::CalcTrueEquivalentYield(VCapitalIncome& income, const VCurrency& currency,
-                                         TDateTime date, double value, VProgress& progress) {
-  income.SetTiming(TYPMethod::QuarterlyInAdvance);
-  TrueEquivalentYield = income.SolveRate(currency, progress, date, value);
-  income.SetRates(TrueEquivalentYield);
+void VValuation::CalcEquivalentYields(const VCurrency& currency, TDateTime date, double value,
+                                      VProgress& progress) {
+  VCapitalIncome& single = EquivalentYieldIncome;
+  VCapitalIncome& quarterly = TrueEquivalentYieldIncome;
+  VRateSolve singleSolve(value);
+  VRateSolve quarterlySolve(value);
+  // Both solves start from the single-yield income, built once. Each property is copied and
+  // laid out for both while its flows are at hand, the copy taken before the layout readies
+  // the original for the first trial.
+  quarterly.Clear();
+  for (int index = 0; index < single.GetCount(); ++index) {
+    VPropertyIncome& property = single.GetItem(index);
+    VPropertyIncome& copy = quarterly.AddCopy(property);
+    copy.Flows.SetTiming(TYPMethod::QuarterlyInAdvance);
+    singleSolve.Layout().AddProperty(property, currency, date, singleSolve.FirstRate());
+    quarterlySolve.Layout().AddProperty(copy, currency, date, quarterlySolve.FirstRate());
+  }
+  EquivalentYield = singleSolve.Run(progress);
+  TrueEquivalentYield = quarterlySolve.Run(progress);
+  // The working of each solve's last trial alone is written out, again property by property;
+  // then the layers show the yield found rather than the last trial.
+  single.Value = 0;
+  quarterly.Value = 0;
+  for (int index = 0; index < single.GetCount(); ++index) {
+    single.CapitaliseItem(index, currency, date, singleSolve.LastRate());
+    single.GetItem(index).Flows.SetRates(EquivalentYield);
+    quarterly.CapitaliseItem(index, currency, date, quarterlySolve.LastRate());
+    quarterly.GetItem(index).Flows.SetRates(TrueEquivalentYield);
+  }
 }
 
 void VValuation::CalculateAtRate(const VCurrency& currency, const VValuationSettings& settings,

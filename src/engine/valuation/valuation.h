@@ -61,12 +61,11 @@ class VValuation : public VCustomValuation {
                          const VCurrency& currency, VProgress& progress);
   // As above, from the flows' closed totals.
   void CalcRunningYields(const VTotalIncomeFlow& totals, const VValuationSettings& settings);
-  // The single rate at which income is worth value; income is left capitalised at it.
-  void CalcEquivalentYield(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
-                           double value, VProgress& progress);
-  // As the equivalent yield, with income received quarterly in advance, as it is left.
-  void CalcTrueEquivalentYield(VCapitalIncome& income, const VCurrency& currency, TDateTime date,
-                               double value, VProgress& progress);
+  // The single rates at which EquivalentYieldIncome is worth value, received annually in
+  // arrears and, in TrueEquivalentYieldIncome, which becomes its copy, quarterly in advance.
+  // Each income is left capitalised at its yield.
+  void CalcEquivalentYields(const VCurrency& currency, TDateTime date, double value,
+                            VProgress& progress);
   // Values Income at rate (percent) and sets the gross value to it.
   void CalculateAtRate(const VCurrency& currency, const VValuationSettings& settings,
                        TDateTime date, double rate);

@@ -17,13 +17,9 @@ void VValuationBuilder::CalcYields(VValuation& valuation, const VValuationSettin
 void VValuationBuilder::SolveYields(VValuation& valuation, const VValuationSettings& settings,
                                     const VCurrency& currency, const VModelOptions& options,
                                     TDateTime date, double value, VProgress& progress) {
-  // Both solves start from the same single-yield income, built once.
-  valuation.TrueEquivalentYieldIncome.Assign(valuation.EquivalentYieldIncome);
   if (progress.Cancelled()) return;
   progress.SetMessage("Calculating Equivalent Yield...");
-  valuation.CalcEquivalentYield(valuation.EquivalentYieldIncome, currency, date, value, progress);
-  valuation.CalcTrueEquivalentYield(valuation.TrueEquivalentYieldIncome, currency, date, value,
-                                    progress);
+  valuation.CalcEquivalentYields(currency, date, value, progress);
   progress.Step();
   if (progress.Cancelled()) return;
   progress.SetMessage("Calculating Running Yields...");

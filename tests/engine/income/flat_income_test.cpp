@@ -40,6 +40,13 @@ double SolveOverIncomes(VCapitalIncome& income, const VCurrency& currency, doubl
   return bisect.State() == VBisect::TState::Converged && trialValue > 0 ? bisect.GetMid() : 0;
 }
 
+// copy becomes a copy of source, every property income, flow and layer of it, as the true
+// equivalent yield's income is of the equivalent yield's.
+void CopyInto(VCapitalIncome& copy, const VCapitalIncome& source) {
+  for (int p = 0; p < source.GetCount(); ++p) copy.AddCopy(source.GetItem(p));
+  copy.Value = source.Value;
+}
+
 std::string Lines(const VLineList& lines) {
   std::string text;
   for (int i = 0; i < lines.GetCount(); ++i) {
@@ -164,7 +171,7 @@ TEST_P(FlatIncomeTest, ACopySolvesAsItsOriginal) {
   VCapitalIncome original;
   Build(original);
   VCapitalIncome copy;
-  copy.Assign(original);
+  CopyInto(copy, original);
   const double value =
       original.Capitalise(currency_, kValuationDate, 6.5, TWorking::Skipped) * 1.07;
   VCapitalIncome fresh;
@@ -209,7 +216,7 @@ class SingleYieldIncomeTest : public ::testing::Test {
     VCapitalIncome alone;
     builder.AddCapitalIncome(alone, true, options_, kValuationDate);
     VCapitalIncome trueAlone;
-    trueAlone.Assign(alone);
+    CopyInto(trueAlone, alone);
     const double value = valuation.Income.Value;
     const double yield = alone.SolveRate(currency, progress_, kValuationDate, value);
     alone.SetRates(yield);

@@ -66,8 +66,7 @@ TEST_F(ValuationYieldsTest, EquivalentYieldsLeaveTheIncomeCapitalisedAtThem) {
   ASSERT_NEAR(valuation_.Gross, 1666668.98, 0.005);
 
   VIncomeFlow& flow = AddTermAndReversion(valuation_.EquivalentYieldIncome);
-  valuation_.CalcEquivalentYield(valuation_.EquivalentYieldIncome, pounds_, kDate, valuation_.Gross,
-                                 progress_);
+  valuation_.CalcEquivalentYields(pounds_, kDate, valuation_.Gross, progress_);
   EXPECT_NEAR(valuation_.EquivalentYield, 6.980094636, 1e-7);
   for (int i = 0; i < flow.GetCount(); ++i) {
     EXPECT_EQ(flow.GetItem(i).YPRate, valuation_.EquivalentYield);
@@ -75,14 +74,13 @@ TEST_F(ValuationYieldsTest, EquivalentYieldsLeaveTheIncomeCapitalisedAtThem) {
   }
   EXPECT_EQ(flow.YPMethod, TYPMethod::AnnuallyInArrears);
 
-  VIncomeFlow& trueFlow = AddTermAndReversion(valuation_.TrueEquivalentYieldIncome);
-  valuation_.CalcTrueEquivalentYield(valuation_.TrueEquivalentYieldIncome, pounds_, kDate,
-                                     valuation_.Gross, progress_);
+  // The true equivalent yield's income is a copy of the same income, received quarterly.
+  ASSERT_EQ(valuation_.TrueEquivalentYieldIncome.GetCount(), 1);
+  VIncomeFlow& trueFlow = valuation_.TrueEquivalentYieldIncome.GetItem(0).Flows.GetItem(0);
   EXPECT_NEAR(valuation_.TrueEquivalentYield, 7.286425624, 1e-7);
   EXPECT_EQ(trueFlow.YPMethod, TYPMethod::QuarterlyInAdvance);
   EXPECT_EQ(trueFlow.GetItem(1).YPRate, valuation_.TrueEquivalentYield);
-  // Each solve changes only the yield it is for.
-  EXPECT_NEAR(valuation_.EquivalentYield, 6.980094636, 1e-7);
+  // The solves leave the value they solve for as it was.
   EXPECT_NEAR(valuation_.Gross, 1666668.98, 0.005);
 }
 
@@ -91,8 +89,10 @@ TEST_F(ValuationYieldsTest, AnIncomeWorthNothingHasNoEquivalentYield) {
   property->Flows.Add(FlowOf({{kDate, 0, 6}}));
   valuation_.EquivalentYieldIncome.Add(std::move(property));
   valuation_.EquivalentYield = 5;
-  valuation_.CalcEquivalentYield(valuation_.EquivalentYieldIncome, pounds_, kDate, 1000, progress_);
+  valuation_.TrueEquivalentYield = 5;
+  valuation_.CalcEquivalentYields(pounds_, kDate, 1000, progress_);
   EXPECT_EQ(valuation_.EquivalentYield, 0);
+  EXPECT_EQ(valuation_.TrueEquivalentYield, 0);
 }
 
 TEST_F(ValuationYieldsTest, ValuedAtOneRate) {
