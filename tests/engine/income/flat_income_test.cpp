@@ -74,6 +74,21 @@ void ExpectSameLayers(const VIncomeFlow& flat, const VIncomeFlow& graph) {
   if (graph.ExcessFlow != nullptr) ExpectSameLayers(*flat.ExcessFlow, *graph.ExcessFlow);
 }
 
+// Every flow of two capital incomes, property by property, as ExpectSameLayers compares them.
+void ExpectSameFlows(const VCapitalIncome& built, const VCapitalIncome& expected) {
+  ASSERT_EQ(built.GetCount(), expected.GetCount());
+  for (int p = 0; p < expected.GetCount(); ++p) {
+    const VIncomeFlowList& a = built.GetItem(p).Flows;
+    const VIncomeFlowList& b = expected.GetItem(p).Flows;
+    ASSERT_EQ(a.GetCount(), b.GetCount());
+    for (int f = 0; f < b.GetCount(); ++f) {
+      EXPECT_EQ(a.GetItem(f).Name, b.GetItem(f).Name);
+      EXPECT_EQ(a.GetItem(f).Method, b.GetItem(f).Method);
+      ExpectSameLayers(a.GetItem(f), b.GetItem(f));
+    }
+  }
+}
+
 class FlatIncomeTest : public ::testing::TestWithParam<TYPMethod> {
  protected:
   FlatIncomeTest()
@@ -119,49 +134,29 @@ TEST_P(FlatIncomeTest, SolvesAsTheIncomesDoToTheLastBit) {
   ASSERT_GT(expected, 0);
   EXPECT_EQ(flat.SolveRate(currency_, progress_, kValuationDate, value), expected);
   EXPECT_EQ(flat.Value, graph.Value);
-  ASSERT_EQ(flat.GetCount(), graph.GetCount());
-  for (int p = 0; p < graph.GetCount(); ++p) {
-    const VIncomeFlowList& a = flat.GetItem(p).Flows;
-    const VIncomeFlowList& b = graph.GetItem(p).Flows;
-    ASSERT_EQ(a.GetCount(), b.GetCount());
-    for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
-  }
+  ExpectSameFlows(flat, graph);
 }
 
-// Trials across the bracket laid out as a solve lays them out: afresh for the first trial, which
-// still sees the layers' own rates, and for the second, which sees the first trial's one rate.
+// Trials across the bracket valued from a layout: one made afresh for each of the first two
+// trials (the first still sees the layers' own rates, the second the first trial's one rate),
+// and one made once and remerged after the first trial, as a solve makes it.
 TEST_P(FlatIncomeTest, EachTrialValuesAsTheIncomes) {
-  VCapitalIncome graph;
-  Build(graph);
-  VCapitalIncome income;
-  Build(income);
-  VFlatIncome flat;
-  const double rates[] = {500.0, 250.0, 7.8125, 6.25, 0.1};
-  for (int trial = 0; trial < 5; ++trial) {
-    const double rate = rates[trial];
-    if (trial < 2) flat.Build(income, currency_, kValuationDate, rate);
-    EXPECT_EQ(flat.Capitalise(rate),
-              graph.Capitalise(currency_, kValuationDate, rate, TWorking::Skipped))
-        << rate;
-  }
-}
-
-// A solve lays the incomes out once, and from the second trial on takes the layout with the
-// repeats the first trial's one rate makes removed, as the incomes remove them.
-TEST_P(FlatIncomeTest, RemergedTrialsValueAsTheIncomes) {
-  VCapitalIncome graph;
-  Build(graph);
-  VCapitalIncome income;
-  Build(income);
-  VFlatIncome flat;
-  const double rates[] = {500.0, 250.0, 7.8125, 6.25, 0.1};
-  for (int trial = 0; trial < 5; ++trial) {
-    const double rate = rates[trial];
-    if (trial == 0) flat.Build(income, currency_, kValuationDate, rate);
-    if (trial == 1) flat.Remerge();
-    EXPECT_EQ(flat.Capitalise(rate),
-              graph.Capitalise(currency_, kValuationDate, rate, TWorking::Skipped))
-        << rate;
+  for (const bool remerged : {false, true}) {
+    VCapitalIncome graph;
+    Build(graph);
+    VCapitalIncome income;
+    Build(income);
+    VFlatIncome flat;
+    const double rates[] = {500.0, 250.0, 7.8125, 6.25, 0.1};
+    for (int trial = 0; trial < 5; ++trial) {
+      const double rate = rates[trial];
+      if (trial == 0 || (trial == 1 && !remerged))
+        flat.Build(income, currency_, kValuationDate, rate);
+      if (trial == 1 && remerged) flat.Remerge();
+      EXPECT_EQ(flat.Capitalise(rate),
+                graph.Capitalise(currency_, kValuationDate, rate, TWorking::Skipped))
+          << rate << (remerged ? " remerged" : " afresh");
+    }
   }
 }
 
@@ -180,24 +175,15 @@ TEST_P(FlatIncomeTest, ACopySolvesAsItsOriginal) {
 
   const double expected = copy.SolveRate(currency_, progress_, kValuationDate, value);
   ASSERT_GT(expected, 0);
-  ASSERT_EQ(original.GetCount(), fresh.GetCount());
-  for (int p = 0; p < fresh.GetCount(); ++p) {
-    const VIncomeFlowList& a = original.GetItem(p).Flows;
-    const VIncomeFlowList& b = fresh.GetItem(p).Flows;
-    ASSERT_EQ(a.GetCount(), b.GetCount());
-    for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
-  }
+  ExpectSameFlows(original, fresh);
   EXPECT_EQ(original.SolveRate(currency_, progress_, kValuationDate, value), expected);
   EXPECT_EQ(copy.Value, original.Value);
   ASSERT_EQ(copy.GetCount(), original.GetCount());
   for (int p = 0; p < original.GetCount(); ++p) {
     EXPECT_EQ(copy.GetItem(p).Share, original.GetItem(p).Share);
     EXPECT_EQ(copy.GetItem(p).CurrencyCode, original.GetItem(p).CurrencyCode);
-    const VIncomeFlowList& a = copy.GetItem(p).Flows;
-    const VIncomeFlowList& b = original.GetItem(p).Flows;
-    ASSERT_EQ(a.GetCount(), b.GetCount());
-    for (int f = 0; f < b.GetCount(); ++f) ExpectSameLayers(a.GetItem(f), b.GetItem(f));
   }
+  ExpectSameFlows(copy, original);
 }
 
 // A valuation builds the flows once for its own income and for the yield solves' single-yield
@@ -233,17 +219,7 @@ class SingleYieldIncomeTest : public ::testing::Test {
 
   static void ExpectSameIncomes(const VCapitalIncome& built, const VCapitalIncome& alone) {
     EXPECT_EQ(built.Value, alone.Value);
-    ASSERT_EQ(built.GetCount(), alone.GetCount());
-    for (int p = 0; p < alone.GetCount(); ++p) {
-      const VIncomeFlowList& a = built.GetItem(p).Flows;
-      const VIncomeFlowList& b = alone.GetItem(p).Flows;
-      ASSERT_EQ(a.GetCount(), b.GetCount());
-      for (int f = 0; f < b.GetCount(); ++f) {
-        EXPECT_EQ(a.GetItem(f).Name, b.GetItem(f).Name);
-        EXPECT_EQ(a.GetItem(f).Method, b.GetItem(f).Method);
-        ExpectSameLayers(a.GetItem(f), b.GetItem(f));
-      }
-    }
+    ExpectSameFlows(built, alone);
   }
 
   std::unique_ptr<VPortfolio> portfolio_;
