@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "core/runtime/number_format.h"
 
@@ -41,6 +42,36 @@ void AppendPeriod(std::string& text, const VPeriod& period) {
 }
 
 }  // namespace
+
+// Copying and moving into other memory take the same fields; a moved source gives up its texts.
+template <typename Source>
+VIncome::VIncome(Source&& source, const allocator_type& allocator, InMemory /*unused*/)
+    : CurrencyCode(std::forward<Source>(source).CurrencyCode),
+      RentLines(std::forward<Source>(source).RentLines, allocator),
+      CapitalisationLines(std::forward<Source>(source).CapitalisationLines, allocator),
+      Date(source.Date),
+      Event(std::forward<Source>(source).Event),
+      Rent(source.Rent),
+      Excess(source.Excess),
+      HeadRents(std::forward<Source>(source).HeadRents, allocator),
+      Costs(std::forward<Source>(source).Costs, allocator),
+      NetIncome(source.NetIncome),
+      CapitalisedIncome(source.CapitalisedIncome),
+      YPRate(source.YPRate),
+      PVRate(source.PVRate),
+      TermYears(source.TermYears),
+      DefermentYears(source.DefermentYears),
+      YP(source.YP),
+      PV(source.PV),
+      Value(source.Value),
+      Term(source.Term),
+      Deferment(source.Deferment) {}
+
+VIncome::VIncome(const VIncome& source, const allocator_type& allocator)
+    : VIncome(source, allocator, InMemory{}) {}
+
+VIncome::VIncome(VIncome&& source, const allocator_type& allocator)
+    : VIncome(std::move(source), allocator, InMemory{}) {}
 
 std::string VIncome::GetYPCaption() const {
   VLastText rates;

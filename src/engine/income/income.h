@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,22 @@ namespace brantor {
 // with the explanation lines of both steps.
 class VIncome {
  public:
-  explicit VIncome(const std::string& currencyCode)
-      : CurrencyCode(currencyCode), RentLines(currencyCode), CapitalisationLines(currencyCode) {}
+  // The memory of the lines and deductions may come from the arena of the flow holding the
+  // layer.
+  using allocator_type = std::pmr::polymorphic_allocator<char>;
+
+  explicit VIncome(const std::string& currencyCode, const allocator_type& allocator = {})
+      : CurrencyCode(currencyCode),
+        RentLines(currencyCode, allocator),
+        CapitalisationLines(currencyCode, allocator),
+        HeadRents(allocator),
+        Costs(allocator) {}
   // A flow holds its layers side by side and copies them whole for a second capitalisation of
   // the same income; a layer is never assigned from another, only moved along as layers merge.
   VIncome(const VIncome&) = default;
   VIncome(VIncome&&) noexcept = default;
+  VIncome(const VIncome& source, const allocator_type& allocator);
+  VIncome(VIncome&& source, const allocator_type& allocator);
   VIncome& operator=(const VIncome&) = delete;
   VIncome& operator=(VIncome&&) noexcept = default;
 
@@ -67,6 +78,10 @@ class VIncome {
   VPeriod Deferment;
 
  private:
+  struct InMemory {};
+  template <typename Source>
+  VIncome(Source&& source, const allocator_type& allocator, InMemory tag);
+
   void AppendYPCaption(std::string& caption, VLastText& rates) const;
   void AppendPVCaption(std::string& caption, VLastText& rates) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace brantor {
@@ -17,6 +17,19 @@ struct VIncomeItem {
 // The head rents, or the costs, of one income layer, with their running total.
 class VIncomeComponent {
  public:
+  // The items' memory may come from the arena of the flow holding the layer.
+  using allocator_type = std::pmr::polymorphic_allocator<VIncomeItem>;
+
+  explicit VIncomeComponent(const allocator_type& allocator = {}) : items_(allocator) {}
+  VIncomeComponent(const VIncomeComponent& source, const allocator_type& allocator)
+      : Total(source.Total), items_(source.items_, allocator) {}
+  VIncomeComponent(VIncomeComponent&& source, const allocator_type& allocator)
+      : Total(source.Total), items_(std::move(source.items_), allocator) {}
+  VIncomeComponent(const VIncomeComponent&) = default;
+  VIncomeComponent(VIncomeComponent&&) noexcept = default;
+  VIncomeComponent& operator=(const VIncomeComponent&) = default;
+  VIncomeComponent& operator=(VIncomeComponent&&) = default;
+
   void Add(const VIncomeItem& item);
   // The first item deducted from that very object; null when there is none. Valid until the
   // next Add.
@@ -27,7 +40,7 @@ class VIncomeComponent {
   double Total = 0;
 
  private:
-  std::vector<VIncomeItem> items_;
+  std::pmr::vector<VIncomeItem> items_;
 };
 
 }  // namespace brantor

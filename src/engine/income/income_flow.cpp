@@ -7,7 +7,7 @@
 
 namespace brantor {
 
-VIncomeFlow::VIncomeFlow(const VIncomeFlow& source)
+VIncomeFlow::VIncomeFlow(const VIncomeFlow& source, std::pmr::memory_resource* memory)
     : Name(source.Name),
       CurrencyCode(source.CurrencyCode),
       Deduct(source.Deduct),
@@ -22,11 +22,11 @@ VIncomeFlow::VIncomeFlow(const VIncomeFlow& source)
       UseNominalRate(source.UseNominalRate),
       Correction(source.Correction),
       Value(source.Value),
-      ExcessFlow(source.ExcessFlow != nullptr ? source.ExcessFlow->Clone() : nullptr),
-      layers_(source.layers_) {}
+      ExcessFlow(source.ExcessFlow != nullptr ? source.ExcessFlow->Clone(memory) : nullptr),
+      layers_(source.layers_, memory) {}
 
-std::unique_ptr<VIncomeFlow> VIncomeFlow::Clone() const {
-  return std::unique_ptr<VIncomeFlow>(new VIncomeFlow(*this));
+std::unique_ptr<VIncomeFlow> VIncomeFlow::Clone(std::pmr::memory_resource* memory) const {
+  return std::unique_ptr<VIncomeFlow>(new VIncomeFlow(*this, memory));
 }
 
 VIncome& VIncomeFlow::AddLayer() {
@@ -104,7 +104,7 @@ void VIncomeFlow::ScaleAmounts(double factor) {
 }
 
 void VIncomeFlow::SplitExcess(TDateTime excessEndDate, double rentalValue) {
-  auto excess = std::make_unique<VIncomeFlow>(CurrencyCode);
+  auto excess = std::make_unique<VIncomeFlow>(CurrencyCode, layers_.get_allocator().resource());
   excess->EndDate = excessEndDate - 1;
   excess->Method = TCapMethod::TermReversion;
   for (VIncome& layer : layers_) {
@@ -156,8 +156,6 @@ void VIncomeFlow::RemoveRepeats() {
     if (ChangesNothing(layers_[i], layers_[i - 1]))
       layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  // A valuation keeps its flows to the end: the room the merged layers left is handed back.
-  if (layers_.size() < layers_.capacity()) layers_.shrink_to_fit();
 }
 
 }  // namespace brantor

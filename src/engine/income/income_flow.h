@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,14 @@ enum class TWorking : bool { Skipped, Written };
 // govern their capitalisation.
 class VIncomeFlow {
  public:
-  explicit VIncomeFlow(std::string currencyCode) : CurrencyCode(std::move(currencyCode)) {}
+  // memory holds the layers and what they hold, and must outlive the flow.
+  explicit VIncomeFlow(std::string currencyCode,
+                       std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : CurrencyCode(std::move(currencyCode)), layers_(memory) {}
   VIncomeFlow& operator=(const VIncomeFlow&) = delete;
-  // A copy of the settings, the layers and the excess flow.
-  std::unique_ptr<VIncomeFlow> Clone() const;
+  // A copy of the settings, the layers and the excess flow, whose layers are held in memory.
+  std::unique_ptr<VIncomeFlow> Clone(
+      std::pmr::memory_resource* memory = std::pmr::get_default_resource()) const;
 
   // A new last layer in the flow's currency, for the caller to fill. The reference, like every
   // layer reference and pointer, holds until the next layer is added or removed.
@@ -102,7 +107,7 @@ class VIncomeFlow {
   // The flat layout of a yield solve reads the layers' terms as a capitalisation works them out.
   friend class VFlatIncome;
 
-  VIncomeFlow(const VIncomeFlow& source);
+  VIncomeFlow(const VIncomeFlow& source, std::pmr::memory_resource* memory);
 
   static int PaymentsPerYear(TYPMethod method);
 
@@ -114,8 +119,8 @@ class VIncomeFlow {
   double LayerYP(const VModelOptions& options, int index, TDateTime date, Rate rate) const;
 
   // Side by side rather than one allocation each: a valuation holds tens of thousands and walks
-  // them in order.
-  std::vector<VIncome> layers_;
+  // them in order. The layers and what they hold are made in the memory the flow was given.
+  std::pmr::vector<VIncome> layers_;
 };
 
 }  // namespace brantor

@@ -1,6 +1,6 @@
 #include "engine/income/income_flow_list.h"
 
-#include <iterator>
+#include <utility>
 
 #include "core/runtime/list_index.h"
 
@@ -9,6 +9,14 @@ namespace brantor {
 VIncomeFlow& VIncomeFlowList::Add(std::unique_ptr<VIncomeFlow> flow) {
   flows_.push_back(std::move(flow));
   return *flows_.back();
+}
+
+VIncomeFlow& VIncomeFlowList::AddFlow(std::string currencyCode) {
+  return Add(std::make_unique<VIncomeFlow>(std::move(currencyCode), &memory_));
+}
+
+VIncomeFlow& VIncomeFlowList::AddCopy(const VIncomeFlow& source) {
+  return Add(source.Clone(&memory_));
 }
 
 VIncomeFlow& VIncomeFlowList::GetItem(int index) {
@@ -43,14 +51,7 @@ void VIncomeFlowList::ScaleAmounts(double factor) {
 
 void VIncomeFlowList::CopyFrom(const VIncomeFlowList& other) {
   flows_.reserve(flows_.size() + other.flows_.size());
-  for (const auto& flow : other.flows_) flows_.push_back(flow->Clone());
-}
-
-void VIncomeFlowList::TakeFrom(VIncomeFlowList& other) {
-  if (&other == this) return;
-  flows_.insert(flows_.end(), std::make_move_iterator(other.flows_.begin()),
-                std::make_move_iterator(other.flows_.end()));
-  other.flows_.clear();
+  for (const auto& flow : other.flows_) flows_.push_back(flow->Clone(&memory_));
 }
 
 double VIncomeFlowList::Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/income/flow_arena.h"
 #include "engine/income/income_flow.h"
 
 namespace brantor {
@@ -17,6 +19,10 @@ class VIncomeFlowList {
   VIncomeFlowList& operator=(const VIncomeFlowList&) = delete;
 
   VIncomeFlow& Add(std::unique_ptr<VIncomeFlow> flow);
+  // A new empty flow whose layers the list holds in its own memory.
+  VIncomeFlow& AddFlow(std::string currencyCode);
+  // A copy of source, its layers in the list's own memory.
+  VIncomeFlow& AddCopy(const VIncomeFlow& source);
   int GetCount() const { return static_cast<int>(flows_.size()); }
   VIncomeFlow& GetItem(int index);
   const VIncomeFlow& GetItem(int index) const;
@@ -26,8 +32,6 @@ class VIncomeFlowList {
   void ScaleAmounts(double factor);
   // Appends a copy of every flow of other in order.
   void CopyFrom(const VIncomeFlowList& other);
-  // Appends every flow of other in order, leaving other empty.
-  void TakeFrom(VIncomeFlowList& other);
   // The sum of the flows' capital values, a flow marked Deduct taking its value off.
   double Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,
                     TWorking working = TWorking::Written);
@@ -36,6 +40,9 @@ class VIncomeFlowList {
   template <typename Action>
   void ForEachFlow(Action action);
 
+  // Declared before the flows, so that it goes after them. Flows added from outside keep
+  // their own memory.
+  VFlowArena memory_;
   std::vector<std::unique_ptr<VIncomeFlow>> flows_;
 };
 

@@ -86,7 +86,7 @@ double VTenureValuation::FillRentSchedule(VTenure& tenure, VRentSchedule& schedu
   double totalERV = 0;
   for (VUnit* unit : property.Units.Items()) {
     if (!unit->Include || !tenure.ContainsUnit(*unit)) continue;
-    buildFlow(*unit, flows.Add(std::make_unique<VIncomeFlow>(property.CurrencyCode)));
+    buildFlow(*unit, flows.AddFlow(property.CurrencyCode));
     totalERV += unit->ERV.Value;
   }
   VSilentProgress progress;

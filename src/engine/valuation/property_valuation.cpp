@@ -18,7 +18,7 @@ namespace brantor {
 namespace {
 
 VIncomeFlow& AddFlow(VIncomeFlowList& flows, const VProperty& property) {
-  return flows.Add(std::make_unique<VIncomeFlow>(property.CurrencyCode));
+  return flows.AddFlow(property.CurrencyCode);
 }
 
 // A head rent valued as a capital deduction has a flow of its own, taken off the units' value.
@@ -55,7 +55,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
   // Building a flow costs far more than copying it, and the rules alone tell the two apart.
   const auto applyRules = [&](const VRules& rules, VIncomeFlow& flow) {
     if (singleYieldIncome != nullptr)
-      rules.Apply(singleYieldIncome->Flows.Add(flow.Clone()), true, date);
+      rules.Apply(singleYieldIncome->Flows.AddCopy(flow), true, date);
     rules.Apply(flow, singleYield, date);
   };
   const VTenureValuation tenureValuation(Options);

@@ -228,7 +228,7 @@ TEST(VIncomeTest, TakeLinesMovesEveryLineInOrder) {
   EXPECT_EQ(layer.RentLines.GetLine(2).Text, "Less Costs");
 }
 
-TEST(VIncomeFlowListTest, OperationsReachExcessFlowsAndTakeFromEmptiesTheSource) {
+TEST(VIncomeFlowListTest, OperationsReachExcessFlows) {
   VIncomeFlowList list;
   VIncomeFlow& flow = list.Add(FlowOf({{D(1, 1, 2008), 120}}));
   flow.SplitExcess(D(1, 1, 2013), 100);
@@ -242,15 +242,46 @@ TEST(VIncomeFlowListTest, OperationsReachExcessFlowsAndTakeFromEmptiesTheSource)
   EXPECT_EQ(flow.ExcessFlow->YPMethod, TYPMethod::QuarterlyInAdvance);
   EXPECT_EQ(flow.ExcessFlow->GetItem(0).Rent, 40);
   EXPECT_EQ(flow.GetItem(0).Rent, 240);
+}
 
-  VIncomeFlowList other;
-  other.Add(FlowOf({}));
-  other.Add(FlowOf({}));
-  VIncomeFlow* second = &other.GetItem(1);
-  list.TakeFrom(other);
-  EXPECT_EQ(other.GetCount(), 0);
-  ASSERT_EQ(list.GetCount(), 3);
-  EXPECT_EQ(&list.GetItem(2), second);
+// A list holds the layers of the flows it makes or copies in its own memory: a copy must not
+// lean on the list it came from, which a valuation frees first.
+TEST(VIncomeFlowListTest, CopiesKeepEveryLayerWhenTheSourceListGoes) {
+  VIncomeFlowList copies;
+  {
+    VIncomeFlowList source;
+    VIncomeFlow& flow = source.AddFlow("GBP");
+    flow.Name = "Unit 1";
+    for (int year = 2008; year < 2048; ++year) {
+      VIncome& layer = flow.AddLayer();
+      layer.Date = D(1, 1, year);
+      layer.Rent = 1000.0 * year;
+      layer.AddLine("Rent from " + std::to_string(year), std::to_string(year));
+      layer.Costs.Add({nullptr, 1, 5.0 * year});
+    }
+    flow.SplitExcess(D(1, 1, 2030), 2020000);
+    copies.AddCopy(flow);
+    copies.CopyFrom(source);
+  }
+  ASSERT_EQ(copies.GetCount(), 2);
+  for (int index = 0; index < copies.GetCount(); ++index) {
+    const VIncomeFlow& copy = copies.GetItem(index);
+    EXPECT_EQ(copy.Name, "Unit 1");
+    ASSERT_EQ(copy.GetCount(), 40);
+    for (int i = 0; i < copy.GetCount(); ++i) {
+      const VIncome& layer = copy.GetItem(i);
+      const int year = 2008 + i;
+      EXPECT_EQ(layer.Rent, 1000.0 * year);
+      ASSERT_EQ(layer.RentLines.GetCount(), year > 2020 ? 2 : 1);
+      EXPECT_EQ(layer.RentLines.GetLine(0).Text, "Rent from " + std::to_string(year));
+      EXPECT_EQ(layer.RentLines.GetLine(0).AmountText, std::to_string(year));
+      ASSERT_EQ(layer.Costs.GetCount(), 1);
+      EXPECT_EQ(layer.Costs.GetItem(0).Amount, 5.0 * year);
+    }
+    ASSERT_NE(copy.ExcessFlow, nullptr);
+    EXPECT_EQ(copy.ExcessFlow->GetCount(), 27);
+    EXPECT_EQ(copy.ExcessFlow->GetItem(26).Rent, 2047000 - 2020000);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,21 @@ struct VLine {
 // so a list keeps them in one buffer, each text after its length, rather than two strings a line.
 class VLineList {
  public:
-  explicit VLineList(std::string currencyCode = {}) : CurrencyCode(std::move(currencyCode)) {}
+  // The lines' memory may come from the arena of what holds the list.
+  using allocator_type = std::pmr::polymorphic_allocator<char>;
+
+  explicit VLineList(std::string currencyCode = {}, const allocator_type& allocator = {})
+      : CurrencyCode(std::move(currencyCode)), data_(allocator) {}
+  VLineList(const VLineList& source, const allocator_type& allocator)
+      : CurrencyCode(source.CurrencyCode), data_(source.data_, allocator), count_(source.count_) {}
+  VLineList(VLineList&& source, const allocator_type& allocator)
+      : CurrencyCode(std::move(source.CurrencyCode)),
+        data_(std::move(source.data_), allocator),
+        count_(source.count_) {}
+  VLineList(const VLineList&) = default;
+  VLineList(VLineList&&) noexcept = default;
+  VLineList& operator=(const VLineList&) = default;
+  VLineList& operator=(VLineList&&) = default;
 
   int GetCount() const { return count_; }
   // An index outside the lines raises "List index out of bounds (index)".
@@ -35,7 +50,7 @@ class VLineList {
  private:
   void Append(std::string_view text);
 
-  std::string data_;
+  std::pmr::string data_;
   int count_ = 0;
 };
 
