@@ -56,8 +56,9 @@ void ReportSize(benchmark::State& state, int properties) {
 }
 
 // Every size runs the same way: one valuation untimed, which warms the caches and the allocator
-// and is the one whose memory is counted, then the same number of timed ones.
-constexpr int kTimedRuns = 3;
+// and is the one whose memory is counted, then timed ones for at least this long, so that a small
+// portfolio is timed over as many valuations as a large one takes time and its figure is as steady.
+constexpr double kTimedSeconds = 1.5;
 
 // The whole portfolio valued as one investment, as for a fund's valuation.
 void BM_PortfolioValuation(benchmark::State& state) {
@@ -93,7 +94,7 @@ BENCHMARK(BM_PortfolioValuation)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
-    ->Iterations(kTimedRuns)
+    ->MinTime(kTimedSeconds)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -136,7 +137,7 @@ BENCHMARK(BM_PropertyValuations)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
-    ->Iterations(kTimedRuns)
+    ->MinTime(kTimedSeconds)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
