@@ -17,8 +17,7 @@ namespace brantor {
 // with the explanation lines of both steps.
 class VIncome {
  public:
-  // The memory of the lines and deductions may come from the arena of the flow holding the
-  // layer.
+  // The lines and deductions may be made in the memory of the list holding the layer's flow.
   using allocator_type = std::pmr::polymorphic_allocator<char>;
 
   explicit VIncome(const std::string& currencyCode, const allocator_type& allocator = {})

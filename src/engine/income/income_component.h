@@ -17,7 +17,7 @@ struct VIncomeItem {
 // The head rents, or the costs, of one income layer, with their running total.
 class VIncomeComponent {
  public:
-  // The items' memory may come from the arena of the flow holding the layer.
+  // The items may be made in the memory of the list holding the layer's flow.
   using allocator_type = std::pmr::polymorphic_allocator<VIncomeItem>;
 
   explicit VIncomeComponent(const allocator_type& allocator = {}) : items_(allocator) {}
