@@ -46,8 +46,7 @@ void AppendPeriod(std::string& text, const VPeriod& period) {
 // Copying and moving into other memory take the same fields; a moved source gives up its texts.
 template <typename Source>
 VIncome::VIncome(Source&& source, const allocator_type& allocator, InMemory /*unused*/)
-    : CurrencyCode(std::forward<Source>(source).CurrencyCode),
-      RentLines(std::forward<Source>(source).RentLines, allocator),
+    : RentLines(std::forward<Source>(source).RentLines, allocator),
       CapitalisationLines(std::forward<Source>(source).CapitalisationLines, allocator),
       Date(source.Date),
       Event(std::forward<Source>(source).Event),

@@ -21,8 +21,7 @@ class VIncome {
   using allocator_type = std::pmr::polymorphic_allocator<char>;
 
   explicit VIncome(const std::string& currencyCode, const allocator_type& allocator = {})
-      : CurrencyCode(currencyCode),
-        RentLines(currencyCode, allocator),
+      : RentLines(currencyCode, allocator),
         CapitalisationLines(currencyCode, allocator),
         HeadRents(allocator),
         Costs(allocator) {}
@@ -55,8 +54,7 @@ class VIncome {
   // last rate's text. caption is room for the captions, kept from one layer to the next.
   void AddCapitalisationLines(VLineList& lines, VLastText& rates, std::string& caption) const;
 
-  std::string CurrencyCode;
-  VLineList RentLines;
+  VLineList RentLines;  // its currency is the layer's
   VLineList CapitalisationLines;
   TDateTime Date = kEmptyDate;
   std::string Event;
