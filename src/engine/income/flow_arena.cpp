@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <new>
 
 namespace brantor {
@@ -34,6 +35,8 @@ void* VFlowArena::do_allocate(std::size_t bytes, std::size_t alignment) {
 }
 
 void VFlowArena::AddBlock(std::size_t bytes, std::size_t alignment) {
+  if (bytes > std::numeric_limits<std::size_t>::max() - alignment - sizeof(Block))
+    throw std::bad_alloc();
   const std::size_t room = std::max(nextBlock_, bytes + alignment);
   nextBlock_ = std::min(nextBlock_ * 2, kLargestBlock);
   auto* block = static_cast<Block*>(::operator new(sizeof(Block) + room));

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,15 @@ TEST(VFlowArenaTest, HandsOutAlignedPiecesThatNeverOverlap) {
             [](const Piece& a, const Piece& b) { return a.Start < b.Start; });
   for (std::size_t i = 1; i < pieces.size(); ++i)
     EXPECT_LE(pieces[i - 1].Start + pieces[i - 1].Bytes, pieces[i].Start);
+}
+
+// A request no block could hold fails as running out of memory would, rather than handing out
+// a piece smaller than asked for.
+TEST(VFlowArenaTest, ARequestBeyondAnyBlockFails) {
+  VFlowArena arena;
+  arena.allocate(100, 8);
+  EXPECT_THROW(arena.allocate(std::numeric_limits<std::size_t>::max() - 4, 8), std::bad_alloc);
+  EXPECT_NE(arena.allocate(100, 8), nullptr);
 }
 
 TEST(VFlowArenaTest, IsEqualOnlyToItself) {
