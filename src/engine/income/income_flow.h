@@ -28,8 +28,7 @@ class VIncomeFlow {
       : CurrencyCode(std::move(currencyCode)), layers_(memory) {}
   VIncomeFlow& operator=(const VIncomeFlow&) = delete;
   // A copy of the settings, the layers and the excess flow, whose layers are held in memory.
-  std::unique_ptr<VIncomeFlow> Clone(
-      std::pmr::memory_resource* memory = std::pmr::get_default_resource()) const;
+  std::unique_ptr<VIncomeFlow> Clone(std::pmr::memory_resource* memory) const;
 
   // A new last layer in the flow's currency, for the caller to fill. The reference, like every
   // layer reference and pointer, holds until the next layer is added or removed.

@@ -51,7 +51,7 @@ void VIncomeFlowList::ScaleAmounts(double factor) {
 
 void VIncomeFlowList::CopyFrom(const VIncomeFlowList& other) {
   flows_.reserve(flows_.size() + other.flows_.size());
-  for (const auto& flow : other.flows_) flows_.push_back(flow->Clone(&memory_));
+  for (const auto& flow : other.flows_) AddCopy(*flow);
 }
 
 double VIncomeFlowList::Capitalise(const VModelOptions& options, TDateTime date, double ratePercent,

@@ -68,7 +68,8 @@ void VUnitIncome::AddHeadRent(VIncome& layer, TDateTime date, double rent, doubl
       CreateHeadRentCalculator(*tenure->HeadLease, ERV, RentalProfile);
   const bool written = Working == TWorking::Written;
   std::optional<VLineList> lines;
-  if (written && Options.ReportOptions.ValuationHeadRentDetail) lines.emplace(layer.RentLines.CurrencyCode);
+  if (written && Options.ReportOptions.ValuationHeadRentDetail)
+    lines.emplace(layer.RentLines.CurrencyCode);
   const double amount = calculator->Calculate(lines ? &*lines : nullptr, date, rent, share);
   layer.HeadRents.Add({tenure, share, amount});
   if (!written) return;

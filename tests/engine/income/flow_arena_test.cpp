@@ -46,9 +46,10 @@ TEST(VFlowArenaTest, HandsOutAlignedPiecesThatNeverOverlap) {
   }
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
-    EXPECT_TRUE(std::all_of(piece.Start, piece.Start + piece.Bytes, [&](std::byte value) {
-      return value == static_cast<std::byte>(i % 251);
-    })) << "piece " << i;
+    EXPECT_TRUE(
+        std::all_of(piece.Start, piece.Start + piece.Bytes,
+                    [&](std::byte value) { return value == static_cast<std::byte>(i % 251); }))
+        << "piece " << i;
   }
   std::sort(pieces.begin(), pieces.end(),
             [](const Piece& a, const Piece& b) { return a.Start < b.Start; });
