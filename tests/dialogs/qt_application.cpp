@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "dialogs/application_style.h"
+#include "ui/application_style.h"
 #ifdef BRANTOR_GUARDED_APPLICATION
 #include "app/guarded_application.h"
 #endif

@@ -1,4 +1,4 @@
-#include "dialogs/application_style.h"
+#include "ui/application_style.h"
 
 #include <QApplication>
 
