@@ -15,7 +15,7 @@
 #include "core/model/container/data.h"
 #include "core/options/options.h"
 #include "core/runtime/command_line.h"
-#include "dialogs/application_style.h"
+#include "ui/application_style.h"
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
 #include "views/brantor_system.h"
