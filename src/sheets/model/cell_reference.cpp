@@ -1,0 +1,44 @@
+#include "sheets/model/cell_reference.h"
+
+namespace brantor {
+
+namespace {
+
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+void SkipDollar(std::string_view text, std::size_t& at) {
+  if (at < text.size() && text[at] == '$') ++at;
+}
+
+}  // namespace
+
+bool ParseCellReference(std::string_view text, CellReference& cell) {
+  std::size_t at = 0;
+  SkipDollar(text, at);
+  int column = 0;
+  const std::size_t lettersStart = at;
+  for (; at < text.size() && IsLetter(text[at]); ++at) {
+    if (at - lettersStart == 3) return false;
+    column = column * 26 + ((text[at] | 0x20) - 'a' + 1);
+  }
+  if (at == lettersStart) return false;
+  SkipDollar(text, at);
+  int row = 0;
+  const std::size_t digitsStart = at;
+  for (; at < text.size() && IsDigit(text[at]); ++at) {
+    if (at - digitsStart == 7) return false;
+    row = row * 10 + (text[at] - '0');
+  }
+  if (at == digitsStart || at != text.size()) return false;
+  if (column > kMaxSheetColumns || row < 1 || row > kMaxSheetRows) return false;
+  cell = {column, row};
+  return true;
+}
+
+}  // namespace brantor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace brantor {
+
+// The largest sheet a workbook file can hold.
+inline constexpr int kMaxSheetColumns = 16384;
+inline constexpr int kMaxSheetRows = 1048576;
+
+// A cell's column and row, numbered from 1.
+struct CellReference {
+  int Column = 0;
+  int Row = 0;
+};
+
+// Reads "E22" or "$E$22"; false for anything else or a cell outside the largest sheet.
+bool ParseCellReference(std::string_view text, CellReference& cell);
+
+}  // namespace brantor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace brantor {
+
+class VPaths;
+class Workbook;
+
+// Saves the workbook as fileName: it is written in full first, then takes the name at once, so
+// a failed save leaves an earlier file of that name as it was. Raises EVError naming the file
+// and the reason when it cannot be saved.
+void SaveWorkbook(const Workbook& workbook, const std::string& fileName, const VPaths& paths);
+
+// Writes the workbook to a new file of its own in the temporary folder, readable by the user
+// alone, for the desktop to open; answers its name. Raises EVError when it cannot be written.
+std::string WriteTemporaryWorkbook(const Workbook& workbook, const VPaths& paths);
+
+}  // namespace brantor

@@ -1,0 +1,293 @@
+#include "sheets/xlsx/workbook_reader.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/runtime/error.h"
+#include "core/runtime/regular_file.h"
+#include "core/runtime/text_conversions.h"
+#include "sheets/model/cell_reference.h"
+#include "sheets/xlsx/zip_package.h"
+
+namespace brantor {
+
+namespace {
+
+// Column ranges wider than this set the default of the whole sheet, not a width of their own.
+constexpr int kMaxWidthRange = 256;
+
+[[noreturn]] void RaiseUnreadable(const std::string& reason) {
+  RaiseError("The workbook cannot be read: " + reason);
+}
+
+pugi::xml_document Parse(const ZipPackage& package, const std::string& part, bool required) {
+  pugi::xml_document document;
+  const std::optional<std::string> bytes = package.Read(part);
+  if (!bytes) {
+    if (required) RaiseUnreadable("it has no \"" + part + "\"");
+    return document;
+  }
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (!parsed) RaiseUnreadable("\"" + part + "\": " + parsed.description());
+  return document;
+}
+
+// The folder of a part, with its "/".
+std::string FolderOf(const std::string& part) {
+  const std::size_t slash = part.rfind('/');
+  return slash == std::string::npos ? "" : part.substr(0, slash + 1);
+}
+
+// A relationship's target as a part name: absolute from the package root, else from folder.
+std::string PartOf(const std::string& folder, std::string_view target) {
+  if (target.starts_with('/')) return std::string(target.substr(1));
+  return folder + std::string(target);
+}
+
+// The relationships of a part, by id, as part names; and by the end of their type.
+struct Relationships {
+  std::map<std::string, std::string> byId;
+  std::map<std::string, std::string> byType;
+};
+
+Relationships ReadRelationships(const ZipPackage& package, const std::string& part) {
+  const std::string folder = FolderOf(part);
+  const pugi::xml_document document =
+      Parse(package, folder + "_rels/" + part.substr(folder.size()) + ".rels", false);
+  Relationships relationships;
+  for (const pugi::xml_node relationship : document.child("Relationships").children()) {
+    const std::string target = PartOf(folder, relationship.attribute("Target").value());
+    relationships.byId[relationship.attribute("Id").value()] = target;
+    const std::string_view type = relationship.attribute("Type").value();
+    relationships.byType.emplace(std::string(type.substr(type.rfind('/') + 1)), target);
+  }
+  return relationships;
+}
+
+std::string FindPart(const Relationships& relationships, const std::string& type,
+                     const std::string& fallback) {
+  const auto found = relationships.byType.find(type);
+  return found == relationships.byType.end() ? fallback : found->second;
+}
+
+// The text of a string item: its own text, or its runs' texts joined; phonetic runs left out.
+std::string StringItemText(const pugi::xml_node item) {
+  if (const pugi::xml_node text = item.child("t")) return text.text().get();
+  std::string joined;
+  for (const pugi::xml_node run : item.children("r")) joined += run.child("t").text().get();
+  return joined;
+}
+
+std::vector<std::string> ReadSharedStrings(const ZipPackage& package, const std::string& part) {
+  const pugi::xml_document document = Parse(package, part, false);
+  std::vector<std::string> strings;
+  for (const pugi::xml_node item : document.child("sst").children("si")) {
+    strings.push_back(StringItemText(item));
+  }
+  return strings;
+}
+
+// The formats every workbook knows without listing them.
+std::string BuiltInNumberFormat(unsigned id) {
+  static const std::map<unsigned, std::string> kFormats = {
+      {1, "0"},       {2, "0.00"},         {3, "#,##0"},     {4, "#,##0.00"},  {9, "0%"},
+      {10, "0.00%"},  {11, "0.00E+00"},    {14, "mm-dd-yy"}, {15, "d-mmm-yy"}, {16, "d-mmm"},
+      {17, "mmm-yy"}, {22, "m/d/yy h:mm"}, {49, "@"}};
+  const auto found = kFormats.find(id);
+  return found == kFormats.end() ? "" : found->second;
+}
+
+std::uint32_t ColourOf(const pugi::xml_node colour) {
+  const char* rgb = colour.attribute("rgb").value();
+  if (*rgb == '\0') return kNoFill;
+  return static_cast<std::uint32_t>(std::strtoul(rgb, nullptr, 16) & 0xFFFFFF);
+}
+
+THorizontalAlignment AlignmentOf(std::string_view horizontal) {
+  if (horizontal == "left") return THorizontalAlignment::Left;
+  if (horizontal == "right") return THorizontalAlignment::Right;
+  if (horizontal == "center") return THorizontalAlignment::Centre;
+  return THorizontalAlignment::General;
+}
+
+template <typename T>
+T ItemOr(const std::vector<T>& items, unsigned index, T otherwise) {
+  return index < items.size() ? items[index] : otherwise;
+}
+
+// The style of each cell format the sheets refer to, by index.
+std::vector<CellStyle> ReadStyles(const ZipPackage& package, const std::string& part) {
+  const pugi::xml_document document = Parse(package, part, false);
+  const pugi::xml_node sheet = document.child("styleSheet");
+  std::map<unsigned, std::string> numberFormats;
+  for (const pugi::xml_node format : sheet.child("numFmts").children("numFmt")) {
+    numberFormats[format.attribute("numFmtId").as_uint()] = format.attribute("formatCode").value();
+  }
+  struct Font {
+    std::string name;
+    unsigned style = 0;
+  };
+  std::vector<Font> fonts;
+  for (const pugi::xml_node font : sheet.child("fonts").children("font")) {
+    const auto on = [&](const char* name) {
+      const pugi::xml_node flag = font.child(name);
+      return flag && flag.attribute("val").as_bool(true);
+    };
+    fonts.push_back({font.child("name").attribute("val").value(),
+                     (on("b") ? kBold : 0) | (on("i") ? kItalic : 0) | (on("u") ? kUnderline : 0)});
+  }
+  std::vector<std::uint32_t> fills;
+  for (const pugi::xml_node fill : sheet.child("fills").children("fill")) {
+    const pugi::xml_node pattern = fill.child("patternFill");
+    fills.push_back(std::string_view(pattern.attribute("patternType").value()) == "solid"
+                        ? ColourOf(pattern.child("fgColor"))
+                        : kNoFill);
+  }
+  std::vector<bool> borders;
+  for (const pugi::xml_node border : sheet.child("borders").children("border")) {
+    borders.push_back(*border.child("left").attribute("style").value() != '\0');
+  }
+  std::vector<CellStyle> styles;
+  for (const pugi::xml_node xf : sheet.child("cellXfs").children("xf")) {
+    CellStyle style;
+    const unsigned formatId = xf.attribute("numFmtId").as_uint();
+    const auto custom = numberFormats.find(formatId);
+    style.NumberFormat =
+        custom != numberFormats.end() ? custom->second : BuiltInNumberFormat(formatId);
+    const Font font = ItemOr(fonts, xf.attribute("fontId").as_uint(), Font{});
+    style.FontName = font.name;
+    style.FontStyle = font.style;
+    style.Fill = ItemOr(fills, xf.attribute("fillId").as_uint(), kNoFill);
+    style.Border = ItemOr(borders, xf.attribute("borderId").as_uint(), false);
+    style.Alignment = AlignmentOf(xf.child("alignment").attribute("horizontal").value());
+    styles.push_back(style);
+  }
+  return styles;
+}
+
+// The names of the first font, which cells without a font of their own show, is left out so
+// that such cells read back with no font name, as they were written.
+void DropDefaultFontName(std::vector<CellStyle>& styles) {
+  if (styles.empty()) return;
+  const std::string defaultFont = styles.front().FontName;
+  for (CellStyle& style : styles) {
+    if (style.FontName == defaultFont) style.FontName.clear();
+  }
+}
+
+struct SharedParts {
+  std::vector<std::string> strings;
+  std::vector<CellStyle> styles;
+};
+
+void ReadCell(const pugi::xml_node cell, CellReference at, const SharedParts& shared,
+              Worksheet& sheet) {
+  const std::string_view type = cell.attribute("t").value();
+  const char* value = cell.child("v").text().get();
+  const pugi::xml_node formula = cell.child("f");
+  double number = 0;
+  const bool numeric = TryTextToFloat(value, number);
+  if (formula && *formula.text().get() != '\0') {
+    const std::string text = std::string("=") + formula.text().get();
+    if (numeric && (type.empty() || type == "n")) {
+      sheet.SetFormulaWithResult(at.Column, at.Row, text, number);
+    } else {
+      sheet.SetFormula(at.Column, at.Row, text);
+    }
+  } else if (type == "s") {
+    const unsigned index = cell.child("v").text().as_uint(~0u);
+    sheet.SetText(at.Column, at.Row, index < shared.strings.size() ? shared.strings[index] : "");
+  } else if (type == "inlineStr") {
+    sheet.SetText(at.Column, at.Row, StringItemText(cell.child("is")));
+  } else if (type == "str" || type == "e") {
+    sheet.SetText(at.Column, at.Row, value);
+  } else if (numeric) {
+    sheet.SetNumber(at.Column, at.Row, number);
+  }
+  const pugi::xml_attribute style = cell.attribute("s");
+  if (style && style.as_uint() < shared.styles.size()) {
+    sheet.SetStyle(at.Column, at.Row, shared.styles[style.as_uint()]);
+  }
+}
+
+// A file holds a column's width with the padding of the default font (5 pixels of a 7-pixel
+// digit) included; the sheet holds the characters shown, as it was given them.
+double CharacterWidth(double fileWidth) {
+  const double pixels = std::round(fileWidth * 7);
+  return pixels > 12 ? (pixels - 5) / 7 : pixels / 12;
+}
+
+void ReadColumnWidths(const pugi::xml_node columns, Worksheet& sheet) {
+  for (const pugi::xml_node column : columns.children("col")) {
+    const int first = column.attribute("min").as_int();
+    const int last = column.attribute("max").as_int();
+    if (first < 1 || last < first || last - first >= kMaxWidthRange) continue;
+    for (int col = first; col <= last; ++col) {
+      sheet.SetColumnWidth(col, CharacterWidth(column.attribute("width").as_double()));
+    }
+  }
+}
+
+void ReadSheet(const ZipPackage& package, const std::string& part, const SharedParts& shared,
+               Worksheet& sheet) {
+  const pugi::xml_document document = Parse(package, part, true);
+  const pugi::xml_node root = document.child("worksheet");
+  ReadColumnWidths(root.child("cols"), sheet);
+  int row = 0;
+  for (const pugi::xml_node rowNode : root.child("sheetData").children("row")) {
+    row = rowNode.attribute("r").as_int(row + 1);
+    int col = 0;
+    for (const pugi::xml_node cell : rowNode.children("c")) {
+      CellReference at{col + 1, row};
+      const pugi::xml_attribute reference = cell.attribute("r");
+      if (reference && !ParseCellReference(reference.value(), at)) {
+        RaiseUnreadable("\"" + part + "\" has a cell at \"" + reference.value() + "\"");
+      }
+      col = at.Column;
+      ReadCell(cell, at, shared, sheet);
+    }
+  }
+}
+
+}  // namespace
+
+Workbook ReadWorkbook(std::string_view bytes) {
+  const ZipPackage package(bytes);
+  const std::string workbookPart =
+      FindPart(ReadRelationships(package, ""), "officeDocument", "xl/workbook.xml");
+  const Relationships parts = ReadRelationships(package, workbookPart);
+  const std::string folder = FolderOf(workbookPart);
+  SharedParts shared{
+      ReadSharedStrings(package, FindPart(parts, "sharedStrings", folder + "sharedStrings.xml")),
+      ReadStyles(package, FindPart(parts, "styles", folder + "styles.xml"))};
+  DropDefaultFontName(shared.styles);
+
+  const pugi::xml_document document = Parse(package, workbookPart, true);
+  Workbook workbook;
+  for (const pugi::xml_node entry : document.child("workbook").child("sheets").children("sheet")) {
+    const auto part = parts.byId.find(entry.attribute("r:id").value());
+    if (part == parts.byId.end()) {
+      RaiseUnreadable(std::string("the sheet \"") + entry.attribute("name").value() +
+                      "\" has no part");
+    }
+    Worksheet& sheet = workbook.AddWorksheet(kMaxSheetColumns);
+    sheet.SetName(entry.attribute("name").value());
+    ReadSheet(package, part->second, shared, sheet);
+  }
+  return workbook;
+}
+
+Workbook ReadWorkbookFile(const std::string& fileName) {
+  const VFileBytes file = ReadRegularFile(fileName);
+  if (!file.Exists) RaiseError("\"" + fileName + "\" does not exist");
+  if (!file.Error.empty()) RaiseError("Cannot read \"" + fileName + "\": " + file.Error);
+  return ReadWorkbook(file.Bytes);
+}
+
+}  // namespace brantor

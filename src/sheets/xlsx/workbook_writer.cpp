@@ -1,0 +1,156 @@
+#include "sheets/xlsx/workbook_writer.h"
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/runtime/error.h"
+#include "sheets/model/formula_result.h"
+#include "sheets/model/workbook.h"
+
+namespace brantor {
+
+namespace {
+
+// The longest text a cell holds, in bytes as the library counts it.
+constexpr std::size_t kMaxCellText = 32767;
+
+std::string_view CellText(std::string_view text) {
+  if (text.size() <= kMaxCellText) return text;
+  std::size_t end = kMaxCellText;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+std::uint8_t AlignmentOf(THorizontalAlignment alignment) {
+  switch (alignment) {
+    case THorizontalAlignment::Left:
+      return LXW_ALIGN_LEFT;
+    case THorizontalAlignment::Right:
+      return LXW_ALIGN_RIGHT;
+    case THorizontalAlignment::Centre:
+      return LXW_ALIGN_CENTER;
+    case THorizontalAlignment::General:
+      break;
+  }
+  return LXW_ALIGN_NONE;
+}
+
+// One library format per distinct style, shared by every sheet of the workbook.
+class Formats {
+ public:
+  explicit Formats(lxw_workbook* book) : book_(book) {}
+
+  lxw_format* For(const CellStyle& style) {
+    if (style == CellStyle{}) return nullptr;
+    lxw_format*& format = formats_[style];
+    if (format == nullptr) format = Make(style);
+    return format;
+  }
+
+ private:
+  lxw_format* Make(const CellStyle& style) {
+    lxw_format* format = workbook_add_format(book_);
+    if (format == nullptr) RaiseError("Out of memory for a cell format");
+    if (!style.NumberFormat.empty()) format_set_num_format(format, style.NumberFormat.c_str());
+    if (!style.FontName.empty()) format_set_font_name(format, style.FontName.c_str());
+    if ((style.FontStyle & kBold) != 0) format_set_bold(format);
+    if ((style.FontStyle & kItalic) != 0) format_set_italic(format);
+    if ((style.FontStyle & kUnderline) != 0) format_set_underline(format, LXW_UNDERLINE_SINGLE);
+    if (style.Fill != kNoFill) {
+      format_set_pattern(format, LXW_PATTERN_SOLID);
+      format_set_bg_color(format, style.Fill);
+    }
+    if (style.Alignment != THorizontalAlignment::General) {
+      format_set_align(format, AlignmentOf(style.Alignment));
+    }
+    if (style.Border) format_set_border(format, LXW_BORDER_THIN);
+    return format;
+  }
+
+  lxw_workbook* book_;
+  std::map<CellStyle, lxw_format*> formats_;
+};
+
+void Check(lxw_error error, const char* what) {
+  if (error != LXW_NO_ERROR) RaiseError(std::string(what) + ": " + lxw_strerror(error));
+}
+
+void WriteCell(lxw_worksheet* sheet, const Worksheet& source, int row, const SheetCell& cell,
+               lxw_format* format) {
+  const auto r = static_cast<lxw_row_t>(row - 1);
+  const auto c = static_cast<lxw_col_t>(cell.Column - 1);
+  switch (cell.Kind) {
+    case TCellKind::Text: {
+      const std::string text(CellText(source.TextOf(cell)));
+      Check(worksheet_write_string(sheet, r, c, text.c_str(), format), "A text cell");
+      return;
+    }
+    case TCellKind::Number:
+      if (std::isfinite(cell.Number)) {
+        Check(worksheet_write_number(sheet, r, c, cell.Number, format), "A number cell");
+      } else {
+        // A spreadsheet holds no infinity or NaN: the cell shows the error a formula would.
+        Check(worksheet_write_string(sheet, r, c, "#NUM!", format), "A number cell");
+      }
+      return;
+    case TCellKind::Formula: {
+      const std::string formula(CellText(source.TextOf(cell)));
+      const std::optional<double> result = FormulaResult(source, cell);
+      Check(result && std::isfinite(*result)
+                ? worksheet_write_formula_num(sheet, r, c, formula.c_str(), format, *result)
+                : worksheet_write_formula(sheet, r, c, formula.c_str(), format),
+            "A formula cell");
+      return;
+    }
+    case TCellKind::Empty:
+      if (format != nullptr) Check(worksheet_write_blank(sheet, r, c, format), "A blank cell");
+      return;
+  }
+}
+
+void WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& source,
+                const std::string& name) {
+  lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
+  if (sheet == nullptr) RaiseError("The sheet name \"" + name + "\" is refused");
+  for (const auto& [col, width] : source.ColumnWidths()) {
+    const auto c = static_cast<lxw_col_t>(col - 1);
+    Check(worksheet_set_column(sheet, c, c, width, nullptr), "A column width");
+  }
+  std::vector<lxw_format*> byStyle;
+  source.ForEachCell([&](int row, const SheetCell& cell) {
+    if (cell.Style >= byStyle.size()) byStyle.resize(cell.Style + 1, nullptr);
+    lxw_format*& format = byStyle[cell.Style];
+    if (format == nullptr) format = formats.For(source.StyleOf(cell));
+    WriteCell(sheet, source, row, cell, format);
+  });
+}
+
+}  // namespace
+
+void WriteWorkbookFile(const Workbook& workbook, const std::string& fileName) {
+  // Rows are written in order, so the library can put each away as the next begins.
+  lxw_workbook_options options{
+      .constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE};
+  lxw_workbook* book = workbook_new_opt(fileName.c_str(), &options);
+  if (book == nullptr) RaiseError("Cannot write \"" + fileName + "\": out of memory");
+  try {
+    Formats formats(book);
+    const std::vector<std::string> names = workbook.SheetNames();
+    for (int i = 0; i < workbook.SheetCount(); ++i) {
+      WriteSheet(book, formats, workbook.Sheet(i), names[static_cast<std::size_t>(i)]);
+    }
+  } catch (const EVError& error) {
+    lxw_workbook_free(book);
+    RaiseError("Cannot write \"" + fileName + "\": " + error.what());
+  }
+  const lxw_error closed = workbook_close(book);
+  if (closed != LXW_NO_ERROR) {
+    RaiseError("Cannot write \"" + fileName + "\": " + lxw_strerror(closed));
+  }
+}
+
+}  // namespace brantor

@@ -1,0 +1,70 @@
+#include "sheets/xlsx/zip_package.h"
+
+#include <zip.h>
+
+#include "core/runtime/error.h"
+
+namespace brantor {
+
+namespace {
+
+// A deflated part can claim far more than it holds; no sheet the program reads comes near this.
+constexpr zip_int64_t kMaxPartBytes = zip_int64_t{256} << 20;
+
+[[noreturn]] void RaiseUnreadable(const std::string& reason) {
+  RaiseError("The workbook cannot be read: " + reason);
+}
+
+struct FileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+}  // namespace
+
+ZipPackage::ZipPackage(std::string_view bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  archive_ = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (archive_ == nullptr) {
+    if (source != nullptr) zip_source_free(source);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    RaiseUnreadable(reason);
+  }
+  zip_error_fini(&error);
+}
+
+ZipPackage::~ZipPackage() {
+  zip_discard(archive_);
+}
+
+std::optional<std::string> ZipPackage::Read(const std::string& name) const {
+  const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
+  if (index < 0) return std::nullopt;
+  const auto at = static_cast<zip_uint64_t>(index);
+  zip_stat_t stat;
+  if (zip_stat_index(archive_, at, 0, &stat) < 0) RaiseUnreadable(zip_strerror(archive_));
+  // Refused before opening: the library leaks what it set up for a part it then cannot read.
+  if (((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) ||
+      ((stat.valid & ZIP_STAT_COMP_METHOD) &&
+       !zip_compression_method_supported(stat.comp_method, 0))) {
+    RaiseUnreadable("\"" + name + "\" is stored in a way that cannot be read");
+  }
+  const std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_, at, 0));
+  if (!file) RaiseUnreadable(zip_strerror(archive_));
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+    if (read == 0) break;
+    if (read < 0) RaiseUnreadable("\"" + name + "\": " + zip_file_strerror(file.get()));
+    if (static_cast<zip_int64_t>(bytes.size()) + read > kMaxPartBytes) {
+      RaiseUnreadable("\"" + name + "\" is too large");
+    }
+    bytes.append(buffer, static_cast<std::size_t>(read));
+  }
+  return bytes;
+}
+
+}  // namespace brantor

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "core/runtime/error.h"
+#include "files/container/zip_archive.h"
+#include "sheet_files.h"
+#include "sheets/model/workbook.h"
+#include "sheets/xlsx/workbook_files.h"
+#include "sheets/xlsx/workbook_reader.h"
+#include "sheets/xlsx/workbook_writer.h"
+
+namespace brantor {
+namespace {
+
+using testing::CsvOf;
+using testing::TestPaths;
+
+// Two sheets of every kind of cell and style the reports write.
+Workbook SampleWorkbook() {
+  Workbook workbook;
+  Worksheet& first = workbook.AddWorksheet();
+  first.SetName("Cashflow");
+  first.SetText(1, 1, "Period");
+  first.SetFontStyle(1, 1, kBold);
+  first.SetAlignment(1, 1, THorizontalAlignment::Centre);
+  first.SetNumberFormat(1, 1, "@");
+  first.SetText(2, 1, "2010");  // a header that looks like a number stays text
+  first.SetNumberFormat(2, 1, "@");
+  first.SetNumber(2, 2, 1234.5);
+  first.SetNumberFormat(2, 2, "#,##0");
+  first.SetColour(2, 2, 36);
+  first.SetNumber(2, 3, -0.065);
+  first.SetNumberFormat(2, 3, "0.000%");
+  first.SetFontStyle(2, 3, kItalic | kUnderline);
+  first.SetAlignment(2, 3, THorizontalAlignment::Right);
+  first.SetBorder(2, 3);
+  first.SetFormula(2, 4, "=SUM(B2:B3)");
+  first.SetFontStyle(2, 4, kBold);
+  first.SetDate(3, 2, 40179);  // 1 January 2010
+  first.SetText(3, 3, "Caf\xC3\xA9 & <Bar>");
+  first.SetRangeColour(4, 5, 35, 4, 5);  // a styled empty cell
+  first.SetRangeFontName(1, 1, "Gill Sans MT", 1000, 255);
+  first.SetColumnWidth(1, 20);
+  first.SetColumnWidth(3, 2);
+  Worksheet& second = workbook.AddWorksheet();
+  second.SetText(1, 1, "second");
+  return workbook;
+}
+
+const SheetCell& CellOf(const Worksheet& sheet, int col, int row) {
+  const SheetCell* cell = sheet.CellAt(col, row);
+  if (cell == nullptr) throw std::runtime_error("no cell");
+  return *cell;
+}
+
+TEST(WorkbookFileTest, AWorkbookReadsBackAsItWasWritten) {
+  TestPaths paths;
+  const std::string fileName = paths.PathOf("sample.xlsx");
+  WriteWorkbookFile(SampleWorkbook(), fileName);
+  const Workbook read = ReadWorkbookFile(fileName);
+
+  ASSERT_EQ(read.SheetCount(), 2);
+  EXPECT_EQ(read.SheetNames(), (std::vector<std::string>{"Cashflow", "Sheet2"}));
+  const Worksheet& sheet = read.Sheet(0);
+  const SheetCell& header = CellOf(sheet, 2, 1);
+  EXPECT_EQ(header.Kind, TCellKind::Text);
+  EXPECT_EQ(sheet.TextOf(header), "2010");
+  EXPECT_EQ(sheet.StyleOf(header).NumberFormat, "@");
+  CellStyle headerStyle{.NumberFormat = "@",
+                        .FontName = "Gill Sans MT",
+                        .FontStyle = kBold,
+                        .Alignment = THorizontalAlignment::Centre};
+  EXPECT_EQ(sheet.StyleOf(CellOf(sheet, 1, 1)), headerStyle);
+
+  const SheetCell& amount = CellOf(sheet, 2, 2);
+  EXPECT_EQ(amount.Kind, TCellKind::Number);
+  EXPECT_EQ(amount.Number, 1234.5);
+  EXPECT_EQ(sheet.StyleOf(amount),
+            (CellStyle{.NumberFormat = "#,##0", .FontName = "Gill Sans MT", .Fill = 0xFFFF99}));
+  const SheetCell& rate = CellOf(sheet, 2, 3);
+  EXPECT_EQ(rate.Number, -0.065);
+  EXPECT_EQ(sheet.StyleOf(rate), (CellStyle{.NumberFormat = "0.000%",
+                                            .FontName = "Gill Sans MT",
+                                            .FontStyle = kItalic | kUnderline,
+                                            .Alignment = THorizontalAlignment::Right,
+                                            .Border = true}));
+  const SheetCell& total = CellOf(sheet, 2, 4);
+  EXPECT_EQ(total.Kind, TCellKind::Formula);
+  EXPECT_EQ(sheet.TextOf(total), "=SUM(B2:B3)");
+  EXPECT_TRUE(total.HasResult);
+  EXPECT_DOUBLE_EQ(total.Number, 1234.435);
+  EXPECT_EQ(CellOf(sheet, 3, 2).Number, 40179);
+  EXPECT_EQ(sheet.StyleOf(CellOf(sheet, 3, 2)).NumberFormat, "yyyy-mm-dd");
+  EXPECT_EQ(sheet.TextOf(CellOf(sheet, 3, 3)), "Caf\xC3\xA9 & <Bar>");
+  EXPECT_EQ(CellOf(sheet, 4, 5).Kind, TCellKind::Empty);
+  EXPECT_EQ(sheet.StyleOf(CellOf(sheet, 4, 5)).Fill, 0xCCFFCCu);
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), 20);
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(3), 2);
+  EXPECT_EQ(sheet.ColumnWidth(2), 0);
+  EXPECT_EQ(read.Sheet(1).TextOf(CellOf(read.Sheet(1), 1, 1)), "second");
+}
+
+TEST(WorkbookFileTest, TheDesktopConverterReadsTextsNumbersAndCachedResults) {
+  TestPaths paths;
+  const std::string fileName = paths.PathOf("sample.xlsx");
+  WriteWorkbookFile(SampleWorkbook(), fileName);
+  const std::string csv = CsvOf(fileName, 1);
+  EXPECT_NE(csv.find("Period,2010"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("1234.435"), std::string::npos) << csv;  // the sum, never recalculated
+  EXPECT_NE(csv.find(",Caf\xC3\xA9 & <Bar>"), std::string::npos) << csv;
+  EXPECT_NE(CsvOf(fileName, 2).find("second"), std::string::npos);
+}
+
+TEST(WorkbookFileTest, ASavedWorkbookReplacesTheOldFileAndLeavesNothingElse) {
+  TestPaths paths;
+  const std::string fileName = paths.PathOf("Saved.xlsx");
+  std::ofstream(fileName) << "an older file";
+  SaveWorkbook(SampleWorkbook(), fileName, paths.Paths());
+  EXPECT_EQ(ReadWorkbookFile(fileName).SheetCount(), 2);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(paths.Folder())) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"Saved.xlsx"});
+  CsvOf(fileName);
+}
+
+TEST(WorkbookFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  TestPaths paths;
+  const std::string fileName = paths.PathOf("Saved.xlsx");
+  std::ofstream(fileName) << "an older file";
+  const auto contentOf = [&] {
+    std::ifstream file(fileName);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  // The temporary folder has gone: nothing can be written.
+  VPaths gone({});
+  gone.TempPath = paths.PathOf("gone/");
+  EXPECT_THROW(SaveWorkbook(SampleWorkbook(), fileName, gone), EVError);
+  EXPECT_EQ(contentOf(), "an older file");
+
+  // The name is a folder's: the workbook is written but cannot take its place.
+  const std::string folder = paths.PathOf("Folder.xlsx");
+  std::filesystem::create_directory(folder);
+  try {
+    SaveWorkbook(SampleWorkbook(), folder, paths.Paths());
+    ADD_FAILURE() << "saved over a folder";
+  } catch (const EVError& error) {
+    EXPECT_NE(std::string(error.what()).find(folder), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(contentOf(), "an older file");
+}
+
+TEST(WorkbookFileTest, ATemporaryWorkbookIsTheUsersAlone) {
+  TestPaths paths;
+  const std::string fileName = WriteTemporaryWorkbook(SampleWorkbook(), paths.Paths());
+  EXPECT_TRUE(fileName.starts_with(paths.Paths().TempPath)) << fileName;
+  EXPECT_TRUE(fileName.ends_with(".xlsx")) << fileName;
+  const auto permissions = std::filesystem::status(fileName).permissions();
+  EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+  EXPECT_EQ(ReadWorkbookFile(fileName).SheetCount(), 2);
+  CsvOf(fileName);
+}
+
+TEST(WorkbookFileTest, ValuesASheetCannotHoldAreWrittenAsWhatTheyShow) {
+  TestPaths paths;
+  Workbook workbook;
+  Worksheet& sheet = workbook.AddWorksheet();
+  sheet.SetNumber(1, 1, std::numeric_limits<double>::infinity());
+  sheet.SetText(1, 2, std::string(40000, 'x'));
+  sheet.SetFormula(1, 3, "=IF(A1<>0, A2/A1,\"\")");  // a form whose result is left to the reader
+  const std::string fileName = paths.PathOf("odd.xlsx");
+  WriteWorkbookFile(workbook, fileName);
+  const Workbook read = ReadWorkbookFile(fileName);
+  const Worksheet& back = read.Sheet(0);
+  EXPECT_EQ(back.TextOf(CellOf(back, 1, 1)), "#NUM!");
+  EXPECT_EQ(back.TextOf(CellOf(back, 1, 2)).size(), 32767u);
+  EXPECT_EQ(back.TextOf(CellOf(back, 1, 3)), "=IF(A1<>0, A2/A1,\"\")");
+  CsvOf(fileName);
+}
+
+TEST(WorkbookFileTest, BytesThatAreNoWorkbookAreRefusedWithAReason) {
+  TestPaths paths;
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"no zip archive", "plain text", "The workbook cannot be read: Not a zip archive"},
+      {"an empty file", "", "The workbook cannot be read"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadWorkbook(c.bytes);
+      ADD_FAILURE() << c.what;
+    } catch (const EVError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with(c.reason))
+          << c.what << ": " << error.what();
+    }
+  }
+  // A zip archive without a workbook in it.
+  try {
+    ReadWorkbook(ZipSingleEntry("a.txt", "x", ""));
+    ADD_FAILURE() << "read a zip of text";
+  } catch (const EVError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The workbook cannot be read: it has no \"xl/workbook.xml\"");
+  }
+  EXPECT_THROW(ReadWorkbookFile(paths.PathOf("missing.xlsx")), EVError);
+}
+
+}  // namespace
+}  // namespace brantor
