@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reports/engine/report.h"
+#include "reports/template/expression.h"
+
+namespace brantor {
+
+// Lays a report's bands onto pages: title, page headers and footers, data bands with their
+// headers, footers, groups and details, cross-tabs, and the summary; or, when the report has a
+// manual build, the bands its code asks for.
+class ReportPreparer final : public ExpressionScope, public ReportBuilder {
+ public:
+  ReportPreparer(Report& report, PreparedReport& output);
+  void Run();
+
+  void ShowBand(std::string_view name) override;
+  void NewPage() override;
+
+  ReportValue Field(std::string_view dataset, std::string_view field) override;
+  ReportValue Variable(std::string_view name) override;
+  ReportValue Call(std::string_view function, std::span<const ReportValue> arguments) override;
+
+ private:
+  // A band's objects laid out from the band's top, not yet on a page.
+  struct LaidOutBand {
+    bool shown = false;
+    double height = 0;
+    std::vector<PreparedItem> items;
+    std::vector<const ReportObject*> crossTabs;
+    std::string outline;
+  };
+
+  bool IsShown(bool visible, const std::optional<Expression>& visibleIf);
+  LaidOutBand Lay(Band& band);
+  void LayObject(ReportObject& object, LaidOutBand& laidOut);
+  const QImage* Picture(const ReportObject& object);
+  // Onto the current page at the current position, starting a new page when it does not fit.
+  void Place(const Band& band, LaidOutBand laidOut, int level);
+  void PlaceAt(LaidOutBand& laidOut, double top);
+  void Show(Band& band, int level);
+  void ShowIf(Band* band, int level);
+
+  void EnsurePage();
+  void OpenPage();
+  void ClosePage();
+  bool Fits(double height) const { return y_ + height <= bottom_ || !pageHasBody_; }
+
+  void RunSection(Band& band, ReportDataset* master, int level);
+  void RunData(const std::vector<Band*>& groups, Band& data, ReportDataset* master, int level);
+  bool BelongsToMaster(const Band& data, ReportDataset& dataset, ReportDataset* master);
+  void SkipForeign(const Band& data, ReportDataset& dataset, ReportDataset* master);
+  std::vector<ReportValue> GroupValues(const std::vector<Band*>& groups);
+
+  void PlaceCrossTab(const ReportObject& crossTab);
+  void PlaceCrossTabRow(const ReportObject& crossTab, int row, const std::vector<int>& columns);
+
+  Report& report_;
+  ReportTemplate& template_;
+  PreparedReport& output_;
+  Band* pageHeader_ = nullptr;
+  Band* pageFooter_ = nullptr;
+  bool pageOpen_ = false;
+  bool pageHasBody_ = false;
+  double y_ = 0;
+  double bottom_ = 0;
+  int line_ = 0;
+  std::map<std::string, QImage> pictureFiles_;
+};
+
+}  // namespace brantor
