@@ -16,6 +16,11 @@ class ReportDataset {
   virtual bool Eof() const = 0;
   // The current record's field; a name the dataset does not have raises EVError.
   virtual ReportValue Field(std::string_view name) const = 0;
+
+  // The first and next records whose field equals value, as CompareValues compares; Eof after
+  // the last. These walk every record; a dataset that can find them faster overrides them.
+  virtual void FirstWhere(std::string_view field, const ReportValue& value);
+  virtual void NextWhere(std::string_view field, const ReportValue& value);
 };
 
 }  // namespace brantor

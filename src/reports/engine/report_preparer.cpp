@@ -259,16 +259,6 @@ void ReportPreparer::RunSection(Band& band, ReportDataset* master, int level) {
   if (data != nullptr && data->visible) RunData(groups, *data, master, level);
 }
 
-bool ReportPreparer::BelongsToMaster(const Band& data, ReportDataset& dataset,
-                                     ReportDataset* master) {
-  if (master == nullptr || data.masterField.empty()) return true;
-  return CompareValues(master->Field(data.masterField), dataset.Field(data.detailField)) == 0;
-}
-
-void ReportPreparer::SkipForeign(const Band& data, ReportDataset& dataset, ReportDataset* master) {
-  while (!dataset.Eof() && !BelongsToMaster(data, dataset, master)) dataset.Next();
-}
-
 std::vector<ReportValue> ReportPreparer::GroupValues(const std::vector<Band*>& groups) {
   std::vector<ReportValue> values;
   values.reserve(groups.size());
@@ -297,10 +287,16 @@ void ReportPreparer::RunData(const std::vector<Band*>& groups, Band& data, Repor
     }
   };
 
+  // A detail band walks only the records of its master's current record.
+  const bool linked = master != nullptr && !data.masterField.empty();
+  const ReportValue key = linked ? master->Field(data.masterField) : ReportValue();
   std::vector<ReportValue> previous;
   int line = 0;
-  dataset->First();
-  SkipForeign(data, *dataset, master);
+  if (linked) {
+    dataset->FirstWhere(data.detailField, key);
+  } else {
+    dataset->First();
+  }
   while (!dataset->Eof()) {
     std::vector<ReportValue> values = GroupValues(groups);
     std::size_t changed = 0;
@@ -325,8 +321,11 @@ void ReportPreparer::RunData(const std::vector<Band*>& groups, Band& data, Repor
       }
     }
     previous = std::move(values);
-    dataset->Next();
-    SkipForeign(data, *dataset, master);
+    if (linked) {
+      dataset->NextWhere(data.detailField, key);
+    } else {
+      dataset->Next();
+    }
   }
   if (line > 0) placeClosing(footers.size());
 }

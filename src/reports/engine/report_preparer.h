@@ -51,8 +51,6 @@ class ReportPreparer final : public ExpressionScope, public ReportBuilder {
 
   void RunSection(Band& band, ReportDataset* master, int level);
   void RunData(const std::vector<Band*>& groups, Band& data, ReportDataset* master, int level);
-  bool BelongsToMaster(const Band& data, ReportDataset& dataset, ReportDataset* master);
-  void SkipForeign(const Band& data, ReportDataset& dataset, ReportDataset* master);
   std::vector<ReportValue> GroupValues(const std::vector<Band*>& groups);
 
   void PlaceCrossTab(const ReportObject& crossTab);
