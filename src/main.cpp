@@ -11,14 +11,14 @@
 #include "app/main_form.h"
 #include "app/model_data.h"
 #include "app/qt_model_dialogs.h"
-#include "app/qt_prompts.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
 #include "core/runtime/command_line.h"
-#include "ui/application_style.h"
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
-#include "views/brantor_system.h"
+#include "ui/application_style.h"
+#include "ui/prompts/qt_prompts.h"
+#include "ui/system/brantor_system.h"
 
 int main(int argc, char* argv[]) {
   using namespace brantor;

@@ -1,8 +1,8 @@
 #include "app/app_data.h"
 
-#include "app/progress.h"
 #include "core/runtime/format_settings.h"
 #include "core/runtime/version.h"
+#include "ui/progress/progress.h"
 
 namespace brantor {
 

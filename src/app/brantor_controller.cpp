@@ -8,10 +8,11 @@
 
 #include "app/model_data.h"
 #include "app/property_editor.h"
-#include "app/shell_prompts.h"
 #include "core/model/container/data.h"
 #include "core/runtime/error.h"
-#include "views/controller_host.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/system/controller_host.h"
 #include "views/portfolio_view.h"
 
 namespace brantor {

@@ -1,6 +1,6 @@
 #include "app/guarded_application.h"
 
-#include "app/slot_guard.h"
+#include "ui/guards/slot_guard.h"
 
 namespace brantor {
 

@@ -16,16 +16,17 @@
 #include <filesystem>
 
 #include "app/model_data.h"
-#include "app/shell_prompts.h"
-#include "app/slot_guard.h"
 #include "core/model/container/data.h"
 #include "core/runtime/text_compare.h"
 #include "dialogs/about_form.h"
-#include "views/brantor_system.h"
-#include "views/grid_values.h"
+#include "ui/grid/grid_values.h"
+#include "ui/guards/slot_guard.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/system/brantor_system.h"
+#include "ui/system/temp_file.h"
+#include "ui/system/view_form.h"
 #include "views/portfolio_view.h"
-#include "views/temp_file.h"
-#include "views/view_form.h"
 
 namespace brantor {
 

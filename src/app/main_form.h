@@ -8,7 +8,7 @@
 
 #include "app/recent_files.h"
 #include "app/virtual_portfolio_manager.h"
-#include "views/controller_host.h"
+#include "ui/system/controller_host.h"
 
 class QComboBox;
 class QStackedWidget;

@@ -6,7 +6,6 @@
 #include "app/app_data.h"
 #include "app/model_dialogs.h"
 #include "app/pisces_messages.h"
-#include "app/shell_prompts.h"
 #include "core/model/container/data.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
@@ -22,6 +21,8 @@
 #include "files/pisces/pisces_saver.h"
 #include "files/pisces/pisces_writers.h"
 #include "files/val/val_loader.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
 
 namespace brantor {
 

@@ -5,7 +5,7 @@
 
 #include "core/runtime/text_compare.h"
 #include "core/settings/ini_file.h"
-#include "views/temp_file.h"
+#include "ui/system/temp_file.h"
 
 namespace brantor {
 

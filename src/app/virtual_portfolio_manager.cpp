@@ -6,7 +6,7 @@
 
 #include "core/model/container/model.h"
 #include "dialogs/virtual_portfolio_dialog.h"
-#include "views/grid_values.h"
+#include "ui/grid/grid_values.h"
 
 namespace brantor {
 

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/model/container/model.h"
-#include "views/brantor_system.h"
-#include "views/grid_view.h"
+#include "ui/grid/grid_view.h"
+#include "ui/system/brantor_system.h"
 #include "views/property_source.h"
 #include "views/view_observer.h"
 

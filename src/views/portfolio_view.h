@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "views/view_form.h"
+#include "ui/system/view_form.h"
 
 class QAction;
 class QGroupBox;

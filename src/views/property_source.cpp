@@ -5,7 +5,7 @@
 #include "core/model/investment/custom_portfolio.h"
 #include "core/options/currency_format.h"
 #include "engine/valuation/valuation.h"
-#include "views/grid_values.h"
+#include "ui/grid/grid_values.h"
 
 namespace brantor {
 

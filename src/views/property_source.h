@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/grid_data_source.h"
+#include "ui/grid/grid_data_source.h"
 
 namespace brantor {
 

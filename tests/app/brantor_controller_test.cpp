@@ -15,11 +15,11 @@
 #include "app/shell_model.h"
 #include "core/model/container/data.h"
 #include "support/temp_folder.h"
-#include "views/brantor_system.h"
-#include "views/controller_host.h"
-#include "views/grid_view.h"
+#include "ui/grid/grid_view.h"
+#include "ui/system/brantor_system.h"
+#include "ui/system/controller_host.h"
+#include "ui/system/view_form.h"
 #include "views/portfolio_view.h"
-#include "views/view_form.h"
 
 namespace brantor {
 namespace {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/model_dialogs.h"
-#include "app/shell_prompts.h"
 #include "files/container/prompts.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
 
 namespace brantor::testing {
 

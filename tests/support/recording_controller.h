@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "views/custom_controller.h"
+#include "ui/system/custom_controller.h"
 
 namespace brantor::testing {
 

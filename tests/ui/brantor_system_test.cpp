@@ -1,4 +1,4 @@
-#include "views/brantor_system.h"
+#include "ui/system/brantor_system.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "core/model/container/model.h"
 #include "support/expect_error.h"
-#include "views/recording_controller.h"
+#include "support/recording_controller.h"
 
 namespace brantor {
 namespace {

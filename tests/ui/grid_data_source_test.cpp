@@ -1,4 +1,4 @@
-#include "views/grid_data_source.h"
+#include "ui/grid/grid_data_source.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/runtime/text_conversions.h"
-#include "views/grid_delegate.h"
-#include "views/grid_footer.h"
-#include "views/grid_view.h"
-#include "views/temp_file.h"
-#include "views/toy_list.h"
+#include "ui/grid/grid_delegate.h"
+#include "ui/grid/grid_footer.h"
+#include "ui/grid/grid_view.h"
+#include "ui/system/temp_file.h"
+#include "ui/toy_list.h"
 
 namespace brantor {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/progress.h"
+#include "ui/progress/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/app_data.h"
-#include "app/progress_dialog.h"
+#include "ui/progress/progress_dialog.h"
 
 namespace brantor {
 namespace {
@@ -28,7 +27,6 @@ class ProgressWindows : public ::testing::Test {
 
   QWidget enabled;
   QWidget disabled;
-  TAppData appData;
 };
 
 struct ProgressCase {
@@ -82,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ProgressCase>& run) { return std::string(run.param.name); });
 
 TEST_F(ProgressWindows, StepMovesTheBarAndAWindowClosedMeanwhileIsNotReached) {
-  auto progress = appData.CreateProgress();
+  auto progress = std::make_unique<TbrProgress>();
   auto& bar = static_cast<TbrProgress&>(*progress).Form().ProgressBar;
   auto closing = std::make_unique<QWidget>();
   closing->show();
@@ -97,7 +95,7 @@ TEST_F(ProgressWindows, StepMovesTheBarAndAWindowClosedMeanwhileIsNotReached) {
 }
 
 TEST_F(ProgressWindows, CancelPressedDuringALoopIsSeenUntilTheNextStart) {
-  auto progress = appData.CreateProgress();
+  auto progress = std::make_unique<TbrProgress>();
   auto& form = static_cast<TbrProgress&>(*progress).Form();
   progress->Start();
   QTimer::singleShot(0, form.CancelButton, &QPushButton::click);
@@ -116,7 +114,7 @@ TEST_F(ProgressWindows, CancelPressedDuringALoopIsSeenUntilTheNextStart) {
 }
 
 TEST_F(ProgressWindows, EscapePressesCancel) {
-  auto progress = appData.CreateProgress();
+  auto progress = std::make_unique<TbrProgress>();
   auto& form = static_cast<TbrProgress&>(*progress).Form();
   progress->Start();
   QDialog& dialog = form;
@@ -126,8 +124,8 @@ TEST_F(ProgressWindows, EscapePressesCancel) {
 }
 
 TEST_F(ProgressWindows, TwoProgressObjectsAreIndependent) {
-  auto first = appData.CreateProgress();
-  auto second = appData.CreateProgress();
+  auto first = std::make_unique<TbrProgress>();
+  auto second = std::make_unique<TbrProgress>();
   first->Start();
   static_cast<TbrProgress&>(*first).Form().CancelButton->click();
   second->Start();

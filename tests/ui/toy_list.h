@@ -6,8 +6,8 @@
 #include "core/identity/object_list.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
-#include "views/grid_data_source.h"
-#include "views/grid_values.h"
+#include "ui/grid/grid_data_source.h"
+#include "ui/grid/grid_values.h"
 
 namespace brantor::testing {
 

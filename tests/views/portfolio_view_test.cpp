@@ -14,10 +14,10 @@
 
 #include "core/model/container/model.h"
 #include "engine/valuation/valuation.h"
-#include "views/brantor_system.h"
-#include "views/grid_view.h"
+#include "support/recording_controller.h"
+#include "ui/grid/grid_view.h"
+#include "ui/system/brantor_system.h"
 #include "views/property_source.h"
-#include "views/recording_controller.h"
 #include "views/view_observer.h"
 
 namespace brantor {

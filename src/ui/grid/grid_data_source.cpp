@@ -1,10 +1,10 @@
-#include "views/grid_data_source.h"
+#include "ui/grid/grid_data_source.h"
 
 #include <string_view>
 
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
-#include "views/grid_values.h"
+#include "ui/grid/grid_values.h"
 
 namespace brantor {
 

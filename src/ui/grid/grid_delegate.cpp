@@ -1,4 +1,4 @@
-#include "views/grid_delegate.h"
+#include "ui/grid/grid_delegate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,8 +7,8 @@
 #include "core/runtime/format_settings.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
-#include "views/grid_data_source.h"
-#include "views/grid_values.h"
+#include "ui/grid/grid_data_source.h"
+#include "ui/grid/grid_values.h"
 
 namespace brantor {
 

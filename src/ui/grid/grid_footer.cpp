@@ -1,11 +1,11 @@
-#include "views/grid_footer.h"
+#include "ui/grid/grid_footer.h"
 
 #include <QHeaderView>
 #include <QPainter>
 
 #include "core/runtime/number_format.h"
-#include "views/grid_data_source.h"
-#include "views/grid_view.h"
+#include "ui/grid/grid_data_source.h"
+#include "ui/grid/grid_view.h"
 
 namespace brantor {
 

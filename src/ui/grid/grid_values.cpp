@@ -1,4 +1,4 @@
-#include "views/grid_values.h"
+#include "ui/grid/grid_values.h"
 
 #include "core/runtime/text_conversions.h"
 

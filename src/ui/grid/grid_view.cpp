@@ -1,13 +1,13 @@
-#include "views/grid_view.h"
+#include "ui/grid/grid_view.h"
 
 #include <QCursor>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
 
-#include "views/grid_data_source.h"
-#include "views/grid_delegate.h"
-#include "views/grid_footer.h"
+#include "ui/grid/grid_data_source.h"
+#include "ui/grid/grid_delegate.h"
+#include "ui/grid/grid_footer.h"
 
 namespace brantor {
 

@@ -1,8 +1,9 @@
-#include "app/slot_guard.h"
+#include "ui/guards/slot_guard.h"
 
 #include <exception>
 
-#include "app/shell_prompts.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
 
 namespace brantor {
 

@@ -1,8 +1,8 @@
-#include "app/progress.h"
+#include "ui/progress/progress.h"
 
 #include <QApplication>
 
-#include "app/progress_dialog.h"
+#include "ui/progress/progress_dialog.h"
 
 namespace brantor {
 

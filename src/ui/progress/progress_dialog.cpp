@@ -1,4 +1,4 @@
-#include "app/progress_dialog.h"
+#include "ui/progress/progress_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace brantor {
 
 enum class TSaveAnswer { Yes, No, Cancel };
 
-// The message boxes of the shell; the application shows them, tests script the answers.
+// The message boxes of the program; the application shows them, tests script the answers.
 class VMessageBoxes {
  public:
   virtual ~VMessageBoxes() = default;
@@ -18,27 +16,6 @@ class VMessageBoxes {
   virtual bool Confirm(const std::string& text) = 0;
   virtual void Error(const std::string& text) = 0;
   virtual void Information(const std::string& text) = 0;
-};
-
-// One file-dialog filter: description and patterns pairs, e.g. {"Files (*.brm)", "*.brm"}.
-struct TFileFilter {
-  std::string Description;
-  std::string Patterns;  // separated by ";"
-};
-
-// The open and save file dialogs; nothing when the user cancels.
-class VFileDialogs {
- public:
-  virtual ~VFileDialogs() = default;
-  virtual std::optional<std::string> OpenFileName(const std::string& title,
-                                                  const std::string& folder,
-                                                  const std::vector<TFileFilter>& filters) = 0;
-  // Asks before replacing a file; defaultSuffix is appended to a name typed without one.
-  virtual std::optional<std::string> SaveFileName(const std::string& title,
-                                                  const std::string& folder,
-                                                  const std::string& fileName,
-                                                  const std::vector<TFileFilter>& filters,
-                                                  const std::string& defaultSuffix) = 0;
 };
 
 }  // namespace brantor

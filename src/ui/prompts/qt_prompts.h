@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/shell_prompts.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
 
 #include <QString>
 

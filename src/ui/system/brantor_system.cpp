@@ -1,4 +1,4 @@
-#include "views/brantor_system.h"
+#include "ui/system/brantor_system.h"
 
 #include "core/runtime/error.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "views/custom_controller.h"
+#include "ui/system/custom_controller.h"
 
 namespace brantor {
 

@@ -1,4 +1,4 @@
-#include "views/custom_controller.h"
+#include "ui/system/custom_controller.h"
 
 #include "core/model/container/model.h"
 

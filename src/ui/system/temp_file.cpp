@@ -1,4 +1,4 @@
-#include "views/temp_file.h"
+#include "ui/system/temp_file.h"
 
 #include <filesystem>
 
