@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/model/investment/dcf_settings.h"
 #include "core/model/transactions/transaction.h"
 #include "core/runtime/bisect.h"
 #include "core/runtime/progress.h"
@@ -21,10 +22,10 @@ double FourDecimals(double price) {
   return std::round(price * 10000) / 10000;
 }
 
-// Holds the purchase and the discount rate as they were and puts them back on every way out;
+// Holds the purchase and the DCF's settings as they were and puts them back on every way out;
 // a normal end then rebuilds the sheet with them, an exception empties it, so that no trial
-// price survives in the model or on the sheet. The costs are never changed by a trial and are
-// left alone: copying them back would drop empty cost lines.
+// price, rate or result survives in the model or on the sheet. The costs are never changed by a
+// trial and are left alone: copying them back would drop empty cost lines.
 class PurchaseRestorer {
  public:
   PurchaseRestorer(VDCF& dcf, VCustomDCFBuilder& builder)
@@ -37,7 +38,7 @@ class PurchaseRestorer {
         net_(purchase_.Net),
         netNet_(purchase_.NetNet),
         aggregate_(purchase_.Aggregate),
-        discountRate_(dcf.Settings.DiscountRate),
+        settings_(dcf.Settings),
         exceptions_(std::uncaught_exceptions()) {}
   ~PurchaseRestorer() {
     purchase_.Date = date_;
@@ -46,7 +47,7 @@ class PurchaseRestorer {
     purchase_.Net = net_;
     purchase_.NetNet = netNet_;
     purchase_.Aggregate = aggregate_;
-    dcf_.Settings.DiscountRate = discountRate_;
+    dcf_.Settings = settings_;
     if (std::uncaught_exceptions() > exceptions_) {
       dcf_.Clear();
       return;
@@ -67,7 +68,7 @@ class PurchaseRestorer {
   Money net_;
   Money netNet_;
   bool aggregate_;
-  double discountRate_;
+  VDCFSettings settings_;
   int exceptions_;
 };
 

@@ -9,8 +9,9 @@ class VDCF;
 
 // Finds the purchase price at which a DCF reaches a target IRR by bisection between 0 and
 // 1e10, trying each price as a manual purchase of the whole investment on the DCF's start. The
-// investment's purchase and the DCF's discount rate are put back and the DCF rebuilt with them
-// however either operation ends; an exception leaves the sheet empty instead of rebuilt.
+// investment's purchase and the DCF's settings, its rate and results, are put back and the DCF
+// rebuilt with them however either operation ends; an exception leaves the sheet empty instead
+// of rebuilt, with the results of the build before.
 class VDCFGoalSeek : public VCustomDCFGoalSeek {
  public:
   // Neither is owned.

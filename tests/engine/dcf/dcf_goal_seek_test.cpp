@@ -167,8 +167,14 @@ TEST_F(GoalSeekTest, ASeekOverDatesOutOfOrderFails) {
   EXPECT_EQ(irr, -1);
 }
 
-// Raised at the first build, at the first trial and in the middle of the search.
-TEST_F(GoalSeekTest, ASeekThatRaisesPutsThePurchaseBackAndLeavesNoTrialOnTheSheet) {
+// Raised at the first build, at the first trial and in the middle of the search, the stored
+// results stay those of the model: 750,000 paid t = 2/12 + 14/365 years in (15/3/2008),
+// 1,100,000 received after one year. IRR: (1 + r)^(1 - t) = 1,100,000 / 750,000, r = 61.8929 %;
+// NPV at 7.5 %: 1,100,000 / 1.075 - 750,000 / 1.075^t = 284,294.32; MIRR over the whole year
+// at rates of 0: 1,100,000 / 750,000 - 1 = 46.6667 %.
+TEST_F(GoalSeekTest, ASeekThatRaisesPutsThePurchaseAndResultsBackAndLeavesNoTrialOnTheSheet) {
+  VPropertyDCFBuilder plain(property_, options_, dcf_);
+  BuiltIRR(plain);
   const std::string before = PurchaseAndRate(property_.Purchase, settings_);
   for (int raiseAt : {1, 2, 10}) {
     SCOPED_TRACE(raiseAt);
@@ -179,6 +185,12 @@ TEST_F(GoalSeekTest, ASeekThatRaisesPutsThePurchaseBackAndLeavesNoTrialOnTheShee
     EXPECT_EQ(price, -1);
     EXPECT_EQ(PurchaseAndRate(property_.Purchase, settings_), before);
     EXPECT_EQ(dcf_.GetRowCount(), 0);
+    const double t = 2.0 / 12 + 14.0 / 365;
+    EXPECT_NEAR(settings_.IRR, (std::pow(1100000.0 / 750000, 1 / (1 - t)) - 1) * 100, 1e-4);
+    EXPECT_NEAR(settings_.MIRR, (1100000.0 / 750000 - 1) * 100, 1e-4);
+    EXPECT_NEAR(settings_.NPV, 1100000 / 1.075 - 750000 / std::pow(1.075, t), 0.01);
+    EXPECT_NEAR(settings_.CompoundedInflows, 1100000, 0.01);
+    EXPECT_NEAR(settings_.DiscountedOutflows, 750000, 0.01);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/model/finance/finance.h"
 #include "core/model/finance/loan.h"
+#include "core/model/investment/dcf_settings.h"
 #include "core/model/transactions/transaction.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/display_text.h"
@@ -24,84 +25,104 @@ enum ProjectionLine { kGrossValue, kNetValue, kInitialYield, kEqYield, kIRR, kMI
 constexpr std::array<const char*, kLineCount> kCaptions{"Gross Value", "Net Value", "Initial Yield",
                                                         "Eq. Yield",   "IRR",       "MIRR"};
 
-// Each build of a projection sells on its own exit; the model's sale date and the DCF's exit
-// are put back on every way out, an exception included, so that nothing saved afterwards
-// keeps them.
-class SaleAndExitRestorer {
+using ProjectionRows = std::array<std::unique_ptr<VValueRow>, kLineCount>;
+
+// Each build of a projection sells on its own exit; the model's sale date and the DCF's
+// settings, exit and results, are put back on every way out, an exception included, so that
+// nothing saved afterwards keeps a trial's. Kept, the settings stay as the last build left them.
+class SaleAndSettingsRestorer {
  public:
-  SaleAndExitRestorer(VTransaction& sale, VDCF& dcf)
-      : sale_(sale), dcf_(dcf), saleDate_(sale.Date), exitDate_(dcf.Settings.ExitDate) {}
-  ~SaleAndExitRestorer() {
-    sale_.Date = saleDate_;
-    dcf_.Settings.ExitDate = exitDate_;
+  SaleAndSettingsRestorer(VTransaction& sale, VDCF& dcf)
+      : sale_(sale), dcf_(dcf), saleDate_(sale.Date), settings_(dcf.Settings) {}
+  ~SaleAndSettingsRestorer() {
+    if (!kept_) Restore();
   }
-  SaleAndExitRestorer(const SaleAndExitRestorer&) = delete;
-  SaleAndExitRestorer& operator=(const SaleAndExitRestorer&) = delete;
+  SaleAndSettingsRestorer(const SaleAndSettingsRestorer&) = delete;
+  SaleAndSettingsRestorer& operator=(const SaleAndSettingsRestorer&) = delete;
+
+  void Restore() {
+    sale_.Date = saleDate_;
+    dcf_.Settings = settings_;
+  }
+  void Keep() { kept_ = true; }
 
  private:
   VTransaction& sale_;
   VDCF& dcf_;
   TDateTime saleDate_;
-  TDateTime exitDate_;
+  VDCFSettings settings_;
+  bool kept_ = false;
 };
 
-}  // namespace
-
-bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime endDate) {
-  std::array<std::unique_ptr<VValueRow>, kLineCount> rows;
+ProjectionRows CreateProjectionRows(VCustomDCFBuilder& builder) {
+  ProjectionRows rows;
   for (int i = 0; i < kLineCount; ++i) {
-    rows[i] = CreateProjectionRow();
+    rows[i] = builder.CreateProjectionRow();
     rows[i]->SetTextCell(0, kCaptions[i]);
     if (i >= kInitialYield) {
       rows[i]->DisplayFormat = "0.000%";
       rows[i]->ExcelFormat = "0.000%";
     }
   }
-  const int columnCount = DCF.Columns.GetCount();
-  progress.SetMax(columnCount + 1);
-  progress.Start();
+  return rows;
+}
+
+// One build per column sold at its value date, its figures into rows; false when cancelled or
+// when a build refuses, whose results would be the previous column's.
+bool ProjectColumns(VCustomDCFBuilder& builder, VDCF& dcf, VProgress& progress, TDateTime startDate,
+                    ProjectionRows& rows) {
   VSilentProgress silent;
-  std::unique_ptr<VCustomDCFExitValuation> exitValuation = CreateExitValuation();
-  bool cancelled = false;
-  {
-    VTransaction& sale = GetSale();
-    const SaleAndExitRestorer restorer(sale, DCF);
-    sale.Date = kEmptyDate;
-    for (int j = 0; j < columnCount && !cancelled; ++j) {
-      const TDateTime valueDate = DCF.Columns.GetItem(j).ValueDate;
-      // A sale on or before the start would run the cash flow backwards.
-      const bool sellable = valueDate > startDate;
-      if (sellable) {
-        DCF.Settings.ExitDate = valueDate;
-        progress.SetMessage("Projecting cashflow to " +
-                            FormatDateTime("dd/mm/yyyy", valueDate, FileFormatSettings()));
-        Build(silent, startDate, valueDate);
-      }
-      progress.Step();
-      cancelled = progress.Cancelled();
-      if (cancelled || !sellable) continue;
-      VValuation valuation;
-      exitValuation->Calculate(valuation, silent, valueDate);
-      rows[kGrossValue]->SetValue(j, valuation.Gross);
-      rows[kNetValue]->SetValue(j, valuation.Net);
-      rows[kInitialYield]->SetValue(j, valuation.InitialYield / 100);
-      rows[kEqYield]->SetValue(j, valuation.EquivalentYield / 100);
-      rows[kIRR]->SetValue(j, DCF.Settings.IRR / 100);
-      rows[kMIRR]->SetValue(j, DCF.Settings.MIRR / 100);
+  std::unique_ptr<VCustomDCFExitValuation> exitValuation = builder.CreateExitValuation();
+  for (int j = 0; j < dcf.Columns.GetCount(); ++j) {
+    const TDateTime valueDate = dcf.Columns.GetItem(j).ValueDate;
+    // A sale on or before the start would run the cash flow backwards.
+    const bool sellable = valueDate > startDate;
+    if (sellable) {
+      dcf.Settings.ExitDate = valueDate;
+      progress.SetMessage("Projecting cashflow to " +
+                          FormatDateTime("dd/mm/yyyy", valueDate, FileFormatSettings()));
+      if (!builder.Build(silent, startDate, valueDate)) return false;
     }
+    progress.Step();
+    if (progress.Cancelled()) return false;
+    if (!sellable) continue;
+    VValuation valuation;
+    exitValuation->Calculate(valuation, silent, valueDate);
+    rows[kGrossValue]->SetValue(j, valuation.Gross);
+    rows[kNetValue]->SetValue(j, valuation.Net);
+    rows[kInitialYield]->SetValue(j, valuation.InitialYield / 100);
+    rows[kEqYield]->SetValue(j, valuation.EquivalentYield / 100);
+    rows[kIRR]->SetValue(j, dcf.Settings.IRR / 100);
+    rows[kMIRR]->SetValue(j, dcf.Settings.MIRR / 100);
   }
-  if (cancelled) {
-    DCF.Clear();
-  } else {
-    Build(silent, startDate, endDate);
+  return true;
+}
+
+}  // namespace
+
+bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime endDate) {
+  ProjectionRows rows = CreateProjectionRows(*this);
+  progress.SetMax(DCF.Columns.GetCount() + 1);
+  progress.Start();
+  VTransaction& sale = GetSale();
+  SaleAndSettingsRestorer restorer(sale, DCF);
+  sale.Date = kEmptyDate;
+  bool completed = ProjectColumns(*this, DCF, progress, startDate, rows);
+  restorer.Restore();
+  VSilentProgress silent;
+  completed = completed && Build(silent, startDate, endDate);
+  if (completed) {
+    restorer.Keep();
     DCF.AddBandRow("Projections", 0);
     for (int i = 0; i < kLineCount; ++i) {
       VValueRow& row = DCF.AddRow(std::move(rows[i]));
       DCF.ExcelData.Add(kCaptions[i], row);
     }
+  } else {
+    DCF.Clear();
   }
   progress.Finish();
-  return !cancelled;
+  return completed;
 }
 
 void VDCFBuilder::AddFinanceSections(VFinance& finance, const std::string& currencyCode,

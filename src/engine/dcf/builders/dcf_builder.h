@@ -22,7 +22,8 @@ class VDCFBuilder : public VCustomDCFBuilder {
   // per column, the exit valuation's gross and net values and yields and the DCF's IRR and MIRR
   // in six rows under "Projections" after a final build over the whole term. A column whose
   // value date is not after startDate has nothing to sell into and keeps 0. The sale date and
-  // the exit are put back however the run ends. False, leaving an empty sheet, when cancelled.
+  // the DCF's settings are put back however the run ends. False, leaving an empty sheet and the
+  // results of the build before, when cancelled or when a build refuses.
   bool Project(VProgress& progress, TDateTime startDate, TDateTime endDate) override;
 
   VDCF& DCF;

@@ -40,7 +40,7 @@ struct BuildCall {
 };
 
 // Pays 1,000,000 at the start and receives 1,100,000 at the end of each build; records each
-// build and can raise on one of them.
+// build and can raise on one of them or refuse one.
 class RecordingBuilder : public VDCFBuilder {
  public:
   RecordingBuilder(VDCF& dcf, const VModelOptions& options) : VDCFBuilder(dcf, options) {}
@@ -58,16 +58,18 @@ class RecordingBuilder : public VDCFBuilder {
     auto& cashflow = DCF.AddRow(std::make_unique<VRow>());
     cashflow.Payments.AddPayment(startDate, -1000000);
     cashflow.Payments.AddPayment(endDate, 1100000);
+    DCF.CalcNPV(cashflow.Payments);
     DCF.CalcIRR(cashflow.Payments);
     DCF.CalcMIRR(cashflow.Payments);
-    return true;
+    return static_cast<int>(calls.size()) != refusingCall;
   }
   VTransaction& GetPurchase() override { return purchase; }
   VTransaction& GetSale() override { return sale; }
   void SetPurchasePrice(double) override {}
 
   std::vector<BuildCall> calls;
-  int failingCall = 0;  // 1-based; 0 for none
+  int failingCall = 0;   // 1-based; 0 for none
+  int refusingCall = 0;  // the same
   VTransaction purchase;
   VTransaction sale;
 };
@@ -84,6 +86,24 @@ class ProjectionTest : public ::testing::Test {
   void ExpectDatesRestored() const {
     EXPECT_EQ(DateText(builder_.sale.Date), "01/07/2010");
     EXPECT_EQ(DateText(dcf_.Settings.ExitDate), "01/01/2013");
+  }
+
+  // The results of a plain build over the whole term, before any projection.
+  void BuildWholeTerm() {
+    testing::RecordingProgress progress;
+    ASSERT_TRUE(dcf_.Build(builder_, progress));
+    builder_.calls.clear();
+  }
+
+  // Five calendar years from 1,000,000 to 1,100,000 at rates of 0: NPV 100,000,
+  // IRR = MIRR = 1.1^(1/5) - 1 = 1.9245 %, as the whole term's build gave.
+  void ExpectWholeTermResults() const {
+    const double fiveYears = std::pow(1.1, 0.2) - 1;
+    EXPECT_NEAR(dcf_.Settings.NPV, 100000, 0.01);
+    EXPECT_NEAR(dcf_.Settings.IRR / 100, fiveYears, 1e-6);
+    EXPECT_NEAR(dcf_.Settings.MIRR / 100, fiveYears, 1e-6);
+    EXPECT_NEAR(dcf_.Settings.CompoundedInflows, 1100000, 0.01);
+    EXPECT_NEAR(dcf_.Settings.DiscountedOutflows, 1000000, 0.01);
   }
 
   const VCustomRow* FindRow(const std::string& caption) const {
@@ -143,16 +163,19 @@ TEST_F(ProjectionTest, EachColumnIsBuiltAsIfSoldAtItsValueDateThenTheWholeTerm) 
   EXPECT_EQ(dcf_.ExcelData.FindByName("MIRR")->NumberFormat, "0.000%");
 }
 
-TEST_F(ProjectionTest, ACancelledProjectionLeavesAnEmptySheetAndTheDatesAsTheyWere) {
+TEST_F(ProjectionTest, ACancelledProjectionLeavesAnEmptySheetAndTheDatesAndResultsAsTheyWere) {
+  BuildWholeTerm();
   testing::RecordingProgress progress(2);
   EXPECT_FALSE(dcf_.Project(builder_, progress));
   ExpectDatesRestored();
+  ExpectWholeTermResults();
   EXPECT_EQ(builder_.calls.size(), 2u);
   EXPECT_EQ(dcf_.GetRowCount(), 0);
   EXPECT_EQ(dcf_.ExcelData.GetCount(), 0);
 }
 
-TEST_F(ProjectionTest, AnErrorDuringAProjectionStillPutsTheDatesBack) {
+TEST_F(ProjectionTest, AnErrorDuringAProjectionStillPutsTheDatesAndResultsBack) {
+  BuildWholeTerm();
   for (int failing : {1, 3, 6}) {
     SCOPED_TRACE(failing);
     builder_.calls.clear();
@@ -160,6 +183,23 @@ TEST_F(ProjectionTest, AnErrorDuringAProjectionStillPutsTheDatesBack) {
     testing::RecordingProgress progress;
     EXPECT_THROW(dcf_.Project(builder_, progress), EVError);
     ExpectDatesRestored();
+    ExpectWholeTermResults();
+  }
+}
+
+// A column's build that refuses, or the whole term's, ends the projection as a cancel does.
+TEST_F(ProjectionTest, ABuildThatRefusesEndsTheProjection) {
+  BuildWholeTerm();
+  for (int refusing : {2, 6}) {
+    SCOPED_TRACE(refusing);
+    builder_.calls.clear();
+    builder_.refusingCall = refusing;
+    testing::RecordingProgress progress;
+    EXPECT_FALSE(dcf_.Project(builder_, progress));
+    EXPECT_EQ(builder_.calls.size(), static_cast<std::size_t>(refusing));
+    ExpectDatesRestored();
+    ExpectWholeTermResults();
+    EXPECT_EQ(dcf_.GetRowCount(), 0);
   }
 }
 
