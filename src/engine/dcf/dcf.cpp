@@ -33,7 +33,13 @@ bool VDCF::Run(Fill fill) {
   const TDateTime start = Settings.StartDate;
   const TDateTime exit = Settings.ExitDate;
   if (!(start > 0 && exit > 0 && start < exit)) return false;
-  const bool result = fill(start, exit);
+  bool result = false;
+  try {
+    result = fill(start, exit);
+  } catch (...) {
+    TreeData.Clear();
+    throw;
+  }
   if (result) {
     LayoutRows(Rows);
     FillGrid();

@@ -13,6 +13,7 @@
 #include "core/model/transactions/transaction.h"
 #include "core/options/options.h"
 #include "core/runtime/clock.h"
+#include "core/runtime/error.h"
 #include "core/runtime/progress.h"
 #include "dcf_test_support.h"
 #include "engine/dcf/row.h"
@@ -89,6 +90,7 @@ class ItemRowBuilder : public VCustomDCFBuilder {
   void SetPurchasePrice(double) override {}
 
   std::vector<std::pair<TDateTime, double>> rent;
+  bool raises = false;  // after its item row, as a calculator meeting a damaged cost would
 
  private:
   bool Fill(VProgress& progress) {
@@ -98,6 +100,7 @@ class ItemRowBuilder : public VCustomDCFBuilder {
     for (const auto& [date, amount] : rent) item.Payments.AddPayment(date, amount);
     dcf_.TreeData.AddGroupValue("Section", "Gross Rent");
     dcf_.TreeData.AddItemRow(item);
+    if (raises) RaiseError("Unknown VCost.Schedule in VCostRow.CreateCalcDates");
     progress.Step();
     return !progress.Cancelled();
   }
@@ -236,14 +239,21 @@ TEST_F(DCFTest, ItemRowsAreLaidOutButStayOutOfTheGridAndColCount) {
 }
 
 // Grouped by section, a completed build shows its 2,500 of 2008 under "Gross Rent"; a cancelled
-// one has no laid-out cells to sum, so its view holds the root alone.
-TEST_F(DCFTest, TheGroupedViewOfACancelledBuildIsEmpty) {
-  for (const bool cancel : {false, true}) {
-    SCOPED_TRACE(cancel ? "cancelled" : "completed");
+// or raising one has no laid-out cells to sum, so its view holds the root alone.
+TEST_F(DCFTest, TheGroupedViewOfACancelledOrRaisingBuildIsEmpty) {
+  enum class End { Completed, Cancelled, Raised };
+  for (const End end : {End::Completed, End::Cancelled, End::Raised}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    const bool cancel = end != End::Completed;
     ItemRowBuilder builder(dcf_);
     builder.rent = {{D(2008, 3, 25), 2500}};
-    testing::RecordingProgress progress(cancel ? 1 : -1);
-    EXPECT_EQ(dcf_.Build(builder, progress), !cancel);
+    builder.raises = end == End::Raised;
+    testing::RecordingProgress progress(end == End::Cancelled ? 1 : -1);
+    if (builder.raises) {
+      EXPECT_THROW(dcf_.Build(builder, progress), EVError);
+    } else {
+      EXPECT_EQ(dcf_.Build(builder, progress), !cancel);
+    }
     EXPECT_EQ(dcf_.ItemRows.GetCount(), 1);
     dcf_.TreeData.AddGroupingColumn("Section");
     dcf_.TreeData.BuildTree(dcf_.Columns, "", VSameCurrencyConverter());
