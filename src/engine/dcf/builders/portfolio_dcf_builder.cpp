@@ -23,6 +23,7 @@
 #include "engine/dcf/sections/rental_value_builder.h"
 #include "engine/dcf/sections/summary_builder.h"
 #include "engine/dcf/sections/transaction_builder.h"
+#include "engine/dcf/sections/transaction_dates.h"
 #include "engine/totals/portfolio_totals.h"
 #include "engine/totals/property_totals.h"
 
@@ -126,16 +127,15 @@ double VPortfolioDCFBuilder::AddProperty(VProperty& property, const VCurrencyCon
                                                           : static_cast<VInvestment&>(property);
   const VInvestment& seller = Portfolio.Sale.Aggregate ? static_cast<VInvestment&>(Portfolio)
                                                        : static_cast<VInvestment&>(property);
-  const TDateTime saleDate = DCF.ClampSaleDate(seller.Sale.Date);
-  // Nothing is bought after it is sold.
-  const TDateTime purchaseDate = std::min(DCF.ClampPurchaseDate(buyer.Purchase.Date), saleDate);
-  grossRent.AddRows(startDate, purchaseDate, saleDate);
+  const VDCFTransactionDates dates = DCFTransactionDates(DCF, buyer, seller);
+  grossRent.AddRows(startDate, dates.Purchase, dates.Sale);
 
   std::vector<const VDCFSectionBuilder*> sections{&grossRent, &headRent, &costs, &portfolioCosts};
   std::unique_ptr<VDCFPropertyTransactionBuilder> transactions;
   if (!Portfolio.Purchase.Aggregate || !Portfolio.Sale.Aggregate) {
     DCF.AddBandRow(kPurchaseSale, 0);
-    transactions = std::make_unique<VDCFPropertyTransactionBuilder>(property, Options, DCF);
+    transactions =
+        std::make_unique<VDCFPropertyTransactionBuilder>(property, Options, DCF, buyer, seller);
     if (!Portfolio.Purchase.Aggregate) transactions->CalcPurchase();
     if (!Portfolio.Sale.Aggregate) transactions->CalcSale();
     transactions->AddRows();

@@ -45,7 +45,8 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   grossRent.AddSubBuilder(headRent);
   grossRent.AddSubBuilder(costs);
   grossRent.AddUnitBuilder(exitValue);
-  grossRent.AddRows(startDate, DCFPurchaseDate(DCF, Property), DCFSaleDate(DCF, Property));
+  const VDCFTransactionDates dates = DCFTransactionDates(DCF, Property, Property);
+  grossRent.AddRows(startDate, dates.Purchase, dates.Sale);
 
   DCF.AddBandRow("Purchase/Sale", 0);
   VDCFPropertyTransactionBuilder transactions(Property, Options, DCF);

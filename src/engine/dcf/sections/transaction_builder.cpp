@@ -38,18 +38,21 @@ const VValuationSettings& MasterPortfolioSettings() {
 }  // namespace
 
 VDCFTransactionBuilder::VDCFTransactionBuilder(VInvestment& investment,
-                                               const VModelOptions& options, VDCF& dcf)
+                                               const VModelOptions& options, VDCF& dcf,
+                                               const VInvestment& buyer, const VInvestment& seller)
     : VDCFSectionBuilder("Purchase/Sale", investment.CurrencyCode),
       Investment(investment),
       Options(options),
-      DCF(dcf) {}
+      DCF(dcf),
+      Buyer(buyer),
+      Seller(seller) {}
 
 TDateTime VDCFTransactionBuilder::PurchaseDate() const {
-  return DCFPurchaseDate(DCF, Investment);
+  return DCFTransactionDates(DCF, Buyer, Seller).Purchase;
 }
 
 TDateTime VDCFTransactionBuilder::SaleDate() const {
-  return DCFSaleDate(DCF, Investment);
+  return DCFTransactionDates(DCF, Buyer, Seller).Sale;
 }
 
 void VDCFTransactionBuilder::SetManualPurchase(const VValuationSettings& settings) {
@@ -81,7 +84,13 @@ void VDCFTransactionBuilder::AddRows() {
 VDCFPropertyTransactionBuilder::VDCFPropertyTransactionBuilder(VProperty& property,
                                                                const VModelOptions& options,
                                                                VDCF& dcf)
-    : VDCFTransactionBuilder(property, options, dcf), Property(property) {}
+    : VDCFPropertyTransactionBuilder(property, options, dcf, property, property) {}
+
+VDCFPropertyTransactionBuilder::VDCFPropertyTransactionBuilder(VProperty& property,
+                                                               const VModelOptions& options,
+                                                               VDCF& dcf, const VInvestment& buyer,
+                                                               const VInvestment& seller)
+    : VDCFTransactionBuilder(property, options, dcf, buyer, seller), Property(property) {}
 
 void VDCFPropertyTransactionBuilder::CalcPurchase() {
   PurchaseValuation.Clear();
@@ -109,7 +118,7 @@ std::unique_ptr<VRow> VDCFPropertyTransactionBuilder::CreateRow() {
 VDCFPortfolioTransactionBuilder::VDCFPortfolioTransactionBuilder(VCustomPortfolio& portfolio,
                                                                  const VModelOptions& options,
                                                                  VDCF& dcf)
-    : VDCFTransactionBuilder(portfolio, options, dcf), Portfolio(portfolio) {}
+    : VDCFTransactionBuilder(portfolio, options, dcf, portfolio, portfolio), Portfolio(portfolio) {}
 
 void VDCFPortfolioTransactionBuilder::CalcPurchase() {
   PurchaseValuation.Clear();

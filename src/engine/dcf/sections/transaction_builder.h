@@ -30,7 +30,10 @@ class VDCFTransactionBuilder : public VDCFSectionBuilder {
   VValuation SaleValuation;
 
  protected:
-  VDCFTransactionBuilder(VInvestment& investment, const VModelOptions& options, VDCF& dcf);
+  // Bought on buyer's purchase date and sold on seller's sale date, as DCFTransactionDates
+  // gives them when the rows are made.
+  VDCFTransactionBuilder(VInvestment& investment, const VModelOptions& options, VDCF& dcf,
+                         const VInvestment& buyer, const VInvestment& seller);
 
   TDateTime PurchaseDate() const;
   TDateTime SaleDate() const;
@@ -44,11 +47,18 @@ class VDCFTransactionBuilder : public VDCFSectionBuilder {
   VInvestment& Investment;
   const VModelOptions& Options;
   VDCF& DCF;
+  const VInvestment& Buyer;
+  const VInvestment& Seller;
 };
 
 class VDCFPropertyTransactionBuilder : public VDCFTransactionBuilder {
  public:
+  // Bought and sold on the property's own dates.
   VDCFPropertyTransactionBuilder(VProperty& property, const VModelOptions& options, VDCF& dcf);
+  // Bought from buyer's purchase and sold with seller's sale: the portfolio where it deals as a
+  // whole.
+  VDCFPropertyTransactionBuilder(VProperty& property, const VModelOptions& options, VDCF& dcf,
+                                 const VInvestment& buyer, const VInvestment& seller);
 
   // An automatic purchase is the property's valuation at the purchase date.
   void CalcPurchase() override;

@@ -11,8 +11,10 @@ TDateTime DCFSaleDate(const VDCF& dcf, const VInvestment& investment) {
   return dcf.ClampSaleDate(investment.Sale.Date);
 }
 
-TDateTime DCFPurchaseDate(const VDCF& dcf, const VInvestment& investment) {
-  return std::min(dcf.ClampPurchaseDate(investment.Purchase.Date), DCFSaleDate(dcf, investment));
+VDCFTransactionDates DCFTransactionDates(const VDCF& dcf, const VInvestment& buyer,
+                                         const VInvestment& seller) {
+  const TDateTime sale = DCFSaleDate(dcf, seller);
+  return {std::min(dcf.ClampPurchaseDate(buyer.Purchase.Date), sale), sale};
 }
 
 }  // namespace brantor

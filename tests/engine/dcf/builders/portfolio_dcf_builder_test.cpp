@@ -241,6 +241,22 @@ TEST_F(PortfolioDCFTest, AnAggregatedPurchaseOrSaleReplacesThePropertiesOwn) {
   }
 }
 
+// Sold as a whole on the exit, Alpha is bought on 1/1/2009; the sale date it kept from before,
+// 1/6/2008, is not its sale, so its 1,000,000 is paid in 2009, when its rent starts.
+TEST_F(PortfolioDCFTest, APropertyOfAPortfolioSoldWholeIsBoughtWhenItsRentStarts) {
+  portfolio_.Sale.Aggregate = true;
+  alpha_.Purchase.Date = D(2009, 1, 1);
+  alpha_.Sale.Date = D(2008, 6, 1);
+  ASSERT_TRUE(Build());
+  const std::vector<const VCustomRow*> gross = RowsUnder(dcf_, "Purchase/Sale", "Gross");
+  ASSERT_EQ(gross.size(), 2u);
+  const std::vector<double> paid = CellValues(*gross[0]);
+  ASSERT_EQ(paid.size(), 3u);
+  EXPECT_NEAR(paid[0], 0, 1e-6);
+  EXPECT_NEAR(paid[1], -1000000, 1e-6);
+  EXPECT_NEAR(paid[2], 0, 1e-6);
+}
+
 // Alpha's 100,000 pounds and Bravo's 200,000 dollars (100,000 pounds) are equal halves of the
 // portfolio's 200,000 pounds; their areas, 1,000 square metres each, halves of 2,000.
 TEST_F(PortfolioDCFTest, AUnitsShareOfThePortfolioIsMeasuredInThePortfoliosUnits) {
