@@ -4,13 +4,13 @@
 
 namespace brantor {
 
-namespace {
-
-double PartOf(double part, double total) {
-  return total != 0 ? part / total : 1;
+// With nothing to measure by, the counted units share evenly, so that their shares still sum
+// to 1 and a cost is charged once over them.
+double VShareTotals::PartOf(double part, double total) const {
+  if (total != 0) return part / total;
+  const int count = GetUnitCount();
+  return count > 0 ? 1.0 / count : 1;
 }
-
-}  // namespace
 
 double VShareTotals::GetShare(const VUnit& unit, const std::string& currencyCode,
                               TApportionMethod basis) const {

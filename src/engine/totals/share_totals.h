@@ -20,7 +20,7 @@ class VShareTotals {
   virtual int GetUnitCount() const = 0;
 
   // The unit's part of the total by basis: its area, one unit, or its ERV (Default and ERV);
-  // 1 when the total is 0.
+  // 1 / GetUnitCount when the total is 0, and 1 when no unit is counted.
   double GetShare(const VUnit& unit, const std::string& currencyCode, TApportionMethod basis) const;
 
  protected:
@@ -29,6 +29,9 @@ class VShareTotals {
   // area unit.
   virtual double UnitERV(const VUnit& unit, const std::string& currencyCode) const;
   virtual double UnitArea(const VUnit& unit) const;
+
+ private:
+  double PartOf(double part, double total) const;
 };
 
 }  // namespace brantor

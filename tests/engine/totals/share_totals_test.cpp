@@ -3,6 +3,7 @@
 #include "engine/totals/property_totals.h"
 #include "engine/totals/tenure_totals.h"
 #include "support/let_unit_model.h"
+#include "support/unit_facts.h"
 
 namespace brantor {
 namespace {
@@ -43,14 +44,27 @@ TEST_F(ShareTotalsTest, AUnitsShareOfThePropertyByEachBasis) {
   }
 }
 
-TEST_F(ShareTotalsTest, NothingToShareByGivesTheWhole) {
-  for (VUnit* unit : Property.Units.Items()) unit->ERV.Value = 0;
-  const VPropertyTotals totals(Property);
-  for (TApportionMethod basis : {TApportionMethod::Area, TApportionMethod::ERV}) {
-    EXPECT_EQ(totals.GetShare(Unit, "GBP", basis), 1) << EnumToText(basis);
+// With nothing to share by, the included units share evenly: one of N units bears 1/N, so a
+// cost apportioned over them is charged once, not N times. An excluded unit is not counted.
+TEST(ShareTotals, NothingToShareBySharesEvenly) {
+  for (const int count : {1, 2, 3}) {
+    VProperty property;
+    for (int i = 0; i < count; ++i) testing::AddUnit(property, {});
+    testing::AddUnit(property, {.ERV = 50000, .Area = 500, .Include = false});
+    const VPropertyTotals totals(property);
+    for (const TApportionMethod basis :
+         {TApportionMethod::Area, TApportionMethod::ERV, TApportionMethod::Number}) {
+      SCOPED_TRACE(::testing::Message() << count << " units by " << EnumToText(basis));
+      double sum = 0;
+      for (const VUnit* unit : property.Units.Items()) {
+        if (!unit->Include) continue;
+        const double share = totals.GetShare(*unit, "GBP", basis);
+        EXPECT_DOUBLE_EQ(share, 1.0 / count);
+        sum += share;
+      }
+      EXPECT_DOUBLE_EQ(sum, 1);
+    }
   }
-  Property.Units.Clear();
-  EXPECT_EQ(VPropertyTotals(Property).GetShare(Unit, "GBP", TApportionMethod::Number), 1);
 }
 
 TEST_F(ShareTotalsTest, ExcludedUnitsAndUnitsOfOtherTenuresAreNotCounted) {
