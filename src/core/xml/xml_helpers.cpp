@@ -24,6 +24,14 @@ std::string GetNodeText(pugi::xml_node node) {
   return {};
 }
 
+std::string GetJoinedNodeText(pugi::xml_node node) {
+  std::string text;
+  for (pugi::xml_node child : node.children()) {
+    if (IsTextNode(child)) text += child.value();
+  }
+  return std::string(TrimText(text));
+}
+
 void SetNodeText(pugi::xml_node node, std::string_view text) {
   pugi::xml_node first = node.first_child();
   pugi::xml_node target = first && first == node.last_child() && first.type() == pugi::node_pcdata

@@ -12,6 +12,9 @@ namespace brantor {
 
 // The first text or CDATA child of node, trimmed; empty when there is none.
 std::string GetNodeText(pugi::xml_node node);
+// Every text and CDATA child of node joined in order, trimmed: the whole of a text that was
+// written in several sections or parted by child elements.
+std::string GetJoinedNodeText(pugi::xml_node node);
 // Replaces the text of a node whose only child is text; otherwise appends a text child.
 void SetNodeText(pugi::xml_node node, std::string_view text);
 // Appends element name holding one CDATA section with text, and returns it; with empty text

@@ -52,8 +52,8 @@ void VPISCES15Reader::ReadAdjustments(pugi::xml_node parent, VProperty& property
     cost.Type = TCostType::Capital;
     cost.DiscountRate = Float(Attr(element, n::DiscountRate));
     cost.ApplyInflation = TextToBool(Attr(element, n::ApplyInflation));
-    const double explicitAmount = ReadCost(element, cost);
-    if (unit == nullptr) GetValuation(property).CapitalCosts.Total += explicitAmount;
+    ReadCost(element, cost);
+    if (unit == nullptr) GetValuation(property).CapitalCosts.Total += cost.ExplicitAmount;
   });
   ForEachChild(parent, n::RevenueAdjustment, [&](pugi::xml_node element) {
     std::unique_ptr<VCost> created = property.Costs.NewCost();
@@ -65,13 +65,14 @@ void VPISCES15Reader::ReadAdjustments(pugi::xml_node parent, VProperty& property
   });
 }
 
-double VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
+void VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
   ReadIdentity(element, cost);
   cost.Name = Text(element);
   // Costs are written negative and held positive.
   const double amount = -Float(Attr(element, n::Amount));
   const double explicitAmount = -Float(Attr(element, n::ExplicitAmount));
   cost.Amount = amount;
+  cost.ExplicitAmount = explicitAmount;
   cost.Recurrence.StartDate = Date(element, n::StartDate);
   cost.Recurrence.EndDate = Date(element, n::EndDate);
   cost.Date = cost.Recurrence.StartDate;
@@ -100,7 +101,6 @@ double VPISCES15Reader::ReadCost(pugi::xml_node element, VCost& cost) {
       break;
   }
   SettleCostAmount(cost, frequency, amount, explicitAmount);
-  return explicitAmount;
 }
 
 void VPISCES15Reader::SettleCostAmount(VCost& cost, std::string_view frequency, double amount,

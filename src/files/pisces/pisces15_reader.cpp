@@ -107,7 +107,7 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
   if (const pugi::xml_node equity = element.child(n::EquityShare)) {
     property.EquityShare = Float(Attr(equity, n::Percentage));
   }
-  if (const pugi::xml_node note = element.child(n::Note)) property.Notes = note.child_value();
+  ReadNote(element, property.Notes);
   if (const pugi::xml_node purchase = element.child(n::Purchase)) {
     property.Purchase.Date = Date(purchase, n::Date);
     property.Purchase.Gross = ReadMoney(purchase, n::GrossPurchasePrice);

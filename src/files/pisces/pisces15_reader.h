@@ -97,8 +97,7 @@ class VPISCES15Reader : public VPISCESReader {
   void ReadRentPayment(pugi::xml_node element, VRentReceived& rentReceived);
   void ReadOutstandingReview(pugi::xml_node element, VUnit& unit);
   void ReadRents(pugi::xml_node element, VProperty& property, VUnit& unit);
-  // The cost's negated "ExplicitAmount".
-  double ReadCost(pugi::xml_node element, VCost& cost);
+  void ReadCost(pugi::xml_node element, VCost& cost);
   void ReadValuation(pugi::xml_node method, VProperty& property);
   void ReadYPSettings(pugi::xml_node method, VProperty& property);
   void ReadPurchasersCosts(pugi::xml_node method, VProperty& property);

@@ -10,6 +10,7 @@
 #include "core/runtime/rounding.h"
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
+#include "core/xml/xml_helpers.h"
 #include "files/pisces/pisces_element_names.h"
 #include "files/pisces/pisces_names.h"
 
@@ -24,6 +25,12 @@ inline std::string_view Attr(pugi::xml_node node, const char* name) {
 
 inline std::string Text(pugi::xml_node node) {
   return std::string(TrimText(node.child_value()));
+}
+
+// The text of element's "Note", all of it, into notes; notes stay as they were without one.
+inline void ReadNote(pugi::xml_node element, std::string& notes) {
+  if (const pugi::xml_node note = element.child(pisces_names::Note))
+    notes = GetJoinedNodeText(note);
 }
 
 inline bool IsNamed(pugi::xml_node node, const char* name) {

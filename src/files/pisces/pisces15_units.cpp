@@ -4,6 +4,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
+#include "core/runtime/error.h"
 #include "core/runtime/period.h"
 #include "core/runtime/rounding.h"
 #include "core/runtime/text_compare.h"
@@ -180,7 +181,7 @@ void VPISCES15Reader::ReadVoids(pugi::xml_node element, VUnit& unit, const VProp
   if (unit.Lease.StartDate > property.Date) {
     unit.InitialVoidPeriod = WholeMonths(property.Date, unit.Lease.StartDate);
   }
-  if (const pugi::xml_node note = element.child(n::Note)) unit.Notes = note.child_value();
+  ReadNote(element, unit.Notes);
 }
 
 void VPISCES15Reader::ReadRentPayment(pugi::xml_node element, VRentReceived& rentReceived) {
@@ -277,7 +278,16 @@ void VPISCES15Reader::ReadRents(pugi::xml_node element, VProperty& property, VUn
     rents.AddRow(TRentEvent::Review, TRentBasis::Amount, date, ReadMoney(rent, n::Amount));
   });
   unit.RentalProfile.Auto = true;
-  unit.CalcRentalProfile(property.Date, options_);
+  // Percentages and amounts the file gives can take the rents out of the money range.
+  try {
+    unit.CalcRentalProfile(property.Date, options_);
+  } catch (const EVError& error) {
+    unit.RentalProfile.Clear();
+    const std::string name = unit.Name.empty() ? std::to_string(unit.Tag) : "\"" + unit.Name + "\"";
+    Warn(propertyName_ + ": the rents of unit " + name + " cannot be worked out (" + error.what() +
+         "); its rental profile is left empty.");
+    return;
+  }
   if (rents.GetCount() > 0 &&
       unit.RentalProfile.MergeEvents(rents, TRentEventSet{TRentEvent::Review, TRentEvent::Step})) {
     unit.RentalProfile.Auto = false;

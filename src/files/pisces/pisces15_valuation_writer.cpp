@@ -109,7 +109,7 @@ void VPISCES15Writer::WriteDCF(pugi::xml_node job, VProperty& property) {
   Checksum.Add(n::DCFValuationMethod);
   WriteID(dcf);
   dcf.append_attribute(n::AnalysisPeriod) =
-      AnalysisPeriodText(property.Date, settings.ExitDate).c_str();
+      AnalysisPeriod(property, property.Date, settings.ExitDate).c_str();
   dcf.append_attribute(n::DiscountRate) = FloatToStr(settings.DiscountRate).c_str();
   dcf.append_attribute(n::IRR) = FloatToStr(settings.IRR).c_str();
   pugi::xml_node exit = dcf.append_child(n::CapitalValuationMethod);

@@ -337,10 +337,10 @@ void VPISCES15Writer::WriteAdjustments(pugi::xml_node parent, VProperty& propert
         pugi::xml_node element = parent.append_child(n::CapitalAdjustment);
         WriteAdjustment(element, *cost);
         element.append_attribute(n::DiscountRate) = FloatToText3(cost->DiscountRate).c_str();
-        element.append_attribute(n::Amount) = FloatToText3(-cost->Amount).c_str();
+        WriteCostAmounts(element, *cost);
       } else {
         pugi::xml_node element = parent.append_child(n::RevenueAdjustment);
-        element.append_attribute(n::Amount) = FloatToText3(-cost->Amount).c_str();
+        WriteCostAmounts(element, *cost);
         WriteAdjustment(element, *cost);
       }
     }
@@ -354,21 +354,6 @@ void VPISCES15Writer::WriteAdjustment(pugi::xml_node element, const VCost& cost)
   SetDateAttribute(element, n::EndDate, cost.Recurrence.EndDate);
   element.append_attribute(n::Frequency) = GetFrequencyCode(cost.Recurrence).c_str();
   element.append_attribute(n::Basis) = GetBasisCode(cost.Basis).c_str();
-}
-
-std::string VPISCES15Writer::AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate) {
-  const TDateTime start = std::min(valuationDate, exitDate);
-  const TDateTime end = std::max(valuationDate, exitDate);
-  // Readers add the years, then the months, then the days; from 29 February the years alone
-  // already land on the 28th, so the days are counted from where a reader gets to.
-  const auto reached = [start](int months) {
-    return IncMonth(IncYear(start, months / 12), months % 12);
-  };
-  // The most whole months that do not pass the end, then the days left.
-  int months = MonthsBetween(start, end) + 1;
-  while (months > 0 && reached(months) > end) --months;
-  const int days = static_cast<int>(end - reached(months));
-  return PeriodToDMYText(months / 12, months % 12, days);
 }
 
 std::vector<std::string> VPISCES15Writer::GetHeaderLines() const {

@@ -29,9 +29,6 @@ class VPISCES15Writer : public VPISCESWriterBase {
   std::vector<std::string> GetHeaderLines() const override;
   std::string GetVersion() const override;
 
-  // "Days/Months/Years" with no negative part, so that the valuation date moved on by the years,
-  // then the months, then the days reaches the exit date.
-  static std::string AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate);
   // The valuation date moved to the pattern's payment day (monthly) or payment day and month
   // (quarterly), the day kept within the month; other patterns pay from the valuation date.
   static TDateTime QuarterOneDate(const VRentReceived& rentReceived, TDateTime valuationDate);

@@ -191,15 +191,15 @@ void VPISCES16Writer::WriteDCF(pugi::xml_node method, VProperty& property) {
   WriteID(method);
   const VCustomDCF& dcf = *property.DCF;
   method.append_attribute(n::AnalysisPeriod) =
-      VPISCES15Writer::AnalysisPeriodText(dcf.StartDate, dcf.ExitDate).c_str();
+      AnalysisPeriod(property, dcf.StartDate, dcf.ExitDate).c_str();
   method.append_attribute(n::AssumedPurchasePrice) =
       FloatToText3(property.Purchase.Gross.ToDouble()).c_str();
   method.append_attribute(n::DiscountRate) = FloatToText3(dcf.DiscountRate).c_str();
   method.append_attribute(n::IRR) = FloatToText5(dcf.IRR).c_str();
 }
 
-// The model keeps no explicit amount of a cost, so neither it nor the present value drawn from
-// it is written.
+// A capital cost's explicit amount goes out twice: as its present value, and as the
+// "ExplicitAmount" the readers take it back from.
 void VPISCES16Writer::WriteAdjustments(pugi::xml_node job, VProperty& property) {
   for (VCost* cost : property.Costs.Items()) {
     if (cost->Type != TCostType::Capital || !cost->IsForProperty()) continue;
@@ -209,10 +209,11 @@ void VPISCES16Writer::WriteAdjustments(pugi::xml_node job, VProperty& property) 
     SetDateAttribute(element, n::StartDate, cost->Recurrence.StartDate);
     SetDateAttribute(element, n::EndDate, cost->Recurrence.EndDate);
     element.append_attribute(n::DiscountRate) = FloatToText3(cost->DiscountRate).c_str();
+    element.append_attribute(n::NetPresentValue) = FloatToText3(cost->ExplicitAmount).c_str();
     element.append_attribute(n::InflationApplies) = BoolToText(cost->ApplyInflation).c_str();
     element.append_attribute(n::InflationProfileIndex) = n::FirstInflationProfile;
     element.append_attribute(n::Basis) = GetBasisCode(cost->Basis).c_str();
-    element.append_attribute(n::Amount) = FloatToText3(-cost->Amount).c_str();
+    WriteCostAmounts(element, *cost);
   }
   for (VCost* cost : property.Costs.Items()) {
     if (cost->Type != TCostType::Income || cost->Schedule != TCostSchedule::Recurring ||
@@ -227,7 +228,7 @@ void VPISCES16Writer::WriteAdjustments(pugi::xml_node job, VProperty& property) 
     SetDateAttribute(element, n::EndDate, cost->Recurrence.EndDate);
     element.append_attribute(n::Frequency) = GetFrequencyCode(cost->Recurrence).c_str();
     element.append_attribute(n::Basis) = GetBasisCode(cost->Basis).c_str();
-    element.append_attribute(n::Amount) = FloatToText3(-cost->Amount).c_str();
+    WriteCostAmounts(element, *cost);
   }
 }
 

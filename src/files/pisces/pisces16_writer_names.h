@@ -15,6 +15,7 @@ inline constexpr const char* Fund = "Fund";
 inline constexpr const char* InflationApplies = "InflationApplies";
 inline constexpr const char* InflationProfileIndex = "InflationProfileIndex";
 inline constexpr const char* NetCalculatedERV = "NetCalculatedERV";
+inline constexpr const char* NetPresentValue = "NetPresentValue";
 inline constexpr const char* OtherCharges = "OtherCharges";
 inline constexpr const char* OtherMethodDescription = "OtherMethodDescription";
 inline constexpr const char* OutputEquivalentYield = "OutputEquivalentYield";

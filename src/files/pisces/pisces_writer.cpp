@@ -1,10 +1,15 @@
 #include "files/pisces/pisces_writer.h"
 
+#include <algorithm>
+
 #include "core/model/container/model.h"
+#include "core/model/costs/cost.h"
 #include "core/model/costs/portfolio_cost.h"
 #include "core/model/investment/property.h"
+#include "core/runtime/date_arithmetic.h"
 #include "core/runtime/error.h"
 #include "core/runtime/notifier.h"
+#include "core/runtime/period.h"
 #include "core/runtime/progress.h"
 #include "core/runtime/text_conversions.h"
 #include "core/settings/category_list.h"
@@ -67,6 +72,35 @@ void VPISCESWriterBase::WritePortfolioCost(pugi::xml_node parent, VPortfolioCost
   element.append_attribute(n::Frequency) = GetFrequencyCode(cost.Recurrence).c_str();
   element.append_attribute(n::Basis) = GetBasisCode(cost.Basis).c_str();
   element.append_attribute(n::Amount) = FloatToText3(-cost.Amount).c_str();
+}
+
+std::string VPISCESWriterBase::AnalysisPeriod(const VProperty& property, TDateTime start,
+                                              TDateTime exit) const {
+  if (exit >= start) return AnalysisPeriodText(start, exit);
+  Notifier().Error(property.Name + ": the cash flow exits on " + DateToDMYText(exit) +
+                   ", before its start on " + DateToDMYText(start) +
+                   "; it is written to exit on its start.");
+  return AnalysisPeriodText(start, start);
+}
+
+std::string VPISCESWriterBase::AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate) {
+  const TDateTime start = std::min(valuationDate, exitDate);
+  const TDateTime end = std::max(valuationDate, exitDate);
+  // Readers add the years, then the months, then the days; from 29 February the years alone
+  // already land on the 28th, so the days are counted from where a reader gets to.
+  const auto reached = [start](int months) {
+    return IncMonth(IncYear(start, months / 12), months % 12);
+  };
+  // The most whole months that do not pass the end, then the days left.
+  int months = MonthsBetween(start, end) + 1;
+  while (months > 0 && reached(months) > end) --months;
+  const int days = static_cast<int>(end - reached(months));
+  return PeriodToDMYText(months / 12, months % 12, days);
+}
+
+void VPISCESWriterBase::WriteCostAmounts(pugi::xml_node element, const VCost& cost) {
+  element.append_attribute(n::Amount) = FloatToText3(-cost.Amount).c_str();
+  element.append_attribute(n::ExplicitAmount) = FloatToText3(-cost.ExplicitAmount).c_str();
 }
 
 void VPISCESWriterBase::WriteAddress(pugi::xml_node address, const VProperty& property) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/enums/enum_names.h"
+#include "core/runtime/date_time.h"
 #include "files/pisces/pisces_checksum.h"
 
 namespace brantor {
 
 class VCategoryList;
+class VCost;
 class VData;
 class VModel;
 class VPISCESFigures;
@@ -56,6 +58,15 @@ class VPISCESWriterBase : public VPISCESWriter {
   // and the property is written with what it holds.
   void UpdateFigures(VProperty& property);
 
+  // The cash flow's term from start to exit as AnalysisPeriodText. An exit before the start,
+  // which no period reaches, is told to the user and written as an exit on the start.
+  std::string AnalysisPeriod(const VProperty& property, TDateTime start, TDateTime exit) const;
+
+  // "Days/Months/Years" with no negative part, so that the valuation date moved on by the years,
+  // then the months, then the days reaches the exit date.
+  static std::string AnalysisPeriodText(TDateTime valuationDate, TDateTime exitDate);
+  // "Amount" and "ExplicitAmount" of a property's cost, with the opposite sign.
+  static void WriteCostAmounts(pugi::xml_node element, const VCost& cost);
   static std::string GetFrequencyCode(const VRecurrence& recurrence);
   static std::string GetBasisCode(TCostBasis basis);
 

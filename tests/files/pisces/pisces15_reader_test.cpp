@@ -169,6 +169,7 @@ TEST_F(PISCES15ReaderTest, ReadsCostsUnderTheJobOnly) {
   EXPECT_EQ(roof.DiscountRate, 6);
   EXPECT_TRUE(roof.ApplyInflation);
   EXPECT_EQ(roof.Date, Day(1, 6, 2012));
+  EXPECT_EQ(roof.ExplicitAmount, 25000);
   const VCost& insurance = *costs.GetItem(1);
   EXPECT_EQ(insurance.Type, TCostType::Income);
   EXPECT_EQ(insurance.Amount, 1200);
@@ -259,6 +260,39 @@ TEST(PISCES15Reader, OddPeriodsAndAMissingJobDateAreDefaultedWithAMessage) {
   EXPECT_EQ(p.Units.GetItem(0)->FinalVoidPeriod, 0);
   EXPECT_EQ(p.DCF->ExitDate, EncodeDate(2019, 6, 1));
   EXPECT_EQ(lines.size(), 3u);
+}
+
+// A note is the whole text of its element, trimmed: every section in order, whatever splits it.
+TEST(PISCES15Reader, NotesAreTheWholeTextOfTheirElements) {
+  VData data;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(Load(R"(<Pisces Version="1.5"><Property>A<Note><![CDATA[ tab ]]]]><![CDATA[> end)"
+                   R"( ]]></Note><Job Date="31/03/2012"><Unit Index="1"><Job><Interest>)"
+                   R"(<Note> first <ID>7</ID><![CDATA[& second ]]></Note></Interest></Job>)"
+                   R"(</Unit></Job></Property></Pisces>)",
+                   data, lines));
+  const VProperty& property = *data.Model.Portfolio.Properties.GetItem(0);
+  EXPECT_EQ(property.Notes, "tab ]]> end");
+  EXPECT_EQ(property.Units.GetItem(0)->Notes, "first & second");
+}
+
+// A review percentage that takes the rent out of the money range costs the unit its worked-out
+// rents, with a message, and never the import.
+TEST(PISCES15Reader, RentsOutOfTheMoneyRangeAreRefusedWithAMessage) {
+  VData data;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(
+      Load(R"(<?xml version="1.0"?><Pisces Version="1.4"><Property><Job Date="31/03/2024">)"
+           R"(<Unit Index="1" ERV="46500"><Job><Interest )"
+           R"(ReviewPercentage="17777777777777777777777777"/></Job></Unit></Job></Property>)"
+           R"(</Pisces>)",
+           data, lines));
+  const VUnit& unit = *data.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
+  EXPECT_EQ(unit.ERV.Value, 46500);
+  EXPECT_EQ(unit.RentalProfile.GetCount(), 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("the rents of unit 1 cannot be worked out"), std::string::npos)
+      << lines[0];
 }
 
 TEST(PISCES15Reader, ACancelledReadLeavesTheModelAlone) {

@@ -30,6 +30,9 @@ class VCost : public VCustomCost {
   std::string Group;
   TCostType Type = TCostType::Income;
   double DiscountRate = 0;  // percent, for discounting a capital cost to the valuation date
+  // The amount a PISCES file states the cost comes to, held positive as Amount is; kept only to
+  // be written back to such files, not in model files.
+  double ExplicitAmount = 0;
   bool IncludeDCF = true;
   bool IncludeValuation = true;
 };
