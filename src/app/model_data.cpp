@@ -196,7 +196,8 @@ std::unique_ptr<VLoader> TModelData::CreateLoader(const std::string& fileName, V
     return loader;
   }
   if (IsModelFile(fileName)) {
-    auto loader = std::make_unique<VFileLoader>(progress, fileName, ModelDocumentReaders());
+    auto loader = std::make_unique<VFileLoader>(progress, fileName,
+                                               ModelDocumentReaders(&Data.Model.CostGroups));
     loader->OnPassword = &services_.PasswordPrompt;
     loader->OnNewerVersion = &services_.NewerVersionPrompt;
     return loader;

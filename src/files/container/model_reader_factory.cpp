@@ -4,9 +4,10 @@
 
 namespace brantor {
 
-TModelReaderFactory ModelDocumentReaders() {
-  return [](const pugi::xml_document& document, int version, VProgress& progress) {
-    return std::make_unique<VModelReader>(document.document_element(), version, progress);
+TModelReaderFactory ModelDocumentReaders(SortedTextList* costGroups) {
+  return [costGroups](const pugi::xml_document& document, int version, VProgress& progress) {
+    return std::make_unique<VModelReader>(document.document_element(), version, progress,
+                                          costGroups);
   };
 }
 

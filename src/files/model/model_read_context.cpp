@@ -36,6 +36,13 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
                      " element is not valid; it was given a new one.");
     return;
   }
+  // A later holder in the same document keeps its fresh identity and draws no reference: they
+  // all stay with the first.
+  if (!read_.insert(fileID).second) {
+    Notifier().Error("The identity \"" + text + "\" of a " + element.name() +
+                     " element is held by an earlier element; it was given a new one.");
+    return;
+  }
   if (VObject::FindByID(fileID) == nullptr) {
     object.SetID(fileID);
   } else {

@@ -21,14 +21,16 @@ struct GUIDHash {
 // What one read of a model document keeps between its elements: the document's version, and
 // the identities and references read so far. An object takes the identity written for it only
 // when no live object holds it; every reference read from the same document to such an object
-// is turned to the object this read made, never to the live one that happened to hold it.
+// is turned to the object this read made, never to the live one that happened to hold it. Of
+// objects written with one identity, the first read holds it.
 class VModelReadContext {
  public:
   VModelReadContext(int version, SortedTextList& costGroups)
       : Version(version), CostGroups(costGroups) {}
 
-  // The ID and PISCES children of element into object. A malformed ID leaves the object its new
-  // identity and tells the user which element held it.
+  // The ID and PISCES children of element into object. A malformed ID, or one an earlier
+  // element of the document held, leaves the object its new identity and tells the user which
+  // element held it.
   void ReadIdentity(pugi::xml_node element, VObject& object);
   // The reference written in attribute name; malformed text leaves reference as it was.
   void ReadReference(const VAttributeCursor& attributes, const char* name, VReference& reference);
@@ -44,6 +46,7 @@ class VModelReadContext {
 
  private:
   std::unordered_map<TGUID, VObject*, GUIDHash> renamed_;
+  std::unordered_set<TGUID, GUIDHash> read_;  // identities of the objects read
   std::unordered_set<TGUID, GUIDHash> referenced_;
   std::vector<std::pair<VReference*, TGUID>> references_;
 };

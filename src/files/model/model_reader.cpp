@@ -8,6 +8,7 @@
 #include "core/model/investment/investment_results.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/progress.h"
+#include "core/runtime/sorted_text_list.h"
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
@@ -117,8 +118,12 @@ void KeepUsedProfiles(pugi::xml_node portfolio, const char* name, VObjectListOf<
 
 }  // namespace
 
-VModelReader::VModelReader(pugi::xml_node documentElement, int version, VProgress& progress)
-    : documentElement_(documentElement), version_(version), progress_(progress) {}
+VModelReader::VModelReader(pugi::xml_node documentElement, int version, VProgress& progress,
+                           SortedTextList* costGroups)
+    : documentElement_(documentElement),
+      version_(version),
+      progress_(progress),
+      costGroups_(costGroups) {}
 
 pugi::xml_node VModelReader::PortfolioElement() const {
   return documentElement_.child(names::Model).child(names::Portfolio);
@@ -142,7 +147,7 @@ void VModelReader::Read(VData& data) {
 
 void VModelReader::ReadPortfolio(VPortfolio& portfolio) {
   const pugi::xml_node element = PortfolioElement();
-  // Groups of merged costs are the merged file's; the open model's list is not reachable here.
+  // The groups go into the model only with the merged properties.
   SortedTextList costGroups;
   VModelReadContext context(version_, costGroups);
   VPortfolio read;
@@ -156,6 +161,8 @@ void VModelReader::ReadPortfolio(VPortfolio& portfolio) {
                    portfolio.IndexationProfiles, context);
   context.ResolveReferences();
   portfolio.TakeAllProperties(read);
+  if (costGroups_ == nullptr) return;
+  for (const std::string& group : costGroups.Items()) costGroups_->Add(group);
 }
 
 void VModelReader::ReadModel(pugi::xml_node element, VModel& model, VModelReadContext& context) {

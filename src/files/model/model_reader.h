@@ -13,6 +13,7 @@ class VPortfolio;
 class VProgress;
 class VProperty;
 class VDataSource;
+class SortedTextList;
 
 // Reads a model document of any version from the oldest to the current one back into a model,
 // or appends its properties to a portfolio. A reference read from the document always lands on
@@ -20,8 +21,10 @@ class VDataSource;
 // same file read twice): those objects keep new identities and the references follow them.
 class VModelReader : public VReader {
  public:
-  // progress is stepped once per property read and polled for a cancel between them.
-  VModelReader(pugi::xml_node documentElement, int version, VProgress& progress);
+  // progress is stepped once per property read and polled for a cancel between them. A merge
+  // adds the names of its cost groups to costGroups, the merged model's list, when given.
+  VModelReader(pugi::xml_node documentElement, int version, VProgress& progress,
+               SortedTextList* costGroups = nullptr);
 
   void Read(VData& data) override;
   // The document's properties, with the portfolio-level profiles they use that portfolio does
@@ -48,6 +51,7 @@ class VModelReader : public VReader {
   pugi::xml_node documentElement_;
   int version_;
   VProgress& progress_;
+  SortedTextList* costGroups_;
 };
 
 }  // namespace brantor

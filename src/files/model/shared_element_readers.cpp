@@ -213,7 +213,7 @@ void ReadPropertyCost(pugi::xml_node element, VModelReadContext& context, VCost&
   context.ReadIdentity(element, cost);
   cost.Name = ReadText(attributes, names::Name);
   cost.Group = ReadText(attributes, names::Group);
-  context.CostGroups.Add(cost.Group);
+  if (!cost.Group.empty()) context.CostGroups.Add(cost.Group);
   cost.Type = ReadEnum<TCostType>(attributes, names::Type);
   cost.Basis = ReadEnum<TCostBasis>(attributes, names::Basis);
   cost.Schedule = ReadEnum<TCostSchedule>(attributes, names::Schedule);

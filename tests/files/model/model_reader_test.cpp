@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
@@ -154,6 +156,79 @@ TEST(ModelDocumentReader, AMalformedIdentityGetsANewOneAndIsReported) {
   EXPECT_NE(notifier.errors[0].find("Portfolio"), std::string::npos) << notifier.errors[0];
   EXPECT_NE(notifier.errors[1].find("Property"), std::string::npos) << notifier.errors[1];
   EXPECT_NE(notifier.errors[2].find("Unit"), std::string::npos) << notifier.errors[2];
+}
+
+// The full model with its first property repeated, or with the second property's freehold
+// written under the first one's identity.
+std::string WithRepeatedIdentities(bool repeatProperty) {
+  pugi::xml_document doc;
+  ParseXMLDocument(doc, FullModelText(), "model");
+  pugi::xml_node portfolio = doc.document_element().child("Model").child("Portfolio");
+  pugi::xml_node first = portfolio.child("Property");
+  if (repeatProperty) {
+    portfolio.insert_copy_after(first, first);
+    return XMLDocumentText(doc);
+  }
+  const auto freeholdID = [](pugi::xml_node property) {
+    return std::string(property.child("Tenure").child("ID").child_value());
+  };
+  const std::string kept = freeholdID(first);
+  const std::string replaced = freeholdID(first.next_sibling("Property"));
+  std::string text = XMLDocumentText(doc);
+  for (std::size_t at = text.find(replaced); at != std::string::npos; at = text.find(replaced)) {
+    text.replace(at, replaced.size(), kept);
+  }
+  return text;
+}
+
+// The first object read under an identity keeps it and every reference to it; each later one
+// is told of and given a new identity.
+TEST(ModelDocumentReader, ARepeatedIdentityStaysWithTheFirstObjectReadUnderIt) {
+  for (const bool repeatProperty : {true, false}) {
+    SCOPED_TRACE(repeatProperty ? "property repeated" : "tenure identity repeated");
+    testing::RecordingNotifier notifier;
+    VData data;
+    ReadText(WithRepeatedIdentities(repeatProperty), data);
+    VPortfolio& portfolio = data.Model.Portfolio;
+    ASSERT_EQ(portfolio.Properties.GetCount(), repeatProperty ? 3 : 2);
+    VProperty& property = PropertyAt(portfolio, 0);
+    VUnit& let = *property.Units.GetItem(0);
+    VUnit& shared = *property.Units.GetItem(1);
+    EXPECT_EQ(let.GetTenure(), property.Tenures.GetItem(0));
+    EXPECT_EQ(shared.GetTenure(), property.Tenures.GetItem(1));
+    EXPECT_EQ(&let.GetCapProfile(), &let.LocalCapProfile);
+    EXPECT_EQ(&let.NextLease.GetCapProfile(), &let.NextLease.LocalCapProfile);
+    EXPECT_EQ(&shared.GetCapProfile(), property.CapProfiles.GetItem(0));
+    EXPECT_EQ(property.Costs.GetItem(0)->GetApplyUnit(), &shared);
+    VProperty& later = PropertyAt(portfolio, 1);
+    EXPECT_NE(later.GetID(), property.GetID());
+    EXPECT_NE(later.Tenures.GetItem(0)->GetID(), property.Tenures.GetItem(0)->GetID());
+    ASSERT_FALSE(notifier.errors.empty());
+    EXPECT_NE(notifier.errors[0].find(repeatProperty ? "of a Property element is held by an "
+                                                     : "of a Tenure element is held by an "),
+              std::string::npos)
+        << notifier.errors[0];
+    if (!repeatProperty) {
+      EXPECT_EQ(notifier.errors.size(), 1u);
+    }
+  }
+}
+
+// A merge offers its costs' groups with the model's own; a cost without a group adds none.
+TEST(ModelDocumentMerge, AddsItsCostGroupsToTheModelsList) {
+  const std::string text = R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property>)"
+                           R"(<Cost Name="Fees" Group="Merged only"/><Cost Name="Other" Group=""/>)"
+                           R"(</Property></Portfolio></Model></ORVANEBRANTOR>)";
+  pugi::xml_document doc;
+  ParseXMLDocument(doc, text, "model");
+  VData data;
+  data.Model.CostGroups.Add("Repairs");
+  VSilentProgress progress;
+  VModelReader(doc.document_element(), model_versions::kCurrent, progress, &data.Model.CostGroups)
+      .ReadPortfolio(data.Model.Portfolio);
+  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+  ASSERT_EQ(PropertyAt(data.Model.Portfolio, 0).Costs.GetCount(), 2);
+  EXPECT_EQ(data.Model.CostGroups.Items(), (std::vector<std::string>{"Merged only", "Repairs"}));
 }
 
 TEST(ModelDocumentReader, AMalformedDateIsNoDate) {
