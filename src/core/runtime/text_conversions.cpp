@@ -110,8 +110,9 @@ int LenientWholeNumber(std::string_view text) {
     if (IsDigit(c) || c == '.') kept += c;
   }
   double value = 0;
-  if (kept.empty() || !TryTextToFloat(kept, value) || value > 1e6) return 0;
-  return static_cast<int>(value);
+  if (kept.empty() || !TryTextToFloat(kept, value)) return 0;
+  // A number too large for an int is still a large number, not a missing one.
+  return value >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(value);
 }
 
 namespace {

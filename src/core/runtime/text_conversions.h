@@ -20,7 +20,8 @@ int TextToInt(std::string_view text);
 // The runtime's strict integer conversion: optional sign, decimal or hexadecimal ("$", "0x"),
 // leading blanks allowed, nothing after the number. False for anything else.
 bool TryTextToInt(std::string_view text, int& value);
-// Skips everything but digits and the decimal separator, then takes the whole part; 0 when none.
+// Skips everything but digits and the decimal separator, then takes the whole part; 0 when none,
+// INT_MAX when it is larger.
 int LenientWholeNumber(std::string_view text);
 // Strict: the whole text (blanks around allowed) must be a number with an optional exponent.
 double TextToFloat(std::string_view text, const FormatSettings& settings = FileFormatSettings());

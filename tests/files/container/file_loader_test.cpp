@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -180,7 +181,9 @@ TEST(ModelFileLoader, ReadsEveryVersionUpToItsOwnAndReportsALaterOne) {
                                          {"orvanebrantor", "1", 1, 0},
                                          {"OrvaneBrantor", " v12.9 ", 12, 0},
                                          {"ORVANEBRANTOR", "14", 0, 14},
-                                         {"ORVANEBRANTOR", "100", 0, 100}}) {
+                                         {"ORVANEBRANTOR", "100", 0, 100},
+                                         {"ORVANEBRANTOR", "9999999", 0, 9999999},
+                                         {"ORVANEBRANTOR", "99999999999", 0, INT_MAX}}) {
     SCOPED_TRACE(c.root + " " + c.version);
     testing::TempFolder folder;
     WriteFile(folder.PathOf("x.brx"), Document(c.root, c.version));
