@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +65,20 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// "." + the file's name + "." + the six letters or digits mkstemp puts for the X's.
+constexpr std::string_view kUniqueTail = "XXXXXX";
+
+std::string TemporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+bool IsLeftoverName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kUniqueTail.size() || !name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  return std::ranges::all_of(name,
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 fs::path ResolveTarget(const std::string& fileName) {
   fs::path target(fileName);
   std::error_code error;
@@ -72,13 +89,32 @@ fs::path ResolveTarget(const std::string& fileName) {
   return target;
 }
 
+fs::path FolderOf(const fs::path& target) {
+  fs::path folder = target.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
 }  // namespace
 
-void SaveFileAtomically(const std::string& fileName, std::string_view bytes) {
+void RemoveSaveLeftovers(const std::string& fileName) {
   const fs::path target = ResolveTarget(fileName);
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string prefix = TemporaryPrefix(target);
+  const auto settled = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(target), error)) {
+    if (!IsLeftoverName(entry.path().filename().string(), prefix)) continue;
+    std::error_code ignored;
+    if (entry.is_symlink(ignored) || !entry.is_regular_file(ignored)) continue;
+    const fs::file_time_type written = entry.last_write_time(ignored);
+    if (!ignored && written < settled) fs::remove(entry.path(), ignored);
+  }
+}
+
+void SaveFileAtomically(const std::string& fileName, std::string_view bytes) {
+  RemoveSaveLeftovers(fileName);
+  const fs::path target = ResolveTarget(fileName);
+  const fs::path folder = FolderOf(target);
+  std::string temporary = (folder / (TemporaryPrefix(target) + std::string(kUniqueTail))).string();
 
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) RaiseSaveError(fileName, errno);

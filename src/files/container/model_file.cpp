@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/model/container/data.h"
+#include "core/runtime/atomic_file.h"
 #include "core/runtime/error.h"
 #include "core/runtime/notifier.h"
 #include "files/container/file_saver.h"
@@ -55,7 +56,10 @@ bool VModelFile::ReadOnly() const {
 bool VModelFile::Open(const std::string& fileName, VData& data, VProgress& progress) {
   if (held_ && held_->Names(fileName)) return Load(*held_, data, progress);
   std::unique_ptr<VHeldFile> file = OpenFile(fileName);
-  if (!file || !Load(*file, data, progress)) return false;
+  if (!file) return false;
+  // Held now, so no save of ours runs on it: what a killed save left can go.
+  RemoveSaveLeftovers(file->FileName());
+  if (!Load(*file, data, progress)) return false;
   held_ = std::move(file);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,36 @@ TEST_F(AtomicFileTest, AFailureNamesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_THROW(SaveFileAtomically((folder_ / "busy.ini").string(), "x"), EVError);
   EXPECT_EQ(EntriesInFolder(), 1u);
   EXPECT_TRUE(fs::is_directory(folder_ / "busy.ini" / "inside"));
+}
+
+// What a save killed before its rename leaves goes with the next save of the file; files of
+// other names, other programs' files and a save still being written (touched just now) stay.
+TEST_F(AtomicFileTest, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft) {
+  const auto make = [this](const std::string& name, bool old) {
+    std::ofstream(folder_ / name) << "part";
+    if (old)
+      fs::last_write_time(folder_ / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  make(".model.brx.a1B2c3", true);
+  make(".model.brx.Zz9Yy8", true);
+  make(".model.brx.young1", false);
+  make(".model.brx.swp", true);
+  make(".model.brx.a1B2c3d", true);
+  make(".model.brx.a1-2c3", true);
+  make(".other.brx.a1B2c3", true);
+  make("model.brx.a1B2c3", true);
+  fs::create_directory(folder_ / ".model.brx.folder");
+  fs::last_write_time(folder_ / ".model.brx.folder",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  SaveFileAtomically((folder_ / "model.brx").string(), "whole");
+  EXPECT_EQ(ReadBytes(folder_ / "model.brx"), "whole");
+  EXPECT_FALSE(fs::exists(folder_ / ".model.brx.a1B2c3"));
+  EXPECT_FALSE(fs::exists(folder_ / ".model.brx.Zz9Yy8"));
+  for (const char* kept :
+       {".model.brx.young1", ".model.brx.swp", ".model.brx.a1B2c3d", ".model.brx.a1-2c3",
+        ".other.brx.a1B2c3", "model.brx.a1B2c3", ".model.brx.folder"}) {
+    EXPECT_TRUE(fs::exists(folder_ / kept)) << kept;
+  }
 }
 
 }  // namespace

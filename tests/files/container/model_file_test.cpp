@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -203,6 +205,16 @@ TEST_F(ModelFileTest, ASaveKilledBeforeItsNewFileTakesTheNameLeavesThePreviousFi
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not reach its rename";
   EXPECT_EQ(ReadFile(fileName), before);
   EXPECT_EQ(ExitStatus("unzip -P secret -t " + fileName), 0);
+
+  // Its temporary file, once settled, goes when the file is next opened.
+  ASSERT_EQ(FolderNames(folder.Path()).size(), 2u);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    std::filesystem::last_write_time(
+        entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  prompt.answers = {"secret"};
+  ASSERT_TRUE(file.Open(fileName, data, progress));
+  EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"x.brm"});
 }
 
 }  // namespace
