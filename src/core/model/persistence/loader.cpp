@@ -12,10 +12,17 @@ bool VLoader::Load(std::istream& stream, VData& data) {
 }
 
 bool VLoader::LoadPortfolio(std::istream& stream, VPortfolio& portfolio) {
+  // The portfolio's own properties stay; those the read added go.
+  const int held = portfolio.Properties.GetCount();
   return LoadWith(
       stream, TStartOrder::CaptionThenStart,
       [&portfolio](VReader& reader) { reader.ReadPortfolio(portfolio); },
-      &VReader::LeavesPortfolioOnFailure, [&portfolio] { portfolio.Clear(); });
+      &VReader::LeavesPortfolioOnFailure,
+      [&portfolio, held] {
+        while (portfolio.Properties.GetCount() > held) {
+          portfolio.Properties.Delete(portfolio.Properties.GetCount() - 1);
+        }
+      });
 }
 
 bool VLoader::LoadWith(std::istream& stream, TStartOrder order,

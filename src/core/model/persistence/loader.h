@@ -27,8 +27,8 @@ class VLoader {
   // empty, unless the reader leaves it as it was on failure. An error while reading does the
   // same and reaches the caller.
   bool Load(std::istream& stream, VData& data);
-  // As Load, adding the document's properties to portfolio, which is emptied on cancel or error
-  // unless the reader leaves it as it was.
+  // As Load, adding the document's properties to portfolio; on cancel or error the properties
+  // the reader added are removed again, unless it leaves the portfolio as it was.
   bool LoadPortfolio(std::istream& stream, VPortfolio& portfolio);
 
   VProgress& Progress;

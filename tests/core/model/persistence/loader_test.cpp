@@ -155,6 +155,7 @@ TEST_F(VLoaderTest, AnUnreadableOrForeignDocumentLeavesModelAndProgressUntouched
   }
 }
 
+// A merge cancelled takes back only what it added: the portfolio's own two properties stay.
 TEST_F(VLoaderTest, CancellingEmptiesWhatWasReadAndStillFinishesOnce) {
   progress_.cancelled = true;
   EXPECT_FALSE(Load("FAKE\nMill House\nQuay Street"));
@@ -163,8 +164,9 @@ TEST_F(VLoaderTest, CancellingEmptiesWhatWasReadAndStillFinishesOnce) {
   EXPECT_EQ(std::count(log_.begin(), log_.end(), "Finish"), 1);
 
   portfolio_.Properties.AddProperty().Name = "Kept";
+  portfolio_.Properties.AddProperty().Name = "Also kept";
   EXPECT_FALSE(LoadPortfolio("FAKE\nMill House"));
-  EXPECT_EQ(portfolio_.Properties.GetCount(), 0);
+  EXPECT_EQ(NamesOf(portfolio_), (std::vector<std::string>{"Kept", "Also kept"}));
   EXPECT_EQ(std::count(log_.begin(), log_.end(), "Finish"), 2);
 }
 
@@ -182,8 +184,9 @@ TEST_F(VLoaderTest, AReaderErrorReachesTheCallerAndLeavesNothingHalfRead) {
                         "Finish"}));
 
   portfolio_.Properties.AddProperty().Name = "Kept";
+  portfolio_.Properties.AddProperty().Name = "Also kept";
   EXPECT_THROW(LoadPortfolio("FAKE\nMill House\n!"), EVError);
-  EXPECT_EQ(portfolio_.Properties.GetCount(), 0);
+  EXPECT_EQ(NamesOf(portfolio_), (std::vector<std::string>{"Kept", "Also kept"}));
   EXPECT_EQ(log_.back(), "Finish");
 }
 
