@@ -15,6 +15,7 @@
 #include "core/runtime/progress.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_helpers.h"
+#include "files/container/file_saver.h"
 #include "files/model/element_writers.h"
 #include "files/model/model_document.h"
 #include "support/comma_locale.h"
@@ -60,7 +61,7 @@ TEST(ModelDocumentFrame, HoldsVersion13WithTheModelAndItsDataSource) {
   testing::TempFolder folder;
   const std::string fileName = folder.PathOf("empty.brx");
   VSilentProgress progress;
-  ASSERT_TRUE(SaveModelDocument(data, fileName, progress));
+  ASSERT_TRUE(VFileSaver(progress).Save(fileName, data, ""));
 
   std::ifstream in(fileName);
   std::string firstLine;
@@ -278,7 +279,7 @@ TEST(ModelDocumentWriter, ACancelStopsAfterThePropertyWrittenAndSavesNothing) {
   EXPECT_TRUE(writer.Cancelled());
 
   testing::RecordingProgress saving(2);
-  EXPECT_FALSE(SaveModelDocument(data, fileName, saving));
+  EXPECT_FALSE(VFileSaver(saving).Save(fileName, data, ""));
   std::ifstream in(fileName);
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, "old");
