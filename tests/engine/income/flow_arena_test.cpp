@@ -61,8 +61,9 @@ TEST(VFlowArenaTest, HandsOutAlignedPiecesThatNeverOverlap) {
 // a piece smaller than asked for.
 TEST(VFlowArenaTest, ARequestBeyondAnyBlockFails) {
   VFlowArena arena;
-  arena.allocate(100, 8);
-  EXPECT_THROW(arena.allocate(std::numeric_limits<std::size_t>::max() - 4, 8), std::bad_alloc);
+  EXPECT_NE(arena.allocate(100, 8), nullptr);
+  EXPECT_THROW(static_cast<void>(arena.allocate(std::numeric_limits<std::size_t>::max() - 4, 8)),
+               std::bad_alloc);
   EXPECT_NE(arena.allocate(100, 8), nullptr);
 }
 

@@ -140,8 +140,8 @@ TEST_F(ProjectionTest, EachColumnIsBuiltAsIfSoldAtItsValueDateThenTheWholeTerm) 
   EXPECT_EQ(progress.calls[2], "Message Projecting cashflow to 01/01/2009");
   EXPECT_EQ(progress.calls.back(), "Finish");
 
-  // Sold after k years, 1,000,000 growing to 1,100,000 returns 1.1^(1/k) - 1, a hair under it
-  // for the IRR's tolerance of half a unit of money.
+  // Sold after k years, 1,000,000 growing to 1,100,000 returns 1.1^(1/k) - 1, to the precision
+  // the IRR is solved to.
   const VCustomRow* irr = FindRow("IRR");
   const VCustomRow* gross = FindRow("Gross Value");
   const VCustomRow* yield = FindRow("Initial Yield");
