@@ -44,6 +44,7 @@ SheetCell& Worksheet::CellFor(int col, int row) {
                    : LowerBound(rows_, row, [](const Row& r) { return r.Index; });
   if (rowAt->Index != row) rowAt = rows_.insert(rowAt, Row{row, {}});
   std::vector<SheetCell>& cells = rowAt->Cells;
+  if (!cells.empty() && cells.back().Column == col) return cells.back();
   if (cells.empty() || cells.back().Column < col) {
     cells.push_back({.Column = col});
     return cells.back();
@@ -126,20 +127,37 @@ void Worksheet::ChangeStyle(int col, int row, Change change) {
   cell.Style = StyleIndex(style);
 }
 
+template <typename Change>
+void Worksheet::ChangeAttribute(int col, int row, TAttribute attribute, std::string_view text,
+                                std::uint32_t number, Change change) {
+  if (!Holds(col, row)) return;
+  SheetCell& cell = CellFor(col, row);
+  LastChange& last = lastChanges_[static_cast<int>(attribute)];
+  if (last.From != cell.Style || last.Number != number || last.Text != text) {
+    CellStyle style = styles_[cell.Style];
+    change(style);
+    last = {cell.Style, std::string(text), number, StyleIndex(style)};
+  }
+  cell.Style = last.To;
+}
+
 void Worksheet::SetNumberFormat(int col, int row, std::string_view format) {
-  ChangeStyle(col, row, [&](CellStyle& style) { style.NumberFormat = format; });
+  ChangeAttribute(col, row, TAttribute::NumberFormat, format, 0,
+                  [&](CellStyle& style) { style.NumberFormat = format; });
 }
 
 void Worksheet::SetAlignment(int col, int row, THorizontalAlignment alignment) {
-  ChangeStyle(col, row, [&](CellStyle& style) { style.Alignment = alignment; });
+  ChangeAttribute(col, row, TAttribute::Alignment, "", static_cast<std::uint32_t>(alignment),
+                  [&](CellStyle& style) { style.Alignment = alignment; });
 }
 
 void Worksheet::SetFontStyle(int col, int row, unsigned flags) {
-  ChangeStyle(col, row, [&](CellStyle& style) { style.FontStyle |= flags; });
+  ChangeAttribute(col, row, TAttribute::FontStyle, "", flags,
+                  [&](CellStyle& style) { style.FontStyle |= flags; });
 }
 
 void Worksheet::SetFill(int col, int row, std::uint32_t rgb) {
-  ChangeStyle(col, row, [&](CellStyle& style) { style.Fill = rgb; });
+  ChangeAttribute(col, row, TAttribute::Fill, "", rgb, [&](CellStyle& style) { style.Fill = rgb; });
 }
 
 void Worksheet::SetColour(int col, int row, int colourIndex) {

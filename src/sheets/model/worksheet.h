@@ -91,6 +91,12 @@ class Worksheet {
   // Applies change to a copy of the cell's style and gives the cell the result.
   template <typename Change>
   void ChangeStyle(int col, int row, Change change);
+  // The same for a change of one attribute to a value: cells of a row mostly start from one
+  // style and take the same change, so the last change of each attribute is remembered.
+  enum class TAttribute { NumberFormat, Alignment, FontStyle, Fill, Count };
+  template <typename Change>
+  void ChangeAttribute(int col, int row, TAttribute attribute, std::string_view text,
+                       std::uint32_t number, Change change);
 
   std::string name_;
   int maxColumns_;
@@ -99,6 +105,13 @@ class Worksheet {
   std::vector<CellStyle> styles_;
   std::map<CellStyle, std::uint32_t> styleIndexes_;
   std::map<int, double> widths_;
+  struct LastChange {
+    std::uint32_t From = UINT32_MAX;
+    std::string Text;
+    std::uint32_t Number = 0;
+    std::uint32_t To = 0;
+  };
+  LastChange lastChanges_[static_cast<int>(TAttribute::Count)];
 };
 
 }  // namespace brantor
