@@ -1,0 +1,40 @@
+#include "ui/editors/date_edit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ui/editors/editor_text.h"
+
+namespace brantor {
+
+TDateEdit::TDateEdit(QWidget* parent) : TFormattedEdit(parent) {
+  warn_ = [](const std::string& text) {
+    QMessageBox::warning(QApplication::activeWindow(), "Warning", QString::fromStdString(text));
+  };
+  ShowValue();
+}
+
+TDateTime TDateEdit::Value() {
+  Commit();
+  return value_;
+}
+
+void TDateEdit::SetValue(TDateTime date) {
+  value_ = DateOf(date);
+  ShowValue();
+}
+
+void TDateEdit::Read(const std::string& text) {
+  const std::optional<TDateTime> date = ReadDateText(text);
+  value_ = date.value_or(kEmptyDate);
+  if (date) return;
+  // Queued on the application, so the warning still comes when OK closed the form meanwhile.
+  QTimer::singleShot(0, qApp, [warn = warn_] { warn(kInvalidDateText); });
+}
+
+std::string TDateEdit::Shown() const {
+  return ShowDateText(value_);
+}
+
+}  // namespace brantor

@@ -1,0 +1,131 @@
+#include "ui/editors/editor_text.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "core/runtime/date_format.h"
+#include "core/runtime/number_format.h"
+#include "core/runtime/text_compare.h"
+#include "core/runtime/text_conversions.h"
+
+namespace brantor {
+
+namespace {
+
+bool IsPlaceholder(char c) {
+  return c == '0' || c == '#' || c == '.' || c == ',';
+}
+
+// The literal runs of the pattern's first section, such as a currency symbol before the digits.
+std::vector<std::string> PatternLiterals(std::string_view pattern) {
+  std::vector<std::string> literals;
+  std::string current;
+  const auto flush = [&] {
+    if (!TrimText(current).empty()) literals.emplace_back(TrimText(current));
+    current.clear();
+  };
+  for (std::size_t i = 0; i < pattern.size() && pattern[i] != ';'; ++i) {
+    const char c = pattern[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t end = pattern.find(c, i + 1);
+      current += pattern.substr(i + 1, end == std::string_view::npos ? end : end - i - 1);
+      if (end == std::string_view::npos) break;
+      i = end;
+    } else if (IsPlaceholder(c)) {
+      flush();
+    } else {
+      current += c;
+    }
+  }
+  flush();
+  return literals;
+}
+
+// The typed number with "." for its decimal point and nothing else around it: the pattern's
+// literals, blanks and the thousands separators of the whole part taken out. A separator after
+// the decimal point stays and makes the text unreadable, as "1,234.5" is where "," is the point.
+std::string PlainNumberText(std::string_view text, std::string_view pattern,
+                            const FormatSettings& settings) {
+  std::string plain(text);
+  for (const std::string& literal : PatternLiterals(pattern)) {
+    for (std::size_t at = plain.find(literal); at != std::string::npos; at = plain.find(literal))
+      plain.erase(at, literal.size());
+  }
+  std::string result;
+  bool inFraction = false;
+  for (char c : plain) {
+    if (c == ' ' || (c == settings.ThousandSeparator && !inFraction)) continue;
+    if (c == settings.DecimalSeparator && !inFraction) {
+      inFraction = true;
+      c = '.';
+    }
+    result += c;
+  }
+  return result;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Exact decimal reading of "[-+]digits[.digits]" into ten-thousandths.
+std::optional<Money> ExactMoney(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  std::int64_t raw = 0;
+  const auto append = [&raw](char digit) {
+    return !__builtin_mul_overflow(raw, 10, &raw) &&
+           !__builtin_add_overflow(raw, digit - '0', &raw);
+  };
+  for (char c : whole) {
+    if (!IsDigit(c) || !append(c)) return std::nullopt;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char digit = i < fraction.size() ? fraction[i] : '0';
+    if (!IsDigit(digit) || !append(digit)) return std::nullopt;
+  }
+  for (std::size_t i = 4; i < fraction.size(); ++i) {
+    if (!IsDigit(fraction[i])) return std::nullopt;
+  }
+  if (fraction.size() > 4 && fraction[4] >= '5' && __builtin_add_overflow(raw, 1, &raw))
+    return std::nullopt;
+  return Money::FromRaw(negative ? -raw : raw);
+}
+
+}  // namespace
+
+std::optional<Money> ReadMoneyText(std::string_view text, std::string_view pattern,
+                                   const FormatSettings& settings) {
+  return ExactMoney(PlainNumberText(text, pattern, settings));
+}
+
+std::optional<double> ReadNumberText(std::string_view text, std::string_view pattern,
+                                     const FormatSettings& settings) {
+  double value = 0;
+  const std::string plain = PlainNumberText(text, pattern, settings);
+  if (plain.empty() || !TryTextToFloat(plain, value)) return std::nullopt;
+  return value;
+}
+
+std::optional<TDateTime> ReadDateText(std::string_view text, const FormatSettings& settings) {
+  if (TrimText(text).empty()) return kEmptyDate;
+  const TDateTime date = TextToDate(text, settings);
+  if (IsEmptyDate(date)) return std::nullopt;
+  return date;
+}
+
+std::string ShowNumberText(double value, std::string_view pattern, const FormatSettings& settings) {
+  return pattern.empty() ? FloatToStr(value, settings) : FormatFloat(pattern, value, settings);
+}
+
+std::string ShowDateText(TDateTime date, const FormatSettings& settings) {
+  return IsEmptyDate(date) ? std::string()
+                           : FormatDateTime(settings.ShortDateFormat, date, settings);
+}
+
+}  // namespace brantor

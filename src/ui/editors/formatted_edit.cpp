@@ -1,0 +1,21 @@
+#include "ui/editors/formatted_edit.h"
+
+namespace brantor {
+
+TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::editingFinished, this, &TFormattedEdit::Commit);
+}
+
+void TFormattedEdit::Commit() {
+  // Comparing with the shown text, not isModified(), also catches a setText by a script.
+  if (text() == shown_) return;
+  Read(text().trimmed().toStdString());
+  ShowValue();
+}
+
+void TFormattedEdit::ShowValue() {
+  shown_ = QString::fromStdString(Shown());
+  setText(shown_);
+}
+
+}  // namespace brantor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/editors/number_edit.h"
+
+namespace brantor {
+
+// A percentage holding the percent value itself (5.25 for 5.25%), shown as "5.250%".
+class TPercentEdit : public TNumberEdit {
+  Q_OBJECT
+
+ public:
+  explicit TPercentEdit(QWidget* parent = nullptr);
+};
+
+}  // namespace brantor

@@ -1,0 +1,57 @@
+#include "ui/forms/brantor_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace brantor {
+
+namespace {
+
+// The window to centre on: the parent's, else the active main window, else any shown one.
+QWidget* CentreWindow(const QWidget& dialog) {
+  if (QWidget* parent = dialog.parentWidget()) return parent->window();
+  if (auto* active = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return active;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TBrantorDialog::TBrantorDialog(QWidget* parent)
+    : QDialog(parent),
+      body_(new QWidget(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+  buttons_->button(QDialogButtonBox::Ok)->setObjectName("OK");
+  buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+  buttons_->button(QDialogButtonBox::Cancel)->setObjectName("Cancel");
+  connect(buttons_, &QDialogButtonBox::accepted, this, &TBrantorDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &TBrantorDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(body_);
+  layout->addWidget(buttons_);
+}
+
+void TBrantorDialog::accept() {
+  fields_.Store();
+  if (!Validate()) return;
+  QDialog::accept();
+}
+
+void TBrantorDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A window system's own show (restoring from minimised) keeps where the user put the dialog.
+  if (event->spontaneous()) return;
+  if (const QWidget* window = CentreWindow(*this)) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(window->frameGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+}  // namespace brantor

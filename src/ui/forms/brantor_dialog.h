@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/forms/field_binder.h"
+
+class QDialogButtonBox;
+
+namespace brantor {
+
+// The base of every dialog: its form in Body(), "OK" (the default button) and "Cancel" below,
+// centred on its parent's window, or on the active main window, when shown. OK stores every
+// bound field into the edited object and closes only when Validate() agrees.
+class TBrantorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TBrantorDialog(QWidget* parent = nullptr);
+
+  // Where the form goes: a Designer form's setupUi(Body()), or a layout built in code.
+  QWidget* Body() const { return body_; }
+  QDialogButtonBox* Buttons() const { return buttons_; }
+  // The editors bound to the edited object's fields; Load them once the form is filled in.
+  TFieldBinder& Fields() { return fields_; }
+
+  void accept() override;
+
+ protected:
+  // Checks the stored object; false keeps the dialog open (after saying why).
+  virtual bool Validate() { return true; }
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* body_;
+  QDialogButtonBox* buttons_;
+  TFieldBinder fields_;
+};
+
+}  // namespace brantor

@@ -1,0 +1,102 @@
+#include "ui/editors/editor_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/editors/intervals.h"
+
+namespace brantor {
+namespace {
+
+const FormatSettings kPoint{};
+const FormatSettings kComma{.DecimalSeparator = ',', .ThousandSeparator = '.'};
+
+struct MoneyCase {
+  const char* text;
+  const char* pattern;
+  std::optional<std::int64_t> raw;
+};
+
+TEST(ReadMoneyText, ReadsTheAmountToTheNearestTenThousandthHalvesAwayFromZero) {
+  const MoneyCase cases[] = {
+      {"1234", ",0", 12'340'000},
+      {"1,234", ",0", 12'340'000},
+      {"1,234.56", ",0.00", 12'345'600},
+      {"  1,234.5  ", ",0", 12'345'000},
+      {".5", ",0.00", 5'000},
+      {"+7", ",0", 70'000},
+      {"2.12345", ",0.00", 21'235},
+      {"0.00005", ",0", 1},
+      {"0.000049999", ",0", 0},
+      {"-0.00005", ",0", -1},
+      {"-1,234.00015", ",0.00", -12'340'002},
+      {"922337203685477.5807", ",0", INT64_MAX},
+      {"\xC2\xA3"
+       "1,234",
+       "\"\xC2\xA3\",0", 12'340'000},
+      {"-\xC2\xA3"
+       "5",
+       "\"\xC2\xA3\",0", -50'000},
+      {"12 EUR", ",0\" EUR\"", 120'000},
+      {"", ",0", std::nullopt},
+      {"   ", ",0", std::nullopt},
+      {"abc", ",0", std::nullopt},
+      {"12abc", ",0", std::nullopt},
+      {"1.2.3", ",0", std::nullopt},
+      {"-", ",0", std::nullopt},
+      {".", ",0", std::nullopt},
+      {"1e3", ",0", std::nullopt},
+      {"922337203685477.58075", ",0", std::nullopt},
+      {"99999999999999999999", ",0", std::nullopt},
+  };
+  for (const MoneyCase& c : cases) {
+    const std::optional<Money> money = ReadMoneyText(c.text, c.pattern, kPoint);
+    ASSERT_EQ(money.has_value(), c.raw.has_value()) << c.text;
+    if (money) {
+      EXPECT_EQ(money->Raw(), *c.raw) << c.text;
+    }
+  }
+}
+
+TEST(ReadMoneyText, FollowsTheDisplaySeparators) {
+  EXPECT_EQ(ReadMoneyText("1.234,5", ",0", kComma), Money::FromRaw(12'345'000));
+  EXPECT_EQ(ReadMoneyText("1,234.5", ",0", kComma), std::nullopt);
+}
+
+TEST(ReadNumberText, ReadsNumbersWithGroupingAndThePatternsPercentSign) {
+  EXPECT_EQ(ReadNumberText("1,234.5", "", kPoint), 1234.5);
+  EXPECT_EQ(ReadNumberText(" 5.25% ", "0.000%", kPoint), 5.25);
+  EXPECT_EQ(ReadNumberText("-1e3", "", kPoint), -1000);
+  EXPECT_EQ(ReadNumberText("2,5", "0.000%", kComma), 2.5);
+  for (const char* unreadable : {"", "  ", "abc", "5.2.1", "%"})
+    EXPECT_EQ(ReadNumberText(unreadable, "0.000%", kPoint), std::nullopt) << unreadable;
+}
+
+TEST(ReadDateText, BlankIsTheEmptyDateAndUnreadableIsNothing) {
+  EXPECT_EQ(ReadDateText("", kPoint), kEmptyDate);
+  EXPECT_EQ(ReadDateText("  ", kPoint), kEmptyDate);
+  EXPECT_EQ(ReadDateText("31/12/2024", kPoint), EncodeDate(2024, 12, 31));
+  for (const char* unreadable : {"31/02/2024", "2024-12-31", "tomorrow", "1/2/3/4"})
+    EXPECT_EQ(ReadDateText(unreadable, kPoint), std::nullopt) << unreadable;
+}
+
+TEST(ShowText, FormatsWithThePatternAndLeavesTheEmptyDateBlank) {
+  EXPECT_EQ(ShowNumberText(2.5, "0.000%", kPoint), "2.500%");
+  EXPECT_EQ(ShowNumberText(1234.5, "", kPoint), "1234.5");
+  EXPECT_EQ(ShowNumberText(-1234567.5, ",0", kPoint), "-1,234,568");
+  EXPECT_EQ(ShowDateText(EncodeDate(2024, 3, 5), kPoint), "05/03/2024");
+  EXPECT_EQ(ShowDateText(kEmptyDate, kPoint), "");
+}
+
+TEST(ShownInterval, KeepsTheListedIntervalsAndTakesAnyOtherAsAnnual) {
+  const struct {
+    int stored;
+    int shown;
+  } cases[] = {{1, 1}, {3, 3}, {6, 6}, {12, 12}, {0, 12}, {2, 12}, {4, 12}, {24, 12}, {-3, 12}};
+  for (const auto& c : cases) EXPECT_EQ(ShownInterval(c.stored), c.shown) << c.stored;
+}
+
+}  // namespace
+}  // namespace brantor

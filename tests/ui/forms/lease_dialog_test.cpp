@@ -1,0 +1,167 @@
+// The dialog pattern end to end, on a small dialog built as the program's are.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <string>
+#include <vector>
+
+#include "core/runtime/date_time.h"
+#include "core/runtime/money.h"
+#include "dialogs/modal_script.h"
+#include "ui/forms/brantor_dialog.h"
+#include "ui/forms/execute_on_copy.h"
+#include "ui_lease_form.h"
+
+namespace brantor {
+namespace {
+
+using testing::Click;
+using testing::ModalScript;
+using testing::Type;
+
+struct TLease {
+  std::string Name;
+  Money Rent;
+  double Growth = 0;
+  TDateTime Start = kEmptyDate;
+  int Interval = 3;
+  int Term = 0;
+  bool Break = false;
+  bool operator==(const TLease&) const = default;
+};
+
+// A Designer form in the body, its fields bound in one list, a rule checked on OK.
+class TLeaseDialog : public TBrantorDialog {
+ public:
+  TLeaseDialog(TLease& lease, QWidget* parent) : TBrantorDialog(parent), lease_(lease) {
+    setWindowTitle("Lease");
+    form_.setupUi(Body());
+    form_.Rent->SetPattern("\"£\",0");
+    Fields()
+        .Text(form_.Name, lease.Name)
+        .Amount(form_.Rent, lease.Rent)
+        .Percent(form_.Growth, lease.Growth)
+        .Date(form_.Start, lease.Start)
+        .Interval(form_.Interval, lease.Interval)
+        .Integer(form_.Term, lease.Term)
+        .Boolean(form_.Break, lease.Break);
+    Fields().Load();
+  }
+
+  // The program's dialogs run the same way from their static Execute.
+  static bool Execute(TLease& lease, QWidget* parent) {
+    return ExecuteOnCopy(lease, [parent](TLease& copy) {
+      TLeaseDialog dialog(copy, parent);
+      return dialog.exec() == QDialog::Accepted;
+    });
+  }
+
+ protected:
+  bool Validate() override { return !lease_.Name.empty(); }
+
+ private:
+  TLease& lease_;
+  Ui::LeaseForm form_;
+};
+
+TLease StoredLease() {
+  TLease lease;
+  lease.Name = "Unit 1";
+  lease.Rent = Money::FromRaw(12'500'000'000);
+  lease.Growth = 2.5;
+  lease.Start = EncodeDate(2024, 3, 25);
+  lease.Interval = 6;
+  lease.Term = 15;
+  return lease;
+}
+
+QString TextOf(QDialog& dialog, const char* name) {
+  return dialog.findChild<QLineEdit*>(name)->text();
+}
+
+TEST(LeaseDialog, ShowsTheFieldsWithTheirFormats) {
+  TLease lease = StoredLease();
+  std::vector<QString> shown;
+  ModalScript script({[&](QDialog& dialog) {
+    for (const char* name : {"Name", "Rent", "Growth", "Start"})
+      shown.push_back(TextOf(dialog, name));
+    shown.push_back(dialog.findChild<QComboBox*>("Interval")->currentText());
+    Click(dialog, "Cancel");
+  }});
+  QWidget mainWindow;
+  EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
+  EXPECT_EQ(shown,
+            (std::vector<QString>{"Unit 1", "£1,250,000", "2.500%", "25/03/2024", "Half-Yearly"}));
+}
+
+TEST(LeaseDialog, OkWritesEveryEditBackAndKeepsWhatWasNotTouched) {
+  TLease lease = StoredLease();
+  ModalScript script({[](QDialog& dialog) {
+    Type(dialog, "Name", "Unit 2");
+    Type(dialog, "Rent", "£2,000.5");
+    Type(dialog, "Start", "1/4/2025");
+    dialog.findChild<QCheckBox*>("Break")->setChecked(true);
+    dialog.findChild<QSpinBox*>("Term")->setValue(20);
+    Click(dialog, "OK");
+  }});
+  QWidget mainWindow;
+  ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow));
+  TLease expected = StoredLease();
+  expected.Name = "Unit 2";
+  expected.Rent = Money::FromRaw(20'005'000);
+  expected.Start = EncodeDate(2025, 4, 1);
+  expected.Term = 20;
+  expected.Break = true;
+  EXPECT_EQ(lease, expected);
+  EXPECT_EQ(script.unscripted, 0);
+}
+
+TEST(LeaseDialog, CancelLeavesTheLeaseAsItWas) {
+  TLease lease = StoredLease();
+  ModalScript script({[](QDialog& dialog) {
+    Type(dialog, "Name", "Unit 2");
+    Type(dialog, "Growth", "7");
+    Click(dialog, "Cancel");
+  }});
+  QWidget mainWindow;
+  EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
+  EXPECT_EQ(lease, StoredLease());
+}
+
+TEST(LeaseDialog, OkStaysOpenWhileValidationFails) {
+  TLease lease = StoredLease();
+  bool openAfterFirstOk = false;
+  ModalScript script({[&](QDialog& dialog) {
+    Type(dialog, "Name", "");
+    Click(dialog, "OK");
+    openAfterFirstOk = dialog.isVisible();
+    Type(dialog, "Name", "Unit 3");
+    Click(dialog, "OK");
+  }});
+  QWidget mainWindow;
+  ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow));
+  EXPECT_TRUE(openAfterFirstOk);
+  EXPECT_EQ(lease.Name, "Unit 3");
+}
+
+TEST(BrantorDialog, OkIsTheDefaultButtonAndTheDialogIsCentredOnItsParentsWindow) {
+  QWidget mainWindow;
+  mainWindow.setGeometry(100, 80, 900, 700);
+  mainWindow.show();
+  QWidget* panel = new QWidget(&mainWindow);
+  TBrantorDialog dialog(panel);
+  dialog.resize(300, 200);
+  dialog.show();
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("OK")->isDefault());
+  EXPECT_EQ(dialog.findChild<QPushButton*>("Cancel")->text(), "Cancel");
+  const QPoint offset = dialog.frameGeometry().center() - mainWindow.frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+}
+
+}  // namespace
+}  // namespace brantor
