@@ -17,6 +17,7 @@
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
 #include "ui/application_style.h"
+#include "ui/prompts/desktop_launcher.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/system/brantor_system.h"
 
@@ -41,8 +42,15 @@ int main(int argc, char* argv[]) {
       TModelData::TServices{*appData, prompts, prompts, passwordPrompt, newerVersionPrompt,
                             modelDialogs},
       TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath, paths.PISCESPath});
+  TDesktopLauncher launcher;
   auto system = std::make_unique<TBrantorSystem>(
-      std::make_unique<TBrantorController>(*modelData, prompts, nullptr));
+      std::make_unique<TBrantorController>(*modelData, prompts, nullptr),
+      TSystemServices{.MessageBoxes = &prompts,
+                      .FileDialogs = &prompts,
+                      .FolderDialog = &prompts,
+                      .DocumentOpener = &launcher,
+                      .MailSender = &launcher,
+                      .ProgressFactory = appData.get()});
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,

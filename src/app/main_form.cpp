@@ -9,12 +9,14 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/main_actions.h"
 #include "app/model_data.h"
 #include "core/model/container/data.h"
 #include "core/runtime/text_compare.h"
@@ -32,7 +34,9 @@ namespace brantor {
 
 namespace {
 constexpr int kRecentFilesShown = 8;
-}
+constexpr const char* kCopyWithoutPassword =
+    "The copy was saved without a password: File > Set Password... protects it.";
+}  // namespace
 
 TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettings settings)
     : modelData_(modelData),
@@ -41,6 +45,7 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
       pnlTop_(new QWidget(this)),
       pnlBottom_(new QStackedWidget(this)),
       virtualPortfolio_(new QComboBox(this)),
+      actions_(new TMainActions(*this, [this](const auto& command) { RunCommand(command); })),
       recentFiles_(settings_.UserIniFileName),
       virtualPortfolios_(modelData.Data.Model, this) {
   setObjectName("MainForm");
@@ -48,35 +53,19 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
   setMinimumSize(796, 596);
   BuildLayout();
 
-  QMenu& file = *menuBar()->addMenu(tr("&File"));
-  QAction* fileNew =
-      AddCommand(file, tr("&New..."), QKeySequence::New, [this] { modelData_.NewModel(); });
-  QAction* fileOpen =
-      AddCommand(file, tr("&Open..."), QKeySequence::Open, [this] { modelData_.Open(); });
-  AddCommand(file, tr("&Merge..."), {}, [this] { modelData_.Merge(); });
-  AddCommand(file, tr("&Close"), {}, [this] { modelData_.CloseModel(); });
-  file.addSeparator();
-  AddCommand(*file.addMenu(tr("&Import")), tr("&PISCES..."), {},
-             [this] { modelData_.ImportPISCES(); });
-  AddCommand(*file.addMenu(tr("&Export")), tr("&PISCES..."), {},
-             [this] { modelData_.ExportPISCES(); });
-  file.addSeparator();
-  QAction* fileSave = AddCommand(file, tr("&Save"), QKeySequence::Save, [this] { SaveFile(); });
-  AddCommand(file, tr("Save As..."), {}, [this] { SaveFileAs(); });
-  AddCommand(file, tr("Save As &Template..."), {}, [this] { modelData_.SaveAsTemplate(); });
-  file.addSeparator();
-  AddCommand(file, tr("Set Password..."), {}, [this] { modelData_.SetPassword(); });
-  BuildMenus(file, fileNew, fileOpen, fileSave);
-
+  BindCommands();
   Controller().CreateViews(*this);
   recentFiles_.OnChanged = [this] { ShowRecentFiles(); };
   recentFiles_.Load();
   modelData_.OnFileOpened = [this](const std::string& name) { AddRecentFile(name); };
   modelData_.OnModelChanged = [this] { ModelChanged(); };
+  // A value still in a grid's editor is part of the model before any question to save it.
+  modelData_.OnCommitEdits = [] { Controller().CommitEdits(); };
   ModelChanged();
 }
 
 TMainForm::~TMainForm() {
+  modelData_.OnCommitEdits = nullptr;
   modelData_.OnModelChanged = nullptr;
   modelData_.OnFileOpened = nullptr;
   // The views go while the controller they call is still there.
@@ -109,29 +98,36 @@ void TMainForm::Start(const std::vector<std::string>& parameters) {
   });
 }
 
-QAction* TMainForm::AddCommand(QMenu& menu, const QString& text, const QKeySequence& shortcut,
-                               const std::function<void()>& command) {
-  QAction* action = menu.addAction(text);
-  action->setShortcut(shortcut);
-  connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-  return action;
-}
-
-QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
-                              const std::function<void()>& command, const QKeySequence& shortcut) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(name);
-  action->setShortcut(shortcut);
-  action->setEnabled(static_cast<bool>(command));
-  if (command) connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-  if (menu != nullptr) menu->addAction(action);
-  return action;
-}
-
 void TMainForm::RunCommand(const std::function<void()>& command) {
-  ++running_;
   RunGuarded(messageBoxes_, command);
-  --running_;
+}
+
+void TMainForm::BindCommands() {
+  using enum TActionId;
+  TMainActions& actions = *actions_;
+  actions.Bind(FileNew, [this] { modelData_.NewModel(); });
+  actions.Bind(FileOpen, [this] { modelData_.Open(); });
+  actions.Bind(FileMerge, [this] { modelData_.Merge(); });
+  actions.Bind(FileClose, [this] { modelData_.CloseModel(); });
+  actions.Bind(FileImportPISCES, [this] { modelData_.ImportPISCES(); });
+  actions.Bind(FileExportPISCES, [this] { modelData_.ExportPISCES(); });
+  actions.Bind(FileSave, [this] { SaveFile(); });
+  actions.Bind(FileSaveAs, [this] { SaveFileAs(); });
+  actions.Bind(FileSaveTemplate, [this] { modelData_.SaveAsTemplate(); });
+  actions.Bind(FileSetPassword, [this] { modelData_.SetPassword(); });
+  actions.Bind(FileClearFileHistory, [this] { ClearFileHistory(); });
+  // Closed once the command is over: while it runs, the window refuses to close.
+  actions.Bind(FileExit,
+               [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+  actions.Bind(PortfolioEditVirtualPortfolio, [this] { EditVirtualPortfolio(); });
+  actions.Bind(PortfolioDeleteVirtualPortfolio, [this] { DeleteVirtualPortfolio(); });
+  actions.Bind(HelpAbout, [this] { TAboutForm::ShowAbout(settings_.Version, this); });
+  if (!Controller().CanEditProperties()) return;
+  actions.Bind(PortfolioAddProperty, [] { Controller().AddProperty(); });
+  const std::pair<TActionId, int> pages[] = {
+      {PropertyDetails, 0}, {PropertyCategories, 1}, {PropertyPurchaseSale, 2}, {PropertyNotes, 3}};
+  for (const auto& [id, page] : pages)
+    actions.Bind(id, [page] { Controller().EditProperty(page); });
 }
 
 void TMainForm::BuildLayout() {
@@ -152,10 +148,9 @@ void TMainForm::BuildLayout() {
   create->setObjectName("btnCreateVirtualPortfolio");
   selector->addWidget(create);
   selector->addStretch(1);
-  connect(virtualPortfolio_, &QComboBox::currentIndexChanged, this,
-          [this] { RunCommand([this] { VirtualPortfolioPropertiesChange(); }); });
-  connect(create, &QPushButton::clicked, this,
-          [this] { RunCommand([this] { CreateVirtualPortfolio(); }); });
+  ConnectGuarded(virtualPortfolio_, &QComboBox::currentIndexChanged, this,
+                 [this] { VirtualPortfolioPropertiesChange(); });
+  ConnectGuarded(create, &QPushButton::clicked, this, [this] { CreateVirtualPortfolio(); });
 
   pnlTop_->setObjectName("pnlTop");
   pnlBottom_->setObjectName("pnlBottom");
@@ -186,144 +181,41 @@ void TMainForm::BuildNavigationBar(QWidget& side) {
   auto* layout = new QVBoxLayout(&side);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(bar);
-  auto group = [&](const char* caption, const std::vector<QAction*>& actions) {
+  using enum TActionId;
+  // Entries show captions of their own, without the menus' dots, and follow their actions'
+  // state.
+  auto group = [&](const char* caption,
+                   const std::vector<std::pair<TActionId, const char*>>& entries) {
     auto* page = new QWidget(bar);
-    auto* entries = new QVBoxLayout(page);
-    for (QAction* action : actions) {
+    auto* column = new QVBoxLayout(page);
+    for (const auto& [id, text] : entries) {
+      QAction& action = actions_->Action(id);
       auto* entry = new QToolButton(page);
-      entry->setDefaultAction(action);
+      entry->setObjectName(QString("nav") + action.objectName());
+      entry->setText(text);
       entry->setToolButtonStyle(Qt::ToolButtonTextOnly);
       entry->setAutoRaise(true);
       entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-      entries->addWidget(entry);
+      entry->setEnabled(action.isEnabled());
+      connect(&action, &QAction::changed, entry,
+              [entry, &action] { entry->setEnabled(action.isEnabled()); });
+      connect(entry, &QToolButton::clicked, &action, &QAction::trigger);
+      column->addWidget(entry);
     }
-    entries->addStretch(1);
+    column->addStretch(1);
     bar->addItem(page, caption);
   };
-  // The views other than the Portfolio view come with later parts of the program.
-  group("View", {AddAction(nullptr, "ViewHome", "Home"),
-                 AddAction(nullptr, "ViewTenure", "Tenure && Head Rent"),
-                 AddAction(nullptr, "ViewUnits", "Units"), AddAction(nullptr, "ViewCosts", "Costs"),
-                 AddAction(nullptr, "ViewCapitalisationRates", "Capitalisation Rates"),
-                 AddAction(nullptr, "ViewGrowth", "Growth && Inflation"),
-                 AddAction(nullptr, "ViewIndexation", "Indexation"),
-                 AddAction(nullptr, "ViewReports", "Reports && Charts")});
-  group("Analyse", {AddAction(nullptr, "PropertyValuation", "Valuation...", {}, tr("Alt+V")),
-                    AddAction(nullptr, "PropertyDCF", "DCF...", {}, tr("Alt+D")),
-                    AddAction(nullptr, "PropertySensitivity", "Sensitivity...")});
-}
-
-void TMainForm::BuildMenus(QMenu& file, QAction* fileNew, QAction* fileOpen, QAction* fileSave) {
-  file.addSeparator();
-  QAction* email = AddAction(&file, "FileEmail", "&Email...");
-  file.addSeparator();
-  AddAction(&file, "FileClearFileHistory", "Clear File History...", [this] { ClearFileHistory(); });
-  recentFilesEnd_ = file.addSeparator();
-  AddCommand(file, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
-
-  QMenu* model = menuBar()->addMenu("&Model");
-  QAction* dataSource = AddAction(model, "ModelDataSource", "Data Source...");
-  AddAction(model, "ModelRefreshDataSource", "Refresh...");
-  AddAction(model, "ModelFullUpdate", "Full Update...");
-  model->addSeparator();
-  AddAction(model, "ModelOptions", "Options...");
-
-  QMenu* excel = menuBar()->addMenu("&Excel");
-  AddAction(excel, "ExcelUpdate", "Update");
-  excel->addSeparator();
-  AddAction(excel, "ExcelOptions", "Options...");
-
-  QMenu* portfolio = menuBar()->addMenu("&Portfolio");
-  AddAction(portfolio, "PortfolioDetails", "Details...");
-  AddAction(portfolio, "PortfolioPurchaseSale", "Purchase/Sale...");
-  AddAction(portfolio, "PortfolioCosts", "Costs...");
-  AddAction(portfolio, "PortfolioFinance", "Finance...");
-  portfolio->addSeparator();
-  AddAction(portfolio, "PortfolioValuationSettings", "Valuation Settings...");
-  AddAction(portfolio, "PortfolioValuation", "Valuation...", {}, tr("Ctrl+Alt+V"));
-  AddAction(portfolio, "PortfolioDiscountedCashflow", "DCF...", {}, tr("Ctrl+Alt+D"));
-  AddAction(portfolio, "PortfolioProfileSetup", "Profile Setup...");
-  portfolio->addSeparator();
-  AddAction(portfolio, "PortfolioInvestmentCostsPurchase", "Investment Costs - Purchase...");
-  AddAction(portfolio, "PortfolioInvestmentCostsSale", "Investment Costs - Sale...");
-  portfolio->addSeparator();
-  editVirtualPortfolio_ =
-      AddAction(portfolio, "PortfolioEditVirtualPortfolio", "Edit Virtual Portfolio...",
-                [this] { EditVirtualPortfolio(); });
-  deleteVirtualPortfolio_ =
-      AddAction(portfolio, "PortfolioDeleteVirtualPortfolio", "Delete Virtual Portfolio...",
-                [this] { DeleteVirtualPortfolio(); });
-
-  QMenu* property = menuBar()->addMenu("P&roperty");
-  const bool dialogs = Controller().CanEditProperties();
-  auto edit = [&](const char* name, const char* caption, int page) {
-    AddAction(property, name, caption,
-              dialogs ? std::function<void()>([page] { Controller().EditProperty(page); })
-                      : std::function<void()>());
-  };
-  edit("PropertyDetails", "Details...", 0);
-  edit("PropertyCategories", "Categories...", 1);
-  edit("PropertyPurchaseSale", "Purchase/Sale...", 2);
-  edit("PropertyNotes", "Notes...", 3);
-  AddAction(property, "PropertyFinance", "Finance...");
-  property->addSeparator();
-  AddAction(property, "PropertyAssumptions", "Assumptions...");
-  AddAction(property, "PropertyValuationSettings", "Valuation Settings...");
-  for (const char* name : {"PropertyValuation", "PropertyDCF", "PropertySensitivity"})
-    property->addAction(findChild<QAction*>(name));
-  AddAction(property, "PropertyProfileSetup", "Profile Setup...");
-  property->addSeparator();
-  AddAction(property, "PropertyInvestmentCostsPurchase", "Investment Costs - Purchase...");
-  AddAction(property, "PropertyInvestmentCostsSale", "Investment Costs - Sale...");
-
-  QMenu* tools = menuBar()->addMenu("&Tools");
-  AddAction(tools, "ToolsExcelHeadRentAnalysis", "Head Rent Analysis...");
-  AddAction(tools, "ToolsExcelCostAnalysis", "Cost Analysis...");
-  AddAction(tools, "ToolsExcelUnitAnalysis", "Unit Analysis...");
-  AddAction(tools, "ToolsExcelPropertyAnalysis", "Property Analysis...");
-  tools->addSeparator();
-  AddAction(tools, "ToolsTables", "Tables...");
-  tools->addSeparator();
-  AddAction(tools, "ToolsPreferences", "Preferences...");
-  AddAction(tools, "ToolsOptions", "Options...");
-
-  QMenu* reports = menuBar()->addMenu("&Reports");
-  const std::vector<std::pair<const char*, const char*>> reportActions = {
-      {"ReportDetailedValuation", "Detailed Valuation"},
-      {"ReportSummaryValuation", "Summary Valuation"},
-      {"ReportCompositeValuation", "Composite Valuation"},
-      {"ReportRunningYields", "Running Yields"},
-      {"ReportSummaryDCF", "Summary DCF"},
-      {"ReportExcelDCF", "Excel DCF"},
-      {"ReportAgeProfile", "Income Age Profile"},
-      {"ReportTenantSchedule", "Tenant Schedule"},
-      {"ReportIncomeAnalysis", "Income Analysis"},
-      {"ReportSummaryAnalysis", "Summary Analysis"},
-      {"ReportCategoryAnalysis", "Category Analysis"},
-      {"ReportPortfolio", "Portfolio"}};
-  for (const auto& [name, caption] : reportActions) {
-    if (std::string_view(caption) == "Summary DCF" ||
-        std::string_view(caption) == "Income Age Profile" ||
-        std::string_view(caption) == "Summary Analysis" || std::string_view(caption) == "Portfolio")
-      reports->addSeparator();
-    AddAction(reports, name, caption);
-  }
-  findChild<QAction*>("ReportPortfolio")->setCheckable(true);
-
-  QMenu* help = menuBar()->addMenu("&Help");
-  AddAction(help, "HelpContents", "ORVANE Brantor Help", {}, QKeySequence(Qt::Key_F1));
-  AddAction(help, "HelpAbout", "About", [this] { TAboutForm::ShowAbout(settings_.Version, this); });
-
-  QToolBar* toolbar = addToolBar("Toolbar");
-  toolbar->setObjectName("Toolbar");
-  toolbar->setMovable(false);
-  toolbar->setFloatable(false);
-  toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-  toolbar->addActions({fileNew, fileOpen, fileSave, email});
-  toolbar->addSeparator();
-  toolbar->addAction(AddAction(nullptr, "FileImportExcel", "Excel..."));
-  toolbar->addSeparator();
-  toolbar->addAction(dataSource);
+  group("View", {{ViewHome, "Home"},
+                 {ViewTenure, "Tenure"},
+                 {ViewUnits, "Units"},
+                 {ViewCosts, "Costs"},
+                 {ViewCapitalisationRates, "Capitalisation Rates"},
+                 {ViewGrowth, "Growth && Inflation"},
+                 {ViewIndexation, "Indexation"},
+                 {ViewReports, "Reports && Charts"}});
+  group("Analyse", {{PropertyValuation, "Valuation"},
+                    {PropertyDCF, "DCF"},
+                    {PropertySensitivity, "Sensitivity"}});
 }
 
 void TMainForm::ShowLowerView(TViewForm& view) {
@@ -346,7 +238,7 @@ void TMainForm::AddRecentFile(const std::string& fileName) {
 }
 
 void TMainForm::ShowRecentFiles() {
-  QMenu& file = *menuBar()->actions().front()->menu();
+  QMenu& file = actions_->FileMenu();
   for (QAction* action : recentFileActions_) delete action;
   recentFileActions_.clear();
   const std::vector<std::string>& names = recentFiles_.Names();
@@ -355,7 +247,7 @@ void TMainForm::ShowRecentFiles() {
         new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(names[i])), this);
     connect(action, &QAction::triggered, this,
             [this, name = names[i]] { RunCommand([this, name] { modelData_.OpenFile(name); }); });
-    file.insertAction(recentFilesEnd_, action);
+    file.insertAction(&actions_->RecentFilesEnd(), action);
     recentFileActions_.push_back(action);
   }
 }
@@ -370,8 +262,13 @@ void TMainForm::SaveFile() {
 
 void TMainForm::SaveFileAs() {
   Controller().CommitEdits();
+  const VModelFile& file = modelData_.ModelFile;
+  const bool protectedFile = !file.GetFileName().empty() && !file.Password.empty();
   if (!modelData_.SaveAs()) return;
-  recentFiles_.MoveToTop(modelData_.ModelFile.GetFileName());
+  if (protectedFile && file.Password.empty()) statusBar()->showMessage(kCopyWithoutPassword);
+  // A PISCES export holds no model file: there is no name to remember.
+  const std::string fileName = modelData_.ModelFile.GetFileName();
+  if (!fileName.empty()) recentFiles_.MoveToTop(fileName);
   Controller().UpdateTitle();
 }
 
@@ -386,8 +283,8 @@ void TMainForm::VirtualPortfolioPropertiesChange() {
   portfolio.Refresh();
   modelData_.Data.Model.SetCurrentPortfolio(portfolio);
   PortfolioView().RefreshView();
-  editVirtualPortfolio_->setVisible(index != 0);
-  deleteVirtualPortfolio_->setVisible(index != 0);
+  actions_->Action(TActionId::PortfolioEditVirtualPortfolio).setVisible(index != 0);
+  actions_->Action(TActionId::PortfolioDeleteVirtualPortfolio).setVisible(index != 0);
 }
 
 void TMainForm::CreateVirtualPortfolio() {
@@ -417,9 +314,11 @@ void TMainForm::DeleteVirtualPortfolio() {
   VirtualPortfolioPropertiesChange();
 }
 
+// While a command runs it may pump events with the model half changed: the window stays.
 void TMainForm::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
-  if (running_ == 0) RunGuarded(messageBoxes_, [&] { mayClose = modelData_.CheckSaveChanges(); });
+  if (!TBusyScope::Busy())
+    RunGuarded(messageBoxes_, [&] { mayClose = modelData_.CheckSaveChanges(); });
   if (mayClose)
     event->accept();
   else

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_actions.h"
 #include "app/recent_files.h"
 #include "app/virtual_portfolio_manager.h"
 #include "ui/system/controller_host.h"
@@ -47,6 +48,8 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void AddRecentFile(const std::string& fileName);
 
   TPortfolioViewForm& PortfolioView() const;
+  // Where each part of the program binds its commands.
+  TMainActions& Actions() const { return *actions_; }
   QComboBox& VirtualPortfolioSelector() const { return *virtualPortfolio_; }
   const TRecentFiles& RecentFiles() const { return recentFiles_; }
 
@@ -59,15 +62,9 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void SetTitle(const QString& title) override { setWindowTitle(title); }
   static TBrantorCustomController& Controller();
 
-  QAction* AddCommand(QMenu& menu, const QString& text, const QKeySequence& shortcut,
-                      const std::function<void()>& command);
-  // An action named name; without a command it stays disabled until its part of the program
-  // exists.
-  QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
-                     const std::function<void()>& command = {}, const QKeySequence& shortcut = {});
   void RunCommand(const std::function<void()>& command);
+  void BindCommands();
   void BuildLayout();
-  void BuildMenus(QMenu& file, QAction* fileNew, QAction* fileOpen, QAction* fileSave);
   void BuildNavigationBar(QWidget& side);
   void ShowRecentFiles();
   void SaveFile();
@@ -84,14 +81,10 @@ class TMainForm : public QMainWindow, private TControllerHost {
   QWidget* pnlTop_;
   QStackedWidget* pnlBottom_;
   QComboBox* virtualPortfolio_;
-  QAction* editVirtualPortfolio_ = nullptr;
-  QAction* deleteVirtualPortfolio_ = nullptr;
-  QAction* recentFilesEnd_ = nullptr;  // the separator before Exit
+  TMainActions* actions_;
   std::vector<QAction*> recentFileActions_;
   TRecentFiles recentFiles_;
   TbrVirtualPortfolioManager virtualPortfolios_;
-  // Commands under way: while one runs, it may pump events, and the window must not close.
-  int running_ = 0;
 };
 
 }  // namespace brantor

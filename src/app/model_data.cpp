@@ -21,6 +21,7 @@
 #include "files/pisces/pisces_saver.h"
 #include "files/pisces/pisces_writers.h"
 #include "files/val/val_loader.h"
+#include "ui/guards/busy_cursor.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 
@@ -103,6 +104,7 @@ TModelData::TModelData(VData& data, TServices services, TFolders folders)
 TModelData::~TModelData() = default;
 
 bool TModelData::CheckSaveChanges() {
+  if (OnCommitEdits) OnCommitEdits();
   if (!Modified) return true;
   std::string text = "Do you want to save the changes";
   const std::string fileName = ModelFile.GetFileName();
@@ -121,13 +123,17 @@ bool TModelData::CheckSaveChanges() {
 
 bool TModelData::NewModel() {
   if (!CheckSaveChanges()) return false;
+  StartNewModel();
+  return true;
+}
+
+void TModelData::StartNewModel() {
   Data.ResetValuationSettings();
   BuildDefaultTemplate();
   Data.Clear();
   ModelFile.Close();
   AddTemplateProperty();
   Replaced();
-  return true;
 }
 
 bool TModelData::Open() {
@@ -135,25 +141,35 @@ bool TModelData::Open() {
   const std::optional<std::string> fileName =
       services_.FileDialogs.OpenFileName("Open", folders_.Models, OpenFilters());
   if (!fileName) return false;
-  const bool loaded = LoadFile(Data, *fileName);
-  if (!loaded) ModelFile.Close();
-  if (loaded && OnFileOpened) OnFileOpened(*fileName);
-  Replaced();
-  return loaded;
+  if (!OpenChosenFile(*fileName)) return false;
+  if (OnFileOpened) OnFileOpened(*fileName);
+  return true;
 }
 
 bool TModelData::OpenFile(const std::string& fileName) {
   if (!std::filesystem::is_regular_file(fileName)) {
-    services_.MessageBoxes.Error("File " + fileName + " not found");
+    // A folder or a pipe under the name is there, but no model can be read from it.
+    services_.MessageBoxes.Error(std::filesystem::exists(fileName)
+                                     ? "File " + fileName + " is not a regular file"
+                                     : "File " + fileName + " not found");
     return false;
   }
   if (!CheckSaveChanges()) return false;
   // A file of another kind is refused before anything changes.
   if (!IsOpenableFile(fileName)) return false;
-  const bool loaded = LoadFile(Data, fileName);
-  if (!loaded) ModelFile.Close();
+  return OpenChosenFile(fileName);
+}
+
+// A load that fails may have emptied the model or left it half read; the model shown must never
+// look like the file it came from without its name, so a new model takes its place.
+bool TModelData::OpenChosenFile(const std::string& fileName) {
+  const TBusyCursor busy;
+  if (!LoadFile(Data, fileName)) {
+    StartNewModel();
+    return false;
+  }
   Replaced();
-  return loaded;
+  return true;
 }
 
 bool TModelData::CloseModel() {
@@ -197,7 +213,7 @@ std::unique_ptr<VLoader> TModelData::CreateLoader(const std::string& fileName, V
   }
   if (IsModelFile(fileName)) {
     auto loader = std::make_unique<VFileLoader>(progress, fileName,
-                                               ModelDocumentReaders(&Data.Model.CostGroups));
+                                                ModelDocumentReaders(&Data.Model.CostGroups));
     loader->OnPassword = &services_.PasswordPrompt;
     loader->OnNewerVersion = &services_.NewerVersionPrompt;
     return loader;
@@ -248,6 +264,7 @@ void TModelData::SetPassword() {
 
 bool TModelData::Save() {
   if (ModelFile.GetFileName().empty() || ModelFile.ReadOnly()) return SaveAs();
+  const TBusyCursor busy;
   const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
   const bool saved = ModelFile.Save(Data, *progress);
   if (saved) Modified = false;
@@ -283,6 +300,9 @@ bool TModelData::LoadFile(VData& data, const std::string& fileName) {
 
 bool TModelData::LoadModelFile(VData& data, const std::string& fileName) {
   const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
+  // Shown at once: unpacking and parsing a large file comes before the first property is read.
+  progress->SetCaption("Loading");
+  progress->Start();
   if (!ModelFile.Open(fileName, data, *progress)) return false;
   BuildDefaultTemplate();
   return true;
@@ -340,6 +360,7 @@ bool TModelData::SaveToFile(VData& data, std::string fileName) {
   if (IsPISCESFile(fileName)) return WritePISCESFile(data, fileName, TPISCESVersion::PISCES15, "");
   const std::string extension = Extension(fileName);
   if (extension != ".brm" && extension != ".brx") fileName += ".brm";
+  const TBusyCursor busy;
   const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
   const bool saved = ModelFile.SaveAs(fileName, data, *progress);
   if (saved) Modified = false;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/model_services.h"
 #include "files/container/model_file.h"
 #include "files/container/prompts.h"
 #include "files/pisces/pisces_export_versions.h"
@@ -74,19 +73,20 @@ class TModelData : private VPasswordPrompt {
   // The model has changes not yet saved: set by every confirmed change of the model's data,
   // cleared when the model is saved or replaced.
   bool Modified = false;
-  // The services built on the model, installed by the application. Freed with the module in the
-  // reverse order of these lines: the validator, which the facade uses, goes last.
-  std::unique_ptr<VValidator> Validator;
-  std::unique_ptr<VApplicationFacade> Application;
-  std::unique_ptr<VVirtualPortfolioManager> VirtualPortfolios;
   // The password of the PISCES file read last.
   std::string Password;
   // After File > Open succeeded, with the file's name.
   std::function<void(const std::string&)> OnFileOpened;
   // After the model was replaced or extended: the views reload.
   std::function<void()> OnModelChanged;
+  // Before every question to save: values still being typed become part of the model.
+  std::function<void()> OnCommitEdits;
 
  private:
+  // The model a new one, with no file open, after the user let the old one go.
+  void StartNewModel();
+  // Loads a file the user chose into the model; a failure leaves a new model.
+  bool OpenChosenFile(const std::string& fileName);
   bool LoadFile(VData& data, const std::string& fileName);
   bool LoadModelFile(VData& data, const std::string& fileName);
   bool LoadPISCESFile(VData& data, const std::string& fileName);

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,6 +12,8 @@
 #include "core/model/investment/virtual_portfolio.h"
 #include "core/runtime/plain_name.h"
 #include "core/runtime/text_compare.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
@@ -106,6 +107,11 @@ bool TVirtualPortfolioDlgForm::Execute(VVirtualPortfolio& portfolio, QWidget* pa
 void TVirtualPortfolioDlgForm::Load(const VVirtualPortfolio& portfolio) {
   txtName_->setText(QString::fromStdString(portfolio.Name));
   const int count = std::min(portfolio.Criteria.GetCount(), kCriterionRows);
+  unshown_.clear();
+  for (int row = count; row < portfolio.Criteria.GetCount(); ++row) {
+    const VCriteriaRow& criterion = portfolio.Criteria.GetRow(row);
+    unshown_.push_back({criterion.FieldName, criterion.Operation, criterion.Expr});
+  }
   for (int row = 0; row < count; ++row) {
     const VCriteriaRow& criterion = portfolio.Criteria.GetRow(row);
     Choose(*Combo(*grid_, row, kField), QString::fromStdString(criterion.FieldName));
@@ -122,13 +128,14 @@ void TVirtualPortfolioDlgForm::Store(VVirtualPortfolio& portfolio) const {
     if (field.empty() || SameText(field, "(none)")) continue;
     portfolio.Criteria.Add(field, Operation(row).toStdString(), Value(row).toStdString());
   }
+  for (const TCriterion& criterion : unshown_)
+    portfolio.Criteria.Add(criterion.Field, criterion.Operation, criterion.Value);
   portfolio.NeedsRefresh = true;
 }
 
 void TVirtualPortfolioDlgForm::accept() {
   if (!IsPlainName(txtName_->text().toStdString())) {
-    QMessageBox::critical(this, "Error",
-                          "Portfolio name can only contain alpha-numeric characters");
+    ProgramMessageBoxes().Error("Portfolio name can only contain alpha-numeric characters");
     return;
   }
   QDialog::accept();

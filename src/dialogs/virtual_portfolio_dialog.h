@@ -11,7 +11,8 @@ namespace brantor {
 
 class VVirtualPortfolio;
 
-// The name and criteria of a virtual portfolio: up to nine rows of field, operation and value.
+// The name and criteria of a virtual portfolio: nine rows of field, operation and value. Criteria
+// beyond the nine that a file may hold are kept as they are.
 class TVirtualPortfolioDlgForm : public QDialog {
   Q_OBJECT
 
@@ -36,8 +37,15 @@ class TVirtualPortfolioDlgForm : public QDialog {
   QString Value(int row) const;
 
  private:
+  struct TCriterion {
+    std::string Field;
+    std::string Operation;
+    std::string Value;
+  };
+
   QLineEdit* txtName_;
   QTableWidget* grid_;
+  std::vector<TCriterion> unshown_;
 };
 
 }  // namespace brantor

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -11,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "core/model/container/model.h"
+#include "ui/grid/grid_actions.h"
 #include "ui/grid/grid_view.h"
+#include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
 #include "views/property_source.h"
 #include "views/view_observer.h"
@@ -31,8 +32,7 @@ TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, VModel& model)
       btnAdd_(new QPushButton("Add", this)),
       lblAdd_(new QLabel(" Click this button to add a new property", this)),
       btnQuickEdit_(new QToolButton(this)),
-      tvProperties_(new TGridView(pnlProperties_)),
-      popup_(new QMenu(this)) {
+      tvProperties_(new TGridView(pnlProperties_)) {
   setObjectName("PortfolioViewForm");
   btnAdd_->setObjectName("btnAdd");
   lblAdd_->setObjectName("lblAdd");
@@ -56,31 +56,36 @@ TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, VModel& model)
   layout->addLayout(bar);
   layout->addWidget(pnlProperties_, 1);
 
-  add_ = popup_->addAction("&Add", this, [this] { Controller().AddProperty(); });
-  edit_ = popup_->addAction("&Edit", this, [this] { Controller().EditProperty(0); });
-  delete_ = popup_->addAction("&Delete", this, [this] { Controller().DeleteProperty(); });
-  popup_->addSeparator();
-  include_ = popup_->addAction("Include", this, [this] { ToggleInclude(); });
-  connect(popup_, &QMenu::aboutToShow, this, &TPortfolioViewForm::UpdateIncludeCaption);
-  tvProperties_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tvProperties_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { popup_->popup(tvProperties_->viewport()->mapToGlobal(at)); });
-
-  connect(btnAdd_, &QPushButton::clicked, this, [this] { Controller().AddProperty(); });
-  connect(btnQuickEdit_, &QToolButton::clicked, this, [this](bool on) {
+  ConnectGuarded(btnAdd_, &QPushButton::clicked, this, [] { Controller().AddProperty(); });
+  ConnectGuarded(btnQuickEdit_, &QToolButton::clicked, this, [this](bool on) {
     btnQuickEdit_->setChecked(!on);
     SetQuickEdit(on);
   });
-  connect(tvProperties_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
-    if (!tvProperties_->QuickEdit() && at.row() < source_->RecordCount())
-      Controller().EditProperty(0);
-  });
-  tvProperties_->installEventFilter(this);
   tvProperties_->SetSource(source_);
   tvProperties_->horizontalHeader()->setSectionsMovable(false);
-  connect(tvProperties_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &TPortfolioViewForm::FocusedRecordChanged);
-  source_->OnChange = [this](TGridDataSource&) { Controller().SetModified(); };
+  // The controller asks its own questions and reloads the view after adding or deleting.
+  actions_ = new TGridActions(
+      *tvProperties_,
+      {.Add =
+           [] {
+             Controller().AddProperty();
+             return false;
+           },
+       .Edit =
+           [](int) {
+             Controller().EditProperty(0);
+             return false;
+           },
+       .Delete = [](int) { Controller().DeleteProperty(); },
+       .IsIncluded = [this](int record) { return source_->Property(record)->Include; },
+       .ToggleInclude = [this](int record) { ToggleInclude(record); },
+       .Modified = [] { Controller().SetModified(); },
+       .AddQuestion = {}});
+  ConnectGuarded(tvProperties_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                 [this] { FocusedRecordChanged(); });
+  ConnectGuarded(tvProperties_, &TGridView::EditorChanged, this,
+                 [] { Controller().SetModified(); });
+  source_->OnChange = [](TGridDataSource&) { Controller().SetModified(); };
   source_->DataChanged();
   SetQuickEdit(false);
 
@@ -96,9 +101,9 @@ void TPortfolioViewForm::SetPortfolio(VCustomPortfolio& portfolio) {
   source_->DataChanged();
   const bool canAdd = portfolio.CanAddProperties();
   btnAdd_->setEnabled(canAdd && Controller().CanEditProperties());
-  add_->setEnabled(btnAdd_->isEnabled());
-  edit_->setEnabled(Controller().CanEditProperties());
-  delete_->setEnabled(portfolio.CanDeleteProperties());
+  actions_->AddAction().setEnabled(btnAdd_->isEnabled());
+  actions_->EditAction().setEnabled(Controller().CanEditProperties());
+  actions_->DeleteAction().setEnabled(portfolio.CanDeleteProperties());
   lblAdd_->setText(QString::fromStdString(portfolio.GetAddPropertyText()));
   pnlProperties_->setTitle(QString::fromStdString(portfolio.GetTypeName()));
   if (tvProperties_->QuickEdit()) tvProperties_->SetQuickEdit(true, canAdd, kNewItemPrompt);
@@ -152,28 +157,16 @@ void TPortfolioViewForm::FocusedRecordChanged() {
   if (property != model_.GetSelectedProperty()) model_.SetSelectedProperty(property);
 }
 
-void TPortfolioViewForm::UpdateIncludeCaption() {
-  const VProperty* property = model_.GetSelectedProperty();
-  if (property != nullptr) include_->setText(property->Include ? "Exclude" : "Include");
+QMenu& TPortfolioViewForm::PopupMenu() const {
+  return actions_->PopupMenu();
 }
 
 // Include is saved with the model, so closing must not lose the change unasked.
-void TPortfolioViewForm::ToggleInclude() {
-  VProperty* property = model_.GetSelectedProperty();
-  if (property == nullptr) return;
+void TPortfolioViewForm::ToggleInclude(int record) {
+  VProperty* property = source_->Property(record);
   property->Include = !property->Include;
   Controller().SetModified();
   Reload();
-}
-
-bool TPortfolioViewForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tvProperties_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    const VCustomPortfolio* portfolio = source_->GetPortfolio();
-    if (portfolio != nullptr && portfolio->CanDeleteProperties()) Controller().DeleteProperty();
-    return true;
-  }
-  return TViewForm::eventFilter(watched, event);
 }
 
 }  // namespace brantor

@@ -4,7 +4,6 @@
 
 #include "ui/system/view_form.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -15,6 +14,7 @@ namespace brantor {
 
 class TBrantorCustomController;
 class VModel;
+class TGridActions;
 class TGridView;
 class TViewObserver;
 class TdsProperty;
@@ -39,17 +39,13 @@ class TPortfolioViewForm : public TViewForm {
 
   TGridView& Grid() const { return *tvProperties_; }
   TdsProperty& Source() const { return *source_; }
-  QMenu& PopupMenu() const { return *popup_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  QMenu& PopupMenu() const;
 
  private:
   void FocusedRecordChanged();
   // Reads the portfolio again, the focus staying on its row, or going to the first.
   void Reload();
-  void UpdateIncludeCaption();
-  void ToggleInclude();
+  void ToggleInclude(int record);
   bool CanAddProperties() const;
   static TBrantorCustomController& Controller();
 
@@ -61,11 +57,7 @@ class TPortfolioViewForm : public TViewForm {
   QLabel* lblAdd_;
   QToolButton* btnQuickEdit_;
   TGridView* tvProperties_;
-  QMenu* popup_;
-  QAction* add_;
-  QAction* edit_;
-  QAction* delete_;
-  QAction* include_;
+  TGridActions* actions_;
   std::unique_ptr<TViewObserver> observer_;
 };
 

@@ -7,17 +7,22 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_data.h"
@@ -33,6 +38,7 @@
 #include "engine/valuation/valuation.h"
 #include "support/expect_error.h"
 #include "support/temp_folder.h"
+#include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
@@ -85,6 +91,16 @@ class ModelsFolder {
   std::filesystem::path path_;
 };
 
+QAction* FindAction(QMenu& menu, const QString& path) {
+  const QStringList parts = path.split('/');
+  for (QAction* action : menu.actions()) {
+    if (action->text() != parts.front()) continue;
+    if (parts.size() == 1) return action;
+    return action->menu() ? FindAction(*action->menu(), parts.mid(1).join('/')) : nullptr;
+  }
+  return nullptr;
+}
+
 // The program's main window over a model data module, with scripted answers and a user
 // settings file of its own.
 class MainWindow : public ::testing::Test {
@@ -135,7 +151,8 @@ class MainWindow : public ::testing::Test {
   TModelData& modelData = shellModel.modelData;
   // Made before the windows and gone after them, as in the program, which has no property
   // dialog yet.
-  TBrantorSystem system{std::make_unique<TBrantorController>(modelData, shell, nullptr)};
+  TBrantorSystem system{std::make_unique<TBrantorController>(modelData, shell, nullptr),
+                        TSystemServices{.MessageBoxes = &shell, .FileDialogs = &shell}};
 };
 
 TEST_F(MainWindow, AModelFileOnTheCommandLineIsOpenedAndNamedInTheTitle) {
@@ -263,6 +280,118 @@ TEST_F(MainWindow, DoesNotCloseWhileACommandRuns) {
   EXPECT_EQ(script.captions, std::vector<QString>{"About ORVANE BRANTOR"});
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(shell.questions.empty());
+}
+
+// A name still in the grid's editor is part of the model before the save question: one
+// question, and Yes saves the name typed.
+TEST_F(MainWindow, AValueBeingTypedIsSavedByTheQuestionOnClosingAndOnNew) {
+  for (const char* command : {"close", "FileNew"}) {
+    SaveModel(folder.PathOf("Typed.brx"));
+    ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Typed.brx")));
+    auto form = MakeForm();
+    form->show();
+    TPortfolioViewForm& view = form->PortfolioView();
+    view.SetQuickEdit(true);
+    view.Grid().setCurrentIndex(view.Source().index(0, TdsProperty::kName));
+    if (view.Grid().Delegate().OpenEditor() == nullptr)
+      view.Grid().edit(view.Grid().currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(view.Grid().Delegate().OpenEditor());
+    ASSERT_NE(editor, nullptr) << command;
+    editor->setText("Typed Name");
+    shell.questions.clear();
+    shell.saveAnswers = {TSaveAnswer::Yes};
+    if (std::string_view(command) == "close")
+      form->close();
+    else
+      Trigger(*form, command);
+    EXPECT_EQ(shell.questions,
+              std::vector<std::string>{"Do you want to save the changes to \"Typed.brx\"?"})
+        << command;
+    modelData.ModelFile.Close();
+    testing::ShellModel other;
+    other.modelData.OpenFile(folder.PathOf("Typed.brx"));
+    EXPECT_EQ(other.data.Model.Portfolio.Properties.GetItem(0)->Name, "Typed Name") << command;
+  }
+}
+
+// Exit closes once its own command is over; with changes it asks first.
+TEST_F(MainWindow, ExitAndCtrlQCloseTheProgram) {
+  auto form = MakeForm();
+  form->show();
+  QAction* exit = form->findChild<QAction*>("FileExit");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->shortcut(), QKeySequence("Ctrl+Q"));
+  modelData.Modified = true;
+  shell.saveAnswers = {TSaveAnswer::Cancel};
+  exit->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(shell.questions.size(), 1u);
+  modelData.Modified = false;
+  exit->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+}
+
+// No two menus of the bar answer the same Alt key; the Part's hidden entries stay hidden; the
+// navigation bar shows its own captions.
+TEST_F(MainWindow, MenusAndTheNavigationBarAreAsDesigned) {
+  auto form = MakeForm();
+  std::set<QChar> mnemonics;
+  for (QAction* menu : form->menuBar()->actions()) {
+    if (!menu->isVisible()) continue;
+    const int amp = menu->text().indexOf('&');
+    ASSERT_GE(amp, 0) << menu->text().toStdString();
+    EXPECT_TRUE(mnemonics.insert(menu->text().at(amp + 1).toLower()).second)
+        << menu->text().toStdString();
+  }
+  for (const char* hidden : {"FileSaveTemplate", "FilePISCESTesting", "ToolsGlobalAssumptions",
+                             "HelpMemoryUsage", "PortfolioSensitivity"})
+    EXPECT_FALSE(form->findChild<QAction*>(hidden)->isVisible()) << hidden;
+  for (const auto& [name, caption] :
+       std::vector<std::pair<const char*, const char*>>{{"navViewTenure", "Tenure"},
+                                                        {"navPropertyValuation", "Valuation"},
+                                                        {"navPropertyDCF", "DCF"}}) {
+    auto* entry = form->findChild<QToolButton*>(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->text(), caption);
+  }
+  // The workbook entries are there, waiting for their part of the program.
+  for (const char* name : {"FileImportExcel", "FileExportExcel"}) {
+    EXPECT_NE(FindAction(*form->menuBar()->actions().front()->menu(),
+                         std::string_view(name) == "FileImportExcel" ? "Import/Excel..."
+                                                                     : "Export/Excel..."),
+              nullptr);
+    EXPECT_FALSE(form->findChild<QAction*>(name)->isEnabled());
+  }
+}
+
+// A copy of a protected file goes without its password, and the user is told; a model saved
+// for the first time keeps the password set on it.
+TEST_F(MainWindow, SaveAsSaysWhenTheCopyLosesThePassword) {
+  auto form = MakeForm();
+  modelData.NewModel();
+  shell.passwords = {"secret"};
+  Trigger(*form, "FileSetPassword");
+  shell.fileNames = {folder.PathOf("First.brm")};
+  Trigger(*form, "FileSaveAs");
+  EXPECT_EQ(modelData.ModelFile.Password, "secret");
+  EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty());
+  shell.fileNames = {folder.PathOf("Copy.brm")};
+  Trigger(*form, "FileSaveAs");
+  EXPECT_EQ(modelData.ModelFile.Password, "");
+  EXPECT_EQ(form->statusBar()->currentMessage().toStdString(),
+            "The copy was saved without a password: File > Set Password... protects it.");
+}
+
+// Saving as a PISCES file while no model file is open leaves no empty name in the list.
+TEST_F(MainWindow, AnExportBySaveAsAddsNoEmptyRecentFile) {
+  auto form = MakeForm();
+  modelData.NewModel();
+  shell.fileNames = {folder.PathOf("Export.pie")};
+  Trigger(*form, "FileSaveAs");
+  EXPECT_TRUE(std::filesystem::exists(folder.PathOf("Export.pie")));
+  EXPECT_TRUE(form->RecentFiles().Names().empty());
 }
 
 TEST_F(MainWindow, TheSelectorListsAllThenTheVirtualPortfolios) {
@@ -440,16 +569,6 @@ TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-QAction* FindAction(QMenu& menu, const QString& path) {
-  const QStringList parts = path.split('/');
-  for (QAction* action : menu.actions()) {
-    if (action->text() != parts.front()) continue;
-    if (parts.size() == 1) return action;
-    return action->menu() ? FindAction(*action->menu(), parts.mid(1).join('/')) : nullptr;
-  }
-  return nullptr;
-}
-
 // Each File menu entry of the model's files is there, enabled, and reaches the model data
 // module: an import through the menu replaces the model and the title loses the file's name.
 TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
@@ -460,8 +579,8 @@ TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
   ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Shop.brx")));
   QMenu& file = *form->menuBar()->actions().front()->menu();
   for (const char* entry :
-       {"&New...", "&Open...", "&Merge...", "&Close", "&Import/&PISCES...", "&Export/&PISCES...",
-        "&Save", "Save As...", "Save As &Template...", "Set Password...", "E&xit"}) {
+       {"&New...", "&Open...", "&Merge...", "&Close", "Import/PISCES...", "Export/PISCES...",
+        "&Save", "Save As...", "Set Password...", "E&xit"}) {
     QAction* action = FindAction(file, entry);
     ASSERT_NE(action, nullptr) << entry;
     EXPECT_TRUE(action->isEnabled()) << entry;
@@ -469,7 +588,7 @@ TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
   EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR - Shop.brx");
   shell.piscesChoices = {
       TPISCESFileChoice{std::string(BRANTOR_TEST_DATA_DIR) + "/pisces/estate_1_5.pie", ""}};
-  FindAction(file, "&Import/&PISCES...")->trigger();
+  FindAction(file, "Import/PISCES...")->trigger();
   EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR");
   EXPECT_EQ(shell.dialogs.back(), "PISCES Import");
   shell.passwords = {"secret"};

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +198,53 @@ TEST_F(ModelDataTest, AMissingOrForeignFileChangesNothing) {
   EXPECT_FALSE(modelData.OpenFile(models.PathOf("notes.txt")));
   EXPECT_EQ(reloads, reloadsBefore);
   EXPECT_EQ(ModelName(), "Normal Property");
+}
+
+// A folder or a pipe under a model's name is no model file, and the user is told so, not that
+// it is missing.
+TEST_F(ModelDataTest, AFolderOrAPipeIsNotARegularFile) {
+  modelData.NewModel();
+  std::filesystem::create_directory(models.PathOf("folder.brx"));
+  ASSERT_EQ(::mkfifo(models.PathOf("pipe.brm").c_str(), 0600), 0);
+  EXPECT_FALSE(modelData.OpenFile(models.PathOf("folder.brx")));
+  EXPECT_FALSE(modelData.OpenFile(models.PathOf("pipe.brm")));
+  EXPECT_EQ(shell.errors, (std::vector<std::string>{
+                              "File " + models.PathOf("folder.brx") + " is not a regular file",
+                              "File " + models.PathOf("pipe.brm") + " is not a regular file"}));
+  EXPECT_EQ(ModelName(), "Normal Property");
+}
+
+// A file that fails to load never leaves the model it replaced on show without its file's
+// name: a new model takes its place, with no file open, and nothing to save.
+TEST_F(ModelDataTest, AFailedOpenLeavesANewModel) {
+  const std::string first = SavedModel("first.brx", "First");
+  const std::string broken = models.PathOf("broken.brx");
+  std::ofstream(broken) << "<Model><Portfolio><Property";
+  for (bool throughDialog : {false, true}) {
+    ASSERT_TRUE(modelData.OpenFile(first));
+    if (throughDialog) {
+      shell.fileNames = {broken};
+      EXPECT_FALSE(modelData.Open());
+    } else {
+      EXPECT_FALSE(modelData.OpenFile(broken));
+    }
+    EXPECT_EQ(modelData.ModelFile.GetFileName(), "") << throughDialog;
+    EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"}) << throughDialog;
+    EXPECT_FALSE(modelData.Modified);
+  }
+}
+
+// A password set on a model before its first save protects that save.
+TEST_F(ModelDataTest, APasswordSetBeforeTheFirstSaveProtectsIt) {
+  modelData.NewModel();
+  shell.passwords = {"secret"};
+  modelData.SetPassword();
+  shell.fileNames = {models.PathOf("protected.brm")};
+  ASSERT_TRUE(modelData.SaveAs());
+  EXPECT_EQ(modelData.ModelFile.Password, "secret");
+  ASSERT_TRUE(modelData.NewModel());
+  // The scripted user knows no password.
+  EXPECT_FALSE(modelData.OpenFile(models.PathOf("protected.brm")));
 }
 
 // A PISCES file replaces the model; Save must then ask for a name, never write the imported
@@ -418,46 +466,6 @@ TEST_F(ModelDataTest, SetPasswordProtectsTheNextSave) {
   ASSERT_TRUE(modelData.NewModel());
   // The scripted user knows no password.
   EXPECT_FALSE(modelData.OpenFile(first));
-}
-
-// Services that note when they go.
-struct GoneValidator : VValidator {
-  explicit GoneValidator(std::vector<std::string>& list) : gone(list) {}
-  ~GoneValidator() override { gone.push_back("validator"); }
-  bool Validate(VPortfolio&) override { return true; }
-  std::vector<std::string>& gone;
-};
-struct GoneFacade : VApplicationFacade {
-  explicit GoneFacade(std::vector<std::string>& list) : gone(list) {}
-  ~GoneFacade() override { gone.push_back("facade"); }
-  void RunReport(const std::string&) override {}
-  std::vector<std::string>& gone;
-};
-struct GonePortfolios : VVirtualPortfolioManager {
-  explicit GonePortfolios(std::vector<std::string>& list) : gone(list) {}
-  ~GonePortfolios() override { gone.push_back("virtual portfolios"); }
-  bool Add() override { return false; }
-  bool EditCurrent() override { return false; }
-  bool DeleteCurrent() override { return false; }
-  std::vector<std::string>& gone;
-};
-
-// The facade uses the validator, so the validator outlives it.
-TEST(ModelDataServices, GoWithTheModuleTheValidatorLast) {
-  std::vector<std::string> gone;
-  {
-    TempFolder folder;
-    TAppData appData;
-    ScriptedShell shell;
-    testing::NoPassword prompts;
-    VData data;
-    TModelData modelData(data, {appData, shell, shell, prompts, prompts, shell},
-                         {folder.Path().string(), folder.PathOf("Templates") + "/", ""});
-    modelData.Validator = std::make_unique<GoneValidator>(gone);
-    modelData.Application = std::make_unique<GoneFacade>(gone);
-    modelData.VirtualPortfolios = std::make_unique<GonePortfolios>(gone);
-  }
-  EXPECT_EQ(gone, (std::vector<std::string>{"virtual portfolios", "facade", "validator"}));
 }
 
 }  // namespace

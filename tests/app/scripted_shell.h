@@ -7,33 +7,14 @@
 
 #include "app/model_dialogs.h"
 #include "files/container/prompts.h"
+#include "support/scripted_message_boxes.h"
 #include "ui/prompts/file_dialogs.h"
-#include "ui/prompts/message_boxes.h"
 
 namespace brantor::testing {
 
-// Plays the user at the shell's message boxes and dialogs: each question takes the next
-// scripted answer and is recorded; a question beyond the script is answered Cancel (or No) and
-// counted.
-class ScriptedShell : public VMessageBoxes, public VFileDialogs, public VModelDialogs {
+// Plays the user at the shell's message boxes and dialogs, as ScriptedMessageBoxes does.
+class ScriptedShell : public ScriptedMessageBoxes, public VFileDialogs, public VModelDialogs {
  public:
-  TSaveAnswer AskSaveChanges(const std::string& text) override {
-    questions.push_back(text);
-    if (saveAnswers.empty()) return ++unscripted, TSaveAnswer::Cancel;
-    const TSaveAnswer answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-  }
-  bool Confirm(const std::string& text) override {
-    questions.push_back(text);
-    if (confirmAnswers.empty()) return ++unscripted, false;
-    const bool answer = confirmAnswers.front();
-    confirmAnswers.pop_front();
-    return answer;
-  }
-  void Error(const std::string& text) override { errors.push_back(text); }
-  void Information(const std::string& text) override { informations.push_back(text); }
-
   std::optional<std::string> OpenFileName(const std::string& title, const std::string&,
                                           const std::vector<TFileFilter>&) override {
     return Next(title);
@@ -66,8 +47,6 @@ class ScriptedShell : public VMessageBoxes, public VFileDialogs, public VModelDi
     return true;
   }
 
-  std::deque<TSaveAnswer> saveAnswers;
-  std::deque<bool> confirmAnswers;
   // Files and passwords chosen in the PISCES dialogs; nothing for a cancelled dialog.
   std::deque<std::optional<TPISCESFileChoice>> piscesChoices;
   std::deque<std::string> passwords;     // typed into Set Password
@@ -75,11 +54,7 @@ class ScriptedShell : public VMessageBoxes, public VFileDialogs, public VModelDi
   std::vector<std::string> pisces;       // headline and lines of each PISCES message list
   // Names chosen in the file dialogs; nothing for a cancelled dialog.
   std::deque<std::optional<std::string>> fileNames;
-  std::vector<std::string> questions;
   std::vector<std::string> dialogs;  // titles of the file dialogs shown
-  std::vector<std::string> errors;
-  std::vector<std::string> informations;
-  int unscripted = 0;
 
  private:
   std::optional<TPISCESFileChoice> NextChoice(const std::string& title) {

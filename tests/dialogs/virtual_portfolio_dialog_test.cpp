@@ -124,6 +124,20 @@ TEST_F(VirtualPortfolioDialog, CancelLeavesThePortfolioAsItWas) {
   EXPECT_EQ(portfolio.Criteria.GetRow(0).Expr, "Office");
 }
 
+// The grid shows nine rows; a portfolio read from a file may hold more, and OK keeps them all, in
+// their order, after the shown rows.
+TEST_F(VirtualPortfolioDialog, KeepsCriteriaBeyondTheNineShown) {
+  VVirtualPortfolio portfolio(master.Properties);
+  portfolio.Name = "Many";
+  for (int i = 1; i <= 12; ++i)
+    portfolio.Criteria.Add("Sector", "Contains", "Value " + std::to_string(i));
+  ModalScript script({[&](QDialog& dialog) { Click(dialog, "btnOK"); }});
+  EXPECT_TRUE(TVirtualPortfolioDlgForm::Execute(portfolio));
+  ASSERT_EQ(portfolio.Criteria.GetCount(), 12);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(portfolio.Criteria.GetRow(i).Expr, "Value " + std::to_string(i + 1));
+}
+
 // A name may hold letters, digits, blanks, "-" and "_" only; anything else is refused with the
 // message and the dialog stays open.
 TEST_F(VirtualPortfolioDialog, RefusesANameThatIsNotPlain) {

@@ -102,6 +102,9 @@ TEST_F(PortfolioView, AVirtualPortfolioTakesNoNewProperties) {
   EXPECT_TRUE(view->findChild<QPushButton*>("btnAdd")->isEnabled());
   EXPECT_EQ(view->Source().rowCount(), 4);
   PressDelete();
+  EXPECT_TRUE(controller.calls.empty());  // nothing focused after the portfolio changed
+  view->Grid().FocusRecord(0);
+  PressDelete();
   EXPECT_EQ(controller.calls, std::vector<std::string>{"DeleteProperty"});
 }
 
@@ -156,10 +159,14 @@ TEST_F(PortfolioView, EditsInTheGridAndIncludeMarkTheModelChanged) {
 }
 
 TEST_F(PortfolioView, TheMenuAndDoubleClickGoToTheController) {
+  view->Grid().FocusRecord(1);
   for (QAction* action : view->PopupMenu().actions()) {
     if (!action->isSeparator() && action->text() != "Exclude" && action->text() != "Include")
       action->trigger();
   }
+  emit view->Grid().doubleClicked(view->Source().index(2, TdsProperty::kName));
+  // In quick edit a double-click edits the cell instead.
+  view->SetQuickEdit(true);
   emit view->Grid().doubleClicked(view->Source().index(2, TdsProperty::kName));
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"AddProperty", "EditProperty 0",
                                                         "DeleteProperty", "EditProperty 0"}));
@@ -168,10 +175,14 @@ TEST_F(PortfolioView, TheMenuAndDoubleClickGoToTheController) {
 // The view registers its observer and removes it when it goes, so the model never calls a
 // view that is gone.
 TEST_F(PortfolioView, AViewGoneBeforeTheModelIsNeverCalled) {
+  int notices = 0;
+  TViewObserver other(model, TViewObserver::TKind::Portfolio, [&] { ++notices; });
   view.reset();
+  // The notice goes out to the observer still there, and (the sanitizer would say otherwise)
+  // to none that is gone.
   model.SetCurrentPortfolio(model.Portfolio);
+  EXPECT_EQ(notices, 1);
   model.Clear();
-  SUCCEED();
 }
 
 }  // namespace

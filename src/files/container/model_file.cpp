@@ -90,10 +90,13 @@ bool VModelFile::SaveAs(const std::string& fileName, VData& data, VProgress& pro
   std::unique_ptr<VHeldFile> file = OpenFile(fullName);
   if (file) {
     VData::RenewAllIDs();
-    // A copy under a new name is unprotected until a password is set again.
-    if (Store(*file, data, progress, std::string())) {
+    // A copy under a new name is unprotected until a password is set again; a model never
+    // saved before keeps the one the user set on it.
+    const std::string password = held_ ? std::string() : Password;
+    if (Store(*file, data, progress, password)) {
       Close();
       held_ = std::move(file);
+      Password = password;
       return true;
     }
     file.reset();

@@ -35,8 +35,10 @@ class VModelFile : private VPasswordPrompt {
   bool Open(const std::string& fileName, VData& data, VProgress& progress);
   // Saves into the held file with Password; false when none is held or it may only be read.
   bool Save(VData& data, VProgress& progress);
-  // Saves under fileName without a password, with new identities for every object, and holds
-  // it. A file that may only be read is refused before anything changes.
+  // Saves under fileName with new identities for every object, and holds it. A copy of a held
+  // file goes without a password, so it never silently carries the opened file's; a model saved
+  // for the first time keeps the password set on it. A file that may only be read is refused
+  // before anything changes.
   bool SaveAs(const std::string& fileName, VData& data, VProgress& progress);
   // Releases the held file and forgets its passwords.
   void Close();

@@ -1,36 +1,73 @@
 #include "ui/grid/grid_data_source.h"
 
-#include <string_view>
+#include <algorithm>
 
+#include "core/runtime/money.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "ui/grid/grid_values.h"
 
 namespace brantor {
 
+namespace {
+
+bool IsNumeric(TColumnKind kind) {
+  switch (kind) {
+    case TColumnKind::Money:
+    case TColumnKind::Float:
+    case TColumnKind::Percent:
+    case TColumnKind::Date:
+    case TColumnKind::Integer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString EnumCaption(const TEnumChoices& choices, int value) {
+  const auto found =
+      std::find_if(choices.begin(), choices.end(),
+                   [value](const TEnumChoice& choice) { return choice.Value == value; });
+  return found != choices.end() ? found->Caption : QString::number(value);
+}
+
 TGridDataSource::TGridDataSource(std::vector<TGridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 
 int TGridDataSource::Append() {
-  beginResetModel();
+  const int row = RecordCount();
+  beginInsertRows({}, row, row);
   const int record = AppendItem();
-  endResetModel();
+  endInsertRows();
+  Changed();
+  return record;
+}
+
+int TGridDataSource::AppendFromNewItemRow() {
+  const int row = RecordCount();
+  beginInsertRows({}, row + 1, row + 1);
+  const int record = AppendItem();
+  endInsertRows();
+  emit dataChanged(index(record, 0), index(record, ColumnCount() - 1));
+  emit headerDataChanged(Qt::Vertical, record, record + 1);
   Changed();
   return record;
 }
 
 int TGridDataSource::Insert(int record) {
-  beginResetModel();
+  beginInsertRows({}, record, record);
   InsertItem(record);
-  endResetModel();
+  endInsertRows();
   Changed();
   return record;
 }
 
 void TGridDataSource::Delete(int record) {
-  beginResetModel();
+  beginRemoveRows({}, record, record);
   DeleteItem(record);
-  endResetModel();
+  endRemoveRows();
   Changed();
 }
 
@@ -50,9 +87,15 @@ void TGridDataSource::Changed() {
   if (OnChange) OnChange(*this);
 }
 
+int TGridDataSource::ColumnNamed(const std::string& name) const {
+  for (int column = 0; column < ColumnCount(); ++column)
+    if (columns_[column].Name == name) return column;
+  return -1;
+}
+
 QString TGridDataSource::DisplayText(int record, int column, const QVariant& value) const {
   const TGridColumn& declared = Column(column);
-  switch (declared.Kind) {
+  switch (KindOf(record, column)) {
     case TColumnKind::Check:
       return {};
     case TColumnKind::Money:
@@ -60,21 +103,33 @@ QString TGridDataSource::DisplayText(int record, int column, const QVariant& val
     case TColumnKind::Percent:
       if (!value.isValid()) return {};
       return QString::fromStdString(FormatFloat(declared.Format, VariantToFloat(value)));
+    case TColumnKind::Integer:
+      return value.isValid() ? QString::number(value.toInt()) : QString();
     case TColumnKind::Date:
       return QString::fromStdString(DateToDMYText(VariantToDate(value)));
     case TColumnKind::Reference: {
       const VObject* object = VariantToObject(value);
-      for (const auto& [name, choice] : Choices(column))
+      for (const auto& [name, choice] : Choices(record, column))
         if (choice == object) return QString::fromStdString(name);
       return {};
     }
+    case TColumnKind::Enumeration:
+    case TColumnKind::ImageCombo:
+      if (!value.isValid()) return {};
+      return EnumCaption(EnumChoices(record, column), value.toInt());
     case TColumnKind::Text:
       break;
   }
   return value.toString();
 }
 
-double TGridDataSource::ColumnSum(int column) const {
+QVariant TGridDataSource::ColumnSum(int column) const {
+  if (Column(column).Kind == TColumnKind::Money) {
+    Money sum;
+    for (int record = 0; record < RecordCount(); ++record)
+      sum += VariantToMoney(GetValue(record, column));
+    return QVariant::fromValue(sum);
+  }
   double sum = 0;
   for (int record = 0; record < RecordCount(); ++record)
     sum += VariantToFloat(GetValue(record, column));
@@ -82,11 +137,23 @@ double TGridDataSource::ColumnSum(int column) const {
 }
 
 void TGridDataSource::SetNewItemRow(bool shown, const QString& prompt) {
-  if (shown == newItemRow_ && prompt == newItemPrompt_) return;
-  beginResetModel();
+  const int row = RecordCount();
+  if (shown == newItemRow_) {
+    if (!shown || prompt == newItemPrompt_) return;
+    newItemPrompt_ = prompt;
+    emit dataChanged(index(row, 0), index(row, 0));
+    return;
+  }
+  if (shown)
+    beginInsertRows({}, row, row);
+  else
+    beginRemoveRows({}, row, row);
   newItemRow_ = shown;
   newItemPrompt_ = prompt;
-  endResetModel();
+  if (shown)
+    endInsertRows();
+  else
+    endRemoveRows();
 }
 
 int TGridDataSource::rowCount(const QModelIndex& parent) const {
@@ -107,18 +174,25 @@ QVariant TGridDataSource::data(const QModelIndex& index, int role) const {
       return newItemPrompt_;
     return {};
   }
-  const bool check = Column(column).Kind == TColumnKind::Check;
+  const TColumnKind kind = KindOf(record, column);
+  const bool check = kind == TColumnKind::Check;
   switch (role) {
     case Qt::DisplayRole:
       return check ? QVariant() : QVariant(DisplayText(record, column, GetValue(record, column)));
+    case Qt::DecorationRole: {
+      if (kind != TColumnKind::ImageCombo) return {};
+      const QVariant value = GetValue(record, column);
+      for (const TEnumChoice& choice : EnumChoices(record, column))
+        if (value.isValid() && choice.Value == value.toInt()) return choice.Image;
+      return {};
+    }
     case Qt::EditRole:
       return GetValue(record, column);
     case Qt::CheckStateRole:
       if (!check) return {};
       return VariantToBoolean(GetValue(record, column)) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-      if (Column(column).Kind == TColumnKind::Text || Column(column).Kind == TColumnKind::Reference)
-        return {};
+      if (!IsNumeric(kind)) return {};
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
       return {};
@@ -129,26 +203,29 @@ bool TGridDataSource::setData(const QModelIndex& index, const QVariant& value, i
   const Qt::ItemFlag needed =
       role == Qt::CheckStateRole ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
   if (!index.isValid() || !(flags(index) & needed)) return false;
+  if (role != Qt::CheckStateRole && role != Qt::EditRole) return false;
   int record = index.row();
   if (!IsRecord(record)) {
     if (!newItemRow_ || record != RecordCount()) return false;
-    record = Append();
+    record = AppendFromNewItemRow();
   }
-  if (role == Qt::CheckStateRole) {
+  if (role == Qt::CheckStateRole)
     SetValue(record, index.column(), value.toInt() == Qt::Checked);
-    return true;
-  }
-  if (role != Qt::EditRole) return false;
-  SetValue(record, index.column(), value);
+  else
+    SetValue(record, index.column(), value);
   return true;
 }
 
 Qt::ItemFlags TGridDataSource::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  const TGridColumn& declared = Column(index.column());
-  if (!declared.Editable) return flags;
-  if (declared.Kind == TColumnKind::Check) return flags | Qt::ItemIsUserCheckable;
+  const int record = index.row();
+  const int column = index.column();
+  // The new-item row edits as the column declares; a record as the source says.
+  const bool editable = IsRecord(record) ? IsEditable(record, column) : Column(column).Editable;
+  if (!editable) return flags;
+  const TColumnKind kind = IsRecord(record) ? KindOf(record, column) : Column(column).Kind;
+  if (kind == TColumnKind::Check) return flags | Qt::ItemIsUserCheckable;
   return flags | Qt::ItemIsEditable;
 }
 

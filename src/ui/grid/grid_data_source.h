@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QString>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +12,27 @@
 
 namespace brantor {
 
-// How a column shows and edits its values.
-enum class TColumnKind { Text, Check, Money, Float, Percent, Date, Reference };
+// How a cell shows and edits its value.
+enum class TColumnKind {
+  Text,
+  Check,
+  Money,
+  Float,
+  Percent,
+  Date,
+  Reference,    // a model object chosen by name
+  Integer,      // a whole number within the column's limits
+  Enumeration,  // a stored number chosen by caption
+  ImageCombo    // as Enumeration, each choice with its picture
+};
+
+// One value an enumeration or image-combo cell offers.
+struct TEnumChoice {
+  int Value = 0;
+  QString Caption{};
+  QIcon Image{};
+};
+using TEnumChoices = std::vector<TEnumChoice>;
 
 struct TGridColumn {
   QString Caption{};
@@ -21,6 +42,13 @@ struct TGridColumn {
   std::string Format{};
   // The footer shows the column's sum over the records.
   bool Summed = false;
+  // Stays the same whatever the caption says: saved column layouts find the column by it.
+  std::string Name{};
+  // The limits of an Integer cell.
+  int Minimum = INT_MIN;
+  int Maximum = INT_MAX;
+  // What an Enumeration or ImageCombo cell offers, unless the source offers per record.
+  TEnumChoices Choices{};
 };
 
 // The one contract of every grid over a model list: the grid owns no data and asks the source
@@ -33,7 +61,8 @@ class TGridDataSource : public QAbstractTableModel {
  public:
   explicit TGridDataSource(std::vector<TGridColumn> columns, QObject* parent = nullptr);
 
-  // The six operations. Append, insert and delete reset the grid; set value does not.
+  // The six operations. Append, insert and delete tell the grid which rows came or went, so it
+  // keeps its current cell and open editor; set value tells it which row changed.
   int Append();
   int Insert(int record);
   void Delete(int record);
@@ -46,12 +75,22 @@ class TGridDataSource : public QAbstractTableModel {
 
   const TGridColumn& Column(int column) const { return columns_[column]; }
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
-  // The text a cell shows; by default the value formatted as its column's kind says.
+  // The declared number of the column named name, or -1.
+  int ColumnNamed(const std::string& name) const;
+
+  // How the cell of record and column edits: by default as its column declares. A source whose
+  // records differ (an amount here, a rate there) answers per record.
+  virtual TColumnKind KindOf(int record, int column) const { return Column(column).Kind; }
+  virtual bool IsEditable(int record, int column) const { return Column(column).Editable; }
+  // The objects a reference cell offers, named.
+  virtual TNamedObjects Choices(int record, int column) const { return {}; }
+  // The values an enumeration or image-combo cell offers.
+  virtual TEnumChoices EnumChoices(int record, int column) const { return Column(column).Choices; }
+  // The text a cell shows; by default the value formatted as its kind says.
   virtual QString DisplayText(int record, int column, const QVariant& value) const;
-  // The objects a reference column offers, named.
-  virtual TNamedObjects Choices(int column) const { return {}; }
-  // The sum of a summed column over the records.
-  double ColumnSum(int column) const;
+  // The sum of a summed column over the records: money summed exactly as money, other numbers
+  // as floating point.
+  QVariant ColumnSum(int column) const;
 
   // The row after the records through which a new item is typed in; its first edit appends.
   void SetNewItemRow(bool shown, const QString& prompt);
@@ -80,11 +119,17 @@ class TGridDataSource : public QAbstractTableModel {
   bool IsRecord(int record) const { return record >= 0 && record < RecordCount(); }
 
  private:
+  // The row typed into becomes the new record; a fresh new-item row is added below it.
+  int AppendFromNewItemRow();
   void Changed();
 
   std::vector<TGridColumn> columns_;
   bool newItemRow_ = false;
   QString newItemPrompt_;
 };
+
+// The caption of value among choices; an unknown stored value shows as the number itself, so it
+// is neither hidden nor lost.
+QString EnumCaption(const TEnumChoices& choices, int value);
 
 }  // namespace brantor

@@ -2,13 +2,16 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
 
 #include "core/runtime/format_settings.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_values.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
@@ -16,6 +19,11 @@ namespace {
 
 const TGridDataSource* SourceOf(const QModelIndex& index) {
   return qobject_cast<const TGridDataSource*>(index.model());
+}
+
+bool IsChoice(TColumnKind kind) {
+  return kind == TColumnKind::Reference || kind == TColumnKind::Enumeration ||
+         kind == TColumnKind::ImageCombo;
 }
 
 // The text an editor starts with: numbers without grouping, so that they read back as typed.
@@ -34,39 +42,75 @@ QString EditText(TColumnKind kind, const QVariant& value) {
   }
 }
 
-std::string Trimmed(const QString& text) {
-  return text.trimmed().toStdString();
+// The value typed into a numeric cell, or null when it is not a number. A whole number outside
+// its column's limits is brought to the nearer one.
+QVariant NumberValue(const TGridColumn& column, TColumnKind kind, const std::string& text) {
+  double number = 0;
+  if (!TryTextToFloat(text, number)) return {};
+  switch (kind) {
+    case TColumnKind::Money:
+      return QVariant::fromValue(TextToCurr(text));
+    case TColumnKind::Integer: {
+      int whole = 0;
+      if (!TryTextToInt(text, whole)) return {};
+      return std::clamp(whole, column.Minimum, column.Maximum);
+    }
+    default:
+      return number;
+  }
+}
+
+void ShowWarning(const QString& text) {
+  ProgramMessageBoxes().Warning(text.toStdString());
 }
 
 }  // namespace
 
 TGridDelegate::TGridDelegate(QObject* parent) : QStyledItemDelegate(parent) {
-  Warn = [](const QString& text) { QMessageBox::warning(nullptr, "Warning", text); };
+  Warn = ShowWarning;
 }
 
 QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
   const TGridDataSource* source = SourceOf(index);
   if (source == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
-  const TGridColumn& column = source->Column(index.column());
-  if (column.Kind == TColumnKind::Reference) {
+  const int record = index.row();
+  const bool isRecord = record < source->RecordCount();
+  const TColumnKind kind =
+      isRecord ? source->KindOf(record, index.column()) : source->Column(index.column()).Kind;
+  if (IsChoice(kind)) {
     auto* combo = new QComboBox(parent);
-    for (const auto& [name, object] : source->Choices(index.column()))
-      combo->addItem(QString::fromStdString(name), ObjectToVariant(object));
+    if (kind == TColumnKind::Reference) {
+      for (const auto& [name, object] : source->Choices(record, index.column()))
+        combo->addItem(QString::fromStdString(name), ObjectToVariant(object));
+    } else {
+      for (const TEnumChoice& choice : source->EnumChoices(record, index.column()))
+        combo->addItem(choice.Image, choice.Caption, choice.Value);
+    }
+    connect(combo, &QComboBox::activated, this, &TGridDelegate::EditorChanged);
     editor_ = combo;
   } else {
-    editor_ = new QLineEdit(parent);
+    auto* edit = new QLineEdit(parent);
+    connect(edit, &QLineEdit::textEdited, this, &TGridDelegate::EditorChanged);
+    editor_ = edit;
   }
+  editor_->setProperty("kind", static_cast<int>(kind));
   return editor_;
 }
 
 void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  const TGridDataSource* source = SourceOf(index);
   const QVariant value = index.data(Qt::EditRole);
+  const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    combo->setCurrentIndex(combo->findData(value));
-  } else if (auto* edit = qobject_cast<QLineEdit*>(editor); edit != nullptr && source != nullptr) {
-    edit->setText(EditText(source->Column(index.column()).Kind, value));
+    int found = combo->findData(value);
+    // A stored value the list does not offer is kept, shown as it is, until another is chosen.
+    if (found < 0 && kind != TColumnKind::Reference && value.isValid() && !value.isNull()) {
+      combo->addItem(QString::number(value.toInt()), value.toInt());
+      found = combo->count() - 1;
+    }
+    combo->setCurrentIndex(found);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    edit->setText(EditText(kind, value));
   }
 }
 
@@ -79,25 +123,23 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   }
   auto* edit = qobject_cast<QLineEdit*>(editor);
   if (edit == nullptr || source == nullptr) return;
-  const std::string text = Trimmed(edit->text());
+  const std::string text = edit->text().trimmed().toStdString();
+  const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
   QVariant value;
-  switch (source->Column(index.column()).Kind) {
-    case TColumnKind::Money: {
-      double number = 0;
-      if (TryTextToFloat(text, number)) value = QVariant::fromValue(TextToCurr(text));
-      break;
-    }
+  switch (kind) {
+    case TColumnKind::Money:
     case TColumnKind::Float:
-    case TColumnKind::Percent: {
-      double number = 0;
-      if (TryTextToFloat(text, number)) value = number;
+    case TColumnKind::Percent:
+    case TColumnKind::Integer:
+      value = NumberValue(source->Column(index.column()), kind, text);
       break;
-    }
     case TColumnKind::Date: {
       const TDateTime date = TextToDate(text, DisplayFormatSettings());
       if (!text.empty() && IsEmptyDate(date)) {
         edit->clear();
-        Warn("Invalid date.");
+        // Shown once the edit is over: a box opened while the editor commits would take the
+        // focus from the grid in the middle of it.
+        QTimer::singleShot(0, this, [this] { Warn("Invalid date."); });
       }
       if (!IsEmptyDate(date)) value = date;
       break;

@@ -6,10 +6,10 @@
 
 namespace brantor {
 
-// The cell editors of every grid, chosen by the column's kind: a line edit for texts, numbers,
-// money and dates, a drop-down list for references; check boxes toggle in place. A number that
-// cannot be read empties the cell; a date that cannot be read is refused with a warning and
-// empties the cell too.
+// The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
+// money and dates, a drop-down list for references and enumerations; check boxes toggle in
+// place. A number that cannot be read empties the cell; a date that cannot be read empties the
+// cell too and, once the edit is over, says "Invalid date.".
 class TGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -29,8 +29,12 @@ class TGridDelegate : public QStyledItemDelegate {
   QWidget* OpenEditor() const { return editor_; }
   // Check boxes toggle only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
-  // Shows "Invalid date."; a warning box unless replaced.
+  // Shows "Invalid date."; through the system's message boxes unless replaced.
   std::function<void(const QString&)> Warn;
+
+ signals:
+  // The user changed the value in the open editor: the model has something unsaved.
+  void EditorChanged();
 
  private:
   mutable QPointer<QWidget> editor_;

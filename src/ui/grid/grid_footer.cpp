@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <exception>
 
 #include "core/runtime/number_format.h"
 #include "ui/grid/grid_data_source.h"
+#include "ui/grid/grid_values.h"
 #include "ui/grid/grid_view.h"
 
 namespace brantor {
@@ -14,8 +16,13 @@ TGridFooter::TGridFooter(TGridView& view) : QWidget(&view), view_(view) {}
 QString TGridFooter::Text(int column) const {
   const TGridDataSource* source = view_.Source();
   if (source == nullptr || !source->Column(column).Summed) return {};
-  return QString::fromStdString(
-      FormatFloat(source->Column(column).Format, source->ColumnSum(column)));
+  try {
+    return QString::fromStdString(
+        FormatFloat(source->Column(column).Format, VariantToFloat(source->ColumnSum(column))));
+  } catch (const std::exception&) {
+    // A total beyond the money range cannot be shown, but must not stop the painting.
+    return "#####";
+  }
 }
 
 void TGridFooter::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "ui/grid/grid_view.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -19,7 +20,8 @@ TGridView::TGridView(QWidget* parent)
     : QTableView(parent), delegate_(new TGridDelegate(this)), footer_(new TGridFooter(*this)) {
   setItemDelegate(delegate_);
   setAlternatingRowColors(true);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  FitRowsToFont();
+  connect(delegate_, &TGridDelegate::EditorChanged, this, &TGridView::EditorChanged);
   horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
           &TGridView::ChooseColumns);
@@ -56,7 +58,7 @@ void TGridView::PostEdit() {
   QWidget* editor = delegate_->OpenEditor();
   if (editor == nullptr || state() != QAbstractItemView::EditingState) return;
   commitData(editor);
-  // An edit of the new-item row appends, and the reset that follows has closed the editor.
+  // Committing may have closed the editor already, as when the grid was read again.
   if (delegate_->OpenEditor() == editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
@@ -74,6 +76,15 @@ void TGridView::FocusRecord(int record) {
   }
   const int column = currentIndex().isValid() ? currentIndex().column() : 0;
   setCurrentIndex(source_->index(record, column));
+}
+
+void TGridView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitRowsToFont();
+}
+
+void TGridView::FitRowsToFont() {
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
 void TGridView::updateGeometries() {

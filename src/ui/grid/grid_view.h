@@ -31,10 +31,17 @@ class TGridView : public QTableView {
   // Posts the edit in progress, if any.
   void PostEdit();
 
+ signals:
+  // The user changed a value in an open cell editor.
+  void EditorChanged();
+
  protected:
   void updateGeometries() override;
+  // Rows follow the font, so a larger font is not cut off.
+  void changeEvent(QEvent* event) override;
 
  private:
+  void FitRowsToFont();
   void ChooseColumns(const QPoint& position);
   void UpdateFooter();
 

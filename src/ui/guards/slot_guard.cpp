@@ -2,12 +2,29 @@
 
 #include <exception>
 
-#include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
+#include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
+namespace {
+int busyDepth = 0;
+}
+
+TBusyScope::TBusyScope() {
+  ++busyDepth;
+}
+
+TBusyScope::~TBusyScope() {
+  --busyDepth;
+}
+
+bool TBusyScope::Busy() {
+  return busyDepth > 0;
+}
+
 bool RunGuarded(VMessageBoxes& messageBoxes, const std::function<void()>& command) {
+  const TBusyScope busy;
   try {
     command();
     return true;
@@ -15,6 +32,10 @@ bool RunGuarded(VMessageBoxes& messageBoxes, const std::function<void()>& comman
     ShowCurrentError(messageBoxes);
   }
   return false;
+}
+
+bool Guarded(const std::function<void()>& command) {
+  return RunGuarded(ProgramMessageBoxes(), command);
 }
 
 void ShowCurrentError(VMessageBoxes& messageBoxes) {

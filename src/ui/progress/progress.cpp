@@ -33,6 +33,8 @@ void TbrProgress::Start() {
   DisableWindows();
   form_->Reset();
   form_->show();
+  // Painted now, not only at the first step, which may come long after.
+  form_->Animate();
 }
 
 void TbrProgress::Finish() {

@@ -40,6 +40,8 @@ TProgressDlgForm::TProgressDlgForm()
   layout->addWidget(ProgressBar);
   layout->addWidget(CancelButton, 0, Qt::AlignHCenter);
   SetMax(100);
+  // A first step without Start shows 1, not 0: a new bar starts below its minimum.
+  ProgressBar->setValue(0);
 }
 
 void TProgressDlgForm::SetMessage(const QString& text) {

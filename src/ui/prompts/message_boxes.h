@@ -15,6 +15,8 @@ class VMessageBoxes {
   // Yes and No.
   virtual bool Confirm(const std::string& text) = 0;
   virtual void Error(const std::string& text) = 0;
+  // A warning with OK, such as "Invalid date.".
+  virtual void Warning(const std::string& text) = 0;
   virtual void Information(const std::string& text) = 0;
 };
 

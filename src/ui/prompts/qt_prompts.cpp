@@ -48,6 +48,10 @@ void TQtPrompts::Error(const std::string& text) {
   QMessageBox::critical(parent_, "Error", Text(text));
 }
 
+void TQtPrompts::Warning(const std::string& text) {
+  QMessageBox::warning(parent_, "Warning", Text(text));
+}
+
 void TQtPrompts::Information(const std::string& text) {
   QMessageBox::information(parent_, "Information", Text(text));
 }
@@ -72,6 +76,13 @@ std::optional<std::string> TQtPrompts::SaveFileName(const std::string& title,
   dialog.setDefaultSuffix(Text(defaultSuffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> TQtPrompts::ChooseFolder(const std::string& title,
+                                                    const std::string& folder) {
+  const QString name = QFileDialog::getExistingDirectory(parent_, Text(title), Text(folder));
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
 }
 
 }  // namespace brantor

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "ui/prompts/file_dialogs.h"
-#include "ui/prompts/message_boxes.h"
-
 #include <QString>
+
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/folder_dialog.h"
+#include "ui/prompts/message_boxes.h"
 
 class QWidget;
 
 namespace brantor {
 
-// The shell's message boxes and file dialogs shown with Qt over parent (not owned).
-class TQtPrompts : public VMessageBoxes, public VFileDialogs {
+// The message boxes, file and folder dialogs shown with Qt over parent (not owned).
+class TQtPrompts : public VMessageBoxes, public VFileDialogs, public VFolderDialog {
  public:
   explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
@@ -18,6 +19,7 @@ class TQtPrompts : public VMessageBoxes, public VFileDialogs {
   TSaveAnswer AskSaveChanges(const std::string& text) override;
   bool Confirm(const std::string& text) override;
   void Error(const std::string& text) override;
+  void Warning(const std::string& text) override;
   void Information(const std::string& text) override;
   std::optional<std::string> OpenFileName(const std::string& title, const std::string& folder,
                                           const std::vector<TFileFilter>& filters) override;
@@ -25,6 +27,8 @@ class TQtPrompts : public VMessageBoxes, public VFileDialogs {
                                           const std::string& fileName,
                                           const std::vector<TFileFilter>& filters,
                                           const std::string& defaultSuffix) override;
+  std::optional<std::string> ChooseFolder(const std::string& title,
+                                          const std::string& folder) override;
 
  private:
   QWidget* parent_;

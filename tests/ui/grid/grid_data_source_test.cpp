@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,8 +16,8 @@
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_footer.h"
 #include "ui/grid/grid_view.h"
+#include "ui/grid/toy_list.h"
 #include "ui/system/temp_file.h"
-#include "ui/toy_list.h"
 
 namespace brantor {
 namespace {
@@ -35,6 +37,8 @@ class ToyGrid : public ::testing::Test {
     }
     source.DataChanged();
     QObject::connect(&source, &QAbstractItemModel::modelReset, [this] { ++resets; });
+    QObject::connect(&source, &QAbstractItemModel::rowsInserted, [this] { ++inserted; });
+    QObject::connect(&source, &QAbstractItemModel::rowsRemoved, [this] { ++removed; });
     QObject::connect(&source, &QAbstractItemModel::dataChanged, [this] { ++cellChanges; });
   }
 
@@ -43,6 +47,8 @@ class ToyGrid : public ::testing::Test {
   VObject other;
   ToySource source{defaultPartner};
   int resets = 0;
+  int inserted = 0;
+  int removed = 0;
   int cellChanges = 0;
 };
 
@@ -77,7 +83,8 @@ TEST_F(ToyGrid, ClearingACellStoresTheEmptyValueOfItsKind) {
             "Default");
 }
 
-TEST_F(ToyGrid, SetValueChangesOneRecordWhileAppendInsertAndDeleteReset) {
+// The grid is told which rows came and went, never reset, so it keeps its place and editor.
+TEST_F(ToyGrid, SetValueChangesOneRecordAndAppendInsertAndDeleteTellTheirRows) {
   source.SetValue(1, testing::kName, QString("Bee"));
   EXPECT_EQ(list.GetItem(1)->Name, "Bee");
   EXPECT_EQ(resets, 0);
@@ -92,7 +99,9 @@ TEST_F(ToyGrid, SetValueChangesOneRecordWhileAppendInsertAndDeleteReset) {
   EXPECT_EQ(list.GetItem(2)->Name, "Bee");
   source.Delete(0);
   EXPECT_EQ(list.GetCount(), 4);
-  EXPECT_EQ(resets, 3);
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(inserted, 2);
+  EXPECT_EQ(removed, 1);
   EXPECT_EQ(changes, 3);
 }
 
@@ -111,7 +120,8 @@ TEST_F(ToyGrid, CellsShowTheirValuesFormattedByKind) {
   EXPECT_EQ(shown(testing::kStart), "");
 }
 
-// The footer adds the column up: 3 items of 5 each.
+// The footer adds the column up: 3 items of 5 each. Money is summed as money: three amounts of
+// 0.0001 make exactly 3 ten-thousandths, which doubles only come near.
 TEST_F(ToyGrid, TheFooterShowsTheSumOfASummedColumn) {
   TGridView view;
   view.SetSource(&source);
@@ -119,6 +129,46 @@ TEST_F(ToyGrid, TheFooterShowsTheSumOfASummedColumn) {
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->Text(testing::kAmount), "15");
   EXPECT_EQ(footer->Text(testing::kName), "");
+  for (int i = 0; i < 3; ++i) list.GetItem(i)->Amount = Money::FromRaw(1);
+  const QVariant sum = source.ColumnSum(testing::kAmount);
+  ASSERT_EQ(sum.typeId(), qMetaTypeId<Money>());
+  EXPECT_EQ(sum.value<Money>().Raw(), 3);
+}
+
+QLineEdit* StartEditing(TGridView& view, int row, int column);
+
+// Typing into the new-item row and pressing Tab leaves the new record current, the next cell's
+// editor open, and Qt with nothing to complain about.
+TEST_F(ToyGrid, TabFromTheNewItemRowKeepsTheNewRecordCurrentWithItsEditor) {
+  static std::vector<QString> messages;
+  messages.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { messages.push_back(text); });
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  view.SetQuickEdit(true, true, "Click here to add a new item");
+  QLineEdit* editor = StartEditing(view, 3, testing::kRate);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("7");
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(editor, &tab);
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(list.GetCount(), 4);
+  EXPECT_EQ(list.GetItem(3)->Rate, 7.0);
+  EXPECT_EQ(source.rowCount(), 5);
+  EXPECT_EQ(view.currentIndex(), source.index(3, testing::kStart));
+  EXPECT_NE(view.Delegate().OpenEditor(), nullptr);
+  EXPECT_EQ(view.indexWidget(view.currentIndex()), view.Delegate().OpenEditor());
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+}
+
+TEST_F(ToyGrid, RowsGrowWithTheFont) {
+  TGridView view;
+  view.SetSource(&source);
+  view.setFont(QFont("DejaVu Sans", 22));
+  EXPECT_GE(view.verticalHeader()->defaultSectionSize(), view.fontMetrics().height() + 6);
+  EXPECT_GE(view.rowHeight(0), view.fontMetrics().height());
 }
 
 TEST_F(ToyGrid, TheNewItemRowAppendsOnItsFirstEdit) {
@@ -185,6 +235,9 @@ TEST_F(ToyGrid, TypedEntriesAreReadOrEmptied) {
   EXPECT_EQ(list.GetItem(0)->Rate, 0.0);
   type(testing::kStart, "31/02/2010");
   EXPECT_TRUE(IsEmptyDate(list.GetItem(0)->Start));
+  // Said once the edit is over, not from inside the commit.
+  EXPECT_TRUE(warnings.empty());
+  QCoreApplication::processEvents();
   EXPECT_EQ(warnings, std::vector<QString>{"Invalid date."});
   type(testing::kStart, "05/03/2010");
   EXPECT_EQ(list.GetItem(0)->Start, XMLTextToDate("2010-03-05"));

@@ -58,7 +58,9 @@ class ToySource : public TGridDataSource {
         return {};
     }
   }
-  TNamedObjects Choices(int) const override { return {{"Default", &default_}, {"Other", Other}}; }
+  TNamedObjects Choices(int, int) const override {
+    return {{"Default", &default_}, {"Other", Other}};
+  }
 
  protected:
   int AppendItem() override { return List->Add(new ToyItem); }

@@ -136,5 +136,18 @@ TEST_F(ProgressWindows, TwoProgressObjectsAreIndependent) {
   EXPECT_TRUE(enabled.isEnabled());
 }
 
+// The bar counts the steps taken, the first one included, whether or not Start came first.
+TEST(ProgressBar, TheFirstStepShowsOne) {
+  for (const bool started : {false, true}) {
+    TbrProgress progress;
+    progress.SetMax(5);
+    if (started) progress.Start();
+    progress.Step();
+    EXPECT_EQ(progress.Form().ProgressBar->value(), 1) << started;
+    progress.Step();
+    EXPECT_EQ(progress.Form().ProgressBar->value(), 2) << started;
+  }
+}
+
 }  // namespace
 }  // namespace brantor

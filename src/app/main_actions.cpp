@@ -1,0 +1,208 @@
+#include "app/main_actions.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <map>
+
+#include "core/runtime/error.h"
+
+namespace brantor {
+
+namespace {
+
+// Where an action is placed. None: reached from the toolbar, the navigation bar or the views.
+enum class TMenu {
+  None,
+  File,
+  FileImport,
+  FileExport,
+  Model,
+  Excel,
+  Portfolio,
+  Property,
+  Tools,
+  Reports,
+  Help,
+  Test,
+  Bespoke
+};
+
+struct TActionSpec {
+  TActionId Id;
+  const char* Name;
+  const char* Caption;
+  TMenu Menu;
+  const char* Shortcut = "";
+  bool SeparatorBefore = false;
+  bool Hidden = false;
+};
+
+using enum TActionId;
+// clang-format off
+const TActionSpec kActions[] = {
+  {FileNew, "FileNew", "&New...", TMenu::File, "Ctrl+N"},
+  {FileOpen, "FileOpen", "&Open...", TMenu::File, "Ctrl+O"},
+  {FileMerge, "FileMerge", "&Merge...", TMenu::File},
+  {FileClose, "FileClose", "&Close", TMenu::File},
+  {FilePISCESTesting, "FilePISCESTesting", "PISCES Testing...", TMenu::File, "", false, true},
+  {FileImportPISCES, "FileImportPISCES", "PISCES...", TMenu::FileImport},
+  {FileImportExcel, "FileImportExcel", "Excel...", TMenu::FileImport},
+  {FileExportPISCES, "FileExportPISCES", "PISCES...", TMenu::FileExport},
+  {FileExportExcel, "FileExportExcel", "Excel...", TMenu::FileExport},
+  {FileSave, "FileSave", "&Save", TMenu::File, "Ctrl+S", true},
+  {FileSaveAs, "FileSaveAs", "Save As...", TMenu::File},
+  {FileSaveTemplate, "FileSaveTemplate", "Save As Template...", TMenu::File, "", false, true},
+  {FileEmail, "FileEmail", "&Email...", TMenu::File},
+  {FileSetPassword, "FileSetPassword", "Set Password...", TMenu::File, "", true},
+  {FileClearFileHistory, "FileClearFileHistory", "Clear File History...", TMenu::File},
+  {FileExit, "FileExit", "E&xit", TMenu::File, "Ctrl+Q", true},
+  {ModelDataSource, "ModelDataSource", "Data Source...", TMenu::Model},
+  {ModelRefreshDataSource, "ModelRefreshDataSource", "Refresh...", TMenu::Model},
+  {ModelFullUpdate, "ModelFullUpdate", "Full Update...", TMenu::Model},
+  {ModelOptions, "ModelOptions", "Options...", TMenu::Model, "", true},
+  {ModelRevertDataSource, "ModelRevertDataSource", "Revert", TMenu::None},
+  {ExcelUpdate, "ExcelUpdate", "Update", TMenu::Excel},
+  {ExcelOptions, "ExcelOptions", "Options...", TMenu::Excel, "", true},
+  {PortfolioDetails, "PortfolioDetails", "Details...", TMenu::Portfolio},
+  {PortfolioPurchaseSale, "PortfolioPurchaseSale", "Purchase/Sale...", TMenu::Portfolio},
+  {PortfolioCosts, "PortfolioCosts", "Costs...", TMenu::Portfolio},
+  {PortfolioFinance, "PortfolioFinance", "Finance...", TMenu::Portfolio},
+  {PortfolioValuationSettings, "PortfolioValuationSettings", "Valuation Settings...", TMenu::Portfolio, "", true},
+  {PortfolioValuation, "PortfolioValuation", "Valuation...", TMenu::Portfolio, "Ctrl+Alt+V"},
+  {PortfolioDiscountedCashflow, "PortfolioDiscountedCashflow", "DCF...", TMenu::Portfolio, "Ctrl+Alt+D"},
+  {PortfolioSensitivity, "PortfolioSensitivity", "Sensitivity...", TMenu::Portfolio, "", false, true},
+  {PortfolioProfileSetup, "PortfolioProfileSetup", "Profile Setup...", TMenu::Portfolio},
+  {PortfolioInvestmentCostsPurchase, "PortfolioInvestmentCostsPurchase", "Investment Costs - Purchase...", TMenu::Portfolio, "", true},
+  {PortfolioInvestmentCostsSale, "PortfolioInvestmentCostsSale", "Investment Costs - Sale...", TMenu::Portfolio},
+  {PortfolioEditVirtualPortfolio, "PortfolioEditVirtualPortfolio", "Edit Virtual Portfolio...", TMenu::Portfolio, "", true},
+  {PortfolioDeleteVirtualPortfolio, "PortfolioDeleteVirtualPortfolio", "Delete Virtual Portfolio...", TMenu::Portfolio},
+  {PortfolioAddProperty, "PortfolioAddProperty", "Add Property...", TMenu::None},
+  {PropertyDetails, "PropertyDetails", "Details...", TMenu::Property},
+  {PropertyCategories, "PropertyCategories", "Categories...", TMenu::Property},
+  {PropertyPurchaseSale, "PropertyPurchaseSale", "Purchase/Sale...", TMenu::Property},
+  {PropertyNotes, "PropertyNotes", "Notes...", TMenu::Property},
+  {PropertyFinance, "PropertyFinance", "Finance...", TMenu::Property},
+  {PropertyAssumptions, "PropertyAssumptions", "Assumptions...", TMenu::Property, "", true},
+  {PropertyValuationSettings, "PropertyValuationSettings", "Valuation Settings...", TMenu::Property},
+  {PropertyValuation, "PropertyValuation", "Valuation...", TMenu::Property, "Alt+V"},
+  {PropertyDCF, "PropertyDCF", "DCF...", TMenu::Property, "Alt+D"},
+  {PropertySensitivity, "PropertySensitivity", "Sensitivity...", TMenu::Property},
+  {PropertyProfileSetup, "PropertyProfileSetup", "Profile Setup...", TMenu::Property},
+  {PropertyInvestmentCostsPurchase, "PropertyInvestmentCostsPurchase", "Investment Costs - Purchase...", TMenu::Property, "", true},
+  {PropertyInvestmentCostsSale, "PropertyInvestmentCostsSale", "Investment Costs - Sale...", TMenu::Property},
+  {ToolsExcelHeadRentAnalysis, "ToolsExcelHeadRentAnalysis", "Head Rent Analysis...", TMenu::Tools},
+  {ToolsExcelCostAnalysis, "ToolsExcelCostAnalysis", "Cost Analysis...", TMenu::Tools},
+  {ToolsExcelUnitAnalysis, "ToolsExcelUnitAnalysis", "Unit Analysis...", TMenu::Tools},
+  {ToolsExcelPropertyAnalysis, "ToolsExcelPropertyAnalysis", "Property Analysis...", TMenu::Tools},
+  {ToolsGlobalAssumptions, "ToolsGlobalAssumptions", "Global Assumptions...", TMenu::Tools, "", true, true},
+  {ToolsTables, "ToolsTables", "Tables...", TMenu::Tools},
+  {ToolsPreferences, "ToolsPreferences", "Preferences...", TMenu::Tools, "", true},
+  {ToolsOptions, "ToolsOptions", "Options...", TMenu::Tools},
+  {ReportDetailedValuation, "ReportDetailedValuation", "Detailed Valuation", TMenu::Reports},
+  {ReportSummaryValuation, "ReportSummaryValuation", "Summary Valuation", TMenu::Reports},
+  {ReportCompositeValuation, "ReportCompositeValuation", "Composite Valuation", TMenu::Reports},
+  {ReportRunningYields, "ReportRunningYields", "Running Yields", TMenu::Reports},
+  {ReportSummaryDCF, "ReportSummaryDCF", "Summary DCF", TMenu::Reports, "", true},
+  {ReportExcelDCF, "ReportExcelDCF", "Excel DCF", TMenu::Reports},
+  {ReportAgeProfile, "ReportAgeProfile", "Income Age Profile", TMenu::Reports, "", true},
+  {ReportTenantSchedule, "ReportTenantSchedule", "Tenant Schedule", TMenu::Reports},
+  {ReportIncomeAnalysis, "ReportIncomeAnalysis", "Income Analysis", TMenu::Reports},
+  {ReportSummaryAnalysis, "ReportSummaryAnalysis", "Summary Analysis", TMenu::Reports, "", true},
+  {ReportCategoryAnalysis, "ReportCategoryAnalysis", "Category Analysis", TMenu::Reports},
+  {ReportUnitAnalysis, "ReportUnitAnalysis", "Unit Analysis", TMenu::None},
+  {ReportPortfolio, "ReportPortfolio", "Portfolio", TMenu::Reports, "", true},
+  {ViewHome, "ViewHome", "Home", TMenu::None},
+  {ViewTenure, "ViewTenure", "Tenure && Head Rent", TMenu::None},
+  {ViewUnits, "ViewUnits", "Units", TMenu::None},
+  {ViewCosts, "ViewCosts", "Costs", TMenu::None},
+  {ViewCapitalisationRates, "ViewCapitalisationRates", "Capitalisation Rates", TMenu::None},
+  {ViewGrowth, "ViewGrowth", "Growth && Inflation", TMenu::None},
+  {ViewIndexation, "ViewIndexation", "Indexation", TMenu::None},
+  {ViewReports, "ViewReports", "Reports && Charts", TMenu::None},
+  {HelpContents, "HelpContents", "ORVANE Brantor Help", TMenu::Help, "F1"},
+  {HelpMemoryUsage, "HelpMemoryUsage", "Memory Usage...", TMenu::Help, "", false, true},
+  {HelpAbout, "HelpAbout", "About", TMenu::Help},
+  {TestCreateTestData, "TestCreateTestData", "Create Test Data...", TMenu::Test},
+  {TestUpdateTestData, "TestUpdateTestData", "Update Test Data...", TMenu::Test},
+  {TestRunMacro, "TestRunMacro", "Run Macro...", TMenu::Test},
+  {TestGroupedPropertyDCF, "TestGroupedPropertyDCF", "Grouped Property DCF...", TMenu::Bespoke},
+  {TestGroupedPortfolioDCF, "TestGroupedPortfolioDCF", "Grouped Portfolio DCF...", TMenu::Bespoke},
+};
+// clang-format on
+static_assert(std::size(kActions) == static_cast<std::size_t>(TActionId::Count));
+
+// The menu bar's menus, in order; no two share a mnemonic. Test and Bespoke are never shown.
+struct TMenuSpec {
+  TMenu Menu;
+  const char* Caption;
+  bool Visible = true;
+};
+const TMenuSpec kMenus[] = {{TMenu::File, "&File"},         {TMenu::Model, "&Model"},
+                            {TMenu::Excel, "&Excel"},       {TMenu::Portfolio, "&Portfolio"},
+                            {TMenu::Property, "Pr&operty"}, {TMenu::Tools, "&Tools"},
+                            {TMenu::Reports, "&Reports"},   {TMenu::Help, "&Help"},
+                            {TMenu::Test, "Test", false},   {TMenu::Bespoke, "&Bespoke", false}};
+
+}  // namespace
+
+TMainActions::TMainActions(QMainWindow& window, TRunner run)
+    : QObject(&window), run_(std::move(run)) {
+  std::map<TMenu, QMenu*> menus;
+  for (const TMenuSpec& spec : kMenus) {
+    QMenu* menu = window.menuBar()->addMenu(spec.Caption);
+    menu->menuAction()->setVisible(spec.Visible);
+    menus[spec.Menu] = menu;
+  }
+  fileMenu_ = menus[TMenu::File];
+  for (const TActionSpec& spec : kActions) {
+    Require(&spec - kActions == static_cast<int>(spec.Id), "The action table is out of order.");
+    auto* action = new QAction(spec.Caption, &window);
+    action->setObjectName(spec.Name);
+    action->setShortcut(QKeySequence(spec.Shortcut));
+    action->setVisible(!spec.Hidden);
+    action->setEnabled(false);
+    actions_[static_cast<int>(spec.Id)] = action;
+    if (spec.Menu == TMenu::FileImport || spec.Menu == TMenu::FileExport) {
+      const bool import = spec.Menu == TMenu::FileImport;
+      if (!menus.contains(spec.Menu)) {
+        if (import) fileMenu_->addSeparator();
+        menus[spec.Menu] = fileMenu_->addMenu(import ? "Import" : "Export");
+      }
+    }
+    if (spec.Menu == TMenu::None) continue;
+    QMenu* menu = menus.at(spec.Menu);
+    QAction* separator = spec.SeparatorBefore ? menu->addSeparator() : nullptr;
+    // The recent files come between a separator of their own and Exit's.
+    if (spec.Id == FileExit) recentFilesEnd_ = separator;
+    menu->addAction(action);
+    if (spec.Id == FileClearFileHistory) fileMenu_->addSeparator();
+  }
+  Action(ReportPortfolio).setCheckable(true);
+  BuildToolBar(window);
+}
+
+void TMainActions::BuildToolBar(QMainWindow& window) {
+  toolBar_ = window.addToolBar("Toolbar");
+  toolBar_->setObjectName("Toolbar");
+  toolBar_->setMovable(false);
+  toolBar_->setFloatable(false);
+  toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+  for (TActionId id : {FileNew, FileOpen, FileSave, FileEmail}) toolBar_->addAction(&Action(id));
+  toolBar_->addSeparator();
+  toolBar_->addAction(&Action(FileImportExcel));
+  toolBar_->addSeparator();
+  toolBar_->addAction(&Action(ToolsGlobalAssumptions));
+  toolBar_->addAction(&Action(ModelDataSource));
+}
+
+void TMainActions::Bind(TActionId id, std::function<void()> command) {
+  QAction& action = Action(id);
+  action.setEnabled(true);
+  connect(&action, &QAction::triggered, this,
+          [this, command = std::move(command)] { run_(command); });
+}
+
+}  // namespace brantor
