@@ -73,6 +73,8 @@ void BM_PrepareAndWritePdf(benchmark::State& state) {
   std::size_t pages = 0;
   double bytesPerPage = 0;
   for (auto _ : state) {
+    // The pages of the run before are freed first, so the growth is this run's pages alone.
+    fixture.report.Prepared().Clear();
     const std::size_t before = HeapInUse();
     fixture.report.Prepare();
     pages = fixture.report.Prepared().pages.size();

@@ -4,6 +4,7 @@
 
 #include "core/runtime/error.h"
 #include "reports/template/text_template.h"
+#include "support/expect_error.h"
 
 namespace brantor {
 namespace {
@@ -52,25 +53,14 @@ TEST(ReportExpressionTest, ValuesOfExpressions) {
 }
 
 TEST(ReportExpressionTest, FaultsNameTheirPlace) {
-  const struct {
-    const char* text;
-    const char* message;
-  } cases[] = {
-      {"1 +", "a value expected at position 4"},
-      {"(1", "\")\" expected"},
-      {"'open", "unterminated text"},
-      {"1 2", "unexpected \"2\" at position 3"},
-      {"Rows.", "a name expected"},
-      {"#", "unexpected \"#\""},
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 +", "a value expected at position 4"},    {"(1", "\")\" expected at position 3"},
+      {"'open", "unterminated text at position 6"}, {"1 2", "unexpected \"2\" at position 3"},
+      {"Rows.", "a name expected at position 6"},   {"#", "unexpected \"#\" at position 1"},
   };
-  for (const auto& c : cases) {
-    try {
-      ParseExpression(c.text);
-      ADD_FAILURE() << c.text;
-    } catch (const EVError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-          << c.text << ": " << error.what();
-    }
+  for (const auto& [text, fault] : cases) {
+    testing::ExpectError([&] { ParseExpression(text); },
+                         "Invalid expression \"" + std::string(text) + "\": " + fault);
   }
   EXPECT_THROW(ParseExpression(std::string(200, '(') + "1" + std::string(200, ')')), EVError);
   std::string longChain = "1";

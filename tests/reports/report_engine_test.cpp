@@ -11,6 +11,7 @@
 #include "reports/engine/memory_dataset.h"
 #include "reports/engine/template_loading.h"
 #include "reports/prepared_texts.h"
+#include "support/expect_error.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
@@ -158,10 +159,8 @@ TEST(ReportEngineTest, BandsLayOutTheirRecords) {
 TEST(ReportEngineTest, CallbackDatasetsFeedGroups) {
   const char* regions[] = {"North", "North", "South"};
   const char* names[] = {"Alpha", "Beta", "Gamma"};
-  std::size_t highest = 0;
   CallbackDataset masters([] { return std::size_t{3}; },
                           [&](std::size_t record, std::string_view field) -> ReportValue {
-                            highest = std::max(highest, record);
                             if (field == "Region") return std::string(regions[record]);
                             return std::string(names[record]);
                           });
@@ -172,6 +171,24 @@ TEST(ReportEngineTest, CallbackDatasetsFeedGroups) {
   EXPECT_THAT(AllTexts(report.Prepared()),
               ElementsAre("Region North", "1. Alpha", "2. Beta", "End of North", "Region South",
                           "3. Gamma", "End of South", "Total"));
+}
+
+// Details answered by callbacks are found by walking the records, not through an index.
+TEST(ReportEngineTest, CallbackDetailsPrintUnderTheirOwnMaster) {
+  Tables tables;
+  const std::pair<double, const char*> lineRows[] = {{1, "a1"}, {3, "c1"}, {1, "a2"}, {2, "b1"}};
+  CallbackDataset lines([] { return std::size_t{4}; },
+                        [&](std::size_t record, std::string_view field) -> ReportValue {
+                          if (field == "MasterId") return lineRows[record].first;
+                          return std::string(lineRows[record].second);
+                        });
+  Report report;
+  report.AddDataset("Masters", tables.masters);
+  report.AddDataset("Lines", lines);
+  report.LoadFromText(kMasterDetail, "detail.xml");
+  report.Prepare();
+  EXPECT_THAT(AllTexts(report.Prepared()),
+              ElementsAre("Alpha", "a1", "a2", "Beta", "b1", "Gamma", "c1"));
 }
 
 TEST(ReportEngineTest, AppendedTemplatesCountTheWholeDocument) {
@@ -316,12 +333,7 @@ TEST(ReportEngineTest, FaultsWhilePreparingNameTheirCause) {
                                     "<memo>") +
                             text + "</memo></band></report>",
                         "fault.xml");
-    try {
-      report.Prepare();
-      ADD_FAILURE() << text;
-    } catch (const EVError& error) {
-      EXPECT_STREQ(error.what(), message);
-    }
+    testing::ExpectError([&] { report.Prepare(); }, message);
   }
 }
 

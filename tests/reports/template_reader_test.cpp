@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/runtime/error.h"
+#include "support/expect_error.h"
 
 namespace brantor {
 namespace {
@@ -53,34 +53,30 @@ TEST(ReportTemplateReaderTest, FaultsNameFileAndLine) {
     const char* xml;
     const char* message;
   } cases[] = {
-      {"<report>\n<band kind=\"Data\" height=\"5\"/>\n</report>", "names no dataset at line 2"},
+      {"<report>\n<band kind=\"Data\" height=\"5\"/>\n</report>",
+       "a data band names no dataset at line 2"},
       {"<report>\n\n<band kind=\"Nonsense\"/></report>",
        "unknown band kind \"Nonsense\" at line 3"},
       {"<report>\n<band kind=\"Summary\">\n<memo x=\"wide\"/></band></report>",
        "\"x\" is not a number from 0 to 10000 at line 3"},
       {"<report>\n<band kind=\"Summary\">\n<memo>[1 +]</memo></band></report>",
-       "a value expected at position 4 at line 3"},
+       "Invalid expression \"1 +\": a value expected at position 4 at line 3"},
       {"<report>\n<band kind=\"Footer\"/></report>",
-       "belongs inside a data or group band at line 2"},
+       "a band of this kind belongs inside a data or group band at line 2"},
       {"<report>\n<page width=\"20\" left=\"10\" right=\"10\"/></report>",
        "the margins leave no room on the page at line 2"},
       {"<report>\n<band kind=\"Summary\"><memo colour=\"red\"/></band></report>",
-       "not a colour written #RRGGBB at line 2"},
+       "\"colour\" is not a colour written #RRGGBB at line 2"},
       {"<report>\n<band kind=\"Summary\"><memo rotation=\"45\"/></band></report>",
-       "\"rotation\" is none of 0, 90, 180 and 270"},
-      {"<report>\n<band kind=\"Summary\"><table/></band></report>", "unknown element \"table\""},
+       "\"rotation\" is none of 0, 90, 180 and 270 at line 2"},
+      {"<report>\n<band kind=\"Summary\"><table/></band></report>",
+       "unknown element \"table\" at line 2"},
       {"<layout/>", "the root element is not \"report\" at line 1"},
-      {"<report>\n<band", "Error reading Bad.xml"},
+      {"<report>\n<band", "Error parsing start element tag at line 2, column 5"},
   };
   for (const auto& c : cases) {
-    try {
-      ReadReportTemplate(c.xml, "Bad.xml");
-      ADD_FAILURE() << c.xml;
-    } catch (const EVError& error) {
-      const std::string message = error.what();
-      EXPECT_EQ(message.rfind("Error reading Bad.xml: ", 0), 0u) << message;
-      EXPECT_NE(message.find(c.message), std::string::npos) << c.xml << "\n" << message;
-    }
+    testing::ExpectError([&] { ReadReportTemplate(c.xml, "Bad.xml"); },
+                         std::string("Error reading Bad.xml: ") + c.message);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/template/expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -111,31 +112,19 @@ class Parser {
     return left;
   }
 
-  Expression Sum() {
-    Expression left = Product();
+  // A run of operations of one precedence, grouped from the left.
+  Expression LeftChain(std::initializer_list<const char*> ops, Expression (Parser::*operand)()) {
+    Expression left = (this->*operand)();
     for (;;) {
-      if (Accept("+")) {
-        left = Operation("+", std::move(left), Product());
-      } else if (Accept("-")) {
-        left = Operation("-", std::move(left), Product());
-      } else {
-        return left;
-      }
+      const auto matched =
+          std::find_if(ops.begin(), ops.end(), [this](const char* op) { return Accept(op); });
+      if (matched == ops.end()) return left;
+      left = Operation(*matched, std::move(left), (this->*operand)());
     }
   }
 
-  Expression Product() {
-    Expression left = Unary();
-    for (;;) {
-      if (Accept("*")) {
-        left = Operation("*", std::move(left), Unary());
-      } else if (Accept("/")) {
-        left = Operation("/", std::move(left), Unary());
-      } else {
-        return left;
-      }
-    }
-  }
+  Expression Sum() { return LeftChain({"+", "-"}, &Parser::Product); }
+  Expression Product() { return LeftChain({"*", "/"}, &Parser::Unary); }
 
   Expression Unary() {
     const Depth depth(*this);

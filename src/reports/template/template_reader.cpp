@@ -50,6 +50,14 @@ constexpr std::array<ObjectKindName, 6> kObjectKinds{{
     {"crosstab", ReportObject::Kind::CrossTab},
 }};
 
+// A name in double quotes, for messages.
+std::string Quoted(std::string_view name) {
+  std::string result = "\"";
+  result += name;
+  result += '"';
+  return result;
+}
+
 bool IsTopLevelKind(Band::Kind kind) {
   return kind != Band::Kind::Header && kind != Band::Kind::Footer && kind != Band::Kind::Child;
 }
@@ -77,7 +85,7 @@ class Reader {
           Fail(child, "a band of this kind belongs inside a data or group band");
         }
       } else {
-        Fail(child, "unknown element \"" + std::string(name) + "\"");
+        Fail(child, "unknown element " + Quoted(name));
       }
     }
     return result;
@@ -97,8 +105,8 @@ class Reader {
     if (!attribute) return fallback;
     double value = 0;
     if (!TryTextToFloat(attribute.value(), value) || !(value >= low && value <= high)) {
-      Fail(node, "\"" + std::string(name) + "\" is not a number from " + FloatText(low) + " to " +
-                     FloatText(high));
+      Fail(node,
+           Quoted(name) + " is not a number from " + FloatText(low) + " to " + FloatText(high));
     }
     return value;
   }
@@ -115,7 +123,7 @@ class Reader {
     const std::string_view text = attribute.value();
     if (SameText(text, "true")) return true;
     if (SameText(text, "false")) return false;
-    Fail(node, "\"" + std::string(name) + "\" is neither true nor false");
+    Fail(node, Quoted(name) + " is neither true nor false");
   }
 
   std::uint32_t Colour(const pugi::xml_node node, const char* name) const {
@@ -124,7 +132,7 @@ class Reader {
         text.size() == 7 && text[0] == '#' && std::all_of(text.begin() + 1, text.end(), [](char c) {
           return std::isxdigit(static_cast<unsigned char>(c));
         });
-    if (!hex) Fail(node, "\"" + std::string(name) + "\" is not a colour written #RRGGBB");
+    if (!hex) Fail(node, Quoted(name) + " is not a colour written #RRGGBB");
     return static_cast<std::uint32_t>(std::stoul(std::string(text.substr(1)), nullptr, 16));
   }
 
@@ -170,7 +178,7 @@ class Reader {
     const std::string_view kind = node.attribute("kind").value();
     const auto found = std::find_if(kBandKinds.begin(), kBandKinds.end(),
                                     [&](const BandKindName& k) { return kind == k.name; });
-    if (found == kBandKinds.end()) Fail(node, "unknown band kind \"" + std::string(kind) + "\"");
+    if (found == kBandKinds.end()) Fail(node, "unknown band kind " + Quoted(kind));
     band.kind = found->kind;
     band.name = node.attribute("name").value();
     band.height = Length(node, "height");
@@ -217,7 +225,7 @@ class Reader {
     const std::string_view element = node.name();
     const auto found = std::find_if(kObjectKinds.begin(), kObjectKinds.end(),
                                     [&](const ObjectKindName& k) { return element == k.name; });
-    if (found == kObjectKinds.end()) Fail(node, "unknown element \"" + std::string(element) + "\"");
+    if (found == kObjectKinds.end()) Fail(node, "unknown element " + Quoted(element));
     ReportObject object;
     object.kind = found->kind;
     object.name = node.attribute("name").value();

@@ -1,0 +1,270 @@
+#include "reports/preview/report_preview_window.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "reports/output/html_export.h"
+#include "reports/output/page_painter.h"
+#include "reports/output/pdf_export.h"
+#include "reports/output/report_printing.h"
+#include "reports/output/report_workbook.h"
+#include "reports/preview/page_canvas.h"
+#include "sheets/xlsx/workbook_files.h"
+#include "ui/guards/slot_guard.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
+
+namespace brantor {
+
+namespace {
+
+constexpr double kThumbnailPixelsPerMm = 0.5;
+constexpr int kOutlineWidth = 121;
+
+}  // namespace
+
+ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSettings settings,
+                                         VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs,
+                                         QWidget* parent)
+    : QDialog(parent),
+      report_(report),
+      settings_(std::move(settings)),
+      messageBoxes_(messageBoxes),
+      fileDialogs_(fileDialogs),
+      canvas_(new PageCanvas(report)),
+      scrollArea_(new QScrollArea),
+      outline_(new QTreeWidget),
+      thumbnails_(new QListWidget),
+      zoomBox_(new QComboBox) {
+  setObjectName("Report4PreviewForm");
+  setWindowTitle("Preview");
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  BuildMenusAndToolBar(*layout);
+
+  auto* splitter = new QSplitter;
+  outline_->setObjectName("Outline");
+  outline_->setHeaderHidden(true);
+  thumbnails_->setObjectName("Thumbnails");
+  thumbnails_->setViewMode(QListView::IconMode);
+  thumbnails_->setFlow(QListView::TopToBottom);
+  thumbnails_->setMovement(QListView::Static);
+  scrollArea_->setObjectName("Pages");
+  scrollArea_->setWidget(canvas_);
+  scrollArea_->setAlignment(Qt::AlignHCenter);
+  splitter->addWidget(outline_);
+  splitter->addWidget(thumbnails_);
+  splitter->addWidget(scrollArea_);
+  splitter->setStretchFactor(2, 1);
+  splitter->setSizes({kOutlineWidth, kOutlineWidth, 800});
+  layout->addWidget(splitter, 1);
+  BuildOutline();
+  outline_->setVisible(settings_.showOutline);
+  thumbnails_->setVisible(false);
+  connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    ShowPage(item->data(0, Qt::UserRole).toInt(), item->data(0, Qt::UserRole + 1).toDouble());
+  });
+  connect(thumbnails_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ShowPage(thumbnails_->row(item)); });
+  ApplyZoom();
+}
+
+QAction* ReportPreviewWindow::AddAction(const char* name, const QString& caption,
+                                        std::function<void()> handler) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  addAction(action);
+  connect(action, &QAction::triggered, this,
+          [this, handler = std::move(handler)] { RunGuarded(messageBoxes_, handler); });
+  return action;
+}
+
+// There is no designer, and no converter writes RTF on this system, so neither menu nor tool bar
+// offers them. Spreadsheets are written as .xlsx.
+void ReportPreviewWindow::BuildMenusAndToolBar(QVBoxLayout& layout) {
+  QAction* print = AddAction("FilePrint", "Print", [this] { Print(); });
+  QAction* savePdf = AddAction("FileSavePDF", "Save Adobe PDF...", [this] {
+    Save("Adobe PDF Files (*.pdf)", "*.pdf", "pdf",
+         [this](const std::string& file) { ExportPdf(report_, file, settings_.info); });
+  });
+  QAction* saveHtml = AddAction("FileSaveHTML", "Save HTML...", [this] {
+    Save("HTML Files (*.htm)", "*.htm", "html",
+         [this](const std::string& file) { ExportHtml(report_, file, settings_.info.title); });
+  });
+  QAction* saveExcel = AddAction("FileSaveExcel", "Save Excel...", [this] {
+    Save("Excel Files (*.xlsx)", "*.xlsx", "xlsx", [this](const std::string& file) {
+      SaveWorkbook(ReportWorkbook(report_, settings_.info.title), file, *settings_.paths);
+    });
+  });
+  saveExcel->setVisible(settings_.paths != nullptr);
+  QAction* close = AddAction("FileClose", "&Close", [this] { reject(); });
+  close->setShortcut(Qt::Key_Escape);
+  QAction* find = AddAction("EditFind", "Find", [this] {
+    const std::optional<std::string> text =
+        settings_.askFindText ? settings_.askFindText(findText_) : std::nullopt;
+    if (!text || text->empty()) return;
+    findText_ = *text;
+    Find(CurrentPage());
+  });
+  find->setShortcut(QKeySequence("Ctrl+F"));
+  QAction* findNext = AddAction("EditFindNext", "Find Next", [this] {
+    if (findText_.empty()) return;
+    Find(foundPage_ + 1);
+  });
+  findNext->setShortcut(Qt::Key_F3);
+  QAction* outline =
+      AddAction("ViewOutline", "Outline", [this] { outline_->setVisible(!outline_->isVisible()); });
+  QAction* thumbnails = AddAction("ViewThumbnails", "Thumbnails", [this] {
+    FillThumbnails();
+    thumbnails_->setVisible(!thumbnails_->isVisible());
+  });
+  auto* panes = new QActionGroup(this);
+  panes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (QAction* pane : {outline, thumbnails}) {
+    pane->setCheckable(true);
+    panes->addAction(pane);
+  }
+  outline->setChecked(settings_.showOutline);
+  QAction* zoomIn = AddAction("ViewZoomIn", "Zoom In", [this] { ZoomBy(&PreviewZoom::ZoomIn); });
+  QAction* zoomOut =
+      AddAction("ViewZoomOut", "Zoom Out", [this] { ZoomBy(&PreviewZoom::ZoomOut); });
+
+  auto* menus = new QMenuBar;
+  QMenu* file = menus->addMenu("&File");
+  file->addAction(print);
+  file->addSeparator();
+  file->addActions({savePdf, saveHtml, saveExcel});
+  file->addSeparator();
+  file->addAction(close);
+  menus->addMenu("&Edit")->addActions({find, findNext});
+  menus->addMenu("&View")->addActions({outline, thumbnails, zoomIn, zoomOut});
+  layout.addWidget(menus);
+
+  auto* tools = new QToolBar;
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools->addActions({print, outline, thumbnails, zoomOut, zoomIn});
+  zoomBox_->setObjectName("ZoomBox");
+  zoomBox_->setEditable(true);
+  zoomBox_->setFixedWidth(100);
+  zoomBox_->addItems({"200%", "150%", "100%", "75%", "50%", "25%", "Page Width", "Whole Page"});
+  zoomBox_->setCurrentText("100%");
+  connect(zoomBox_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    zoom_.ApplyText(text.toStdString());
+    ApplyZoom();
+  });
+  tools->addWidget(zoomBox_);
+  tools->addActions({find, findNext, close});
+  layout.addWidget(tools);
+}
+
+void ReportPreviewWindow::BuildOutline() {
+  std::vector<QTreeWidgetItem*> parents;
+  for (const OutlineEntry& entry : report_.outline) {
+    const auto level = static_cast<std::size_t>(std::max(entry.level, 0));
+    parents.resize(std::min(parents.size(), level));
+    auto* item =
+        parents.empty() ? new QTreeWidgetItem(outline_) : new QTreeWidgetItem(parents.back());
+    item->setText(0, QString::fromStdString(entry.title));
+    item->setData(0, Qt::UserRole, entry.page);
+    item->setData(0, Qt::UserRole + 1, entry.y);
+    if (parents.size() == level) parents.push_back(item);
+  }
+}
+
+// Drawn when first asked for, so that a long report opens without waiting for them.
+void ReportPreviewWindow::FillThumbnails() {
+  if (thumbnails_->count() > 0) return;
+  for (const PreparedPage& page : report_.pages) {
+    QImage image(QSize(static_cast<int>(page.width * kThumbnailPixelsPerMm),
+                       static_cast<int>(page.height * kThumbnailPixelsPerMm)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, report_, page, kThumbnailPixelsPerMm);
+    painter.end();
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)),
+                                     QString::number(thumbnails_->count() + 1), thumbnails_);
+    item->setSizeHint(image.size() + QSize(10, 25));
+  }
+  thumbnails_->setIconSize(QSize(static_cast<int>(210 * kThumbnailPixelsPerMm),
+                                 static_cast<int>(297 * kThumbnailPixelsPerMm)));
+}
+
+int ReportPreviewWindow::CurrentPage() const {
+  return canvas_->PageAt(scrollArea_->verticalScrollBar()->value());
+}
+
+void ReportPreviewWindow::ShowPage(int page, double yMm) {
+  scrollArea_->verticalScrollBar()->setValue(canvas_->PageTop(page, yMm));
+}
+
+void ReportPreviewWindow::ApplyZoom() {
+  const int page = CurrentPage();
+  const double screenPixelsPerMm = logicalDpiX() / 25.4;
+  const PreparedPage first = report_.pages.empty() ? PreparedPage{} : report_.pages.front();
+  const QSize view = scrollArea_->viewport()->size();
+  const double scale =
+      zoom_.Scale(first.width * screenPixelsPerMm, first.height * screenPixelsPerMm,
+                  view.width() - 20, view.height() - 20);
+  canvas_->SetPixelsPerMm(screenPixelsPerMm * scale);
+  ShowPage(page);
+}
+
+void ReportPreviewWindow::ZoomBy(void (PreviewZoom::*step)()) {
+  (zoom_.*step)();
+  const QSignalBlocker quiet(zoomBox_);
+  zoomBox_->setCurrentText(QString::fromStdString(zoom_.FactorText()));
+  ApplyZoom();
+}
+
+void ReportPreviewWindow::Find(int fromPage) {
+  const int page = report_.FindText(findText_, fromPage);
+  if (page < 0) {
+    messageBoxes_.Information("\"" + findText_ + "\" was not found.");
+    return;
+  }
+  foundPage_ = page;
+  ShowPage(page);
+}
+
+void ReportPreviewWindow::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(settings_.info.title));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) PrintReport(report_, printer);
+}
+
+void ReportPreviewWindow::Save(const std::string& description, const std::string& pattern,
+                               const std::string& suffix,
+                               const std::function<void(const std::string&)>& write) {
+  const std::optional<std::string> file =
+      fileDialogs_.SaveFileName("Save As", "", "", {{description, pattern}}, suffix);
+  if (file) write(*file);
+}
+
+void ReportPreviewWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  scrollArea_->setFocus();
+  ApplyZoom();
+}
+
+void ReportPreviewWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (zoom_.mode() != PreviewZoom::Mode::Factor) ApplyZoom();
+}
+
+}  // namespace brantor

@@ -1,0 +1,200 @@
+#include "reports/preview/report_preview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "core/options/options.h"
+#include "reports/list_report.h"
+#include "reports/preview/preview_zoom.h"
+#include "support/temp_folder.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/message_boxes.h"
+
+namespace brantor {
+namespace {
+
+TEST(PreviewZoomTest, StepsAndTypedTexts) {
+  using Mode = PreviewZoom::Mode;
+  const struct {
+    double start;
+    const char* typed;  // nullptr for Zoom Out, "+" for Zoom In
+    Mode mode;
+    double factor;
+  } cases[] = {
+      {0.25, nullptr, Mode::Factor, 0.25},   {0.5, nullptr, Mode::Factor, 0.25},
+      {4, "+", Mode::Factor, 4.25},          {1, "150%", Mode::Factor, 1.5},
+      {1, "Whole Page", Mode::WholePage, 1}, {1, "whole page", Mode::WholePage, 1},
+      {1, "PAGE WIDTH", Mode::PageWidth, 1}, {1, "abc", Mode::Factor, 1},
+      {1, "abc%", Mode::Factor, 1},          {1, "0%", Mode::Factor, 1},
+      {1, "7 5 %", Mode::Factor, 0.75},
+  };
+  for (const auto& c : cases) {
+    PreviewZoom zoom;
+    zoom.ApplyText(std::to_string(static_cast<int>(c.start * 100)) + "%");
+    if (c.typed == nullptr) {
+      zoom.ZoomOut();
+    } else if (std::string_view(c.typed) == "+") {
+      zoom.ZoomIn();
+    } else {
+      zoom.ApplyText(c.typed);
+    }
+    EXPECT_EQ(zoom.mode(), c.mode) << c.start << " " << (c.typed ? c.typed : "out");
+    EXPECT_DOUBLE_EQ(zoom.factor(), c.factor) << c.start << " " << (c.typed ? c.typed : "out");
+  }
+  PreviewZoom zoom;
+  zoom.ApplyText("Whole Page");
+  EXPECT_DOUBLE_EQ(zoom.Scale(200, 300, 400, 300), 1);
+  zoom.ApplyText("Page Width");
+  EXPECT_DOUBLE_EQ(zoom.Scale(200, 300, 400, 300), 2);
+}
+
+class ScriptedPrompts : public VMessageBoxes, public VFileDialogs {
+ public:
+  TSaveAnswer AskSaveChanges(const std::string&) override { return TSaveAnswer::Cancel; }
+  bool Confirm(const std::string&) override { return false; }
+  void Error(const std::string& text) override { messages.push_back("Error: " + text); }
+  // Not marked override: the message boxes gain this warning while the preview is built.
+  void Warning(const std::string& text) { messages.push_back("Warning: " + text); }
+  void Information(const std::string& text) override { messages.push_back(text); }
+  std::optional<std::string> OpenFileName(const std::string&, const std::string&,
+                                          const std::vector<TFileFilter>&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> SaveFileName(const std::string&, const std::string&,
+                                          const std::string&,
+                                          const std::vector<TFileFilter>& filters,
+                                          const std::string& defaultSuffix) override {
+    asked.push_back(filters.at(0).Description + " " + filters.at(0).Patterns + " " + defaultSuffix);
+    return answer;
+  }
+
+  std::optional<std::string> answer;  // nothing: the user cancels
+  std::vector<std::string> asked;
+  std::vector<std::string> messages;
+};
+
+class ReportPreviewTest : public ::testing::Test {
+ protected:
+  ReportPreviewTest() : window_(list_.report.Prepared(), Settings(), prompts_, prompts_) {
+    window_.resize(1000, 800);
+  }
+
+  PreviewSettings Settings() {
+    PreviewSettings settings{BrantorDocumentInfo("List of rows"), true,
+                             [this](const std::string&) { return findAnswer_; },
+                             VOptions::Instance().Paths.get()};
+    return settings;
+  }
+
+  void Trigger(const char* action) {
+    auto* found = window_.findChild<QAction*>(action);
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+  }
+
+  testing::ListReport list_{200};
+  ScriptedPrompts prompts_;
+  std::optional<std::string> findAnswer_;
+  ReportPreviewWindow window_;
+};
+
+TEST_F(ReportPreviewTest, ZoomBoxAndStepsShareOneFactor) {
+  auto* box = window_.findChild<QComboBox*>("ZoomBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentText(), "100%");
+  box->setCurrentText("150%");
+  EXPECT_DOUBLE_EQ(window_.Zoom().factor(), 1.5);
+  Trigger("ViewZoomOut");
+  EXPECT_EQ(box->currentText(), "125%");
+  box->setCurrentText("Whole Page");
+  EXPECT_EQ(window_.Zoom().mode(), PreviewZoom::Mode::WholePage);
+  Trigger("ViewZoomIn");
+  EXPECT_EQ(box->currentText(), "150%");
+  EXPECT_EQ(window_.Zoom().mode(), PreviewZoom::Mode::Factor);
+}
+
+TEST_F(ReportPreviewTest, EscapeCloses) {
+  window_.show();
+  ASSERT_TRUE(window_.isVisible());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&window_, &escape);
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(window_.result(), QDialog::Rejected);
+}
+
+TEST_F(ReportPreviewTest, OnlyTheSavesThisSystemCanWriteAreOffered) {
+  for (const char* absent : {"FileDesign", "FileSaveRTF"}) {
+    EXPECT_EQ(window_.findChild<QAction*>(absent), nullptr) << absent;
+  }
+}
+
+TEST_F(ReportPreviewTest, CancelledSavesWriteNothingAndConfirmedOnesWrite) {
+  testing::TempFolder folder;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  for (const char* save : {"FileSavePDF", "FileSaveHTML", "FileSaveExcel"}) Trigger(save);
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(prompts_.asked, (std::vector<std::string>{"Adobe PDF Files (*.pdf) *.pdf pdf",
+                                                      "HTML Files (*.htm) *.htm html",
+                                                      "Excel Files (*.xlsx) *.xlsx xlsx"}));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+  prompts_.answer = folder.PathOf("list.pdf");
+  Trigger("FileSavePDF");
+  prompts_.answer = folder.PathOf("list.htm");
+  Trigger("FileSaveHTML");
+  prompts_.answer = folder.PathOf("list.xlsx");
+  Trigger("FileSaveExcel");
+  EXPECT_GT(std::filesystem::file_size(folder.PathOf("list.xlsx")), 1000u);
+  EXPECT_GT(std::filesystem::file_size(folder.PathOf("list.pdf")), 1000u);
+  EXPECT_GT(std::filesystem::file_size(folder.PathOf("list.htm")), 1000u);
+
+  prompts_.answer = folder.PathOf("missing/list.pdf");
+  Trigger("FileSavePDF");
+  ASSERT_EQ(prompts_.messages.size(), 1u);
+  EXPECT_EQ(prompts_.messages[0].rfind("Error: ", 0), 0u) << prompts_.messages[0];
+}
+
+TEST_F(ReportPreviewTest, FindMovesToThePageHoldingTheText) {
+  window_.show();
+  findAnswer_ = "Row 120";
+  Trigger("EditFind");
+  EXPECT_EQ(window_.CurrentPage(), list_.report.Prepared().FindText("Row 120", 0));
+  EXPECT_EQ(window_.CurrentPage(), 2);
+  window_.ShowPage(0);
+  findAnswer_ = "Row 1";  // on every page: Row 1, Row 100, Row 106, Row 159
+  Trigger("EditFind");
+  for (int page = 0; page < 4; ++page) {
+    EXPECT_EQ(window_.CurrentPage(), page);
+    Trigger("EditFindNext");
+  }
+  EXPECT_EQ(prompts_.messages, std::vector<std::string>{"\"Row 1\" was not found."});
+}
+
+TEST_F(ReportPreviewTest, OutlineListsTheRowsAndPreviewShowsTheFirstPage) {
+  auto* outline = window_.findChild<QTreeWidget*>("Outline");
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->topLevelItemCount(), 200);
+  EXPECT_EQ(outline->topLevelItem(199)->text(0), "Row 199");
+  window_.show();
+  QApplication::processEvents();
+  const QImage picture = window_.grab().toImage();
+  // An artefact of the test's build folder, to look at.
+  picture.save("report_preview.png");
+  int dark = 0;
+  for (int y = 0; y < picture.height(); y += 2) {
+    for (int x = 0; x < picture.width(); x += 2) {
+      if (qGray(picture.pixel(x, y)) < 60) ++dark;
+    }
+  }
+  EXPECT_GT(dark, 200);
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,57 @@
+#include "reports/preview/report_progress_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+namespace brantor {
+namespace {
+
+// Two Start/Stop cycles give back only the windows that were enabled, once each.
+TEST(ReportProgressDialogTest, StopGivesBackOnlyWhatStartTook) {
+  QWidget enabled;
+  QWidget disabled;
+  enabled.show();
+  disabled.show();
+  disabled.setEnabled(false);
+  ReportProgressDialog dialog;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    dialog.Start();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(enabled.isEnabled());
+    EXPECT_FALSE(disabled.isEnabled());
+    dialog.ShowPage(3);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lblText")->text(), "Preparing Page 3");
+    dialog.Stop();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(enabled.isEnabled()) << cycle;
+    EXPECT_FALSE(disabled.isEnabled()) << cycle;
+  }
+  enabled.setEnabled(false);
+  dialog.Stop();
+  EXPECT_FALSE(enabled.isEnabled());
+}
+
+TEST(ReportProgressDialogTest, ReportEventsDriveTheDialog) {
+  QWidget main;
+  main.show();
+  ReportProgressDialog dialog;
+  const ReportProgressEvents events = dialog.Events();
+  events.start();
+  EXPECT_FALSE(main.isEnabled());
+  events.page(2);
+  EXPECT_EQ(dialog.findChild<QLabel*>("lblText")->text(), "Preparing Page 2");
+  events.stop();
+  EXPECT_TRUE(main.isEnabled());
+  // A dialog freed while it runs gives the windows back too.
+  auto running = std::make_unique<ReportProgressDialog>();
+  running->Start();
+  EXPECT_FALSE(main.isEnabled());
+  running.reset();
+  EXPECT_TRUE(main.isEnabled());
+}
+
+}  // namespace
+}  // namespace brantor
