@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,6 +177,7 @@ TEST(WorkbookFileTest, ValuesASheetCannotHoldAreWrittenAsWhatTheyShow) {
   sheet.SetNumber(1, 1, std::numeric_limits<double>::infinity());
   sheet.SetText(1, 2, std::string(40000, 'x'));
   sheet.SetFormula(1, 3, "=IF(A1<>0, A2/A1,\"\")");  // a form whose result is left to the reader
+  sheet.SetText(1, 4, "tab\tbell\x07 _x0041_");  // control characters, and a text like their code
   const std::string fileName = paths.PathOf("odd.xlsx");
   WriteWorkbookFile(workbook, fileName);
   const Workbook read = ReadWorkbookFile(fileName);
@@ -183,7 +185,52 @@ TEST(WorkbookFileTest, ValuesASheetCannotHoldAreWrittenAsWhatTheyShow) {
   EXPECT_EQ(back.TextOf(CellOf(back, 1, 1)), "#NUM!");
   EXPECT_EQ(back.TextOf(CellOf(back, 1, 2)).size(), 32767u);
   EXPECT_EQ(back.TextOf(CellOf(back, 1, 3)), "=IF(A1<>0, A2/A1,\"\")");
+  EXPECT_EQ(back.TextOf(CellOf(back, 1, 4)), "tab\tbell\x07 _x0041_");
   CsvOf(fileName);
+}
+
+// A workbook as other programs write it: shared and rich strings, booleans, errors, formulas
+// with text results, built-in formats, cells and rows without references, and styles that refer
+// to fonts and fills the file does not have.
+TEST(WorkbookFileTest, AWorkbookOfAnotherWriterIsRead) {
+  const char* root = std::getenv("BRANTOR_TEST_DATA");
+  const Workbook read =
+      ReadWorkbookFile((std::filesystem::path(root != nullptr ? root : BRANTOR_TEST_DATA_DIR) /
+                        "sheets" / "other_writer.xlsx")
+                           .string());
+  ASSERT_EQ(read.SheetCount(), 2);
+  EXPECT_EQ(read.SheetNames(), (std::vector<std::string>{"Units", "Two"}));
+  const Worksheet& sheet = read.Sheet(0);
+  const auto textAt = [&](int col, int row) {
+    return std::string(sheet.TextOf(CellOf(sheet, col, row)));
+  };
+  EXPECT_EQ(textAt(1, 1), "Ref");
+  EXPECT_EQ(textAt(2, 1), "Rich text ");  // the runs joined, the phonetic reading left out
+  EXPECT_EQ(sheet.StyleOf(CellOf(sheet, 2, 1)),
+            (CellStyle{.NumberFormat = "0.000%",
+                       .FontName = "Gill Sans MT",
+                       .FontStyle = kBold | kUnderline,
+                       .Fill = 0xFFFF99,
+                       .Alignment = THorizontalAlignment::Centre,
+                       .Border = true}));
+  EXPECT_EQ(textAt(3, 1), "inline");  // the cell after the one before
+  EXPECT_EQ(CellOf(sheet, 1, 3).Number, 0.25);
+  EXPECT_EQ(CellOf(sheet, 2, 3).Number, 39083);
+  EXPECT_EQ(sheet.StyleOf(CellOf(sheet, 2, 3)).NumberFormat, "mm-dd-yy");
+  EXPECT_EQ(CellOf(sheet, 3, 3).Number, 1);  // TRUE
+  EXPECT_EQ(textAt(4, 3), "#DIV/0!");
+  EXPECT_EQ(textAt(5, 3), "=SUM(A3:B3)");
+  EXPECT_EQ(CellOf(sheet, 5, 3).Number, 39083.25);
+  EXPECT_EQ(sheet.StyleOf(CellOf(sheet, 5, 3)), (CellStyle{.NumberFormat = "@", .FontName = {}}));
+  EXPECT_EQ(textAt(6, 3), "=\"a\"&\"b\"");
+  EXPECT_FALSE(CellOf(sheet, 6, 3).HasResult);
+  EXPECT_EQ(textAt(7, 3), " ");
+  EXPECT_EQ(CellOf(sheet, 8, 3).Kind, TCellKind::Empty);  // a string the file does not have
+  EXPECT_EQ(CellOf(sheet, 28, 4).Number, 1e300);          // AB of the row after
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), 20);
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), 20);
+  EXPECT_EQ(sheet.ColumnWidth(3), 0);  // the default of every other column
+  EXPECT_EQ(CellOf(read.Sheet(1), 16384, 2).Number, -1.5);
 }
 
 TEST(WorkbookFileTest, BytesThatAreNoWorkbookAreRefusedWithAReason) {

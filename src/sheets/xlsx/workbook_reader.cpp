@@ -12,6 +12,7 @@
 #include "core/runtime/regular_file.h"
 #include "core/runtime/text_conversions.h"
 #include "sheets/model/cell_reference.h"
+#include "sheets/xlsx/escaped_text.h"
 #include "sheets/xlsx/zip_package.h"
 
 namespace brantor {
@@ -78,10 +79,10 @@ std::string FindPart(const Relationships& relationships, const std::string& type
 
 // The text of a string item: its own text, or its runs' texts joined; phonetic runs left out.
 std::string StringItemText(const pugi::xml_node item) {
-  if (const pugi::xml_node text = item.child("t")) return text.text().get();
+  if (const pugi::xml_node text = item.child("t")) return UnescapeText(text.text().get());
   std::string joined;
   for (const pugi::xml_node run : item.children("r")) joined += run.child("t").text().get();
-  return joined;
+  return UnescapeText(joined);
 }
 
 std::vector<std::string> ReadSharedStrings(const ZipPackage& package, const std::string& part) {

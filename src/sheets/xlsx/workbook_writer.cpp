@@ -10,6 +10,7 @@
 #include "core/runtime/error.h"
 #include "sheets/model/formula_result.h"
 #include "sheets/model/workbook.h"
+#include "sheets/xlsx/escaped_text.h"
 
 namespace brantor {
 
@@ -85,7 +86,8 @@ void WriteCell(lxw_worksheet* sheet, const Worksheet& source, int row, const She
   const auto c = static_cast<lxw_col_t>(cell.Column - 1);
   switch (cell.Kind) {
     case TCellKind::Text: {
-      const std::string text(CellText(source.TextOf(cell)));
+      const std::string escaped = EscapeEscapes(source.TextOf(cell));
+      const std::string text(CellText(escaped));
       Check(worksheet_write_string(sheet, r, c, text.c_str(), format), "A text cell");
       return;
     }
