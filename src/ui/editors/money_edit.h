@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/runtime/money.h"
-#include "ui/editors/formatted_edit.h"
+#include "ui/editors/pattern_edit.h"
 
 namespace brantor {
 
-// An amount shown with a number pattern; typed text that cannot be read leaves it empty, worth 0.
-class TMoneyEdit : public TFormattedEdit {
+// An amount shown with a number pattern, ",0" unless set.
+class TMoneyEdit : public TPatternEdit<Money> {
   Q_OBJECT
 
  public:
@@ -17,19 +17,10 @@ class TMoneyEdit : public TFormattedEdit {
 
   // The pattern of an investment's currency on baseFormat (",0", or ",0.00" for rates per area).
   void SetCurrency(std::string_view currencyCode, std::string_view baseFormat = ",0");
-  void SetPattern(std::string pattern);
-
-  Money Value();
-  void SetValue(Money value);
 
  protected:
   void Read(const std::string& text) override;
   std::string Shown() const override;
-
- private:
-  std::string pattern_ = ",0";
-  Money value_;
-  bool empty_ = false;
 };
 
 }  // namespace brantor

@@ -5,35 +5,16 @@
 namespace brantor {
 
 TNumberEdit::TNumberEdit(QWidget* parent, std::string pattern)
-    : TFormattedEdit(parent), pattern_(std::move(pattern)) {
-  ShowValue();
-}
-
-void TNumberEdit::SetPattern(std::string pattern) {
-  Commit();
-  pattern_ = std::move(pattern);
-  ShowValue();
-}
-
-double TNumberEdit::Value() {
-  Commit();
-  return value_;
-}
-
-void TNumberEdit::SetValue(double value) {
-  value_ = value;
-  empty_ = false;
-  ShowValue();
+    : TPatternEdit(parent, std::move(pattern)) {
+  SetValue(0);
 }
 
 void TNumberEdit::Read(const std::string& text) {
-  const std::optional<double> value = ReadNumberText(text, pattern_);
-  value_ = value.value_or(0);
-  empty_ = !value;
+  value_ = ReadNumberText(text, Pattern());
 }
 
 std::string TNumberEdit::Shown() const {
-  return empty_ ? std::string() : ShowNumberText(value_, pattern_);
+  return value_ ? ShowNumberText(*value_, Pattern()) : std::string();
 }
 
 }  // namespace brantor
