@@ -2,8 +2,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/settings/model_options.h"
-#include "core/runtime/notifier.h"
-#include "sheets/model/workbook.h"
+#include "sheets/model/worksheet.h"
 #include "sheets/reports/apportionment_sheet.h"
 #include "sheets/reports/model_selector.h"
 #include "sheets/reports/valued_property.h"
@@ -58,36 +57,30 @@ int WriteCostInputs(Worksheet& sheet, const VCost& cost, const std::string& amou
 }  // namespace
 
 bool CostWorksheetRenderer::Render(Workbook& workbook) {
-  if (!ValueProperty(property_, options_)) return false;
   const ModelSelector selector(property_);
   const std::vector<VCost*> costs = selector.ValuationCosts();
-  if (costs.empty()) {
-    Notifier().Information("Property has no valuation costs.");
-    return false;
-  }
-  const std::vector<TDateTime> dates = RunningYieldDates(property_);
   const std::string amountFormat = AmountFormat(property_);
-  for (std::size_t i = 0; i < costs.size(); ++i) {
-    VCost& cost = *costs[i];
-    Worksheet& sheet = i == 0 ? workbook.Current() : workbook.AddWorksheet();
-    sheet.SetName(cost.Name);
-    const ApportionmentLayout layout{
-        .Requirement = "To see all costs paid, the apportionment to each unit and the total.",
-        .Caption = cost.Name,
-        .Method = options_.GetApportionMethod(cost.ApportionMethod),
-        .RentIsERV = cost.Basis != TCostBasis::PassingRent,
-        .AmountHeading = "Cost",
-        .TotalCaption = "Total Cost",
-        .Dates = dates,
-        .Units = selector.CostUnits(cost),
-        .Source = &cost,
-        .HeadRent = false};
-    WriteApportionmentSheet(sheet, property_, options_, layout,
-                            [&](Worksheet& target, const ApportionmentTotals&) {
-                              return WriteCostInputs(target, cost, amountFormat);
-                            });
-  }
-  return true;
+  return WriteSheets(
+      workbook, costs.size(), "Property has no valuation costs.",
+      [&](Worksheet& sheet, std::size_t i) {
+        VCost& cost = *costs[i];
+        sheet.SetName(cost.Name);
+        const ApportionmentLayout layout{
+            .Requirement = "To see all costs paid, the apportionment to each unit and the total.",
+            .Caption = cost.Name,
+            .Method = options_.GetApportionMethod(cost.ApportionMethod),
+            .RentIsERV = cost.Basis != TCostBasis::PassingRent,
+            .AmountHeading = "Cost",
+            .TotalCaption = "Total Cost",
+            .Dates = RunningYieldDates(property_),
+            .Units = selector.CostUnits(cost),
+            .Source = &cost,
+            .HeadRent = false};
+        WriteApportionmentSheet(sheet, property_, options_, layout,
+                                [&](Worksheet& target, const ApportionmentTotals&) {
+                                  return WriteCostInputs(target, cost, amountFormat);
+                                });
+      });
 }
 
 }  // namespace brantor

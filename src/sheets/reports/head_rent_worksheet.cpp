@@ -2,8 +2,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/settings/model_options.h"
-#include "core/runtime/notifier.h"
-#include "sheets/model/workbook.h"
+#include "sheets/model/worksheet.h"
 #include "sheets/reports/apportionment_sheet.h"
 #include "sheets/reports/model_selector.h"
 #include "sheets/reports/valued_property.h"
@@ -101,34 +100,30 @@ class HeadLeaseInputs {
 }  // namespace
 
 bool HeadRentWorksheetRenderer::Render(Workbook& workbook) {
-  if (!ValueProperty(property_, options_)) return false;
   const ModelSelector selector(property_);
   const std::vector<VTenure*> tenures = selector.LeaseholdTenures();
-  if (tenures.empty()) {
-    Notifier().Information("Property has no leasehold tenure interests.");
-    return false;
-  }
-  for (std::size_t i = 0; i < tenures.size(); ++i) {
-    const VTenure& tenure = *tenures[i];
-    const VHeadLease& headLease = tenure.RequireHeadLease();
-    ApportionmentLayout layout{
-        .Requirement = "To see all head rent paid, the apportionment to each unit and the total.",
-        .Caption = tenure.GetCaption(),
-        .Method = options_.GetApportionMethod(headLease.HeadRentApportionMethod),
-        .RentIsERV = headLease.HeadRentGearedTo == THeadRentGearedTo::RentalValue,
-        .AmountHeading = "Head Rent",
-        .TotalCaption = "Total Head Rent",
-        .Dates = HeadRentDates(property_, headLease),
-        .Units = selector.LetUnits(tenure),
-        .Source = &tenure,
-        .HeadRent = true};
-    Worksheet& sheet = i == 0 ? workbook.Current() : workbook.AddWorksheet();
-    WriteApportionmentSheet(
-        sheet, property_, options_, layout,
-        HeadLeaseInputs(headLease, AmountFormat(property_), layout.Dates.size()));
-    sheet.SetName(tenure.GetCaption());
-  }
-  return true;
+  return WriteSheets(
+      workbook, tenures.size(), "Property has no leasehold tenure interests.",
+      [&](Worksheet& sheet, std::size_t i) {
+        const VTenure& tenure = *tenures[i];
+        const VHeadLease& headLease = tenure.RequireHeadLease();
+        ApportionmentLayout layout{
+            .Requirement =
+                "To see all head rent paid, the apportionment to each unit and the total.",
+            .Caption = tenure.GetCaption(),
+            .Method = options_.GetApportionMethod(headLease.HeadRentApportionMethod),
+            .RentIsERV = headLease.HeadRentGearedTo == THeadRentGearedTo::RentalValue,
+            .AmountHeading = "Head Rent",
+            .TotalCaption = "Total Head Rent",
+            .Dates = HeadRentDates(property_, headLease),
+            .Units = selector.LetUnits(tenure),
+            .Source = &tenure,
+            .HeadRent = true};
+        WriteApportionmentSheet(
+            sheet, property_, options_, layout,
+            HeadLeaseInputs(headLease, AmountFormat(property_), layout.Dates.size()));
+        sheet.SetName(tenure.GetCaption());
+      });
 }
 
 }  // namespace brantor
