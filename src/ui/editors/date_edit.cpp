@@ -1,17 +1,15 @@
 #include "ui/editors/date_edit.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "ui/editors/editor_text.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
 TDateEdit::TDateEdit(QWidget* parent) : TFormattedEdit(parent) {
-  warn_ = [](const std::string& text) {
-    QMessageBox::warning(QApplication::activeWindow(), "Warning", QString::fromStdString(text));
-  };
   ShowValue();
 }
 
@@ -30,7 +28,9 @@ void TDateEdit::Read(const std::string& text) {
   value_ = date.value_or(kEmptyDate);
   if (date) return;
   // Queued on the application, so the warning still comes when OK closed the form meanwhile.
-  QTimer::singleShot(0, qApp, [warn = warn_] { warn(kInvalidDateText); });
+  QTimer::singleShot(0, qApp, [boxes = messageBoxes_] {
+    (boxes != nullptr ? *boxes : ProgramMessageBoxes()).Warning(kInvalidDateText);
+  });
 }
 
 std::string TDateEdit::Shown() const {

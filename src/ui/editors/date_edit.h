@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/runtime/date_time.h"
@@ -8,18 +7,18 @@
 
 namespace brantor {
 
+class VMessageBoxes;
+
 // A date in the short date format, or empty. A date that cannot be read empties the edit and is
 // warned about with "Invalid date." once the commit is over, never from inside focus handling.
 class TDateEdit : public TFormattedEdit {
   Q_OBJECT
 
  public:
-  using TWarn = std::function<void(const std::string&)>;
-
   explicit TDateEdit(QWidget* parent = nullptr);
 
-  // Replaces the warning box, e.g. by the program's message boxes or a test's script.
-  void SetWarn(TWarn warn) { warn_ = std::move(warn); }
+  // Where the warning goes: the program's message boxes unless set.
+  void SetMessageBoxes(VMessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
 
   TDateTime Value();
   void SetValue(TDateTime date);
@@ -30,7 +29,7 @@ class TDateEdit : public TFormattedEdit {
 
  private:
   TDateTime value_ = kEmptyDate;
-  TWarn warn_;
+  VMessageBoxes* messageBoxes_ = nullptr;
 };
 
 }  // namespace brantor

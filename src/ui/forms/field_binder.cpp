@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "ui/editors/date_edit.h"
+#include "ui/editors/enum_combo.h"
 #include "ui/editors/interval_combo.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
@@ -61,6 +62,10 @@ TFieldBinder& TFieldBinder::Profile(TProfileCombo* combo, VObject*& field) {
   return Values(combo, field);
 }
 
+TFieldBinder& TFieldBinder::Enumeration(TEnumCombo* combo, int& field) {
+  return Values(combo, field);
+}
+
 TFieldBinder& TFieldBinder::Custom(std::function<void()> load, std::function<void()> store) {
   bindings_.push_back({std::move(load), std::move(store)});
   return *this;
@@ -72,6 +77,14 @@ void TFieldBinder::Load() const {
 
 void TFieldBinder::Store() const {
   for (const TBinding& binding : bindings_) binding.Store();
+}
+
+int TFieldBinder::ComboValue(TEnumCombo* combo) {
+  return combo->Value();
+}
+
+void TFieldBinder::SetComboValue(TEnumCombo* combo, int value) {
+  combo->SetValue(value);
 }
 
 }  // namespace brantor

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/identity/object.h"
@@ -15,6 +16,7 @@ class QSpinBox;
 namespace brantor {
 
 class TDateEdit;
+class TEnumCombo;
 class TIntervalCombo;
 class TMoneyEdit;
 class TNumberEdit;
@@ -34,6 +36,10 @@ class TFieldBinder {
   TFieldBinder& Boolean(QCheckBox* edit, bool& field);
   TFieldBinder& Interval(TIntervalCombo* combo, int& field);
   TFieldBinder& Profile(TProfileCombo* combo, VObject*& field);
+  TFieldBinder& Enumeration(TEnumCombo* combo, int& field);
+  // An enumeration field of its own type, held as its number.
+  template <typename E>
+  requires std::is_enum_v<E> TFieldBinder& Enumeration(TEnumCombo* combo, E& field);
   // A field reached through its object's own accessors.
   TFieldBinder& Custom(std::function<void()> load, std::function<void()> store);
 
@@ -44,6 +50,8 @@ class TFieldBinder {
   // An editor with Value() and SetValue() of the field's type.
   template <typename Editor, typename Field>
   TFieldBinder& Values(Editor* editor, Field& field);
+  static int ComboValue(TEnumCombo* combo);
+  static void SetComboValue(TEnumCombo* combo, int value);
 
   struct TBinding {
     std::function<void()> Load;
@@ -51,5 +59,11 @@ class TFieldBinder {
   };
   std::vector<TBinding> bindings_;
 };
+
+template <typename E>
+requires std::is_enum_v<E> TFieldBinder& TFieldBinder::Enumeration(TEnumCombo* combo, E& field) {
+  return Custom([combo, &field] { SetComboValue(combo, static_cast<int>(field)); },
+                [combo, &field] { field = static_cast<E>(ComboValue(combo)); });
+}
 
 }  // namespace brantor

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/identity/object.h"
+#include "support/scripted_message_boxes.h"
 #include "ui/editors/date_edit.h"
+#include "ui/editors/enum_combo.h"
 #include "ui/editors/interval_combo.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/number_edit.h"
@@ -72,11 +74,9 @@ TEST(NumberEdits, PercentHoldsThePercentItselfAndUnreadableTextEmpties) {
 
 class DateEdit : public ::testing::Test {
  protected:
-  DateEdit() {
-    edit.SetWarn([this](const std::string& text) { warnings.push_back(text); });
-  }
+  DateEdit() { edit.SetMessageBoxes(boxes); }
+  testing::ScriptedMessageBoxes boxes;
   TDateEdit edit;
-  std::vector<std::string> warnings;
 };
 
 TEST_F(DateEdit, MayBeEmptyAndReadsTheShortDateFormat) {
@@ -88,7 +88,7 @@ TEST_F(DateEdit, MayBeEmptyAndReadsTheShortDateFormat) {
   Enter(edit, "");
   EXPECT_EQ(edit.Value(), kEmptyDate);
   QApplication::processEvents();
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(boxes.warnings.empty());
 }
 
 TEST_F(DateEdit, AnUnreadableDateEmptiesTheEditAndWarnsOnceAfterTheCommit) {
@@ -97,12 +97,12 @@ TEST_F(DateEdit, AnUnreadableDateEmptiesTheEditAndWarnsOnceAfterTheCommit) {
   EXPECT_EQ(edit.text(), "");
   EXPECT_EQ(edit.Value(), kEmptyDate);
   // Not from inside the edit's own handling, but once that is over.
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(boxes.warnings.empty());
   // Leaving the edit afterwards commits again, with nothing new to read.
   QFocusEvent focusOut(QEvent::FocusOut);
   QApplication::sendEvent(&edit, &focusOut);
   QApplication::processEvents();
-  EXPECT_EQ(warnings, std::vector<std::string>{"Invalid date."});
+  EXPECT_EQ(boxes.warnings, std::vector<std::string>{"Invalid date."});
 }
 
 TEST(IntervalCombo, ShowsAnyUnlistedIntervalAsAnnualAndGivesBackTwelve) {
@@ -119,6 +119,23 @@ TEST(IntervalCombo, ShowsAnyUnlistedIntervalAsAnnualAndGivesBackTwelve) {
     EXPECT_EQ(combo.currentText(), c.caption) << c.stored;
     EXPECT_EQ(combo.Value(), c.given) << c.stored;
   }
+}
+
+TEST(EnumCombo, KeepsAnUnknownStoredValueUntilAnotherIsPicked) {
+  TEnumCombo combo;
+  combo.SetChoices({{1, "Rack rent"}, {2, "Ground rent"}});
+  combo.SetValue(2);
+  EXPECT_EQ(combo.currentText(), "Ground rent");
+  combo.SetValue(7);
+  EXPECT_EQ(combo.currentText(), "7");
+  EXPECT_EQ(combo.Value(), 7);
+  // Loading another known value drops the stranger's entry.
+  combo.SetValue(1);
+  EXPECT_EQ(combo.count(), 2);
+  combo.SetValue(7);
+  combo.setCurrentIndex(0);
+  EXPECT_EQ(combo.Value(), 1);
+  EXPECT_EQ(combo.count(), 2);
 }
 
 TEST(ProfileCombo, OffersLocalThenThePropertysThenTheMastersProfiles) {

@@ -24,12 +24,15 @@ using testing::Click;
 using testing::ModalScript;
 using testing::Type;
 
+enum class TLeaseKind { Rack = 1, Ground = 2, Turnover = 5 };
+
 struct TLease {
   std::string Name;
   Money Rent;
   double Growth = 0;
   TDateTime Start = kEmptyDate;
   int Interval = 3;
+  TLeaseKind Kind = TLeaseKind::Rack;
   int Term = 0;
   bool Break = false;
   bool operator==(const TLease&) const = default;
@@ -42,12 +45,14 @@ class TLeaseDialog : public TBrantorDialog {
     setWindowTitle("Lease");
     form_.setupUi(Body());
     form_.Rent->SetPattern("\"£\",0");
+    form_.Kind->SetChoices({{1, "Rack rent"}, {2, "Ground rent"}, {5, "Turnover rent"}});
     Fields()
         .Text(form_.Name, lease.Name)
         .Amount(form_.Rent, lease.Rent)
         .Percent(form_.Growth, lease.Growth)
         .Date(form_.Start, lease.Start)
         .Interval(form_.Interval, lease.Interval)
+        .Enumeration(form_.Kind, lease.Kind)
         .Integer(form_.Term, lease.Term)
         .Boolean(form_.Break, lease.Break);
     Fields().Load();
@@ -77,6 +82,8 @@ TLease StoredLease() {
   lease.Start = EncodeDate(2024, 3, 25);
   lease.Interval = 6;
   lease.Term = 15;
+  // A value a newer file may hold: it must come back unchanged.
+  lease.Kind = static_cast<TLeaseKind>(9);
   return lease;
 }
 
@@ -84,19 +91,20 @@ QString TextOf(QDialog& dialog, const char* name) {
   return dialog.findChild<QLineEdit*>(name)->text();
 }
 
-TEST(LeaseDialog, ShowsTheFieldsWithTheirFormats) {
+TEST(LeaseDialog, ShowsTheFieldsWithTheirFormatsAndTheUnknownKindAsItsNumber) {
   TLease lease = StoredLease();
   std::vector<QString> shown;
   ModalScript script({[&](QDialog& dialog) {
     for (const char* name : {"Name", "Rent", "Growth", "Start"})
       shown.push_back(TextOf(dialog, name));
     shown.push_back(dialog.findChild<QComboBox*>("Interval")->currentText());
+    shown.push_back(dialog.findChild<QComboBox*>("Kind")->currentText());
     Click(dialog, "Cancel");
   }});
   QWidget mainWindow;
   EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
-  EXPECT_EQ(shown,
-            (std::vector<QString>{"Unit 1", "£1,250,000", "2.500%", "25/03/2024", "Half-Yearly"}));
+  EXPECT_EQ(shown, (std::vector<QString>{"Unit 1", "£1,250,000", "2.500%", "25/03/2024",
+                                         "Half-Yearly", "9"}));
 }
 
 TEST(LeaseDialog, OkWritesEveryEditBackAndKeepsWhatWasNotTouched) {
