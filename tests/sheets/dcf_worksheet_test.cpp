@@ -51,7 +51,9 @@ class DCFWorksheetTest : public ::testing::Test, protected testing::LetUnitModel
   // Saves the DCF's worksheet as name; true when the renderer wrote it.
   bool Save(const std::string& name, VProgress& progress) {
     DCFWorksheetRenderer renderer(dcf_, progress);
-    return WorksheetReport(renderer, paths_.Paths()).SaveToFile(paths_.PathOf(name));
+    const bool saved = WorksheetReport(renderer, paths_.Paths()).SaveToFile(paths_.PathOf(name));
+    if (saved) CsvOf(paths_.PathOf(name));
+    return saved;
   }
   bool Save(const std::string& name) {
     VSilentProgress progress;

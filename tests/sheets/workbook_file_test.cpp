@@ -64,6 +64,7 @@ TEST(WorkbookFileTest, AWorkbookReadsBackAsItWasWritten) {
   const std::string fileName = paths.PathOf("sample.xlsx");
   WriteWorkbookFile(SampleWorkbook(), fileName);
   const Workbook read = ReadWorkbookFile(fileName);
+  CsvOf(fileName);
 
   ASSERT_EQ(read.SheetCount(), 2);
   EXPECT_EQ(read.SheetNames(), (std::vector<std::string>{"Cashflow", "Sheet2"}));
