@@ -38,6 +38,7 @@
 #include "engine/valuation/valuation.h"
 #include "support/expect_error.h"
 #include "support/temp_folder.h"
+#include "support/window_picture.h"
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
@@ -477,18 +478,6 @@ TEST_F(MainWindow, VirtualPortfoliosAreCreatedEditedAndShown) {
 
 // The window's picture under a title bar of its title, as a window manager would frame it: a
 // headless platform draws no frames.
-QImage FramedPicture(QWidget& window) {
-  const QPixmap content = window.grab();
-  const int titleHeight = window.fontMetrics().height() + 8;
-  QImage picture(content.width(), content.height() + titleHeight, QImage::Format_RGB32);
-  picture.fill(window.palette().color(QPalette::Highlight));
-  QPainter painter(&picture);
-  painter.setPen(window.palette().color(QPalette::HighlightedText));
-  painter.drawText(QRect(0, 0, content.width(), titleHeight), Qt::AlignCenter,
-                   window.windowTitle());
-  painter.drawPixmap(0, titleHeight, content);
-  return picture;
-}
 
 // The Portfolio view asks the system for the controller and gets the window's own: deleting
 // there asks the window's user, changes the window's model and refreshes the window's view.
@@ -564,7 +553,7 @@ TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
             "6.500%");
   // Beside the test program, wherever it is run from.
   const std::string artefacts = QCoreApplication::applicationDirPath().toStdString() + "/";
-  EXPECT_TRUE(FramedPicture(*form).save(QString::fromStdString(artefacts + "main_window.png")));
+  EXPECT_TRUE(testing::SaveWindowPicture(*form, "main_window.png"));
   std::filesystem::copy_file(folder.PathOf("Shop.brx"), artefacts + "Shop.brx",
                              std::filesystem::copy_options::overwrite_existing);
 }

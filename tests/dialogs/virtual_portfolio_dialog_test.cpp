@@ -11,6 +11,7 @@
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/virtual_portfolio.h"
 #include "dialogs/modal_script.h"
+#include "support/window_picture.h"
 
 namespace brantor {
 namespace {
@@ -96,13 +97,16 @@ TEST_F(VirtualPortfolioDialog, LoadsTheCriteriaAndOffersTheFields) {
   VVirtualPortfolio portfolio(master.Properties);
   portfolio.Name = "South";
   portfolio.Criteria.Add("region", "starts with", "South");
+  portfolio.Criteria.Add("Sector", "Equals", "Office, Retail");
   TVirtualPortfolioDlgForm dialog(portfolio.Finder.GetFieldNames());
   dialog.Load(portfolio);
+  dialog.show();
+  EXPECT_TRUE(testing::SaveWindowPicture(dialog, "virtual_portfolio_dialog.png"));
   EXPECT_EQ(dialog.Field(0), "Region");
   EXPECT_EQ(dialog.Operation(0), "Starts With");
   EXPECT_EQ(dialog.Value(0), "South");
-  EXPECT_EQ(dialog.Field(1), "");
-  EXPECT_EQ(dialog.Operation(1), "(None)");
+  EXPECT_EQ(dialog.Field(2), "");
+  EXPECT_EQ(dialog.Operation(2), "(None)");
   auto* fields =
       qobject_cast<QComboBox*>(dialog.findChild<QTableWidget*>("Grid")->cellWidget(0, 0));
   QStringList offered;

@@ -15,6 +15,7 @@
 #include "core/model/container/model.h"
 #include "engine/valuation/valuation.h"
 #include "support/recording_controller.h"
+#include "support/window_picture.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
 #include "views/property_source.h"
@@ -120,6 +121,9 @@ TEST_F(PortfolioView, ShowsValuesAndYieldsAndLockedValuationsInBlue) {
   EXPECT_EQ(Shown(0, TdsProperty::kNetSay), "999");
   EXPECT_EQ(Shown(0, TdsProperty::kInitialYield), "6.500%");
   EXPECT_EQ(Shown(1, TdsProperty::kGross), "0");
+  view->resize(900, 260);
+  view->show();
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "portfolio_view.png"));
   for (int column : {TdsProperty::kName, TdsProperty::kEqYield}) {
     EXPECT_EQ(view->Source().data(view->Source().index(0, column), Qt::ForegroundRole),
               QVariant(QBrush(Qt::blue)));
