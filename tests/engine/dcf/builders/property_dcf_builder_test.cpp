@@ -383,6 +383,22 @@ TEST(PropertyDCFByHandTest, EveryCellOfASmallPropertyIsWorkedByHand) {
   EXPECT_NEAR(dcf.Settings.MIRR, 18.6898526, 1e-6);
 }
 
+// The repairs of 5,000 apportioned by area over two units that have none: each bears half, and
+// the sheet's costs are the 5,000 once.
+TEST(PropertyDCFByHandTest, ACostSharedByAreaOverUnitsWithoutAreaIsChargedOnce) {
+  SmallProperty model;
+  model.AddUnit("Unit 2");
+  for (VUnit* unit : model.Property.Units.Items()) unit->Areas.SetTotalArea(0, 0);
+  model.Property.Costs.GetItem(0)->ApportionMethod = TApportionMethod::Area;
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  SmallProperty::SetTerm(settings);
+  VPropertyDCFBuilder builder(model.Property, model.Options, dcf);
+  VSilentProgress progress;
+  ASSERT_TRUE(dcf.Build(builder, progress));
+  EXPECT_EQ(CellValues(RowIn(dcf, "Totals", "Costs")), (std::vector<double>{0, -5000}));
+}
+
 // A settings dialog or a file reader holding the property's DCF from before its first sheet keeps
 // it: the build works from what was written through it, shows its results there, and what is
 // written afterwards is the next build's. At 10 %: -900,000 + 95,000 / 1.1 + 1,200,000 / 1.1^2 =
