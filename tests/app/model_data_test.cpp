@@ -4,6 +4,12 @@
 
 #include <zip.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <sys/stat.h>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +18,8 @@
 #include "app/app_data.h"
 #include "app/scripted_shell.h"
 #include "core/model/container/data.h"
+#include "core/runtime/random_source.h"
+#include "files/generator/mock_data.h"
 #include "support/recording_notifier.h"
 #include "support/recording_progress.h"
 #include "support/temp_folder.h"
@@ -245,6 +253,37 @@ TEST_F(ModelDataTest, APasswordSetBeforeTheFirstSaveProtectsIt) {
   ASSERT_TRUE(modelData.NewModel());
   // The scripted user knows no password.
   EXPECT_FALSE(modelData.OpenFile(models.PathOf("protected.brm")));
+}
+
+// Opening a large model shows the progress window and the hourglass at once, before the file is
+// unpacked and read, and gives the windows and cursor back after.
+TEST_F(ModelDataTest, OpeningALargeModelShowsItsProgressAtOnce) {
+  modelData.NewModel();
+  VMockData(data.Model, RandomSource(7)).AddProperties(300);
+  shell.fileNames = {models.PathOf("large.brm")};
+  ASSERT_TRUE(modelData.SaveAs());
+  ASSERT_TRUE(modelData.NewModel());
+  QWidget window;
+  window.show();
+  bool progressShown = false;
+  bool busy = false;
+  bool windowDisabled = false;
+  // Runs at the first moment the open lets events through.
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      progressShown = progressShown || (top->objectName() == "ProgressDlgForm" && top->isVisible());
+    busy = QGuiApplication::overrideCursor() != nullptr &&
+           QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    windowDisabled = !window.isEnabled();
+    EXPECT_EQ(ModelName(), "Normal Property");  // nothing read yet
+  });
+  ASSERT_TRUE(modelData.OpenFile(models.PathOf("large.brm")));
+  EXPECT_TRUE(progressShown);
+  EXPECT_TRUE(busy);
+  EXPECT_TRUE(windowDisabled);
+  EXPECT_EQ(Properties().GetCount(), 301);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(window.isEnabled());
 }
 
 // A PISCES file replaces the model; Save must then ask for a name, never write the imported
