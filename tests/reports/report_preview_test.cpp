@@ -10,9 +10,12 @@
 #include <filesystem>
 
 #include "core/options/options.h"
+#include "dialogs/modal_script.h"
 #include "reports/list_report.h"
 #include "reports/preview/preview_zoom.h"
+#include "reports/preview/report_show_command.h"
 #include "support/temp_folder.h"
+#include "support/window_picture.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 
@@ -184,9 +187,8 @@ TEST_F(ReportPreviewTest, OutlineListsTheRowsAndPreviewShowsTheFirstPage) {
   EXPECT_EQ(outline->topLevelItem(199)->text(0), "Row 199");
   window_.show();
   QApplication::processEvents();
+  EXPECT_TRUE(testing::SaveWindowPicture(window_, "report_preview.png"));
   const QImage picture = window_.grab().toImage();
-  // An artefact of the test's build folder, to look at.
-  picture.save("report_preview.png");
   int dark = 0;
   for (int y = 0; y < picture.height(); y += 2) {
     for (int x = 0; x < picture.width(); x += 2) {
@@ -194,6 +196,24 @@ TEST_F(ReportPreviewTest, OutlineListsTheRowsAndPreviewShowsTheFirstPage) {
     }
   }
   EXPECT_GT(dark, 200);
+}
+
+// The show command runs the preview modally and returns when the user closes it.
+TEST(ReportShowCommandTest, ShowsThePreviewUntilClosed) {
+  testing::ListReport list(60);
+  ScriptedPrompts prompts;
+  bool excelOffered = false;
+  bool maximised = false;
+  testing::ModalScript script({[&](QDialog& preview) {
+    excelOffered = preview.findChild<QAction*>("FileSaveExcel")->isVisible();
+    maximised = preview.windowState().testFlag(Qt::WindowMaximized);
+    preview.findChild<QAction*>("FileClose")->trigger();
+  }});
+  ReportShowCommand(prompts, prompts).Execute(list.report);
+  EXPECT_EQ(script.captions, std::vector<QString>{"Preview"});
+  EXPECT_EQ(script.unscripted, 0);
+  EXPECT_TRUE(excelOffered);
+  EXPECT_TRUE(maximised);
 }
 
 }  // namespace

@@ -2,15 +2,17 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <optional>
 
 #include "core/options/options.h"
 #include "core/settings/paths.h"
 #include "reports/preview/report_preview_window.h"
+#include "ui/guards/busy_cursor.h"
 
 namespace brantor {
 
 void ReportShowCommand::Execute(Report& report) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::optional<TBusyCursor> busy(std::in_place);
   PreviewSettings settings{
       BrantorDocumentInfo(report.Template().name), report.Template().showOutline,
       [](const std::string& last) -> std::optional<std::string> {
@@ -20,11 +22,12 @@ void ReportShowCommand::Execute(Report& report) {
                                                    QString::fromStdString(last), &ok);
         if (!ok) return std::nullopt;
         return text.toStdString();
-      }};
+      },
+      VOptions::Instance().Paths.get()};
   ReportPreviewWindow window(report.Prepared(), std::move(settings), messageBoxes_, fileDialogs_,
                              QApplication::activeWindow());
   window.setWindowState(Qt::WindowMaximized);
-  QApplication::restoreOverrideCursor();
+  busy.reset();
   window.exec();
 }
 
