@@ -13,6 +13,7 @@
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
 #include "dialogs/modal_script.h"
+#include "support/window_picture.h"
 #include "ui/forms/brantor_dialog.h"
 #include "ui/forms/execute_on_copy.h"
 #include "ui_lease_form.h"
@@ -99,6 +100,7 @@ TEST(LeaseDialog, ShowsTheFieldsWithTheirFormatsAndTheUnknownKindAsItsNumber) {
       shown.push_back(TextOf(dialog, name));
     shown.push_back(dialog.findChild<QComboBox*>("Interval")->currentText());
     shown.push_back(dialog.findChild<QComboBox*>("Kind")->currentText());
+    testing::SaveWindowPicture(dialog, "lease_dialog.png");
     Click(dialog, "Cancel");
   }});
   QWidget mainWindow;
