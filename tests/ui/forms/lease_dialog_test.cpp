@@ -1,9 +1,11 @@
 // The dialog pattern end to end, on a small dialog built as the program's are.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -157,6 +159,35 @@ TEST(LeaseDialog, OkStaysOpenWhileValidationFails) {
   ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow));
   EXPECT_TRUE(openAfterFirstOk);
   EXPECT_EQ(lease.Name, "Unit 3");
+}
+
+TEST(LeaseDialog, CancelAfterARefusedOkStillLeavesTheLeaseAsItWas) {
+  TLease lease = StoredLease();
+  ModalScript script({[](QDialog& dialog) {
+    Type(dialog, "Name", "");
+    Type(dialog, "Rent", "1");
+    Click(dialog, "OK");
+    Click(dialog, "Cancel");
+  }});
+  QWidget mainWindow;
+  EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
+  EXPECT_EQ(lease, StoredLease());
+}
+
+TEST(LeaseDialog, ReturnInAnAmountTakesItAndPressesOk) {
+  TLease lease = StoredLease();
+  ModalScript script({[](QDialog& dialog) {
+    auto* rent = dialog.findChild<QLineEdit*>("Rent");
+    rent->selectAll();
+    rent->insert("3,000");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(rent, &press);
+    // Without a default button the dialog would wait for a user.
+    if (dialog.isVisible()) dialog.reject();
+  }});
+  QWidget mainWindow;
+  ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow));
+  EXPECT_EQ(lease.Rent, Money::FromRaw(30'000'000));
 }
 
 TEST(BrantorDialog, OkIsTheDefaultButtonAndTheDialogIsCentredOnItsParentsWindow) {
