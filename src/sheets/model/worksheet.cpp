@@ -37,7 +37,11 @@ bool Worksheet::Holds(int col, int row) const {
 SheetCell& Worksheet::CellFor(int col, int row) {
   // Reports write row after row, left to right: appending is the common case.
   if (rows_.empty() || rows_.back().Index < row) {
+    // Rows of a report are mostly as wide as the one before: room for as many cells spares
+    // the doubling growth a third of the memory of a large sheet.
+    const std::size_t width = rows_.empty() ? 0 : rows_.back().Cells.size();
     rows_.push_back({row, {}});
+    rows_.back().Cells.reserve(width);
   }
   auto rowAt = rows_.back().Index == row
                    ? rows_.end() - 1
