@@ -133,18 +133,6 @@ TEST(LeaseDialog, OkWritesEveryEditBackAndKeepsWhatWasNotTouched) {
   EXPECT_EQ(script.unscripted, 0);
 }
 
-TEST(LeaseDialog, CancelLeavesTheLeaseAsItWas) {
-  TLease lease = StoredLease();
-  ModalScript script({[](QDialog& dialog) {
-    Type(dialog, "Name", "Unit 2");
-    Type(dialog, "Growth", "7");
-    Click(dialog, "Cancel");
-  }});
-  QWidget mainWindow;
-  EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
-  EXPECT_EQ(lease, StoredLease());
-}
-
 TEST(LeaseDialog, OkStaysOpenWhileValidationFails) {
   TLease lease = StoredLease();
   bool openAfterFirstOk = false;
@@ -161,17 +149,25 @@ TEST(LeaseDialog, OkStaysOpenWhileValidationFails) {
   EXPECT_EQ(lease.Name, "Unit 3");
 }
 
-TEST(LeaseDialog, CancelAfterARefusedOkStillLeavesTheLeaseAsItWas) {
-  TLease lease = StoredLease();
-  ModalScript script({[](QDialog& dialog) {
-    Type(dialog, "Name", "");
-    Type(dialog, "Rent", "1");
-    Click(dialog, "OK");
-    Click(dialog, "Cancel");
-  }});
-  QWidget mainWindow;
-  EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
-  EXPECT_EQ(lease, StoredLease());
+TEST(LeaseDialog, CancelLeavesTheLeaseAsItWasEvenAfterARefusedOk) {
+  const ModalScript::Step cancellations[] = {[](QDialog& dialog) {
+                                               Type(dialog, "Name", "Unit 2");
+                                               Type(dialog, "Growth", "7");
+                                               Click(dialog, "Cancel");
+                                             },
+                                             [](QDialog& dialog) {
+                                               Type(dialog, "Name", "");
+                                               Type(dialog, "Rent", "1");
+                                               Click(dialog, "OK");
+                                               Click(dialog, "Cancel");
+                                             }};
+  for (const ModalScript::Step& cancel : cancellations) {
+    TLease lease = StoredLease();
+    ModalScript script({cancel});
+    QWidget mainWindow;
+    EXPECT_FALSE(TLeaseDialog::Execute(lease, &mainWindow));
+    EXPECT_EQ(lease, StoredLease());
+  }
 }
 
 TEST(LeaseDialog, ReturnInAnAmountTakesItAndPressesOk) {
