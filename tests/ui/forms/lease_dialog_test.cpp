@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSpinBox>
 #include <string>
@@ -186,18 +187,29 @@ TEST(LeaseDialog, ReturnInAnAmountTakesItAndPressesOk) {
   EXPECT_EQ(lease.Rent, Money::FromRaw(30'000'000));
 }
 
-TEST(BrantorDialog, OkIsTheDefaultButtonAndTheDialogIsCentredOnItsParentsWindow) {
-  QWidget mainWindow;
-  mainWindow.setGeometry(100, 80, 900, 700);
-  mainWindow.show();
-  QWidget* panel = new QWidget(&mainWindow);
-  TBrantorDialog dialog(panel);
-  dialog.resize(300, 200);
-  dialog.show();
+int CentreDistance(const QWidget& dialog, const QWidget& window) {
+  return (dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength();
+}
+
+TEST(BrantorDialog, OkIsTheDefaultButtonAndCancelTheOtherOne) {
+  TBrantorDialog dialog;
   EXPECT_TRUE(dialog.findChild<QPushButton*>("OK")->isDefault());
   EXPECT_EQ(dialog.findChild<QPushButton*>("Cancel")->text(), "Cancel");
-  const QPoint offset = dialog.frameGeometry().center() - mainWindow.frameGeometry().center();
-  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+}
+
+// The main window lies in a corner of the screen, so that centring on the screen, as Qt does for
+// a dialog without a parent, puts the dialog somewhere else.
+TEST(BrantorDialog, IsCentredOnItsParentsWindowOrElseOnTheMainWindow) {
+  QMainWindow mainWindow;
+  mainWindow.setGeometry(0, 0, 500, 300);
+  mainWindow.show();
+  auto* panel = new QWidget(&mainWindow);
+  for (QWidget* parent : {panel, static_cast<QWidget*>(nullptr)}) {
+    TBrantorDialog dialog(parent);
+    dialog.resize(200, 100);
+    dialog.show();
+    EXPECT_LE(CentreDistance(dialog, mainWindow), 2) << (parent != nullptr ? "parent" : "none");
+  }
 }
 
 }  // namespace
