@@ -62,8 +62,7 @@ class ScriptedPrompts : public VMessageBoxes, public VFileDialogs {
   TSaveAnswer AskSaveChanges(const std::string&) override { return TSaveAnswer::Cancel; }
   bool Confirm(const std::string&) override { return false; }
   void Error(const std::string& text) override { messages.push_back("Error: " + text); }
-  // Not marked override: the message boxes gain this warning while the preview is built.
-  void Warning(const std::string& text) { messages.push_back("Warning: " + text); }
+  void Warning(const std::string& text) override { messages.push_back("Warning: " + text); }
   void Information(const std::string& text) override { messages.push_back(text); }
   std::optional<std::string> OpenFileName(const std::string&, const std::string&,
                                           const std::vector<TFileFilter>&) override {
