@@ -20,16 +20,16 @@ class TGridActions : public QObject {
  public:
   struct TCommands {
     // Opens the item's dialog on a new item and adds it at the end of the list on OK; true then.
-    std::function<bool()> Add;
+    std::function<bool()> Add{};
     // Opens the dialog on the item at record; true on OK.
-    std::function<bool(int record)> Edit;
+    std::function<bool(int record)> Edit{};
     // Replaces the confirmed delete of the record, for lists whose owner deletes its items.
-    std::function<void(int record)> Delete;
+    std::function<void(int record)> Delete{};
     // Whether the item at record counts, and toggling it; both or neither.
-    std::function<bool(int record)> IsIncluded;
-    std::function<void(int record)> ToggleInclude;
+    std::function<bool(int record)> IsIncluded{};
+    std::function<void(int record)> ToggleInclude{};
     // Marks the model changed after a confirmed change.
-    std::function<void()> Modified;
+    std::function<void()> Modified{};
     QString DeleteQuestion = "Delete this item?";
     // Asked by Edit with no record focused; Yes adds one. Empty hands that case to Edit, with
     // record -1.
