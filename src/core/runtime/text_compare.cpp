@@ -14,6 +14,11 @@ bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
 
+std::string_view::const_iterator FindText(std::string_view text, std::string_view part) {
+  return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                     [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
+}
+
 }  // namespace
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -30,9 +35,15 @@ int CompareText(std::string_view a, std::string_view b) {
 }
 
 bool ContainsText(std::string_view text, std::string_view part) {
-  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                                 [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
-  return found != text.end() || part.empty();
+  return FindText(text, part) != text.end() || part.empty();
+}
+
+bool RemoveText(std::string& text, std::string_view part) {
+  const std::string_view view(text);
+  const auto found = FindText(view, part);
+  if (found == view.end() || part.empty()) return false;
+  text.erase(static_cast<std::size_t>(found - view.begin()), part.size());
+  return true;
 }
 
 std::string_view TrimText(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace brantor {
@@ -11,6 +12,9 @@ bool SameText(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);
 // True when part occurs in text ignoring the case of ASCII letters; an empty part always does.
 bool ContainsText(std::string_view text, std::string_view part);
+// Removes the first occurrence of part, found ignoring the case of ASCII letters; false, the text
+// unchanged, when there is none.
+bool RemoveText(std::string& text, std::string_view part);
 
 // The text without the blanks and control characters at either end.
 std::string_view TrimText(std::string_view text);

@@ -28,5 +28,26 @@ TEST(TextCompareTest, ContainsTextIgnoresTheCaseOfLetters) {
   }
 }
 
+TEST(TextCompareTest, RemoveTextTakesOutTheFirstOccurrenceIgnoringCase) {
+  struct Case {
+    const char* text;
+    const char* part;
+    bool removed;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"DisplayColumns:Alpha", "displaycolumns:", true, "Alpha"},
+      {"total:total:ERV", "TOTAL:", true, "total:ERV"},
+      {"XDisplayColumns:A", "DisplayColumns:", true, "XA"},
+      {"ERV", "total:", false, "ERV"},
+      {"ERV", "", false, "ERV"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(RemoveText(text, c.part), c.removed) << c.text;
+    EXPECT_EQ(text, c.result) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace brantor
