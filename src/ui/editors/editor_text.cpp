@@ -92,8 +92,12 @@ std::optional<Money> ExactMoney(std::string_view text) {
   for (std::size_t i = 4; i < fraction.size(); ++i) {
     if (!IsDigit(fraction[i])) return std::nullopt;
   }
-  if (fraction.size() > 4 && fraction[4] >= '5' && __builtin_add_overflow(raw, 1, &raw))
-    return std::nullopt;
+  // Ties to even, as the core reads amounts from files, so a grid cell and a dialog agree.
+  if (fraction.size() > 4 && fraction[4] >= '5') {
+    const bool tie =
+        fraction[4] == '5' && fraction.find_first_not_of('0', 5) == std::string_view::npos;
+    if ((!tie || raw % 2 != 0) && __builtin_add_overflow(raw, 1, &raw)) return std::nullopt;
+  }
   return Money::FromRaw(negative ? -raw : raw);
 }
 

@@ -14,8 +14,8 @@ namespace brantor {
 // Blanks around the text, thousands separators and the display pattern's own literals (a
 // currency symbol, "%") are ignored; nullopt means blank or unreadable text.
 
-// An amount to the nearest ten-thousandth, halves away from zero; nullopt also beyond Money's
-// range.
+// An amount to the nearest ten-thousandth, ties to even as the core's amounts are; nullopt also
+// beyond Money's range.
 std::optional<Money> ReadMoneyText(std::string_view text, std::string_view pattern,
                                    const FormatSettings& settings = DisplayFormatSettings());
 std::optional<double> ReadNumberText(std::string_view text, std::string_view pattern,

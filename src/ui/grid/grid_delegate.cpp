@@ -8,6 +8,7 @@
 #include "core/runtime/format_settings.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
+#include "ui/editors/editor_text.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_values.h"
 #include "ui/prompts/message_boxes.h"
@@ -42,21 +43,23 @@ QString EditText(TColumnKind kind, const QVariant& value) {
   }
 }
 
-// The value typed into a numeric cell, or null when it is not a number. A whole number outside
-// its column's limits is brought to the nearer one.
+// The value typed into a numeric cell, read as a dialog's editor reads it, or null when it is
+// not a number. A whole number outside its column's limits is brought to the nearer one.
 QVariant NumberValue(const TGridColumn& column, TColumnKind kind, const std::string& text) {
-  double number = 0;
-  if (!TryTextToFloat(text, number)) return {};
   switch (kind) {
-    case TColumnKind::Money:
-      return QVariant::fromValue(TextToCurr(text));
+    case TColumnKind::Money: {
+      const std::optional<Money> amount = ReadMoneyText(text, column.Format);
+      return amount ? QVariant::fromValue(*amount) : QVariant();
+    }
     case TColumnKind::Integer: {
       int whole = 0;
       if (!TryTextToInt(text, whole)) return {};
       return std::clamp(whole, column.Minimum, column.Maximum);
     }
-    default:
-      return number;
+    default: {
+      const std::optional<double> number = ReadNumberText(text, column.Format);
+      return number ? QVariant(*number) : QVariant();
+    }
   }
 }
 
@@ -78,7 +81,14 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   const bool isRecord = record < source->RecordCount();
   const TColumnKind kind =
       isRecord ? source->KindOf(record, index.column()) : source->Column(index.column()).Kind;
-  if (IsChoice(kind)) {
+  if (kind == TColumnKind::Suggested) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    for (const std::string& text : source->Suggestions(record, index.column()))
+      combo->addItem(QString::fromStdString(text));
+    connect(combo, &QComboBox::currentTextChanged, this, &TGridDelegate::EditorChanged);
+    editor_ = combo;
+  } else if (IsChoice(kind)) {
     auto* combo = new QComboBox(parent);
     if (kind == TColumnKind::Reference) {
       for (const auto& [name, object] : source->Choices(record, index.column()))
@@ -101,7 +111,9 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QVariant value = index.data(Qt::EditRole);
   const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (kind == TColumnKind::Suggested) {
+    qobject_cast<QComboBox*>(editor)->setEditText(value.toString());
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     int found = combo->findData(value);
     // A stored value the list does not offer is kept, shown as it is, until another is chosen.
     if (found < 0 && kind != TColumnKind::Reference && value.isValid() && !value.isNull()) {
@@ -118,7 +130,9 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
   const TGridDataSource* source = SourceOf(index);
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    model->setData(index, combo->currentData(), Qt::EditRole);
+    model->setData(index,
+                   combo->isEditable() ? QVariant(combo->currentText()) : combo->currentData(),
+                   Qt::EditRole);
     return;
   }
   auto* edit = qobject_cast<QLineEdit*>(editor);
@@ -134,14 +148,15 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
       value = NumberValue(source->Column(index.column()), kind, text);
       break;
     case TColumnKind::Date: {
-      const TDateTime date = TextToDate(text, DisplayFormatSettings());
-      if (!text.empty() && IsEmptyDate(date)) {
+      const std::optional<TDateTime> date = ReadDateText(text);
+      if (!date) {
         edit->clear();
         // Shown once the edit is over: a box opened while the editor commits would take the
         // focus from the grid in the middle of it.
-        QTimer::singleShot(0, this, [this] { Warn("Invalid date."); });
+        QTimer::singleShot(0, this, [this] { Warn(kInvalidDateText); });
+      } else if (!IsEmptyDate(*date)) {
+        value = *date;
       }
-      if (!IsEmptyDate(date)) value = date;
       break;
     }
     default:

@@ -19,7 +19,9 @@ struct MoneyCase {
   std::optional<std::int64_t> raw;
 };
 
-TEST(ReadMoneyText, ReadsTheAmountToTheNearestTenThousandthHalvesAwayFromZero) {
+// Ties go to even, as the core reads amounts: "1234.56785" is 12345678, where a double times
+// 10000 rounded half up would give ...79.
+TEST(ReadMoneyText, ReadsTheAmountToTheNearestTenThousandthTiesToEven) {
   const MoneyCase cases[] = {
       {"1234", ",0", 12'340'000},
       {"1,234", ",0", 12'340'000},
@@ -27,10 +29,15 @@ TEST(ReadMoneyText, ReadsTheAmountToTheNearestTenThousandthHalvesAwayFromZero) {
       {"  1,234.5  ", ",0", 12'345'000},
       {".5", ",0.00", 5'000},
       {"+7", ",0", 70'000},
-      {"2.12345", ",0.00", 21'235},
-      {"0.00005", ",0", 1},
+      {"2.12345", ",0.00", 21'234},
+      {"2.12355", ",0.00", 21'236},
+      {"0.00005", ",0", 0},
+      {"0.00015", ",0", 2},
+      {"0.000051", ",0", 1},
+      {"1234.56785", ",0", 12'345'678},
+      {"2.50005", ",0", 25'000},
       {"0.000049999", ",0", 0},
-      {"-0.00005", ",0", -1},
+      {"-0.00005", ",0", 0},
       {"-1,234.00015", ",0.00", -12'340'002},
       {"922337203685477.5807", ",0", INT64_MAX},
       {"\xC2\xA3"

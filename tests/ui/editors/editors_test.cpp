@@ -36,8 +36,8 @@ TEST(MoneyEdit, ShowsTheAmountWithItsPatternAndReadsTypedTextBack) {
             "1,234.57");
   // Showing it rounded does not change the amount held.
   EXPECT_EQ(edit.Value(), Money::FromRaw(12'345'678));
-  Enter(edit, "2,000.00005");
-  EXPECT_EQ(edit.Value(), Money::FromRaw(20'000'001));
+  Enter(edit, "2,000.00015");
+  EXPECT_EQ(edit.Value(), Money::FromRaw(20'000'002));
   EXPECT_EQ(edit.text(),
             "\xC2\xA3"
             "2,000.00");
