@@ -1,0 +1,173 @@
+#include "sheets/reports/unit_analysis_worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/investment/property.h"
+#include "core/runtime/number_format.h"
+#include "engine/valuation/valuation.h"
+#include "sheet_files.h"
+#include "sheets/model/cell_reference.h"
+#include "sheets/model/formula_result.h"
+#include "sheets/reports/worksheet_report.h"
+#include "support/let_unit_model.h"
+#include "support/recording_notifier.h"
+#include "support/recording_progress.h"
+
+namespace brantor {
+namespace {
+
+using testing::CsvOf;
+
+// "High Street" valued on 1/1/2007 with Unit 1 (100,000, ERV 120,000, capitalised at 6 % and
+// 7 %) and Unit 2 let to "Beta" from 2006 to 2020 at 50,000 (ERV 60,000) at 6.5 % and 7 %.
+class UnitAnalysisWorksheetTest : public ::testing::Test, protected testing::LetUnitModel {
+ protected:
+  UnitAnalysisWorksheetTest() : second_(AddUnit("Unit 2")) {
+    Property.CurrencyCode = "GBP";
+    Property.Date = testing::Day(1, 1, 2007);
+    Unit.Ref = "U1";
+    Unit.Tenant = "Alpha";
+    second_.Ref = "U2";
+    second_.Tenant = "Beta";
+    second_.CurrentRent = Money::FromDouble(50000);
+    second_.ERV.Value = 60000;
+    second_.Lease.StartDate = testing::Day(1, 1, 2006);
+    second_.Lease.ExpiryDate = testing::Day(31, 12, 2020);
+    second_.Lease.ReviewFrequency = 5;
+    second_.NextReviewDate = testing::Day(1, 1, 2011);
+    second_.LocalCapProfile.Method = TCapMethod::TermReversion;
+    second_.LocalCapProfile.Rate1.Value = 6.5;
+    second_.LocalCapProfile.Rate2.Value = 7;
+    renderer_.Table().FileName = paths_.PathOf("UnitAnalysis.ini");
+  }
+
+  // The workbook saved and read back, its CSV checked by the desktop converter.
+  Workbook Render() {
+    const std::string fileName = paths_.PathOf("units.xlsx");
+    EXPECT_TRUE(WorksheetReport(renderer_, paths_.Paths()).SaveToFile(fileName));
+    csv_ = CsvOf(fileName);
+    return ReadWorkbookFile(fileName);
+  }
+
+  VUnit& second_;
+  testing::TestPaths paths_;
+  testing::RecordingNotifier notifier_;
+  testing::RecordingProgress progress_;
+  UnitAnalysisWorksheetRenderer renderer_{Property, Options, progress_};
+  std::string csv_;
+};
+
+std::string Text(const Worksheet& sheet, const char* reference) {
+  CellReference at;
+  EXPECT_TRUE(ParseCellReference(reference, at)) << reference;
+  const SheetCell* cell = sheet.CellAt(at.Column, at.Row);
+  if (cell == nullptr) return "";
+  if (cell->Kind == TCellKind::Number) return FloatToStr(cell->Number);
+  return std::string(sheet.TextOf(*cell));
+}
+
+double Number(const Worksheet& sheet, const char* reference) {
+  CellReference at;
+  EXPECT_TRUE(ParseCellReference(reference, at)) << reference;
+  const SheetCell* cell = sheet.CellAt(at.Column, at.Row);
+  if (cell == nullptr) return -1;
+  return FormulaResult(sheet, *cell).value_or(cell->Number);
+}
+
+TEST_F(UnitAnalysisWorksheetTest, TheDefaultLayoutListsEachUnitWithTotalsBelow) {
+  EXPECT_FALSE(renderer_.Table().LoadFromFile());
+  renderer_.AddDefaultLayout();
+  const Workbook workbook = Render();
+  const Worksheet& sheet = workbook.Sheet(0);
+  EXPECT_EQ(sheet.Name(), "High Street");
+  EXPECT_EQ(Text(sheet, "A2"), "High Street");
+
+  const std::vector<std::string> headings = {
+      "Ref",   "Name",      "Tenant",      "Lease Start", "Break",    "Lease Expiry", "Next Review",
+      "Rent",  "Rent Rate", "Rent %",      "ERV",         "ERV Rate", "ERV %",        "Cap 1",
+      "Cap 2", "Excess",    "Gross Value", "Purch Costs", "CapEx",    "Net Value"};
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    const SheetCell* cell = sheet.CellAt(2 + static_cast<int>(i), 4);
+    ASSERT_NE(cell, nullptr) << i;
+    EXPECT_EQ(sheet.TextOf(*cell), headings[i]) << i;
+  }
+  EXPECT_EQ(sheet.CellAt(22, 4), nullptr);
+  EXPECT_EQ(sheet.LastRow(), 7);
+
+  struct Case {
+    const char* cell;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"B5", "U1"},
+      {"C6", "Unit 2"},
+      {"D6", "Beta"},
+      {"H5", "2010-01-01"},
+      {"I5", "100000"},
+      {"I6", "50000"},
+      {"J5", ""},  // no area: no rate
+      {"K5", "=IF(I7<>0, I5/I7,\"\")"},
+      {"N6", "=IF(L7<>0, L6/L7,\"\")"},
+      {"O5", "0.06"},
+      {"O6", "0.065"},
+      {"P6", "0.07"},
+      {"Q6", ""},
+      {"I7", "=SUM(I5:I6)"},
+      {"J7", ""},
+      {"K7", "=SUM(K5:K6)"},
+      {"L7", "=SUM(L5:L6)"},
+      {"U7", "=SUM(U5:U6)"},
+  };
+  for (const Case& c : cases) {
+    if (c.cell[0] == 'H') {
+      EXPECT_EQ(Number(sheet, c.cell), testing::Day(1, 1, 2010));
+    } else {
+      EXPECT_EQ(Text(sheet, c.cell), c.text) << c.cell;
+    }
+  }
+  // Shares of 150,000 rent and 180,000 rental value.
+  EXPECT_NEAR(Number(sheet, "K5"), 100000.0 / 150000, 1e-12);
+  EXPECT_NEAR(Number(sheet, "N6"), 60000.0 / 180000, 1e-12);
+  EXPECT_NEAR(Number(sheet, "K7"), 1, 1e-12);
+  EXPECT_EQ(Number(sheet, "I7"), 150000);
+  // The units' parts add up to the property's value, each net of its share of costs.
+  const VValuation& valuation = GetValuation(Property);
+  EXPECT_NEAR(Number(sheet, "R5") + Number(sheet, "R6"), valuation.Gross, 0.01);
+  for (const char* row : {"5", "6"}) {
+    const auto at = [&](char col) { return Number(sheet, (std::string(1, col) + row).c_str()); };
+    EXPECT_NEAR(at('U'), at('R') - at('S') + at('T'), 0.01) << row;
+  }
+  EXPECT_NE(csv_.find("High Street"), std::string::npos);
+  EXPECT_EQ(renderer_.Table().GetLayoutNames(), std::vector<std::string>{"Default"});
+}
+
+TEST_F(UnitAnalysisWorksheetTest, AVacantUnitShowsNoRentAndItsOwnProfileAsLocal) {
+  second_.CurrentRent = Money();
+  second_.Lease.StartDate = testing::Day(1, 1, 2008);
+  for (const char* key :
+       {"Name", "CurrentRent", "CurrentPerc", "CapProfile", "Area", "CurrentRate"}) {
+    renderer_.Table().AddLayoutColumn(key);
+  }
+  const Workbook workbook = Render();
+  const Worksheet& sheet = workbook.Sheet(0);
+  EXPECT_EQ(Text(sheet, "C6"), "0");
+  EXPECT_EQ(Number(sheet, "D6"), 0);
+  EXPECT_EQ(Text(sheet, "E5"), "Local");
+  // With Area shown the rate is a formula whose zero divisor shows nothing.
+  EXPECT_EQ(Text(sheet, "G6"), "=IF(F6<>0, C6/F6,\"\")");
+  EXPECT_EQ(Text(sheet, "F7"), "=SUM(F5:F6)");
+}
+
+TEST_F(UnitAnalysisWorksheetTest, APropertyWithoutUnitsIsRefused) {
+  Property.Units.Clear();
+  renderer_.AddDefaultLayout();
+  const std::string fileName = paths_.PathOf("none.xlsx");
+  EXPECT_FALSE(WorksheetReport(renderer_, paths_.Paths()).SaveToFile(fileName));
+  EXPECT_EQ(notifier_.informations, std::vector<std::string>{"Property has no units."});
+}
+
+}  // namespace
+}  // namespace brantor
