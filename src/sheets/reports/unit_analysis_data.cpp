@@ -12,15 +12,6 @@
 
 namespace brantor {
 
-namespace {
-
-// A quotient shown only when it can be worked out.
-std::string Ratio(double value, double divisor) {
-  return divisor != 0 ? ExcelTableData::FormatNumber(value / divisor) : std::string();
-}
-
-}  // namespace
-
 bool UnitAnalysisData::Eof() const {
   return index_ >= property_.Units.GetCount();
 }
@@ -64,13 +55,15 @@ std::string UnitAnalysisData::GetValue(std::string_view key) const {
       {"CurrentRent", [](const Data& d, VUnit& u) { return FloatToStr(d.RentOf(u)); }},
       {"Area", [](const Data&, VUnit& u) { return FormatNumber(u.Areas.GetTotalArea()); }},
       {"CurrentRate",
-       [](const Data& d, VUnit& u) { return Ratio(d.RentOf(u), u.Areas.GetTotalArea()); }},
+       [](const Data& d, VUnit& u) { return FormatRatio(d.RentOf(u), u.Areas.GetTotalArea()); }},
       {"ZoneARate", [](const Data&, VUnit& u) { return FormatNumber(u.Areas.GetZoneARate()); }},
       {"AreaITZA", [](const Data&, VUnit& u) { return FormatNumber(u.Areas.GetITZA()); }},
-      {"CurrentPerc", [](const Data& d, VUnit& u) { return Ratio(d.RentOf(u), d.totalRent_); }},
+      {"CurrentPerc",
+       [](const Data& d, VUnit& u) { return FormatRatio(d.RentOf(u), d.totalRent_); }},
       {"ERV", [](const Data&, VUnit& u) { return FormatNumber(u.ERV.Value); }},
-      {"ERVRate", [](const Data&, VUnit& u) { return Ratio(u.ERV.Value, u.Areas.GetTotalArea()); }},
-      {"ERVPerc", [](const Data& d, VUnit& u) { return Ratio(u.ERV.Value, d.totalERV_); }},
+      {"ERVRate",
+       [](const Data&, VUnit& u) { return FormatRatio(u.ERV.Value, u.Areas.GetTotalArea()); }},
+      {"ERVPerc", [](const Data& d, VUnit& u) { return FormatRatio(u.ERV.Value, d.totalERV_); }},
       {"NextReviewDate", [](const Data&, VUnit& u) { return FormatDate(u.NextReviewDate); }},
       {"LeaseStartDate", [](const Data&, VUnit& u) { return FormatDate(u.Lease.StartDate); }},
       {"LeaseExpiryDate", [](const Data&, VUnit& u) { return FormatDate(u.Lease.ExpiryDate); }},

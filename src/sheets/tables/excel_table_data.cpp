@@ -13,4 +13,8 @@ std::string ExcelTableData::FormatNumber(double value) {
   return value != 0 ? FloatToStr(value) : std::string();
 }
 
+std::string ExcelTableData::FormatRatio(double value, double divisor) {
+  return divisor != 0 ? FormatNumber(value / divisor) : std::string();
+}
+
 }  // namespace brantor

@@ -28,6 +28,8 @@ class ExcelTableData {
   static std::string FormatDate(TDateTime value);
   // Decimal text, empty for zero.
   static std::string FormatNumber(double value);
+  // FormatNumber of the quotient; empty for a zero divisor.
+  static std::string FormatRatio(double value, double divisor);
 };
 
 }  // namespace brantor

@@ -1,0 +1,169 @@
+#include "sheets/reports/property_analysis_worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/investment/portfolio.h"
+#include "core/model/investment/virtual_portfolio.h"
+#include "core/runtime/number_format.h"
+#include "engine/dcf/dcf.h"
+#include "sheet_files.h"
+#include "sheets/model/formula_result.h"
+#include "sheets/reports/worksheet_report.h"
+#include "support/let_unit_model.h"
+#include "support/recording_notifier.h"
+#include "support/recording_progress.h"
+#include "support/unit_facts.h"
+
+namespace brantor {
+namespace {
+
+using testing::Day;
+
+// A sterling fund on its own rates (0.5 pounds to the dollar) holding "London" in pounds and
+// "Boston" in dollars, each with one unit of 1,000 square feet let from 2005 to 2014 at 6.5 %,
+// valued on 1/1/2007 with a cash flow over five years.
+class PropertyAnalysisWorksheetTest : public ::testing::Test {
+ protected:
+  PropertyAnalysisWorksheetTest() {
+    testing::KnowPounds();
+    fund_.Name = "Fund";
+    fund_.CurrencyCode = "GBP";
+    fund_.Date = Day(1, 1, 2007);
+    fund_.ExchangeRates = "(local)";
+    fund_.LocalExchangeRates.SetRate("USD", "GBP", 0.5);
+    fund_.LocalExchangeRates.SetRate("GBP", "USD", 2);
+    AddProperty("L1", "London", "GBP", 80000, 100000);
+    AddProperty("B1", "Boston", "USD", 40000, 50000);
+  }
+
+  VProperty& AddProperty(const char* ref, const char* name, const char* currency, double rent,
+                         double erv) {
+    VProperty& property = fund_.Properties.AddProperty();
+    property.Ref = ref;
+    property.Name = name;
+    property.CurrencyCode = currency;
+    property.Date = Day(1, 1, 2007);
+    VUnit& unit = testing::AddUnit(property, {.Start = Day(1, 1, 2005),
+                                              .Expiry = Day(31, 12, 2014),
+                                              .CurrentRent = rent,
+                                              .ERV = erv,
+                                              .Area = 1000});
+    unit.LocalCapProfile.Method = TCapMethod::TermReversion;
+    unit.LocalCapProfile.Rate1.Value = 6.5;
+    unit.LocalCapProfile.Rate2.Value = 6.5;
+    VDCFSettings& settings = GetDCF(property).Settings;
+    settings.StartDate = Day(1, 1, 2007);
+    settings.ExitDate = Day(1, 1, 2012);
+    settings.DiscountRate = 8;
+    return property;
+  }
+
+  const Worksheet& Render(VCustomPortfolio& portfolio) {
+    renderer_ = std::make_unique<PropertyAnalysisWorksheetRenderer>(portfolio, options_, progress_);
+    renderer_->Table().FileName = paths_.PathOf("PropertyAnalysis.ini");
+    if (!renderer_->Table().LoadFromFile()) renderer_->AddDefaultLayout();
+    const std::string fileName = paths_.PathOf("properties.xlsx");
+    EXPECT_TRUE(WorksheetReport(*renderer_, paths_.Paths()).SaveToFile(fileName));
+    testing::CsvOf(fileName);
+    workbook_ = ReadWorkbookFile(fileName);
+    return workbook_.Sheet(0);
+  }
+
+  VPortfolio fund_;
+  VModelOptions options_;
+  testing::TestPaths paths_;
+  testing::RecordingNotifier notifier_;
+  testing::RecordingProgress progress_;
+  std::unique_ptr<PropertyAnalysisWorksheetRenderer> renderer_;
+  Workbook workbook_;
+};
+
+std::string Text(const Worksheet& sheet, int col, int row) {
+  const SheetCell* cell = sheet.CellAt(col, row);
+  if (cell == nullptr) return "";
+  if (cell->Kind == TCellKind::Number) return FloatToStr(cell->Number);
+  return std::string(sheet.TextOf(*cell));
+}
+
+double Number(const Worksheet& sheet, int col, int row) {
+  const SheetCell* cell = sheet.CellAt(col, row);
+  if (cell == nullptr) return -1;
+  return FormulaResult(sheet, *cell).value_or(cell->Number);
+}
+
+constexpr int kArea = 5, kRent = 6, kRate = 7, kShare = 8, kIRR = 20, kMIRR = 21;
+
+TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) {
+  const Worksheet& sheet = Render(fund_);
+  EXPECT_EQ(sheet.Name(), "Fund");
+  EXPECT_EQ(Text(sheet, 1, 2), "Fund");
+  const std::vector<std::string> headings = {
+      "Ref",    "Name",      "Valuation Date", "Area",      "Rent",           "Rent Rate",
+      "Rent %", "ERV",       "ERV Rate",       "ERV %",     "Gross Value",    "Purch Costs",
+      "CapEx",  "Net Value", "Initial Yield",  "Eq. Yield", "True Eq. Yield", "Rev. Yield",
+      "IRR",    "MIRR"};
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    EXPECT_EQ(Text(sheet, 2 + static_cast<int>(i), 4), headings[i]) << i;
+  }
+  EXPECT_EQ(sheet.LastRow(), 7);
+  EXPECT_EQ(Text(sheet, 3, 5), "London");
+  EXPECT_EQ(Text(sheet, 2, 6), "B1");
+  EXPECT_EQ(Number(sheet, 4, 5), Day(1, 1, 2007));
+  // Each property's own figures, in its own currency.
+  EXPECT_EQ(Text(sheet, kArea, 5), "1000");
+  EXPECT_EQ(Text(sheet, kRent, 6), "40000");
+  EXPECT_EQ(Text(sheet, kRate, 5), "=IF(E5<>0, F5/E5,\"\")");
+  EXPECT_EQ(Number(sheet, kRate, 5), 80);
+  EXPECT_EQ(Text(sheet, kShare, 6), "=IF(F7<>0, F6/F7,\"\")");
+  EXPECT_NEAR(Number(sheet, kShare, 6), 40000.0 / 120000, 1e-12);
+  EXPECT_EQ(Text(sheet, kRent, 7), "=SUM(F5:F6)");
+  for (int row : {5, 6}) {
+    VProperty& property = *fund_.Properties.GetItem(row - 5);
+    const double irr = GetDCF(property).Settings.IRR;
+    EXPECT_GT(irr, 1) << row;
+    EXPECT_DOUBLE_EQ(Number(sheet, kIRR, row), irr / 100) << row;
+    EXPECT_DOUBLE_EQ(Number(sheet, kMIRR, row), GetDCF(property).Settings.MIRR / 100) << row;
+    EXPECT_EQ(sheet.StyleOf(*sheet.CellAt(kIRR, row)).NumberFormat, "0.000%");
+  }
+  EXPECT_EQ(Text(sheet, kIRR, 7), "");
+}
+
+TEST_F(PropertyAnalysisWorksheetTest, AVirtualPortfolioListsItsOwnPropertiesUnderItsName) {
+  VVirtualPortfolio selection(fund_.Properties);
+  selection.Name = "Americas";
+  selection.CurrencyCode = "GBP";
+  selection.Date = Day(1, 1, 2007);
+  selection.ExchangeRates = "(local)";
+  selection.LocalExchangeRates.SetRate("USD", "GBP", 0.5);
+  selection.Properties.Add(fund_.Properties.GetItem(1));
+  const Worksheet& sheet = Render(selection);
+  EXPECT_EQ(sheet.Name(), "Americas");
+  EXPECT_EQ(Text(sheet, 1, 2), "Americas");
+  EXPECT_EQ(Text(sheet, 3, 5), "Boston");
+  EXPECT_EQ(sheet.LastRow(), 6);
+}
+
+TEST_F(PropertyAnalysisWorksheetTest, AShareWithoutItsAmountShownStaysEmpty) {
+  fund_.Name.clear();
+  PropertyAnalysisWorksheetRenderer renderer(fund_, options_, progress_);
+  renderer.Table().FileName = paths_.PathOf("PropertyAnalysis.ini");
+  for (const char* key : {"Name", "CurrentPerc"}) renderer.Table().AddLayoutColumn(key);
+  renderer.Table().SaveLayout("Default", renderer.Table().Layout);
+  const Worksheet& sheet = Render(fund_);
+  EXPECT_EQ(Text(sheet, 3, 5), "");
+  EXPECT_EQ(Text(sheet, 3, 7), "=SUM(C5:C6)");
+  EXPECT_EQ(workbook_.SheetNames(), std::vector<std::string>{"Sheet1"});
+}
+
+TEST_F(PropertyAnalysisWorksheetTest, APortfolioWithoutPropertiesIsRefused) {
+  VPortfolio empty;
+  PropertyAnalysisWorksheetRenderer renderer(empty, options_, progress_);
+  EXPECT_FALSE(WorksheetReport(renderer, paths_.Paths()).SaveToFile(paths_.PathOf("x.xlsx")));
+  EXPECT_EQ(notifier_.informations, std::vector<std::string>{"Portfolio has no properties."});
+}
+
+}  // namespace
+}  // namespace brantor
