@@ -10,6 +10,7 @@
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
+#include "app/property_dialog_editor.h"
 #include "app/qt_model_dialogs.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
@@ -43,8 +44,9 @@ int main(int argc, char* argv[]) {
                             modelDialogs},
       TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath, paths.PISCESPath});
   TDesktopLauncher launcher;
+  TPropertyDialogEditor propertyEditor(modelData->Data.Model.Options);
   auto system = std::make_unique<TBrantorSystem>(
-      std::make_unique<TBrantorController>(*modelData, prompts, nullptr),
+      std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor),
       TSystemServices{.MessageBoxes = &prompts,
                       .FileDialogs = &prompts,
                       .FolderDialog = &prompts,

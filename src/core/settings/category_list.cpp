@@ -1,5 +1,6 @@
 #include "core/settings/category_list.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/runtime/list_index.h"
@@ -45,6 +46,27 @@ void VCategoryList::AddCategory(std::string_view name) {
   if (Find(name) == nullptr) {
     categories_.push_back(std::make_unique<VCategory>(std::string(name), std::string()));
   }
+}
+
+int VCategoryList::AppendEmpty() {
+  categories_.push_back(std::make_unique<VCategory>(std::string(), std::string()));
+  return Count() - 1;
+}
+
+void VCategoryList::InsertEmpty(int index) {
+  CheckListIndex(index, Count() + 1);
+  categories_.insert(categories_.begin() + index,
+                     std::make_unique<VCategory>(std::string(), std::string()));
+}
+
+void VCategoryList::Delete(int index) {
+  CheckListIndex(index, Count());
+  categories_.erase(categories_.begin() + index);
+}
+
+void VCategoryList::SortByName() {
+  std::stable_sort(categories_.begin(), categories_.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
 }
 
 void VCategoryList::Assign(const VCategoryList& source) {

@@ -37,6 +37,13 @@ class VCategoryList {
   void SetValue(std::string_view name, std::string_view value);
   // Appends the category with an empty value unless it is there.
   void AddCategory(std::string_view name);
+  // An unnamed category without a value, at the end or before index; its index.
+  int AppendEmpty();
+  void InsertEmpty(int index);
+  // Frees the category at index.
+  void Delete(int index);
+  // Orders the categories by name, ignoring case; equal names keep their order.
+  void SortByName();
 
   void Assign(const VCategoryList& source);
   void Clear() { categories_.clear(); }

@@ -118,6 +118,7 @@ QString TGridDataSource::DisplayText(int record, int column, const QVariant& val
       if (!value.isValid()) return {};
       return EnumCaption(EnumChoices(record, column), value.toInt());
     case TColumnKind::Text:
+    case TColumnKind::Suggested:
       break;
   }
   return value.toString();

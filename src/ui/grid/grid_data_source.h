@@ -23,7 +23,8 @@ enum class TColumnKind {
   Reference,    // a model object chosen by name
   Integer,      // a whole number within the column's limits
   Enumeration,  // a stored number chosen by caption
-  ImageCombo    // as Enumeration, each choice with its picture
+  ImageCombo,   // as Enumeration, each choice with its picture
+  Suggested     // a text typed, or picked from the texts the source suggests for the cell
 };
 
 // One value an enumeration or image-combo cell offers.
@@ -86,6 +87,8 @@ class TGridDataSource : public QAbstractTableModel {
   virtual TNamedObjects Choices(int record, int column) const { return {}; }
   // The values an enumeration or image-combo cell offers.
   virtual TEnumChoices EnumChoices(int record, int column) const { return Column(column).Choices; }
+  // The texts a suggested-text cell offers in its drop-down.
+  virtual std::vector<std::string> Suggestions(int record, int column) const { return {}; }
   // The text a cell shows; by default the value formatted as its kind says.
   virtual QString DisplayText(int record, int column, const QVariant& value) const;
   // The sum of a summed column over the records: money summed exactly as money, other numbers

@@ -1,0 +1,53 @@
+// Picking a currency code from the installation's list.
+#include "dialogs/currencies/currency_select_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTableWidget>
+
+#include "core/currencies/currency_code.h"
+#include "dialogs/modal_script.h"
+#include "support/window_picture.h"
+
+namespace brantor {
+namespace {
+
+class CurrencySelect : public ::testing::Test {
+ protected:
+  CurrencySelect() {
+    for (const auto& [code, description] :
+         {std::pair{"GBP", "Pound Sterling"}, std::pair{"USD", "US Dollar"},
+          std::pair{"EUR", "Euro"}}) {
+      auto currency = std::make_unique<VCurrencyCode>();
+      currency->Code = code;
+      currency->Description = description;
+      codes.Add(std::move(currency));
+    }
+  }
+
+  VCurrencyCodeList codes{"CurrencyCodes.ini"};
+};
+
+TEST_F(CurrencySelect, SelectsTheGivenCodeIgnoringCaseOrElseTheFirstRow) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"usd", "USD"}, {"EUR", "EUR"}, {"XYZ", "GBP"}, {"", "GBP"}};
+  for (const auto& [given, selected] : cases) {
+    TCurrencySelectDlgForm dialog(codes);
+    dialog.Select(given);
+    EXPECT_EQ(dialog.Selected(), selected) << given;
+  }
+}
+
+TEST_F(CurrencySelect, TheSelectedRowGivesItsCodeHoweverTheListIsSorted) {
+  TCurrencySelectDlgForm dialog(codes);
+  dialog.Select("USD");
+  auto* grid = dialog.findChild<QTableWidget*>("Grid");
+  grid->sortByColumn(1, Qt::AscendingOrder);
+  EXPECT_EQ(grid->item(0, 0)->text(), "EUR");
+  EXPECT_EQ(dialog.Selected(), "USD");
+  dialog.show();
+  testing::SaveWindowPicture(dialog, "currency_select_dialog.png");
+}
+
+}  // namespace
+}  // namespace brantor
