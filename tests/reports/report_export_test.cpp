@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/runtime/error.h"
+#include "reports/command_output.h"
 #include "reports/list_report.h"
 #include "reports/output/html_export.h"
 #include "reports/output/report_pdf_command.h"
@@ -14,16 +15,6 @@
 
 namespace brantor {
 namespace {
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-  ::pclose(pipe);
-  return output;
-}
 
 int Occurrences(const std::string& text, const std::string& part) {
   int count = 0;
@@ -33,9 +24,8 @@ int Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-bool HavePoppler() {
-  return std::filesystem::exists("/usr/bin/pdftotext");
-}
+using testing::CommandOutput;
+using testing::HavePoppler;
 
 TEST(ReportPdfTest, CommandWritesEveryPageWithTheDocumentTexts) {
   if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";

@@ -14,6 +14,7 @@
 #include "reports/list_report.h"
 #include "reports/preview/preview_zoom.h"
 #include "reports/preview/report_show_command.h"
+#include "reports/scripted_prompts.h"
 #include "support/temp_folder.h"
 #include "support/window_picture.h"
 #include "ui/prompts/file_dialogs.h"
@@ -57,29 +58,7 @@ TEST(PreviewZoomTest, StepsAndTypedTexts) {
   EXPECT_DOUBLE_EQ(zoom.Scale(200, 300, 400, 300), 2);
 }
 
-class ScriptedPrompts : public VMessageBoxes, public VFileDialogs {
- public:
-  TSaveAnswer AskSaveChanges(const std::string&) override { return TSaveAnswer::Cancel; }
-  bool Confirm(const std::string&) override { return false; }
-  void Error(const std::string& text) override { messages.push_back("Error: " + text); }
-  void Warning(const std::string& text) override { messages.push_back("Warning: " + text); }
-  void Information(const std::string& text) override { messages.push_back(text); }
-  std::optional<std::string> OpenFileName(const std::string&, const std::string&,
-                                          const std::vector<TFileFilter>&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> SaveFileName(const std::string&, const std::string&,
-                                          const std::string&,
-                                          const std::vector<TFileFilter>& filters,
-                                          const std::string& defaultSuffix) override {
-    asked.push_back(filters.at(0).Description + " " + filters.at(0).Patterns + " " + defaultSuffix);
-    return answer;
-  }
-
-  std::optional<std::string> answer;  // nothing: the user cancels
-  std::vector<std::string> asked;
-  std::vector<std::string> messages;
-};
+using testing::ScriptedPrompts;
 
 class ReportPreviewTest : public ::testing::Test {
  protected:

@@ -140,8 +140,8 @@ std::string VProperty::GetFullAddress() const {
   return address;
 }
 
-std::string VProperty::GetAreaUnitText() const {
-  switch (Dimensions) {
+std::string AreaUnitText(TAreaUnit unit) {
+  switch (unit) {
     case TAreaUnit::Feet:
       return "sq. ft";
     case TAreaUnit::Metres:

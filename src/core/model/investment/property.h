@@ -23,6 +23,9 @@ namespace brantor {
 
 struct VModelOptions;
 
+// "sq. ft", "sq. m", "acre" or "hectare"; empty for an unknown unit.
+std::string AreaUnitText(TAreaUnit unit);
+
 // One real-estate asset of a portfolio, holding its own profiles, categories and settings.
 class VProperty : public VInvestment {
  public:
@@ -52,8 +55,7 @@ class VProperty : public VInvestment {
 
   // The name and the address, without the blank parts, joined by ", ".
   std::string GetFullAddress() const;
-  // "sq. ft", "sq. m", "acre" or "hectare"; empty for an unknown unit.
-  std::string GetAreaUnitText() const;
+  std::string GetAreaUnitText() const { return AreaUnitText(Dimensions); }
   std::unique_ptr<VPropertyUnitIterator> CreateUnitIterator() const;
   // The units whose Include flag is set, in list order.
   auto IncludedUnits() const {

@@ -1,0 +1,18 @@
+#include "reports/valuation/report_sources.h"
+
+#include "core/options/options.h"
+#include "core/settings/paths.h"
+#include "core/settings/system_settings.h"
+#include "reports/engine/template_loading.h"
+
+namespace brantor {
+
+TReportSources InstalledReportSources() {
+  const VOptions& options = VOptions::Instance();
+  const VSystemSettings& settings = *options.SystemSettings;
+  return {options.Paths->Reports4Path, settings.LogoFileName,
+          ColourFromSetting(settings.GradientStartColour),
+          ColourFromSetting(settings.GradientEndColour)};
+}
+
+}  // namespace brantor

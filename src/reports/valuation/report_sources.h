@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brantor {
+
+// Where report forms find their templates and how they dress them: the templates folder, the
+// logo file and the colours of the gradient bars.
+struct TReportSources {
+  std::string Folder;
+  std::string LogoFileName;
+  std::uint32_t GradientStart = 0xFFFFFF;
+  std::uint32_t GradientEnd = 0xC0DCC0;
+};
+
+// The installation's: the templates beside the program, the logo and colours of its settings.
+TReportSources InstalledReportSources();
+
+}  // namespace brantor

@@ -1,0 +1,191 @@
+#include "reports/valuation/valuation_form.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+
+#include "core/model/costs/cost.h"
+#include "core/runtime/number_format.h"
+#include "dialogs/modal_script.h"
+#include "reports/command_output.h"
+#include "reports/engine/report_functions.h"
+#include "reports/output/report_pdf_command.h"
+#include "reports/preview/report_show_command.h"
+#include "reports/scripted_prompts.h"
+#include "reports/valuation/valuation_report_fixture.h"
+#include "support/temp_folder.h"
+#include "support/window_picture.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::Contains;
+using testing::Day;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ValuationFormTest : public ::testing::Test, protected testing::TwoUnitValuation {
+ protected:
+  ValuationFormTest() { EXPECT_TRUE(Value()); }
+
+  testing::CapturingCommand command_;
+  testing::CapturingCommand preview_;
+  TValuationForm form_{testing::SourceTreeReports(), preview_};
+};
+
+TEST_F(ValuationFormTest, CompositePdfHasTheSummaryPagesBeforeTheDetailedOnes) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  testing::TempFolder folder;
+  const std::string file = folder.PathOf("composite.pdf");
+  ReportPdfCommand pdf(file);
+  form_.ShowPropertyCompositeValuation(Property, Valuation, pdf, Property.Date);
+
+  const std::string text = testing::CommandOutput("pdftotext -layout '" + file + "' -");
+  const std::size_t summary = text.find("Property Summary Valuation");
+  const std::size_t detailed = text.find("Property Valuation");
+  ASSERT_NE(summary, std::string::npos);
+  ASSERT_NE(detailed, std::string::npos);
+  EXPECT_LT(text.rfind("Property Summary Valuation"), detailed);
+  EXPECT_THAT(text, HasSubstr("High Street"));
+  EXPECT_THAT(text, HasSubstr("\xC2\xA3"
+                              "2,500,003"));
+  const std::vector<std::string>& outline = {form_.GetReport().Prepared().outline.front().title,
+                                             form_.GetReport().Prepared().outline.at(1).title};
+  EXPECT_THAT(outline, Contains("Property Summary Valuation"));
+  EXPECT_TRUE(form_.GetReport().Template().showOutline);
+}
+
+TEST_F(ValuationFormTest, CompositeOutlineHoldsBothPartsAndEveryFlow) {
+  form_.ShowPropertyCompositeValuation(Property, Valuation, command_, Property.Date);
+  EXPECT_EQ(command_.runs, 1);
+  EXPECT_TRUE(command_.showsOutline);
+  EXPECT_THAT(command_.outline, Contains("Property Summary Valuation"));
+  EXPECT_THAT(command_.outline, Contains("Property Valuation"));
+  EXPECT_THAT(command_.outline, Contains("Unit 2"));
+  const auto summaryTitle = std::find(command_.texts.begin(), command_.texts.end(),
+                                      std::string("Property Summary Valuation"));
+  const auto detailedTitle =
+      std::find(command_.texts.begin(), command_.texts.end(), std::string("Property Valuation"));
+  EXPECT_LT(summaryTitle, detailedTitle);
+}
+
+// The figures printed are the valuation's, through the currency function, and agree with the
+// values worked by hand.
+TEST_F(ValuationFormTest, FiguresAreTheValuationsOwn) {
+  form_.ShowPropertyCompositeValuation(Property, Valuation, command_, Property.Date);
+  EXPECT_NEAR(Valuation.Gross, 2500003.48, 0.005);
+  EXPECT_NEAR(Valuation.Net, 2364069.48, 0.005);
+  EXPECT_TRUE(
+      command_.Shows("\xC2\xA3"
+                     "2,500,003"));
+  EXPECT_TRUE(
+      command_.Shows("\xC2\xA3"
+                     "2,364,069"));
+  for (double figure : {Valuation.Gross, Valuation.Net, Valuation.NetNet,
+                        Valuation.PurchaseCosts.PurchasersCosts.Total}) {
+    EXPECT_TRUE(command_.Shows(BRFormatCurrency(figure, "GBP", ",0"))) << figure;
+  }
+  int layers = 0;
+  const VIncomeFlowList& flows = Valuation.Income.GetItem(0).Flows;
+  for (int flow = 0; flow < flows.GetCount(); ++flow) {
+    for (int layer = 0; layer < flows.GetItem(flow).GetCount(); ++layer, ++layers) {
+      const VIncome& income = flows.GetItem(flow).GetItem(layer);
+      EXPECT_TRUE(command_.Shows(BRFormatCurrency(income.Value, "GBP", ",0"))) << income.Event;
+      EXPECT_TRUE(command_.Shows(income.Event));
+    }
+  }
+  EXPECT_EQ(layers, 4);  // each unit's current rent and review; the relet changes nothing
+  EXPECT_TRUE(command_.Shows("5.750%"));
+  EXPECT_TRUE(command_.Shows(FormatFloat("0.000%", Valuation.EquivalentYield)));
+}
+
+TEST_F(ValuationFormTest, EachRunHasItsOwnCaptionAndDate) {
+  form_.ShowPropertySummaryValuation(Property, Valuation, command_, Day(2, 2, 2007));
+  EXPECT_TRUE(command_.Shows("Property Summary Valuation"));
+  EXPECT_TRUE(command_.Shows("02/02/2007"));
+  EXPECT_FALSE(command_.Shows("Property Valuation"));
+
+  Portfolio.Name = "Fund";
+  Portfolio.Date = Day(31, 3, 2008);
+  form_.ShowPortfolioSummaryValuation(Portfolio, Valuation, command_);
+  EXPECT_TRUE(command_.Shows("Portfolio Summary Valuation"));
+  EXPECT_TRUE(command_.Shows("31/03/2008"));
+  EXPECT_TRUE(command_.Shows("Fund"));
+
+  form_.ShowPropertyDetailedValuation(Property, Valuation, command_, Property.Date);
+  EXPECT_TRUE(command_.Shows("Property Valuation"));
+  EXPECT_FALSE(command_.Shows("Property Summary Valuation"));
+
+  form_.ShowIncomeDetailedValuation(Valuation.EquivalentYieldIncome, "Equivalent Yield", command_,
+                                    Property.Date);
+  EXPECT_TRUE(command_.Shows("Equivalent Yield Valuation"));
+  EXPECT_TRUE(command_.Shows(BRFormatCurrency(Valuation.EquivalentYieldIncome.Value, "GBP", ",0")));
+  EXPECT_EQ(preview_.runs, 0);
+}
+
+TEST_F(ValuationFormTest, ExitValuationOpensInThePreviewWithoutCapitalCosts) {
+  VCost& roof = AddCost("Roof", TCostBasis::Amount, 100000);
+  roof.Type = TCostType::Capital;
+  roof.Date = Day(1, 1, 2009);
+  roof.DiscountRate = 10;
+  ASSERT_TRUE(Value());
+  ASSERT_EQ(Valuation.CapitalCosts.GetCount(), 1);
+
+  form_.ShowPropertyCompositeValuation(Property, Valuation, command_, Property.Date);
+  EXPECT_TRUE(command_.Shows("Capital Costs"));
+  EXPECT_TRUE(command_.Shows("Roof"));
+
+  form_.ShowPropertyExitValuation(Property, Valuation, Day(1, 1, 2012));
+  EXPECT_EQ(preview_.runs, 1);
+  EXPECT_TRUE(preview_.Shows("Property Exit Summary Valuation"));
+  EXPECT_TRUE(preview_.Shows("Property Exit Valuation"));
+  EXPECT_TRUE(preview_.Shows("01/01/2012"));
+  EXPECT_FALSE(preview_.Shows("Capital Costs"));
+  EXPECT_FALSE(preview_.Shows("Roof"));
+}
+
+// The first unit alone: 1,666,668.98, of which half is held at an equity share of 50 %.
+TEST_F(ValuationFormTest, UnitValuationShowsTheShareHeld) {
+  const struct {
+    double share;
+    const char* title;
+    const char* value;
+  } cases[] = {
+      {100, "CAPITAL VALUE", "1,666,669"},
+      {50, "CAPITAL VALUE (Equity Share 50.000%)", "833,334"},
+  };
+  for (const auto& c : cases) {
+    Property.EquityShare = c.share;
+    form_.ShowUnitValuation(Property, Unit, Options);
+    EXPECT_TRUE(preview_.Shows(c.title)) << c.share;
+    EXPECT_TRUE(preview_.Shows(c.value)) << c.share;
+  }
+  EXPECT_THAT(preview_.texts, Contains("High Street"));
+  EXPECT_THAT(preview_.texts, Contains("Unit 1"));
+  for (const char* text : {"Valuation Date:", "01/01/2007", "Years' Purchase:",
+                           "Annually in Arrears", "Method:", "Term & Reversion"}) {
+    EXPECT_THAT(preview_.texts, Contains(text));
+  }
+  EXPECT_THAT(preview_.texts, Not(Contains("Sinking Fund:")));
+}
+
+// The composite preview as the user sees it; the picture stays beside the test program.
+TEST_F(ValuationFormTest, CompositePreviewPicture) {
+  testing::ScriptedPrompts prompts;
+  bool saved = false;
+  testing::ModalScript script({[&](QDialog& preview) {
+    preview.resize(1100, 900);
+    saved = testing::SaveWindowPicture(preview, "composite_valuation_preview.png");
+    preview.findChild<QAction*>("FileClose")->trigger();
+  }});
+  ReportShowCommand show(prompts, prompts);
+  form_.ShowPropertyCompositeValuation(Property, Valuation, show, Property.Date);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(script.unscripted, 0);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+}  // namespace
+}  // namespace brantor
