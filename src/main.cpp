@@ -17,6 +17,8 @@
 #include "core/runtime/command_line.h"
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
+#include "reports/driver/report_forms_driver.h"
+#include "reports/preview/report_show_command.h"
 #include "ui/application_style.h"
 #include "ui/prompts/desktop_launcher.h"
 #include "ui/prompts/qt_prompts.h"
@@ -45,6 +47,9 @@ int main(int argc, char* argv[]) {
       TModelData::TFolders{paths.ModelsPath, paths.TemplatesPath, paths.PISCESPath});
   TDesktopLauncher launcher;
   TPropertyDialogEditor propertyEditor(modelData->Data.Model.Options);
+  ReportShowCommand reportPreview(prompts, prompts);
+  TReportFormsDriver reportDriver(VData::Instance().Model.Options, InstalledReportSources,
+                                  reportPreview);
   auto system = std::make_unique<TBrantorSystem>(
       std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor),
       TSystemServices{.MessageBoxes = &prompts,
@@ -52,7 +57,8 @@ int main(int argc, char* argv[]) {
                       .FolderDialog = &prompts,
                       .DocumentOpener = &launcher,
                       .MailSender = &launcher,
-                      .ProgressFactory = appData.get()});
+                      .ProgressFactory = appData.get(),
+                      .ReportDriver = &reportDriver});
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "reports/driver/report_driver.h"
+#include "reports/valuation/report_sources.h"
+
+namespace brantor {
+
+class TValuationForm;
+struct VModelOptions;
+
+// Runs each report through its report form, made for the one report and freed after it, adding
+// the model's options where the form needs them.
+class TReportFormsDriver : public VReportDriver {
+ public:
+  // Asked before every report, so that changed settings count.
+  using TSources = std::function<TReportSources()>;
+
+  // None is owned; preview is the output of the reports that always open in the preview.
+  TReportFormsDriver(const VModelOptions& options, TSources sources, ReportCommand& preview)
+      : options_(options), sources_(std::move(sources)), preview_(preview) {}
+
+  bool PropertyDetailedValuation(VProperty& property, const VValuation& valuation,
+                                 ReportCommand& output, TDateTime date) override;
+  bool PropertySummaryValuation(VProperty& property, const VValuation& valuation,
+                                ReportCommand& output, TDateTime date) override;
+  bool PropertyCompositeValuation(VProperty& property, const VValuation& valuation,
+                                  ReportCommand& output, TDateTime date) override;
+  bool PortfolioDetailedValuation(VCustomPortfolio& portfolio, const VValuation& valuation,
+                                  ReportCommand& output, TDateTime date) override;
+  bool PortfolioSummaryValuation(VCustomPortfolio& portfolio, const VValuation& valuation,
+                                 ReportCommand& output) override;
+  bool PortfolioCompositeValuation(VCustomPortfolio& portfolio, const VValuation& valuation,
+                                   ReportCommand& output, TDateTime date) override;
+  void PortfolioExitValuation(VCustomPortfolio& portfolio, const VValuation& exitValuation,
+                              TDateTime date) override;
+  void PropertyExitValuation(VProperty& property, const VValuation& exitValuation,
+                             TDateTime date) override;
+  void IncomeDetailedValuation(const VCapitalIncome& income, const std::string& caption,
+                               ReportCommand& output, TDateTime date) override;
+  void TenureValuation(VProperty& property, VTenure& tenure) override;
+  void UnitValuation(VProperty& property, VUnit& unit) override;
+  void UnitExitValuation(VProperty& property, VUnit& unit, const VRateProfile& growth,
+                         TDateTime exitDate, TDateTime dcfStartDate) override;
+
+ private:
+  TValuationForm Form() const;
+
+  const VModelOptions& options_;
+  TSources sources_;
+  ReportCommand& preview_;
+};
+
+}  // namespace brantor
