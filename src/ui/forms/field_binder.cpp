@@ -66,6 +66,13 @@ TFieldBinder& TFieldBinder::Enumeration(TEnumCombo* combo, int& field) {
   return Values(combo, field);
 }
 
+TFieldBinder& TFieldBinder::Flag(QCheckBox* edit, std::uint8_t& bits, std::uint8_t mask) {
+  return Custom([edit, &bits, mask] { edit->setChecked((bits & mask) != 0); },
+                [edit, &bits, mask] {
+                  bits = static_cast<std::uint8_t>(edit->isChecked() ? bits | mask : bits & ~mask);
+                });
+}
+
 TFieldBinder& TFieldBinder::Custom(std::function<void()> load, std::function<void()> store) {
   bindings_.push_back({std::move(load), std::move(store)});
   return *this;

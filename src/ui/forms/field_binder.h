@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -34,6 +35,8 @@ class TFieldBinder {
   TFieldBinder& Integer(QSpinBox* edit, int& field);
   TFieldBinder& Date(TDateEdit* edit, TDateTime& field);
   TFieldBinder& Boolean(QCheckBox* edit, bool& field);
+  // One flag of a set held as bits: the box is ticked when bits has mask's bit.
+  TFieldBinder& Flag(QCheckBox* edit, std::uint8_t& bits, std::uint8_t mask);
   TFieldBinder& Interval(TIntervalCombo* combo, int& field);
   TFieldBinder& Profile(TProfileCombo* combo, VObject*& field);
   TFieldBinder& Enumeration(TEnumCombo* combo, int& field);

@@ -1,0 +1,45 @@
+#include "dialogs/schedules/trigger_dialog.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <tuple>
+
+#include "core/profiles/trigger.h"
+#include "ui/forms/execute_on_copy.h"
+
+namespace brantor {
+
+TTriggerDlgForm::TTriggerDlgForm(VTrigger& trigger, QWidget* parent) : TBrantorDialog(parent) {
+  setWindowTitle("Trigger");
+  auto* pages = new QTabWidget(Body());
+  auto* page = new QWidget;
+  pages->addTab(page, "General");
+  auto* boxes = new QVBoxLayout(page);
+  const std::tuple<const char*, const char*, TTriggerEvent> events[] = {
+      {"btnReview", "Review", TTriggerEvent::Review},
+      {"btnRelet", "Relet", TTriggerEvent::Relet},
+      {"btnVacant", "Vacant", TTriggerEvent::Vacant},
+      {"btnTenantBreak", "Tenant Break", TTriggerEvent::TenantBreak},
+      {"btnLandlordBreak", "Landlord Break", TTriggerEvent::LandlordBreak}};
+  for (const auto& [name, caption, event] : events) {
+    auto* box = new QCheckBox(caption, page);
+    box->setObjectName(name);
+    boxes->addWidget(box);
+    Fields().Flag(box, trigger.Events, VTrigger::Mask(event));
+  }
+  boxes->addStretch(1);
+  auto* layout = new QVBoxLayout(Body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pages);
+  Fields().Load();
+}
+
+bool TTriggerDlgForm::Execute(VTrigger& trigger, QWidget* parent) {
+  return ExecuteOnCopy(trigger, [parent](VTrigger& copy) {
+    TTriggerDlgForm dialog(copy, parent);
+    return dialog.exec() == QDialog::Accepted;
+  });
+}
+
+}  // namespace brantor
