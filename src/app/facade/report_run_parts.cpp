@@ -1,0 +1,53 @@
+#include "app/facade/report_run_parts.h"
+
+#include <QAction>
+
+#include "app/facade/calc_context.h"
+#include "app/facade/report_context.h"
+#include "app/main_actions.h"
+#include "reports/preview/report_show_command.h"
+
+namespace brantor {
+
+std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportProperty(VProperty& property) {
+  return std::make_unique<TbrReportProperty>(property, driver_);
+}
+
+std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportPortfolio(VCustomPortfolio& portfolio) {
+  return std::make_unique<TbrReportPortfolio>(portfolio, driver_);
+}
+
+std::unique_ptr<TbrCalcContext> TbrReportRunParts::CalcProperty(VProperty& property, VProgress&) {
+  return std::make_unique<TbrCalcProperty>(property, options_);
+}
+
+std::unique_ptr<TbrCalcContext> TbrReportRunParts::CalcPortfolio(VCustomPortfolio& portfolio,
+                                                                 VProgress& progress) {
+  return std::make_unique<TbrCalcPortfolio>(portfolio, progress, options_);
+}
+
+std::unique_ptr<ReportCommand> TbrReportRunParts::ShowCommand() {
+  return std::make_unique<ReportShowCommand>(messageBoxes_, fileDialogs_);
+}
+
+void BindReportActions(TMainActions& actions, TbrApplication& application) {
+  const struct {
+    TActionId id;
+    const char* report;
+  } reports[] = {
+      {TActionId::ReportDetailedValuation, "DetailedValuation"},
+      {TActionId::ReportSummaryValuation, "SummaryValuation"},
+      {TActionId::ReportCompositeValuation, "CompositeValuation"},
+  };
+  for (const auto& entry : reports) {
+    actions.Bind(entry.id,
+                 [&application, name = std::string(entry.report)] { application.RunReport(name); });
+  }
+  QAction& scope = actions.Action(TActionId::ReportPortfolio);
+  actions.Bind(TActionId::ReportPortfolio, [&application, &scope] {
+    application.SetReportScope(!application.ReportScope(), nullptr);
+    scope.setChecked(application.ReportScope());
+  });
+}
+
+}  // namespace brantor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/facade/report_application.h"
+
+namespace brantor {
+
+class VFileDialogs;
+class VMessageBoxes;
+class VReportDriver;
+struct VModelOptions;
+
+// The program's contexts, reporting through the report driver into the preview.
+class TbrReportRunParts : public VReportRunParts {
+ public:
+  // None is owned.
+  TbrReportRunParts(const VModelOptions& options, VReportDriver& driver,
+                    VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs)
+      : options_(options),
+        driver_(driver),
+        messageBoxes_(messageBoxes),
+        fileDialogs_(fileDialogs) {}
+
+  std::unique_ptr<TbrReportContext> ReportProperty(VProperty& property) override;
+  std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio& portfolio) override;
+  std::unique_ptr<TbrCalcContext> CalcProperty(VProperty& property, VProgress& progress) override;
+  std::unique_ptr<TbrCalcContext> CalcPortfolio(VCustomPortfolio& portfolio,
+                                                VProgress& progress) override;
+  std::unique_ptr<ReportCommand> ShowCommand() override;
+
+ private:
+  const VModelOptions& options_;
+  VReportDriver& driver_;
+  VMessageBoxes& messageBoxes_;
+  VFileDialogs& fileDialogs_;
+};
+
+class TMainActions;
+
+// The Reports menu runs its reports through application; its Portfolio toggle switches the
+// report scope and follows it.
+void BindReportActions(TMainActions& actions, TbrApplication& application);
+
+}  // namespace brantor

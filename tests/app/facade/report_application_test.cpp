@@ -1,0 +1,167 @@
+#include "app/facade/report_application.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/facade/calc_context.h"
+#include "app/facade/report_context.h"
+#include "core/model/container/model.h"
+#include "core/runtime/progress.h"
+#include "reports/output/report_command.h"
+#include "ui/progress/progress_factory.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Log = std::vector<std::string>;
+
+class RecordingReport : public TbrReportContext {
+ public:
+  RecordingReport(std::string scope, Log& log) : scope_(std::move(scope)), log_(log) {}
+  bool DetailedValuation(ReportCommand&) override { return Note("DetailedValuation"); }
+  bool SummaryValuation(ReportCommand&) override { return Note("SummaryValuation"); }
+  bool CompositeValuation(ReportCommand&) override { return Note("CompositeValuation"); }
+
+ private:
+  bool Note(const std::string& what) {
+    log_.push_back(scope_ + " " + what);
+    return true;
+  }
+  std::string scope_;
+  Log& log_;
+};
+
+class RecordingCalc : public TbrCalcContext {
+ public:
+  RecordingCalc(std::string scope, Log& log, bool result)
+      : scope_(std::move(scope)), log_(log), result_(result) {}
+  bool CalculateValuation() override { return Note("CalculateValuation"); }
+  bool CalculateAllValuations() override { return Note("CalculateAllValuations"); }
+
+ private:
+  bool Note(const std::string& what) {
+    log_.push_back(scope_ + " " + what);
+    return result_;
+  }
+  std::string scope_;
+  Log& log_;
+  bool result_;
+};
+
+class NoOutput : public ReportCommand {
+ public:
+  void Execute(Report&) override {}
+};
+
+class RecordingParts : public VReportRunParts, public VPortfolioValidator, public VProgressFactory {
+ public:
+  std::unique_ptr<TbrReportContext> ReportProperty(VProperty&) override {
+    return std::make_unique<RecordingReport>("property", log);
+  }
+  std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio&) override {
+    return std::make_unique<RecordingReport>("portfolio", log);
+  }
+  std::unique_ptr<TbrCalcContext> CalcProperty(VProperty&, VProgress&) override {
+    return std::make_unique<RecordingCalc>("property", log, calculates);
+  }
+  std::unique_ptr<TbrCalcContext> CalcPortfolio(VCustomPortfolio&, VProgress&) override {
+    return std::make_unique<RecordingCalc>("portfolio", log, calculates);
+  }
+  std::unique_ptr<ReportCommand> ShowCommand() override { return std::make_unique<NoOutput>(); }
+  bool Validate(VCustomPortfolio&) override {
+    log.push_back("Validate");
+    return valid;
+  }
+  std::unique_ptr<VProgress> CreateProgress() const override {
+    return std::make_unique<VSilentProgress>();
+  }
+
+  Log log;
+  bool valid = true;
+  bool calculates = true;
+};
+
+class ReportApplicationTest : public ::testing::Test {
+ protected:
+  ReportApplicationTest() {
+    model_.SetSelectedProperty(&model_.Portfolio.Properties.AddProperty());
+  }
+
+  Log Run(const char* name, bool portfolioScope) {
+    parts_.log.clear();
+    application_.SetReportScope(portfolioScope, nullptr);
+    application_.RunReport(name);
+    return parts_.log;
+  }
+
+  VModel model_;
+  RecordingParts parts_;
+  TbrApplication application_{model_, parts_, parts_, parts_};
+};
+
+// Each name, in each scope, calculates what its report needs and reports on the scope it is for.
+TEST_F(ReportApplicationTest, NamesChooseTheirCalculationAndReport) {
+  const struct {
+    const char* name;
+    bool portfolioScope;
+    Log log;
+  } cases[] = {
+      {"DetailedValuation",
+       false,
+       {"Validate", "property CalculateValuation", "property DetailedValuation"}},
+      {"DetailedValuation",
+       true,
+       {"Validate", "portfolio CalculateValuation", "portfolio DetailedValuation"}},
+      {"summaryvaluation",
+       true,
+       {"Validate", "portfolio CalculateValuation", "portfolio SummaryValuation"}},
+      {"CompositeValuation",
+       false,
+       {"Validate", "property CalculateValuation", "property CompositeValuation"}},
+      {"IncomeAnalysis", true, {"Validate", "property CalculateValuation"}},
+      {"SummaryAnalysis", false, {"Validate", "portfolio CalculateAllValuations"}},
+      {"CategoryAnalysis", true, {"Validate", "portfolio CalculateAllValuations"}},
+      {"UnitAnalysis", false, {"Validate", "property CalculateValuation"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.name, c.portfolioScope), c.log) << c.name << " " << c.portfolioScope;
+  }
+}
+
+TEST_F(ReportApplicationTest, NothingRunsWithoutAPropertyAPassedCheckOrACalculation) {
+  parts_.valid = false;
+  EXPECT_THAT(Run("DetailedValuation", false), ElementsAre("Validate"));
+  parts_.valid = true;
+  parts_.calculates = false;
+  EXPECT_THAT(Run("DetailedValuation", true),
+              ElementsAre("Validate", "portfolio CalculateValuation"));
+  model_.SetSelectedProperty(nullptr);
+  EXPECT_THAT(Run("DetailedValuation", false), IsEmpty());
+}
+
+class CountingObserver : public TbrObserver {
+ public:
+  void Changed() override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(ReportApplicationTest, ScopeChangesTellEveryObserverButTheSender) {
+  CountingObserver view;
+  CountingObserver other;
+  application_.AddObserver(view);
+  application_.AddObserver(other);
+  application_.SetReportScope(true, &view);
+  EXPECT_TRUE(application_.ReportScope());
+  EXPECT_EQ(view.changes, 0);
+  EXPECT_EQ(other.changes, 1);
+  application_.SetReportScope(false, nullptr);
+  EXPECT_FALSE(application_.ReportScope());
+  EXPECT_EQ(view.changes, 1);
+  EXPECT_EQ(other.changes, 2);
+}
+
+}  // namespace
+}  // namespace brantor
