@@ -7,6 +7,9 @@
 
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
+#include "app/facade/qt_validator_prompts.h"
+#include "app/facade/report_run_parts.h"
+#include "app/facade/validator.h"
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
@@ -64,6 +67,11 @@ int main(int argc, char* argv[]) {
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,
                                                        QString::fromStdString(appData->Version)});
   prompts.SetParent(mainForm.get());
+  TQtValidatorPrompts validatorPrompts(mainForm.get());
+  TbrValidator validator(*VOptions::Instance().FXScenarios, validatorPrompts);
+  TbrReportRunParts reportParts(VData::Instance().Model.Options, reportDriver, prompts, prompts);
+  TbrApplication reports(VData::Instance().Model, validator, *appData, reportParts);
+  BindReportActions(mainForm->Actions(), reports);
   application.SetMessageBoxes(&prompts);
   modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();

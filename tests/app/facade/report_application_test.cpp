@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMainWindow>
+
 #include "app/facade/calc_context.h"
 #include "app/facade/report_context.h"
+#include "app/facade/report_run_parts.h"
+#include "app/main_actions.h"
 #include "core/model/container/model.h"
 #include "core/runtime/progress.h"
 #include "reports/output/report_command.h"
@@ -161,6 +166,26 @@ TEST_F(ReportApplicationTest, ScopeChangesTellEveryObserverButTheSender) {
   EXPECT_FALSE(application_.ReportScope());
   EXPECT_EQ(view.changes, 1);
   EXPECT_EQ(other.changes, 2);
+}
+
+// The Reports menu runs the valuation reports by name; its Portfolio toggle follows the scope.
+TEST_F(ReportApplicationTest, ReportsMenuRunsReportsAndSwitchesScope) {
+  QMainWindow window;
+  TMainActions actions(window, [](const std::function<void()>& command) { command(); });
+  EXPECT_FALSE(actions.Action(TActionId::ReportCompositeValuation).isEnabled());
+  BindReportActions(actions, application_);
+  QAction& scope = actions.Action(TActionId::ReportPortfolio);
+  scope.trigger();
+  EXPECT_TRUE(application_.ReportScope());
+  EXPECT_TRUE(scope.isChecked());
+  parts_.log.clear();
+  actions.Action(TActionId::ReportCompositeValuation).trigger();
+  EXPECT_THAT(parts_.log, ElementsAre("Validate", "portfolio CalculateValuation",
+                                      "portfolio CompositeValuation"));
+  scope.trigger();
+  EXPECT_FALSE(application_.ReportScope());
+  EXPECT_FALSE(scope.isChecked());
+  EXPECT_FALSE(actions.Action(TActionId::ReportRunningYields).isEnabled());
 }
 
 }  // namespace
