@@ -171,6 +171,24 @@ TEST_F(ValuationFormTest, UnitValuationShowsTheShareHeld) {
   EXPECT_THAT(preview_.texts, Not(Contains("Sinking Fund:")));
 }
 
+// A head lease to 31/12/2049 over the first unit at 10 % of its rent, capitalised at 8 %:
+// 10,000 x YP 3 y @ 8 % + 12,000 x YP 40 y @ 8 % x 1.08^-3 = 139,364.68.
+TEST_F(ValuationFormTest, TenureValuationCapitalisesItsHeadRent) {
+  VTenure& leasehold = AddLeasehold("Leasehold");
+  VHeadLease& headLease = *leasehold.HeadLease;
+  headLease.HeadRentValuation = THeadRentValuation::CapitalValue;
+  headLease.LocalCapProfile.Rate1.Value = 8;
+  headLease.LocalCapProfile.Rate2.Value = 8;
+  headLease.HeadRentPercentage = 10;
+  Unit.TenureRef.SetObject(leasehold);
+  form_.ShowTenureValuation(Property, leasehold, Options);
+  EXPECT_EQ(preview_.runs, 1);
+  for (const char* text : {"High Street", "Leasehold", "Lease Expiry Date:", "31/12/2049",
+                           "CAPITAL VALUE", "139,365"}) {
+    EXPECT_THAT(preview_.texts, Contains(text));
+  }
+}
+
 // The composite preview as the user sees it; the picture stays beside the test program.
 TEST_F(ValuationFormTest, CompositePreviewPicture) {
   testing::ScriptedPrompts prompts;
