@@ -116,10 +116,9 @@ TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) 
   EXPECT_EQ(Text(sheet, kArea, 5), "1000");
   EXPECT_EQ(Text(sheet, kRent, 6), "40000");
   EXPECT_EQ(Text(sheet, kRate, 5), "=IF(E5<>0, F5/E5,\"\")");
-  EXPECT_EQ(Number(sheet, kRate, 5), 80);
   EXPECT_EQ(Text(sheet, kShare, 6), "=IF(F7<>0, F6/F7,\"\")");
-  EXPECT_NEAR(Number(sheet, kShare, 6), 40000.0 / 120000, 1e-12);
   EXPECT_EQ(Text(sheet, kRent, 7), "=SUM(F5:F6)");
+  EXPECT_EQ(Number(sheet, kRent, 7), 120000);
   for (int row : {5, 6}) {
     VProperty& property = *fund_.Properties.GetItem(row - 5);
     const double irr = GetDCF(property).Settings.IRR;

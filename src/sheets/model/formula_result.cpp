@@ -48,28 +48,6 @@ std::optional<double> SumOf(const Worksheet& sheet, std::string_view range, int 
   return sum;
 }
 
-// "IF(D5<>0, A5/D5,\"\")": the quotient; nothing for a zero divisor, whose cell shows no number.
-std::optional<double> GuardedQuotientOf(const Worksheet& sheet, std::string_view formula,
-                                        int depth) {
-  constexpr std::string_view kIf = "IF(", kTest = "<>0, ", kEmpty = ",\"\")";
-  if (!formula.starts_with(kIf) || !formula.ends_with(kEmpty)) return std::nullopt;
-  formula = formula.substr(kIf.size(), formula.size() - kIf.size() - kEmpty.size());
-  const std::size_t test = formula.find(kTest);
-  if (test == std::string_view::npos) return std::nullopt;
-  const std::string_view quotient = formula.substr(test + kTest.size());
-  const std::size_t slash = quotient.find('/');
-  CellReference dividend, divisor;
-  if (slash == std::string_view::npos || quotient.substr(slash + 1) != formula.substr(0, test) ||
-      !ParseCellReference(quotient.substr(0, slash), dividend) ||
-      !ParseCellReference(quotient.substr(slash + 1), divisor)) {
-    return std::nullopt;
-  }
-  const std::optional<double> a = ValueAt(sheet, dividend, depth);
-  const std::optional<double> b = ValueAt(sheet, divisor, depth);
-  if (!a || !b || *b == 0) return std::nullopt;
-  return *a / *b;
-}
-
 std::optional<double> ResultAt(const Worksheet& sheet, const SheetCell& cell, int depth) {
   if (cell.Kind != TCellKind::Formula || depth > kMaxDepth) return std::nullopt;
   if (cell.HasResult) return cell.Number;
@@ -82,7 +60,7 @@ std::optional<double> ResultAt(const Worksheet& sheet, const SheetCell& cell, in
   }
   CellReference at;
   if (ParseCellReference(formula, at)) return ValueAt(sheet, at, depth);
-  return GuardedQuotientOf(sheet, formula, depth);
+  return std::nullopt;
 }
 
 }  // namespace
