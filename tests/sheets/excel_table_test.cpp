@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/runtime/text_conversions.h"
 #include "sheets/model/worksheet.h"
 #include "sheets/tables/excel_table_data.h"
+#include "support/recording_progress.h"
 #include "support/temp_folder.h"
 
 namespace brantor {
@@ -42,20 +44,11 @@ class RecordData : public ExcelTableData {
   std::size_t index_ = 0;
 };
 
-// Counts the steps and asks to cancel once it has seen cancelAfter of them.
-class CountingProgress : public VSilentProgress {
- public:
-  explicit CountingProgress(int cancelAfter = -1) : cancelAfter_(cancelAfter) {}
-  void SetMax(std::int32_t max) override { this->max = max; }
-  void Step() override { ++steps; }
-  bool Cancelled() override { return cancelAfter_ >= 0 && steps > cancelAfter_; }
+using testing::RecordingProgress;
 
-  int max = 0;
-  int steps = 0;
-
- private:
-  int cancelAfter_;
-};
+int Steps(const RecordingProgress& progress) {
+  return static_cast<int>(std::ranges::count(progress.calls, std::string("Step")));
+}
 
 // The columns of the unit analysis that matter to formulas, in the order the units define them.
 void DefineRentColumns(ExcelTable& table) {
@@ -103,7 +96,7 @@ TEST(ExcelTableTest, ShareFormulasReadTheTotalsRowDirectlyBelowTheRecords) {
   DefineRentColumns(table);
   Show(table, {"Name", "CurrentRent", "CurrentPerc", "CurrentRate"});
   Worksheet sheet;
-  CountingProgress progress;
+  RecordingProgress progress;
   ASSERT_TRUE(table.Render(sheet, 2, progress, 4));
 
   EXPECT_EQ(CellText(sheet, 2, 4), "Name");
@@ -118,8 +111,8 @@ TEST(ExcelTableTest, ShareFormulasReadTheTotalsRowDirectlyBelowTheRecords) {
   // Without Area shown the rate is the record's own value, and its total cannot be built.
   EXPECT_EQ(CellText(sheet, 5, 7), "30");
   EXPECT_EQ(CellText(sheet, 5, 15), "");
-  EXPECT_EQ(progress.max, 20);
-  EXPECT_EQ(progress.steps, 20);
+  EXPECT_EQ(progress.calls.front(), "SetMax 20");
+  EXPECT_EQ(Steps(progress), 20);
 
   const CellStyle& heading = sheet.StyleOf(*sheet.CellAt(3, 4));
   EXPECT_EQ(heading.FontStyle, kBold);
@@ -136,12 +129,12 @@ TEST(ExcelTableTest, FormulasNeedTheColumnsTheyReadToBeShown) {
   DefineRentColumns(table);
   Show(table, {"Area", "CurrentRate", "CurrentPerc"});
   Worksheet sheet;
-  CountingProgress progress;
+  RecordingProgress progress;
   ASSERT_TRUE(table.Render(sheet, 1, progress, 1));
   // The share cannot be built without the rent: the record's value.
   EXPECT_EQ(CellText(sheet, 3, 2), "0.5");
   EXPECT_EQ(CellText(sheet, 2, 2), "10");  // nor the rate, whose rent is not shown either
-  EXPECT_EQ(progress.steps, 4);
+  EXPECT_EQ(Steps(progress), 4);
 
   Show(table, {"CurrentRent", "Area", "CurrentRate"});
   Worksheet withRent;
@@ -156,7 +149,7 @@ TEST(ExcelTableTest, AnEmptyTableWritesItsTotalsRowWithoutCircularSums) {
   DefineRentColumns(table);
   Show(table, {"Name", "CurrentRent", "CurrentPerc"});
   Worksheet sheet;
-  CountingProgress progress;
+  RecordingProgress progress;
   ASSERT_TRUE(table.Render(sheet, 2, progress, 4));
   EXPECT_EQ(table.TotalRow(), 5);
   EXPECT_EQ(sheet.LastRow(), 5);
@@ -170,7 +163,7 @@ TEST(ExcelTableTest, BandsAlternateOverTheShownColumns) {
   DefineRentColumns(table);
   Show(table, {"Name", "CurrentRent"});
   Worksheet sheet;
-  CountingProgress progress;
+  RecordingProgress progress;
   ASSERT_TRUE(table.Render(sheet, 2, progress, 4));
   for (int row = 5; row <= 8; ++row) {
     const std::uint32_t band = PaletteColour(row % 2 == 1 ? 36 : 35);
@@ -193,7 +186,7 @@ TEST(ExcelTableTest, ACancelKeepsTheRowsWrittenWithTheirTotalsAndBands) {
   DefineRentColumns(table);
   Show(table, {"Name", "CurrentRent", "CurrentPerc"});
   Worksheet sheet;
-  CountingProgress progress(3);
+  RecordingProgress progress(4);
   EXPECT_FALSE(table.Render(sheet, 2, progress, 4));
   EXPECT_EQ(table.LastDataRow(), 7);
   EXPECT_EQ(CellText(sheet, 3, 8), "=SUM(C5:C7)");
@@ -204,7 +197,7 @@ TEST(ExcelTableTest, ACancelKeepsTheRowsWrittenWithTheirTotalsAndBands) {
 
   // A cancel in the second pass leaves every record and the totals where they were.
   Worksheet second;
-  CountingProgress late(12);
+  RecordingProgress late(13);
   EXPECT_FALSE(table.Render(second, 2, late, 4));
   EXPECT_EQ(table.TotalRow(), 15);
   EXPECT_EQ(CellText(second, 4, 5), "=IF(C15<>0, C5/C15,\"\")");
@@ -218,7 +211,7 @@ TEST(ExcelTableTest, ValuesAreWrittenAsTheSpreadsheetTakesTypedText) {
   DefineRentColumns(table);
   Show(table, {"Name", "Area", "CurrentRent"});
   Worksheet sheet;
-  CountingProgress progress;
+  RecordingProgress progress;
   ASSERT_TRUE(table.Render(sheet, 1, progress, 1));
   EXPECT_EQ(sheet.CellAt(1, 2)->Number, ISOTextToDate("2011-03-31"));
   EXPECT_EQ(sheet.StyleOf(*sheet.CellAt(1, 2)).NumberFormat, "yyyy-mm-dd");

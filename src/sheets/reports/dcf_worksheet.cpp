@@ -5,7 +5,7 @@
 #include "core/options/currency_format.h"
 #include "core/runtime/notifier.h"
 #include "core/runtime/number_format.h"
-#include "core/runtime/progress.h"
+#include "core/runtime/progress_run.h"
 #include "core/runtime/text_conversions.h"
 #include "engine/dcf/dcf.h"
 #include "sheets/model/workbook.h"
@@ -25,23 +25,6 @@ std::string NumberFormatOf(const VCustomRow& row) {
 double DecimalValue(double value) {
   return TextToFloat(FloatToStr(value));
 }
-
-// Ends the progress run however the rendering ends.
-class ProgressRun {
- public:
-  ProgressRun(VProgress& progress, int steps) : progress_(progress) {
-    progress_.SetMax(steps);
-    progress_.SetCaption("Rendering Excel worksheet");
-    progress_.SetMessage("Rendering Excel worksheet.  Please wait...");
-    progress_.Start();
-  }
-  ~ProgressRun() { progress_.Finish(); }
-  ProgressRun(const ProgressRun&) = delete;
-  ProgressRun& operator=(const ProgressRun&) = delete;
-
- private:
-  VProgress& progress_;
-};
 
 void PrepareHeaderRow(Worksheet& sheet, int columns) {
   for (int col = 1; col <= columns; ++col) {
@@ -81,7 +64,8 @@ bool DCFWorksheetRenderer::Render(Workbook& workbook) {
                      std::to_string(sheet.MaxColumns()) + " or fewer columns.");
     return false;
   }
-  const ProgressRun run(progress_, rows);
+  const ProgressRun run(progress_, rows, "Rendering Excel worksheet",
+                        "Rendering Excel worksheet.  Please wait...");
   PrepareHeaderRow(sheet, columns);
   for (int row = 0; row < rows; ++row) {
     WriteRow(sheet, dcf_.Grid, row, columns);

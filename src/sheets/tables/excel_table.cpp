@@ -1,6 +1,6 @@
 #include "sheets/tables/excel_table.h"
 
-#include "core/runtime/progress.h"
+#include "core/runtime/progress_run.h"
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "sheets/model/worksheet.h"
@@ -9,23 +9,6 @@
 namespace brantor {
 
 namespace {
-
-// Ends the progress run however the rendering ends.
-class ProgressRun {
- public:
-  ProgressRun(VProgress& progress, int steps) : progress_(progress) {
-    progress_.SetMax(steps);
-    progress_.SetCaption("Rendering worksheet");
-    progress_.SetMessage("Rendering worksheet.  Please wait...");
-    progress_.Start();
-  }
-  ~ProgressRun() { progress_.Finish(); }
-  ProgressRun(const ProgressRun&) = delete;
-  ProgressRun& operator=(const ProgressRun&) = delete;
-
- private:
-  VProgress& progress_;
-};
 
 // A value as the spreadsheet takes typed text: a formula, a number, a "yyyy-mm-dd" date, else
 // text.
@@ -83,7 +66,8 @@ bool ExcelTable::Render(Worksheet& sheet, int startColumn, VProgress& progress, 
   lastDataRow_ = totalRow_ = 0;
   data_.Prepare();
   const std::vector<ExcelColumn*> secondPass = Layout.SecondPass();
-  const ProgressRun run(progress, data_.GetCount() * (secondPass.empty() ? 1 : 2));
+  const ProgressRun run(progress, data_.GetCount() * (secondPass.empty() ? 1 : 2),
+                        "Rendering worksheet", "Rendering worksheet.  Please wait...");
   const int end = WriteRows(sheet, shown, progress);
   lastDataRow_ = end - 1;
   totalRow_ = end;
