@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "core/profiles/rate_profile.h"
 #include "ui/forms/execute_on_copy.h"
@@ -18,12 +16,7 @@ namespace brantor {
 TRateDlgForm::TRateDlgForm(VRateProfile& profile, bool nameEditable, QWidget* parent)
     : TBrantorDialog(parent), profile_(profile), rates_(profile) {
   setWindowTitle("Rates");
-  auto* pages = new QTabWidget(Body());
-  auto* page = new QWidget;
-  pages->addTab(page, "General");
-  auto* layout = new QVBoxLayout(Body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pages);
+  QWidget* page = NewSinglePage(Body(), "General");
 
   TSectionForm form(page);
   form.AddSection("General");

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/profiles/recurrence.h"
@@ -48,12 +47,7 @@ TRecurrenceDlgForm::TRecurrenceDlgForm(VRecurrence& recurrence, QWidget* parent)
       weekDays_(new QButtonGroup(this)),
       main_(Named(new QStackedWidget, "pnlMain")) {
   setWindowTitle("Recurrence");
-  auto* pages = new QTabWidget(Body());
-  auto* page = new QWidget;
-  pages->addTab(page, "General");
-  auto* layout = new QVBoxLayout(Body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pages);
+  QWidget* page = NewSinglePage(Body(), "General");
 
   auto* kindButtons = new QWidget;
   auto* kindLayout = new QVBoxLayout(kindButtons);

@@ -1,20 +1,18 @@
 #include "dialogs/schedules/trigger_dialog.h"
 
 #include <QCheckBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <tuple>
 
 #include "core/profiles/trigger.h"
 #include "ui/forms/execute_on_copy.h"
+#include "ui/forms/section_form.h"
 
 namespace brantor {
 
 TTriggerDlgForm::TTriggerDlgForm(VTrigger& trigger, QWidget* parent) : TBrantorDialog(parent) {
   setWindowTitle("Trigger");
-  auto* pages = new QTabWidget(Body());
-  auto* page = new QWidget;
-  pages->addTab(page, "General");
+  QWidget* page = NewSinglePage(Body(), "General");
   auto* boxes = new QVBoxLayout(page);
   const std::tuple<const char*, const char*, TTriggerEvent> events[] = {
       {"btnReview", "Review", TTriggerEvent::Review},
@@ -29,9 +27,6 @@ TTriggerDlgForm::TTriggerDlgForm(VTrigger& trigger, QWidget* parent) : TBrantorD
     Fields().Flag(box, trigger.Events, VTrigger::Mask(event));
   }
   boxes->addStretch(1);
-  auto* layout = new QVBoxLayout(Body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pages);
   Fields().Load();
 }
 

@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
 
@@ -30,10 +28,7 @@ QSpinBox* NewMonths(const char* name, int stored) {
 
 TVoidDlgForm::TVoidDlgForm(VVoidPeriod& period, QWidget* parent) : TBrantorDialog(parent) {
   setWindowTitle("Void Periods");
-  auto* pages = new QTabWidget(Body());
-  auto* page = new QWidget;
-  pages->addTab(page, "General");
-  TSectionForm form(page);
+  TSectionForm form(NewSinglePage(Body(), "General"));
   const std::tuple<const char*, const char*, TVoidPeriodKind> kinds[] = {
       {"btnInitialVoid", "Initial Void", TVoidPeriodKind::InitialVoid},
       {"btnFinalVoid", "Final Void", TVoidPeriodKind::FinalVoid},
@@ -49,9 +44,6 @@ TVoidDlgForm::TVoidDlgForm(VVoidPeriod& period, QWidget* parent) : TBrantorDialo
   form.AddRow("Start Delay:", NewFieldRow({startDelay, new QLabel("months")}));
   form.AddRow("End Delay:", NewFieldRow({endDelay, new QLabel("months")}));
   form.EndPage();
-  auto* layout = new QVBoxLayout(Body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pages);
   // The frequency is not edited here: the copy keeps it.
   Fields().Integer(startDelay, period.StartDelay).Integer(endDelay, period.EndDelay);
   Fields().Load();

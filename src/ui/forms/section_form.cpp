@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace brantor {
 
@@ -55,6 +57,16 @@ void TSectionForm::AddFilling(QWidget* widget) {
 
 void TSectionForm::EndPage() {
   layout_->setRowStretch(row_++, 1);
+}
+
+QWidget* NewSinglePage(QWidget* body, const QString& caption) {
+  auto* pages = new QTabWidget(body);
+  auto* page = new QWidget;
+  pages->addTab(page, caption);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pages);
+  return page;
 }
 
 QWidget* NewFieldRow(std::initializer_list<QWidget*> widgets, QWidget* parent) {

@@ -30,6 +30,10 @@ class TSectionForm {
   int row_ = 0;
 };
 
+// Fills body with a page control holding one page named caption; the page, for a form to lay
+// out.
+QWidget* NewSinglePage(QWidget* body, const QString& caption);
+
 // One row of widgets side by side, made into one field (a date with its Clear button).
 QWidget* NewFieldRow(std::initializer_list<QWidget*> widgets, QWidget* parent = nullptr);
 

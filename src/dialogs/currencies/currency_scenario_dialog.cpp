@@ -1,0 +1,143 @@
+#include "dialogs/currencies/currency_scenario_dialog.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "core/currencies/currency_code.h"
+#include "core/currencies/fx_rate_scenario.h"
+#include "core/options/options.h"
+#include "core/runtime/number_format.h"
+#include "core/runtime/text_conversions.h"
+#include "ui/editors/date_edit.h"
+#include "ui/forms/execute_on_copy.h"
+#include "ui/forms/section_form.h"
+#include "ui/guards/slot_guard.h"
+
+namespace brantor {
+
+namespace {
+
+std::vector<std::string> ListedCodes() {
+  const VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
+  std::vector<std::string> listed;
+  for (int index = 0; index < codes.GetCount(); ++index)
+    listed.push_back(codes.GetItem(index).Code);
+  return listed;
+}
+
+}  // namespace
+
+TCurrencyScenarioDlgForm::TCurrencyScenarioDlgForm(VFXRateScenario& scenario,
+                                                   std::vector<std::string> codes, QWidget* parent)
+    : TBrantorDialog(parent),
+      scenario_(scenario),
+      matrix_(std::move(codes), scenario),
+      grid_(new QTableWidget),
+      autoInvert_(new QCheckBox("Auto Invert")) {
+  TSectionForm form(Body());
+  auto* date = new TDateEdit;
+  date->setObjectName("ScenarioDate");
+  form.AddRow("Date:", date);
+  auto* source = new QLineEdit;
+  source->setObjectName("Source");
+  form.AddRow("Source:", source);
+  auto* description = new QPlainTextEdit;
+  description->setObjectName("Description");
+  description->setMaximumHeight(60);
+  form.AddRow("Description:", description);
+  auto* url = new QLineEdit;
+  url->setObjectName("URL");
+  url->setToolTip("Double-click to start in web browser");
+  form.AddRow("Link:", url);
+  grid_->setObjectName("Grid");
+  form.AddRow("Exchange Rates:", grid_);
+  autoInvert_->setObjectName("btnAutoInvert");
+  autoInvert_->setChecked(true);
+  form.AddField(autoInvert_);
+
+  Fields()
+      .Date(date, scenario.Date)
+      .Text(source, scenario.Source)
+      .Text(url, scenario.URL)
+      .Custom(
+          [description, &scenario] {
+            description->setPlainText(QString::fromStdString(scenario.Description));
+          },
+          [description, &scenario] {
+            scenario.Description = description->toPlainText().toStdString();
+          });
+  Fields().Load();
+  FillGrid();
+  // The grid is filled once from the matrix; OK reads every cell back.
+  Fields().Custom([] {}, [this] { StoreRates(); });
+  ConnectGuarded(grid_, &QTableWidget::itemChanged, this,
+                 [this](QTableWidgetItem* cell) { CellEdited(cell); });
+  grid_->setFocus();
+  resize(520, 420);
+}
+
+bool TCurrencyScenarioDlgForm::Execute(VFXRateScenario& scenario, const QString& caption,
+                                       QWidget* parent) {
+  return ExecuteOnCopy(scenario, [&caption, parent](VFXRateScenario& copy) {
+    TCurrencyScenarioDlgForm dialog(copy, ListedCodes(), parent);
+    dialog.setWindowTitle(caption);
+    return dialog.exec() == QDialog::Accepted;
+  });
+}
+
+void TCurrencyScenarioDlgForm::FillGrid() {
+  const int size = matrix_.Size();
+  grid_->setRowCount(size);
+  grid_->setColumnCount(size);
+  QStringList headers;
+  for (int index = 0; index < size; ++index) headers << QString::fromStdString(matrix_.Code(index));
+  grid_->setHorizontalHeaderLabels(headers);
+  grid_->setVerticalHeaderLabels(headers);
+  for (int from = 0; from < size; ++from) {
+    for (int to = 0; to < size; ++to) {
+      auto* cell = new QTableWidgetItem;
+      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (matrix_.IsDiagonal(from, to)) {
+        cell->setText("1");
+        cell->setFlags(Qt::ItemIsEnabled);
+        cell->setBackground(QColor(Qt::lightGray));
+      } else {
+        cell->setText(RateText(matrix_.Rate(from, to)));
+      }
+      grid_->setItem(from, to, cell);
+    }
+  }
+}
+
+void TCurrencyScenarioDlgForm::CellEdited(QTableWidgetItem* cell) {
+  const int from = cell->row();
+  const int to = cell->column();
+  if (matrix_.IsDiagonal(from, to) || !autoInvert_->isChecked()) return;
+  matrix_.SetRate(from, to, CellRate(*cell));
+  matrix_.Invert(from, to);
+  const QSignalBlocker quiet(grid_);
+  grid_->item(to, from)->setText(RateText(matrix_.Rate(to, from)));
+}
+
+void TCurrencyScenarioDlgForm::StoreRates() {
+  for (int from = 0; from < matrix_.Size(); ++from) {
+    for (int to = 0; to < matrix_.Size(); ++to)
+      matrix_.SetRate(from, to, CellRate(*grid_->item(from, to)));
+  }
+  matrix_.Store(scenario_);
+}
+
+QString TCurrencyScenarioDlgForm::RateText(double rate) {
+  return QString::fromStdString(FormatFloat("0.0000", rate));
+}
+
+double TCurrencyScenarioDlgForm::CellRate(const QTableWidgetItem& cell) {
+  // Text that is not a number counts as no rate.
+  return TextToFloat(cell.text().toStdString());
+}
+
+}  // namespace brantor

@@ -1,0 +1,108 @@
+// The exchange-rate scenario dialog: the rate matrix of the listed currencies.
+#include "dialogs/currencies/currency_scenario_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include "core/currencies/currency_code.h"
+#include "core/currencies/fx_rate_scenario.h"
+#include "core/options/options.h"
+#include "dialogs/modal_script.h"
+#include "support/window_picture.h"
+
+namespace brantor {
+namespace {
+
+using testing::Click;
+using testing::ModalScript;
+
+enum { kGBP, kUSD, kEUR };
+
+class CurrencyScenario : public ::testing::Test {
+ protected:
+  CurrencyScenario() {
+    scenario.Source = "Bank";
+    scenario.SetRate("GBP", "USD", 2);
+    scenario.SetRate("USD", "GBP", 0.5);
+    scenario.SetRate("GBP", "JPY", 240);
+  }
+
+  bool Execute(ModalScript::Step step) {
+    ModalScript script({std::move(step)});
+    TCurrencyScenarioDlgForm dialog(scenario, {"GBP", "USD", "EUR"});
+    dialog.setWindowTitle("Exchange Rates - Test");
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  VFXRateScenario scenario;
+};
+
+QTableWidget& Grid(QDialog& dialog) {
+  return *dialog.findChild<QTableWidget*>("Grid");
+}
+
+// What the user does: types text into a cell and ends the edit.
+void TypeRate(QDialog& dialog, int from, int to, const QString& text) {
+  Grid(dialog).item(from, to)->setText(text);
+}
+
+TEST_F(CurrencyScenario, TheMatrixShowsEveryListedPairAndTheReverseFollowsATypedRate) {
+  QStringList shown;
+  QString reverse;
+  bool diagonalEditable = true;
+  ASSERT_TRUE(Execute([&](QDialog& dialog) {
+    QTableWidget& grid = Grid(dialog);
+    for (int to = 0; to < grid.columnCount(); ++to) shown << grid.item(kGBP, to)->text();
+    diagonalEditable = (grid.item(kUSD, kUSD)->flags() & Qt::ItemIsEditable) != 0;
+    TypeRate(dialog, kGBP, kEUR, "1.5");
+    reverse = grid.item(kEUR, kGBP)->text();
+    testing::SaveWindowPicture(dialog, "currency_scenario_dialog.png");
+    Click(dialog, "OK");
+  }));
+  EXPECT_EQ(shown, (QStringList{"1", "2.0000", "0.0000"}));
+  EXPECT_FALSE(diagonalEditable);
+  EXPECT_EQ(reverse, "0.6667");
+  EXPECT_EQ(scenario.FindRate("GBP", "EUR")->Rate, 1.5);
+  EXPECT_NEAR(scenario.FindRate("EUR", "GBP")->Rate, 0.6667, 1e-12);
+  EXPECT_EQ(scenario.FindRate("GBP", "JPY")->Rate, 240);
+}
+
+TEST_F(CurrencyScenario, ClearingOneCellDeletesOnlyThatDirection) {
+  ASSERT_TRUE(Execute([](QDialog& dialog) {
+    dialog.findChild<QCheckBox*>("btnAutoInvert")->setChecked(false);
+    TypeRate(dialog, kGBP, kUSD, "");
+    Click(dialog, "OK");
+  }));
+  EXPECT_EQ(scenario.FindRate("GBP", "USD"), nullptr);
+  ASSERT_NE(scenario.FindRate("USD", "GBP"), nullptr);
+  EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
+}
+
+// Run over the installation's list, which the test makes sure holds two codes at least.
+TEST_F(CurrencyScenario, CancelLeavesTheScenarioAsItWas) {
+  VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
+  for (const char* code : {"USD", "EUR"}) {
+    if (codes.Find(code) != nullptr) continue;
+    auto currency = std::make_unique<VCurrencyCode>();
+    currency->Code = code;
+    codes.Add(std::move(currency));
+  }
+  ModalScript script({[](QDialog& dialog) {
+    QTableWidget& grid = Grid(dialog);
+    for (int from = 0; from < grid.rowCount(); ++from) {
+      for (int to = 0; to < grid.columnCount(); ++to)
+        if (from != to) TypeRate(dialog, from, to, "3");
+    }
+    testing::Type(dialog, "Source", "Other");
+    Click(dialog, "Cancel");
+  }});
+  EXPECT_FALSE(TCurrencyScenarioDlgForm::Execute(scenario, "Exchange Rates - Test"));
+  EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2);
+  EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
+  EXPECT_EQ(scenario.Source, "Bank");
+}
+
+}  // namespace
+}  // namespace brantor
