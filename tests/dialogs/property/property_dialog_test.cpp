@@ -10,10 +10,12 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "core/currencies/currency_code.h"
 #include "core/model/container/data.h"
 #include "core/options/currency_format.h"
 #include "core/runtime/progress.h"
 #include "core/settings/category_registry.h"
+#include "dialogs/currencies/currency_select_dialog.h"
 #include "dialogs/modal_script.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "files/model/model_document.h"
@@ -228,6 +230,32 @@ TEST_F(PropertyDialog, AValuedPurchaseWithoutADateIsTheValuationAtTheCashFlowsSt
   EXPECT_NEAR(model.Property.Purchase.Net.ToDouble(),
               model.Property.Purchase.Gross.ToDouble() / 1.05, 0.0001);
   EXPECT_NE(manualNet, manualGross);
+}
+
+TEST_F(PropertyDialog, TheCurrencyIsPickedFromTheListAndTheAmountsFollowIt) {
+  VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
+  if (codes.Find("USD") == nullptr) {
+    auto dollar = std::make_unique<VCurrencyCode>();
+    dollar->Code = "USD";
+    codes.Add(std::move(dollar));
+  }
+  VCurrencyCode& dollar = *codes.Find("USD");
+  dollar.Symbol = "$";
+  dollar.Description = "US Dollar";
+  QString shownCode, shownGross;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+                         Click(dialog, "CurrencyCodeButton");
+                         shownCode = Text(dialog, "CurrencyCode");
+                         shownGross = Text(dialog, "PurchaseGross");
+                         Click(dialog, "OK");
+                       },
+                       [](QDialog& selection) {
+                         static_cast<TCurrencySelectDlgForm&>(selection).Select("USD");
+                         Click(selection, "OK");
+                       }}));
+  EXPECT_EQ(shownCode, "US Dollar (USD)");
+  EXPECT_EQ(shownGross, "$1,235");
+  EXPECT_EQ(model.Property.CurrencyCode, "USD");
 }
 
 }  // namespace
