@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "core/profiles/rate_profile.h"
-#include "ui/forms/execute_on_copy.h"
+#include "ui/forms/dialog_on_copy.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
@@ -48,10 +48,7 @@ TRateDlgForm::TRateDlgForm(VRateProfile& profile, bool nameEditable, QWidget* pa
 }
 
 bool TRateDlgForm::Execute(VRateProfile& profile, bool nameEditable, QWidget* parent) {
-  return ExecuteOnCopy(profile, [nameEditable, parent](VRateProfile& copy) {
-    TRateDlgForm dialog(copy, nameEditable, parent);
-    return dialog.exec() == QDialog::Accepted;
-  });
+  return ExecuteDialogOnCopy<TRateDlgForm>(profile, parent, nameEditable);
 }
 
 }  // namespace brantor

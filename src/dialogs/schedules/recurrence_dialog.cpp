@@ -13,7 +13,7 @@
 
 #include "core/profiles/recurrence.h"
 #include "ui/editors/date_edit.h"
-#include "ui/forms/execute_on_copy.h"
+#include "ui/forms/dialog_on_copy.h"
 #include "ui/forms/section_form.h"
 
 namespace brantor {
@@ -84,10 +84,7 @@ TRecurrenceDlgForm::TRecurrenceDlgForm(VRecurrence& recurrence, QWidget* parent)
 }
 
 bool TRecurrenceDlgForm::Execute(VRecurrence& recurrence, QWidget* parent) {
-  return ExecuteOnCopy(recurrence, [parent](VRecurrence& copy) {
-    TRecurrenceDlgForm dialog(copy, parent);
-    return dialog.exec() == QDialog::Accepted;
-  });
+  return ExecuteDialogOnCopy<TRecurrenceDlgForm>(recurrence, parent);
 }
 
 QWidget* TRecurrenceDlgForm::NewWeeklyPanel() {

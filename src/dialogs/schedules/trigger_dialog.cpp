@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "core/profiles/trigger.h"
-#include "ui/forms/execute_on_copy.h"
+#include "ui/forms/dialog_on_copy.h"
 #include "ui/forms/section_form.h"
 
 namespace brantor {
@@ -31,10 +31,7 @@ TTriggerDlgForm::TTriggerDlgForm(VTrigger& trigger, QWidget* parent) : TBrantorD
 }
 
 bool TTriggerDlgForm::Execute(VTrigger& trigger, QWidget* parent) {
-  return ExecuteOnCopy(trigger, [parent](VTrigger& copy) {
-    TTriggerDlgForm dialog(copy, parent);
-    return dialog.exec() == QDialog::Accepted;
-  });
+  return ExecuteDialogOnCopy<TTriggerDlgForm>(trigger, parent);
 }
 
 }  // namespace brantor

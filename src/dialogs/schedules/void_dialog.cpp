@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/profiles/void_period.h"
-#include "ui/forms/execute_on_copy.h"
+#include "ui/forms/dialog_on_copy.h"
 #include "ui/forms/section_form.h"
 
 namespace brantor {
@@ -50,10 +50,7 @@ TVoidDlgForm::TVoidDlgForm(VVoidPeriod& period, QWidget* parent) : TBrantorDialo
 }
 
 bool TVoidDlgForm::Execute(VVoidPeriod& period, QWidget* parent) {
-  return ExecuteOnCopy(period, [parent](VVoidPeriod& copy) {
-    TVoidDlgForm dialog(copy, parent);
-    return dialog.exec() == QDialog::Accepted;
-  });
+  return ExecuteDialogOnCopy<TVoidDlgForm>(period, parent);
 }
 
 }  // namespace brantor
