@@ -13,6 +13,7 @@
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "ui/editors/date_edit.h"
+#include "ui/editors/link_edit.h"
 #include "ui/forms/execute_on_copy.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
@@ -49,9 +50,8 @@ TCurrencyScenarioDlgForm::TCurrencyScenarioDlgForm(VFXRateScenario& scenario,
   description->setObjectName("Description");
   description->setMaximumHeight(60);
   form.AddRow("Description:", description);
-  auto* url = new QLineEdit;
+  auto* url = new TLinkEdit;
   url->setObjectName("URL");
-  url->setToolTip("Double-click to start in web browser");
   form.AddRow("Link:", url);
   grid_->setObjectName("Grid");
   form.AddRow("Exchange Rates:", grid_);

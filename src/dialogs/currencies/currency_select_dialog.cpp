@@ -9,6 +9,7 @@
 
 #include "core/currencies/currency_code.h"
 #include "core/options/options.h"
+#include "ui/grid/grid_search_bar.h"
 
 namespace brantor {
 
@@ -48,7 +49,8 @@ TCurrencySelectDlgForm::TCurrencySelectDlgForm(const VCurrencyCodeList& codes, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel("Currency Codes:", Body()));
   layout->addWidget(grid_);
-  resize(360, 300);
+  layout->addWidget(new TGridSearchBar(*grid_, Body()));
+  resize(400, 320);
 }
 
 bool TCurrencySelectDlgForm::Execute(std::string& code, QWidget* parent) {

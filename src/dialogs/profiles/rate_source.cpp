@@ -10,7 +10,11 @@ namespace brantor {
 TdsRates::TdsRates(VRateProfile& profile, QObject* parent)
     : TGridDataSource(
           {{.Caption = "Year", .Kind = TColumnKind::Integer, .Editable = false, .Name = "Year"},
-           {.Caption = "Rate", .Kind = TColumnKind::Float, .Format = "0.000", .Name = "Rate"}},
+           {.Caption = "Rate",
+            .Kind = TColumnKind::Float,
+            .Format = "0.000",
+            .Name = "Rate",
+            .BoldCaption = true}},
           parent),
       profile_(profile) {}
 

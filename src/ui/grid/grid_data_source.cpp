@@ -1,5 +1,6 @@
 #include "ui/grid/grid_data_source.h"
 
+#include <QFont>
 #include <algorithm>
 
 #include "core/runtime/money.h"
@@ -231,6 +232,12 @@ Qt::ItemFlags TGridDataSource::flags(const QModelIndex& index) const {
 }
 
 QVariant TGridDataSource::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::FontRole && orientation == Qt::Horizontal && section < ColumnCount() &&
+      Column(section).BoldCaption) {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section < RecordCount() ? QVariant() : QVariant("*");
   return section < ColumnCount() ? QVariant(Column(section).Caption) : QVariant();

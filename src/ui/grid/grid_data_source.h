@@ -50,6 +50,7 @@ struct TGridColumn {
   int Maximum = INT_MAX;
   // What an Enumeration or ImageCombo cell offers, unless the source offers per record.
   TEnumChoices Choices{};
+  bool BoldCaption = false;
 };
 
 // The one contract of every grid over a model list: the grid owns no data and asks the source

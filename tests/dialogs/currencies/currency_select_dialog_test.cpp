@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/currencies/currency_code.h"
@@ -27,6 +29,16 @@ class CurrencySelect : public ::testing::Test {
 
   VCurrencyCodeList codes{"CurrencyCodes.ini"};
 };
+
+// The search strip under the list moves the selection to a row holding the text.
+TEST_F(CurrencySelect, TheSearchStripFindsACurrencyByItsDescription) {
+  TCurrencySelectDlgForm dialog(codes);
+  auto* search = dialog.findChild<QLineEdit*>("SearchText");
+  ASSERT_NE(search, nullptr);
+  search->setText("euro");
+  dialog.findChild<QPushButton*>("btnFindNext")->click();
+  EXPECT_EQ(dialog.Selected(), "EUR");
+}
 
 TEST_F(CurrencySelect, SelectsTheGivenCodeIgnoringCaseOrElseTheFirstRow) {
   const std::pair<std::string, std::string> cases[] = {

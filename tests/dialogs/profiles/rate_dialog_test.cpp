@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <vector>
@@ -57,15 +58,19 @@ QString Cell(QDialog& dialog, int row, int column) {
 
 TEST_F(RateDialog, MovingTheStartYearRenumbersTheYearsAndKeepsEachRateInItsRow) {
   std::vector<QString> before, after;
+  bool rateHeaderBold = false;
   ASSERT_TRUE(Execute(true, [&](QDialog& dialog) {
     before = {Cell(dialog, 0, 0), Cell(dialog, 0, 1), Cell(dialog, 1, 0), Cell(dialog, 1, 1)};
     dialog.findChild<QSpinBox*>("StartYear")->setValue(2010);
     after = {Cell(dialog, 0, 0), Cell(dialog, 0, 1), Cell(dialog, 1, 0), Cell(dialog, 1, 1)};
+    const QAbstractItemModel& rates = *dialog.findChild<QAbstractItemView*>("Grid")->model();
+    rateHeaderBold = rates.headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
     testing::SaveWindowPicture(dialog, "rate_dialog.png");
     Click(dialog, "OK");
   }));
   EXPECT_EQ(before, (std::vector<QString>{"2007", "2.500", "2008", "3.250"}));
   EXPECT_EQ(after, (std::vector<QString>{"2010", "2.500", "2011", "3.250"}));
+  EXPECT_TRUE(rateHeaderBold);
   EXPECT_EQ(profile.StartYear, 2010);
   EXPECT_EQ(profile.GetRateForYear(2011), 3.25);
 }

@@ -134,6 +134,7 @@ TEST_F(GridKinds, AnUnknownEnumerationValueSurvivesAnEditLeftAlone) {
 
 TEST_F(GridKinds, ColumnsAreFoundByTheirStableNames) {
   EXPECT_EQ(source.ColumnNamed("Use"), kUse);
+  EXPECT_FALSE(source.headerData(kUse, Qt::Horizontal, Qt::FontRole).isValid());
   EXPECT_EQ(source.ColumnNamed("Caption"), -1);
 }
 
