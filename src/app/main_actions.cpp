@@ -30,7 +30,7 @@ enum class TMenu {
   Bespoke
 };
 
-struct TActionSpec {
+struct TActionEntry {
   TActionId Id;
   const char* Name;
   const char* Caption;
@@ -42,7 +42,7 @@ struct TActionSpec {
 
 using enum TActionId;
 // clang-format off
-const TActionSpec kActions[] = {
+const TActionEntry kActions[] = {
   {FileNew, "FileNew", "&New...", TMenu::File, "Ctrl+N"},
   {FileOpen, "FileOpen", "&Open...", TMenu::File, "Ctrl+O"},
   {FileMerge, "FileMerge", "&Merge...", TMenu::File},
@@ -135,50 +135,50 @@ const TActionSpec kActions[] = {
 static_assert(std::size(kActions) == static_cast<std::size_t>(TActionId::Count));
 
 // The menu bar's menus, in order; no two share a mnemonic. Test and Bespoke are never shown.
-struct TMenuSpec {
+struct TMenuEntry {
   TMenu Menu;
   const char* Caption;
   bool Visible = true;
 };
-const TMenuSpec kMenus[] = {{TMenu::File, "&File"},         {TMenu::Model, "&Model"},
-                            {TMenu::Excel, "&Excel"},       {TMenu::Portfolio, "&Portfolio"},
-                            {TMenu::Property, "Pr&operty"}, {TMenu::Tools, "&Tools"},
-                            {TMenu::Reports, "&Reports"},   {TMenu::Help, "&Help"},
-                            {TMenu::Test, "Test", false},   {TMenu::Bespoke, "&Bespoke", false}};
+const TMenuEntry kMenus[] = {{TMenu::File, "&File"},         {TMenu::Model, "&Model"},
+                             {TMenu::Excel, "&Excel"},       {TMenu::Portfolio, "&Portfolio"},
+                             {TMenu::Property, "Pr&operty"}, {TMenu::Tools, "&Tools"},
+                             {TMenu::Reports, "&Reports"},   {TMenu::Help, "&Help"},
+                             {TMenu::Test, "Test", false},   {TMenu::Bespoke, "&Bespoke", false}};
 
 }  // namespace
 
 TMainActions::TMainActions(QMainWindow& window, TRunner run)
     : QObject(&window), run_(std::move(run)) {
   std::map<TMenu, QMenu*> menus;
-  for (const TMenuSpec& spec : kMenus) {
-    QMenu* menu = window.menuBar()->addMenu(spec.Caption);
-    menu->menuAction()->setVisible(spec.Visible);
-    menus[spec.Menu] = menu;
+  for (const TMenuEntry& entry : kMenus) {
+    QMenu* menu = window.menuBar()->addMenu(entry.Caption);
+    menu->menuAction()->setVisible(entry.Visible);
+    menus[entry.Menu] = menu;
   }
   fileMenu_ = menus[TMenu::File];
-  for (const TActionSpec& spec : kActions) {
-    Require(&spec - kActions == static_cast<int>(spec.Id), "The action table is out of order.");
-    auto* action = new QAction(spec.Caption, &window);
-    action->setObjectName(spec.Name);
-    action->setShortcut(QKeySequence(spec.Shortcut));
-    action->setVisible(!spec.Hidden);
+  for (const TActionEntry& entry : kActions) {
+    Require(&entry - kActions == static_cast<int>(entry.Id), "The action table is out of order.");
+    auto* action = new QAction(entry.Caption, &window);
+    action->setObjectName(entry.Name);
+    action->setShortcut(QKeySequence(entry.Shortcut));
+    action->setVisible(!entry.Hidden);
     action->setEnabled(false);
-    actions_[static_cast<int>(spec.Id)] = action;
-    if (spec.Menu == TMenu::FileImport || spec.Menu == TMenu::FileExport) {
-      const bool import = spec.Menu == TMenu::FileImport;
-      if (!menus.contains(spec.Menu)) {
+    actions_[static_cast<int>(entry.Id)] = action;
+    if (entry.Menu == TMenu::FileImport || entry.Menu == TMenu::FileExport) {
+      const bool import = entry.Menu == TMenu::FileImport;
+      if (!menus.contains(entry.Menu)) {
         if (import) fileMenu_->addSeparator();
-        menus[spec.Menu] = fileMenu_->addMenu(import ? "Import" : "Export");
+        menus[entry.Menu] = fileMenu_->addMenu(import ? "Import" : "Export");
       }
     }
-    if (spec.Menu == TMenu::None) continue;
-    QMenu* menu = menus.at(spec.Menu);
-    QAction* separator = spec.SeparatorBefore ? menu->addSeparator() : nullptr;
+    if (entry.Menu == TMenu::None) continue;
+    QMenu* menu = menus.at(entry.Menu);
+    QAction* separator = entry.SeparatorBefore ? menu->addSeparator() : nullptr;
     // The recent files come between a separator of their own and Exit's.
-    if (spec.Id == FileExit) recentFilesEnd_ = separator;
+    if (entry.Id == FileExit) recentFilesEnd_ = separator;
     menu->addAction(action);
-    if (spec.Id == FileClearFileHistory) fileMenu_->addSeparator();
+    if (entry.Id == FileClearFileHistory) fileMenu_->addSeparator();
   }
   Action(ReportPortfolio).setCheckable(true);
   BuildToolBar(window);
