@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "../fund_sizes.h"
 #include "../generated_fund.h"
 #include "core/model/container/model.h"
 #include "core/model/settings/model_options.h"
@@ -56,19 +57,11 @@ void BM_PortfolioDCF(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BuildPortfolio(portfolio, options));
   state.counters["rows"] = GetDCF(portfolio).GetRowCount();
   state.counters["units"] = units;
-  state.counters["us/unit"] = benchmark::Counter(
-      static_cast<double>(units) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.counters["us/unit"] = fund_sizes::TimePerItem(static_cast<double>(units), state);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(units);
 }
-BENCHMARK(BM_PortfolioDCF)
-    ->ArgNames({"properties"})
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PortfolioDCF)->Apply(fund_sizes::OverFundSizes);
 
 }  // namespace
 }  // namespace brantor

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../engine/peak_memory.h"
+#include "../fund_sizes.h"
 #include "../generated_fund.h"
 #include "core/model/container/model.h"
 #include "core/runtime/date_time.h"
@@ -90,19 +91,11 @@ void BM_DCFWorksheet(benchmark::State& state) {
   state.counters["columns"] = dcf.GetColCount();
   state.counters["file_MB"] =
       static_cast<double>(std::filesystem::file_size(fileName)) / (1024 * 1024);
-  state.counters["ns/cell"] = benchmark::Counter(
-      cells * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.counters["ns/cell"] = fund_sizes::TimePerItem(cells, state);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DCFWorksheet)
-    ->ArgNames({"properties"})
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_DCFWorksheet)->Apply(fund_sizes::OverFundSizes);
 
 }  // namespace
 }  // namespace brantor

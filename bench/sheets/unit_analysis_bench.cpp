@@ -6,6 +6,7 @@
 
 #include "../engine/peak_memory.h"
 #include "../files/temporary_folder.h"
+#include "../fund_sizes.h"
 #include "../generated_fund.h"
 #include "core/model/container/model.h"
 #include "core/model/investment/property.h"
@@ -68,19 +69,11 @@ void BM_UnitAnalysisWorksheet(benchmark::State& state) {
   state.counters["rows"] = rows;
   state.counters["file_MB"] =
       static_cast<double>(std::filesystem::file_size(fileName)) / (1024 * 1024);
-  state.counters["time/row"] = benchmark::Counter(
-      static_cast<double>(rows) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.counters["time/row"] = fund_sizes::TimePerItem(static_cast<double>(rows), state);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(rows);
 }
-BENCHMARK(BM_UnitAnalysisWorksheet)
-    ->ArgNames({"properties"})
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_UnitAnalysisWorksheet)->Apply(fund_sizes::OverFundSizes);
 
 }  // namespace
 }  // namespace brantor

@@ -1,0 +1,28 @@
+#pragma once
+
+// The sizes a benchmark over a whole generated fund runs at, and its time per item of work, so
+// that the figures of different benchmarks compare.
+
+#include <benchmark/benchmark.h>
+
+namespace brantor::fund_sizes {
+
+// 100, 300 and 1,000 properties, in milliseconds, with the fit to a line the figures should
+// follow.
+inline void OverFundSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"properties"})
+      ->Arg(100)
+      ->Arg(300)
+      ->Arg(1000)
+      ->Unit(benchmark::kMillisecond)
+      ->Complexity(benchmark::oN);
+}
+
+// The time each of items took, over every iteration run.
+inline benchmark::Counter TimePerItem(double items, const benchmark::State& state) {
+  return benchmark::Counter(items * static_cast<double>(state.iterations()),
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                            benchmark::Counter::kIs1000);
+}
+
+}  // namespace brantor::fund_sizes
