@@ -17,7 +17,9 @@ namespace {
 class QtApplication : public ::testing::Environment {
  public:
   void SetUp() override {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // BRANTOR_TEST_PLATFORM=xcb runs them on a display instead, for example under xvfb-run.
+    const char* platform = ::getenv("BRANTOR_TEST_PLATFORM");
+    ::setenv("QT_QPA_PLATFORM", platform != nullptr ? platform : "offscreen", 1);
 #ifdef BRANTOR_GUARDED_APPLICATION
     // The shell's tests run under the program's own application object.
     application_ = std::make_unique<TGuardedApplication>(argc_, argv_);
@@ -26,7 +28,9 @@ class QtApplication : public ::testing::Environment {
 #endif
     UseApplicationStyle(*application_);
   }
-  void TearDown() override { application_.reset(); }
+  void TearDown() override {
+    application_.reset();
+  }
 
  private:
   int argc_ = 1;
