@@ -81,6 +81,8 @@ TEST_F(UnitAnalysisWorksheetTest, TheDefaultLayoutListsEachUnitWithTotalsBelow) 
   EXPECT_FALSE(renderer_.Table().LoadFromFile());
   renderer_.AddDefaultLayout();
   const Workbook workbook = Render();
+  // One sheet lists every unit.
+  ASSERT_EQ(workbook.SheetCount(), 1);
   const Worksheet& sheet = workbook.Sheet(0);
   EXPECT_EQ(sheet.Name(), "High Street");
   EXPECT_EQ(Text(sheet, "A2"), "High Street");

@@ -6,14 +6,19 @@
 
 namespace brantor {
 
-bool PropertyWorksheetRenderer::WriteSheets(
-    Workbook& workbook, std::size_t count, const std::string& noItems,
-    const std::function<void(Worksheet&, std::size_t)>& writeSheet) {
+bool PropertyWorksheetRenderer::PrepareItems(std::size_t count, const std::string& noItems) {
   if (!ValueProperty(property_, options_)) return false;
   if (count == 0) {
     Notifier().Information(noItems);
     return false;
   }
+  return true;
+}
+
+bool PropertyWorksheetRenderer::WriteSheets(
+    Workbook& workbook, std::size_t count, const std::string& noItems,
+    const std::function<void(Worksheet&, std::size_t)>& writeSheet) {
+  if (!PrepareItems(count, noItems)) return false;
   for (std::size_t i = 0; i < count; ++i) {
     writeSheet(i == 0 ? workbook.Current() : workbook.AddWorksheet(), i);
   }

@@ -11,8 +11,8 @@ class VProperty;
 class Worksheet;
 struct VModelOptions;
 
-// A worksheet report on one property, valued first, with a sheet for each of its items of a
-// kind (tenures, costs).
+// A worksheet report on one property, valued first: one sheet listing its items of a kind
+// (units), or a sheet for each of them (tenures, costs).
 class PropertyWorksheetRenderer : public WorksheetRenderer {
  public:
   // Neither is owned; both outlive the renderer.
@@ -20,9 +20,11 @@ class PropertyWorksheetRenderer : public WorksheetRenderer {
       : property_(property), options_(options) {}
 
  protected:
-  // Values the property, then has writeSheet write item 0 on the workbook's sheet and each
-  // further item on a sheet added for it. False without a word when the property cannot be
-  // valued, false with the information noItems when count is 0.
+  // Values the property and checks it has items to report. False without a word when the
+  // property cannot be valued, false with the information noItems when count is 0.
+  bool PrepareItems(std::size_t count, const std::string& noItems);
+  // Prepares the items, then has writeSheet write item 0 on the workbook's sheet and each
+  // further item on a sheet added for it.
   bool WriteSheets(Workbook& workbook, std::size_t count, const std::string& noItems,
                    const std::function<void(Worksheet&, std::size_t)>& writeSheet);
 

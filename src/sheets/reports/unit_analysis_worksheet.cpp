@@ -61,12 +61,8 @@ void UnitAnalysisWorksheetRenderer::AddDefaultLayout() {
 }
 
 bool UnitAnalysisWorksheetRenderer::Render(Workbook& workbook) {
-  bool written = false;
-  return WriteSheets(workbook, property_.Units.GetCount(), "Property has no units.",
-                     [&](Worksheet& sheet, std::size_t) {
-                       written = WriteAnalysisSheet(sheet, table_, progress_, property_.Name);
-                     }) &&
-         written;
+  return PrepareItems(property_.Units.GetCount(), "Property has no units.") &&
+         WriteAnalysisSheet(workbook.Current(), table_, progress_, property_.Name);
 }
 
 }  // namespace brantor
