@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,7 @@ struct PreparedPicture {
   MmRect rect;
   QImage image;  // shared, not copied, between the pages that show it
   bool keepAspectRatio = true;
+  QPicture drawing;  // when set, drawn over the whole rect in place of the image
 };
 
 using PreparedItem =

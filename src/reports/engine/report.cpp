@@ -88,6 +88,15 @@ const QImage* Report::FindPicture(std::string_view objectName) const {
   return FindNamedValue(pictures_, objectName);
 }
 
+void Report::SetDrawing(std::string objectName, QPicture drawing) {
+  drawings_.insert_or_assign(std::move(objectName), std::move(drawing));
+}
+
+const QPicture* Report::FindDrawing(std::string_view objectName) const {
+  const auto found = drawings_.find(objectName);
+  return found != drawings_.end() ? &found->second : nullptr;
+}
+
 void Report::Prepare(bool append) {
   if (!append) prepared_.Clear();
   ReportPreparer(*this, prepared_).Run();

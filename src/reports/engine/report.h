@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <functional>
 #include <map>
 #include <string>
@@ -54,6 +55,10 @@ class Report {
   // A picture that code made, shown by the picture object of that name in place of its file.
   void SetPicture(std::string objectName, QImage picture);
   const QImage* FindPicture(std::string_view objectName) const;
+  // A drawing that code made, stretched over the picture object of exactly that name and kept
+  // as lines and shapes in every output; it wins over a picture.
+  void SetDrawing(std::string objectName, QPicture drawing);
+  const QPicture* FindDrawing(std::string_view objectName) const;
 
   ReportFunctions& Functions() { return functions_; }
 
@@ -83,6 +88,7 @@ class Report {
   Named<ReportValue> variables_;
   Named<ReportValue> globals_;
   Named<QImage> pictures_;
+  std::map<std::string, QPicture, std::less<>> drawings_;
   ReportFunctions functions_;
   PreparedReport prepared_;
 };

@@ -143,8 +143,11 @@ void ReportPreparer::LayObject(ReportObject& object, LaidOutBand& laidOut) {
       break;
     }
     case ReportObject::Kind::Picture:
-      if (const QImage* picture = Picture(object)) {
-        laidOut.items.emplace_back(PreparedPicture{rect, *picture, object.keepAspectRatio});
+      if (const QPicture* drawing = report_.FindDrawing(object.name)) {
+        laidOut.items.emplace_back(PreparedPicture{rect, QImage(), false, *drawing});
+      } else if (const QImage* picture = Picture(object)) {
+        laidOut.items.emplace_back(
+            PreparedPicture{rect, *picture, object.keepAspectRatio, QPicture()});
       }
       break;
     case ReportObject::Kind::Line:

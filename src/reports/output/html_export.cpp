@@ -1,11 +1,15 @@
 #include "reports/output/html_export.h"
 
+#include <algorithm>
+
 #include <QBuffer>
+#include <QPainter>
 #include <QString>
 #include <cstdio>
 
 #include "core/runtime/atomic_file.h"
 #include "core/runtime/number_format.h"
+#include "reports/output/page_painter.h"
 
 namespace brantor {
 
@@ -61,6 +65,22 @@ std::string PictureData(const QImage& image) {
   return "data:image/png;base64," + png.toBase64().toStdString();
 }
 
+// A drawing as a picture of four dots per millimetre over rect.
+QImage DrawingImage(const QPicture& drawing, const MmRect& rect) {
+  const QRectF bounds = drawing.boundingRect();
+  QImage image(std::max(1, int(rect.width * 4)), std::max(1, int(rect.height * 4)),
+               QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  if (!bounds.isEmpty()) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(image.width() / bounds.width(), image.height() / bounds.height());
+    painter.translate(-bounds.topLeft());
+    PlayDrawing(painter, drawing);
+  }
+  return image;
+}
+
 std::string Item(const PreparedReport& report, const PreparedItem& item) {
   if (const auto* text = std::get_if<PreparedText>(&item)) {
     return "<div style=\"" + TextStyle(*text) + "\">" + Escaped(report.DisplayText(*text)) +
@@ -84,7 +104,9 @@ std::string Item(const PreparedReport& report, const PreparedItem& item) {
   const auto& picture = std::get<PreparedPicture>(item);
   return "<img style=\"" + Place(picture.rect) +
          (picture.keepAspectRatio ? "object-fit:contain;" : "") + "\" src=\"" +
-         PictureData(picture.image) + "\">\n";
+         PictureData(picture.drawing.isNull() ? picture.image
+                                              : DrawingImage(picture.drawing, picture.rect)) +
+         "\">\n";
 }
 
 }  // namespace

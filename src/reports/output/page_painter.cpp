@@ -55,8 +55,32 @@ void PaintText(QPainter& painter, const PreparedReport& report, const PreparedTe
   painter.restore();
 }
 
+}  // namespace
+
+void PlayDrawing(QPainter& painter, const QPicture& drawing) {
+  // Playing a drawing scales it by the device's resolution over its own; undone here, so that
+  // its units are the painter's whatever the device.
+  const QPaintDevice& device = *painter.device();
+  painter.scale(double(drawing.logicalDpiX()) / device.logicalDpiX(),
+                double(drawing.logicalDpiY()) / device.logicalDpiY());
+  painter.drawPicture(0, 0, drawing);
+}
+
+namespace {
+
 void PaintPicture(QPainter& painter, const PreparedPicture& picture) {
   QRectF rect = Rect(picture.rect);
+  if (!picture.drawing.isNull()) {
+    const QRectF bounds = picture.drawing.boundingRect();
+    if (bounds.isEmpty()) return;
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / bounds.width(), rect.height() / bounds.height());
+    painter.translate(-bounds.topLeft());
+    PlayDrawing(painter, picture.drawing);
+    painter.restore();
+    return;
+  }
   if (picture.keepAspectRatio) {
     const QSizeF fitted = QSizeF(picture.image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
     rect.setSize(fitted);

@@ -1,0 +1,147 @@
+#include "reports/analysis/age_profile_form.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs/modal_script.h"
+#include "reports/analysis/analysis_fixture.h"
+#include "reports/command_output.h"
+#include "reports/output/report_pdf_command.h"
+#include "reports/preview/report_show_command.h"
+#include "reports/scripted_prompts.h"
+#include "reports/valuation/valuation_report_fixture.h"
+#include "support/temp_folder.h"
+#include "support/window_picture.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::Contains;
+using testing::Day;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+int DrawingsPrepared(const PreparedReport& report) {
+  int drawings = 0;
+  for (const PreparedPage& page : report.pages) {
+    for (const PreparedItem& item : page.items) {
+      const auto* picture = std::get_if<PreparedPicture>(&item);
+      if (picture != nullptr && !picture->drawing.isNull()) ++drawings;
+    }
+  }
+  return drawings;
+}
+
+// Three equal rents expiring 3, 7 and 30 years after 1/1/2007, the second with a break after 2.
+class AgeProfileFormTest : public ::testing::Test, protected testing::AnalysisModel {
+ protected:
+  AgeProfileFormTest() : property_(AddProperty("High Street")) {
+    AddUnit(property_, "Alpha", 100000, 100000, Day(31, 12, 2009));
+    VUnit& beta = AddUnit(property_, "Beta", 100000, 100000, Day(31, 12, 2013));
+    SetBreak(beta, Day(31, 12, 2008));
+    AddUnit(property_, "Gamma", 100000, 100000, Day(31, 12, 2036));
+  }
+
+  VProperty& property_;
+  testing::CapturingCommand command_;
+  TAgeProfileForm form_{testing::SourceTreeReports()};
+};
+
+TEST_F(AgeProfileFormTest, BandsShareTheExpiringRentIgnoringBreaksAndWithThem) {
+  form_.ShowPropertyAgeProfile(property_, command_);
+  ASSERT_EQ(form_.IgnoringBreaks().size(), 3u);
+  EXPECT_EQ(form_.IgnoringBreaks()[0].Label, "0 to 5 years");
+  EXPECT_EQ(form_.IgnoringBreaks()[1].Label, "5 to 10 years");
+  EXPECT_EQ(form_.IgnoringBreaks()[2].Label, "Over 25 years");
+  for (const TPieSlice& slice : form_.IgnoringBreaks()) EXPECT_NEAR(slice.Percent, 100.0 / 3, 1e-9);
+  ASSERT_EQ(form_.WithBreaks().size(), 2u);
+  EXPECT_NEAR(form_.WithBreaks()[0].Percent, 200.0 / 3, 1e-9);
+  EXPECT_EQ(command_.runs, 1);
+  EXPECT_THAT(command_.texts, Contains("Property Income Age Profile"));
+  EXPECT_THAT(command_.texts, Contains("01/01/2007"));
+  EXPECT_EQ(DrawingsPrepared(form_.GetReport().Prepared()), 2);
+}
+
+// The pies are text and shapes in the PDF, not pictures.
+TEST_F(AgeProfileFormTest, PdfShowsTheBandsAndTheirSharesAsVectorPies) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  testing::TempFolder folder;
+  const std::string file = folder.PathOf("age.pdf");
+  ReportPdfCommand pdf(file);
+  form_.ShowPortfolioAgeProfile(Portfolio, pdf);
+
+  // Without the ligatures a font may set, so that "Profile" reads as typed.
+  const std::string text =
+      testing::CommandOutput("pdftotext '" + file + "' - | sed 's/\xEF\xAC\x81/fi/g'");
+  for (const char* expected : {"Portfolio Income Age Profile", "Fund Portfolio", "0 to 5 years",
+                               "5 to 10 years", "Over 25 years", "33.33%", "66.67%"}) {
+    EXPECT_THAT(text, HasSubstr(expected));
+  }
+  const std::string images = testing::CommandOutput("pdfimages -list '" + file + "'");
+  EXPECT_THAT(images, Not(HasSubstr("image ")));
+}
+
+// Names are matched exactly: "picture1" gets no chart, and a template without either object
+// prints all the same.
+TEST_F(AgeProfileFormTest, OnlyObjectsNamedExactlyGetTheirChart) {
+  testing::TempFolder folder;
+  const TReportSources installed = testing::SourceTreeReports();
+  std::ifstream in(installed.Folder + "AgeProfile.xml");
+  std::stringstream xml;
+  xml << in.rdbuf();
+  std::string edited = xml.str();
+  edited.replace(edited.find("\"Picture1\""), 10, "\"picture1\"");
+  std::ofstream(folder.PathOf("AgeProfile.xml")) << edited;
+
+  TAgeProfileForm form({folder.PathOf(""), "", 0xFFFFFF, 0xFFFFFF});
+  form.ShowPropertyAgeProfile(property_, command_);
+  EXPECT_EQ(command_.runs, 1);
+  EXPECT_EQ(DrawingsPrepared(form.GetReport().Prepared()), 1);
+  EXPECT_EQ(form.GetReport().FindDrawing("picture1"), nullptr);
+
+  std::string bare = xml.str();
+  for (const char* name : {"Picture1", "Picture2"}) {
+    const std::size_t at = bare.find(std::string("<picture name=\"") + name);
+    bare.erase(at, bare.find("/>", at) + 2 - at);
+  }
+  std::ofstream(folder.PathOf("AgeProfile.xml"), std::ios::trunc) << bare;
+  TAgeProfileForm withoutCharts({folder.PathOf(""), "", 0xFFFFFF, 0xFFFFFF});
+  withoutCharts.ShowPropertyAgeProfile(property_, command_);
+  EXPECT_EQ(command_.runs, 2);
+  EXPECT_EQ(DrawingsPrepared(withoutCharts.GetReport().Prepared()), 0);
+  EXPECT_THAT(command_.texts, Contains("Lease Expiry Profile Ignoring Breaks"));
+}
+
+TEST_F(AgeProfileFormTest, WithoutLetUnitsThePiesAreEmptyAndTheReportStillPrints) {
+  for (VUnit* unit : property_.Units.Items()) unit->Include = false;
+  form_.ShowPropertyAgeProfile(property_, command_);
+  EXPECT_TRUE(form_.IgnoringBreaks().empty());
+  EXPECT_TRUE(form_.WithBreaks().empty());
+  EXPECT_EQ(command_.runs, 1);
+  EXPECT_EQ(DrawingsPrepared(form_.GetReport().Prepared()), 2);
+}
+
+// The pies as the user sees them in the preview; the picture stays beside the test program.
+TEST_F(AgeProfileFormTest, PreviewPicture) {
+  testing::ScriptedPrompts prompts;
+  bool saved = false;
+  testing::ModalScript script({[&](QDialog& preview) {
+    preview.resize(1000, 1200);
+    saved = testing::SaveWindowPicture(preview, "age_profile_preview.png");
+    preview.findChild<QAction*>("FileClose")->trigger();
+  }});
+  ReportShowCommand show(prompts, prompts);
+  form_.ShowPropertyAgeProfile(property_, show);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(script.unscripted, 0);
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,125 @@
+#include "reports/analysis/unit_analysis_form.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "reports/analysis/analysis_fixture.h"
+#include "reports/valuation/valuation_report_fixture.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::Contains;
+using testing::Day;
+using ::testing::Not;
+
+double Number(const MemoryDataset& data, const char* field) {
+  return ValueToNumber(data.Field(field));
+}
+
+class UnitAnalysisFormTest : public ::testing::Test, protected testing::AnalysisModel {
+ protected:
+  UnitAnalysisFormTest() : property_(AddProperty("High Street")) {}
+
+  void Totals() { property_.CalcTotals(property_.Date, Options); }
+
+  VProperty& property_;
+  testing::CapturingCommand command_;
+  TUnitAnalysisForm form_{testing::SourceTreeReports()};
+};
+
+// A let unit with 4.9993 years to run (1,826 days) and a unit let after a six-month void whose
+// lease runs ten years from its start, both at 100,000. Only the let unit counts in the averages:
+// 5.00 for the lease and, without a break, for the break too. Counting the void unit's lease
+// over the let ERV alone would give 15.0.
+TEST_F(UnitAnalysisFormTest, AveragesWeighOnlyTheLetUnits) {
+  AddUnit(property_, "Alpha", 100000, 100000, Day(1, 1, 2012));
+  VUnit& vacant = AddUnit(property_, "", 0, 100000, Day(30, 6, 2017));
+  vacant.Lease.StartDate = Day(1, 7, 2007);
+  vacant.InitialVoidPeriod = 6;
+  Totals();
+  form_.ShowPropertyUnitAnalysis(property_, command_);
+
+  MemoryDataset& total = form_.Total();
+  total.First();
+  EXPECT_NEAR(Number(total, "AverageUnexpiredLease"), 1826 / 365.25, 1e-9);
+  EXPECT_NEAR(Number(total, "AverageUnexpiredBreak"), 1826 / 365.25, 1e-9);
+  EXPECT_THAT(command_.texts, Contains("5.00"));
+  EXPECT_THAT(command_.texts, Not(Contains("15.00")));
+  EXPECT_THAT(command_.texts, Contains("Alpha"));
+}
+
+TEST_F(UnitAnalysisFormTest, BothAveragesAreEmptyWhenEveryUnitIsVoid) {
+  VUnit& vacant = AddUnit(property_, "", 0, 100000, Day(30, 6, 2017));
+  vacant.InitialVoidPeriod = 6;
+  Totals();
+  form_.ShowPropertyUnitAnalysis(property_, command_);
+  MemoryDataset& total = form_.Total();
+  total.First();
+  EXPECT_TRUE(IsEmptyValue(total.Field("AverageUnexpiredLease")));
+  EXPECT_TRUE(IsEmptyValue(total.Field("AverageUnexpiredBreak")));
+  EXPECT_EQ(command_.runs, 1);
+}
+
+// A unit without area has no rates; the break's own term stands in the break average, and the
+// break date shows.
+TEST_F(UnitAnalysisFormTest, RatesNeedAnAreaAndTheBreakAverageTakesTheBreak) {
+  VUnit& shop = AddUnit(property_, "Shop", 50000, 60000, Day(31, 12, 2016));
+  SetArea(shop, 2000);
+  SetBreak(shop, Day(31, 12, 2011));
+  AddUnit(property_, "Kiosk", 10000, 12000, Day(31, 12, 2011));
+  Totals();
+  form_.ShowPropertyUnitAnalysis(property_, command_);
+
+  MemoryDataset& units = form_.Units();
+  units.First();
+  EXPECT_EQ(ValueToText(units.Field("Property")), "High Street");
+  EXPECT_DOUBLE_EQ(Number(units, "CurrentRate"), 25);
+  EXPECT_DOUBLE_EQ(Number(units, "ERVRate"), 30);
+  EXPECT_EQ(ValueToText(units.Field("BreakDate")), "31/12/2011");
+  EXPECT_EQ(ValueToText(units.Field("LeaseExpiryDate")), "31/12/2016");
+  units.Next();
+  EXPECT_DOUBLE_EQ(Number(units, "Area"), 0);
+  EXPECT_TRUE(IsEmptyValue(units.Field("CurrentRate")));
+  EXPECT_TRUE(IsEmptyValue(units.Field("ERVRate")));
+  EXPECT_TRUE(IsEmptyValue(units.Field("BreakDate")));
+  EXPECT_DOUBLE_EQ(Number(units, "UnexpiredBreak"), 0);
+
+  // Days from 1/1/2007: to the break 1,825, to the kiosk's expiry 1,825 (both 31/12/2011).
+  const double toBreak = 1825 / 365.25;
+  MemoryDataset& total = form_.Total();
+  total.First();
+  EXPECT_NEAR(Number(total, "AverageUnexpiredBreak"), toBreak, 1e-9);
+  EXPECT_NEAR(Number(total, "AverageUnexpiredLease"),
+              (3652 / 365.25 * 60000 + toBreak * 12000) / 72000, 1e-9);
+  EXPECT_DOUBLE_EQ(Number(total, "Area"), 2000);
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), 60000);
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), 30);
+}
+
+// Each unit row is in its property's currency, the total in the portfolio's; an excluded
+// property and an excluded unit give no rows.
+TEST_F(UnitAnalysisFormTest, PortfolioRowsKeepTheirPropertysCurrency) {
+  AddUnit(property_, "Alpha", 100000, 100000, Day(31, 12, 2016));
+  VProperty& dollars = AddProperty("Main Street", "USD");
+  AddUnit(dollars, "Bravo", 50000, 50000, Day(31, 12, 2016));
+  AddUnit(dollars, "Hidden", 50000, 50000, Day(31, 12, 2016)).Include = false;
+  VProperty& excluded = AddProperty("Old Mill");
+  AddUnit(excluded, "Charlie", 50000, 50000, Day(31, 12, 2016));
+  excluded.Include = false;
+  form_.ShowPortfolioUnitAnalysis(Portfolio, command_);
+
+  std::vector<std::pair<std::string, std::string>> rows;
+  MemoryDataset& units = form_.Units();
+  for (units.First(); !units.Eof(); units.Next()) {
+    rows.emplace_back(ValueToText(units.Field("Tenant")), ValueToText(units.Field("CurrencyCode")));
+  }
+  EXPECT_EQ(rows,
+            (std::vector<std::pair<std::string, std::string>>{{"Alpha", "GBP"}, {"Bravo", "USD"}}));
+  MemoryDataset& total = form_.Total();
+  total.First();
+  EXPECT_EQ(ValueToText(total.Field("CurrencyCode")), "GBP");
+}
+
+}  // namespace
+}  // namespace brantor
