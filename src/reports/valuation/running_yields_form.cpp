@@ -1,0 +1,52 @@
+#include "reports/valuation/running_yields_form.h"
+
+#include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/property.h"
+#include "engine/valuation/valuation.h"
+#include "reports/engine/template_loading.h"
+#include "reports/output/report_command.h"
+
+namespace brantor {
+
+TRunningYieldsForm::TRunningYieldsForm(TReportSources sources) : sources_(std::move(sources)) {
+  data_.AddTo(report_);
+  report_.AddDataset("Income4DataSource", income_);
+}
+
+void TRunningYieldsForm::ShowPortfolioRunningYields(VCustomPortfolio& portfolio,
+                                                    const VValuation& valuation,
+                                                    ReportCommand& command, TDateTime date) {
+  Run("Portfolio", portfolio, valuation, command, date);
+}
+
+void TRunningYieldsForm::ShowPropertyRunningYields(VProperty& property, const VValuation& valuation,
+                                                   ReportCommand& command, TDateTime date) {
+  Run("Property", property, valuation, command, date);
+}
+
+void TRunningYieldsForm::Run(const std::string& captionWord, const VInvestment& investment,
+                             const VValuation& valuation, ReportCommand& command, TDateTime date) {
+  income_.Clear();
+  for (int i = 0; i < valuation.RunningYields.GetCount(); ++i) {
+    const VRunningYield& item = valuation.RunningYields.GetItem(i);
+    income_.Append();
+    income_.Set("Date", ReportDate(item.Date));
+    income_.Set("Gross", item.GrossIncome);
+    income_.Set("Costs", item.Costs);
+    income_.Set("HeadRent", item.HeadRent);
+    income_.Set("Net", item.NetIncome);
+    income_.Set("Yield", item.Yield);
+    income_.Set("CurrencyCode", investment.CurrencyCode);
+  }
+  data_.Clear();
+  data_.AddSummary(valuation, investment.CurrencyCode);
+  data_.AddHeader("Valuation Date:", ReportDate(date));
+  data_.AddTitle(investment.Name);
+  report_.SetVariable("RunningYieldsCaption", captionWord + " Running Yields");
+  LoadTemplate(report_, sources_.Folder, "RunningYields.xml", sources_.LogoFileName);
+  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  report_.Prepare();
+  command.Execute(report_);
+}
+
+}  // namespace brantor

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/model/container/model.h"
+#include "core/runtime/number_format.h"
+#include "engine/valuation/valuation.h"
+#include "reports/analysis/analysis_fixture.h"
+#include "reports/analysis/category_analysis_form.h"
+#include "reports/analysis/summary_analysis_form.h"
+#include "reports/valuation/valuation_report_fixture.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::Contains;
+using testing::Day;
+using ::testing::ElementsAre;
+using testing::PageTexts;
+
+using Row = std::tuple<std::string, double, std::string>;
+
+std::vector<Row> Rows(MemoryDataset& table) {
+  std::vector<Row> rows;
+  for (table.First(); !table.Eof(); table.Next()) {
+    const ReportValue percent = table.Field("Percent");
+    rows.emplace_back(ValueToText(table.Field("Name")), ValueToNumber(table.Field("Value")),
+                      IsEmptyValue(percent) ? "" : FormatFloat("0.000", ValueToNumber(percent)));
+  }
+  return rows;
+}
+
+// A model in pounds whose dollars are worth half a pound.
+class PortfolioAnalysisTest : public ::testing::Test {
+ protected:
+  PortfolioAnalysisTest() {
+    testing::KnowPounds();
+    model_.Portfolio.Name = "Master";
+    model_.Portfolio.CurrencyCode = "GBP";
+    model_.Portfolio.Date = Day(1, 1, 2007);
+    model_.Portfolio.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
+    model_.Portfolio.LocalExchangeRates.SetRate("USD", "GBP", 0.5);
+  }
+
+  VProperty& Valued(const std::string& name, const std::string& currency, double gross,
+                    const std::string& region = "") {
+    VProperty& property = model_.Portfolio.Properties.AddProperty();
+    property.Name = name;
+    property.CurrencyCode = currency;
+    property.Date = model_.Portfolio.Date;
+    GetValuation(property).Gross = gross;
+    if (!region.empty()) property.Categories.SetValue("Region", region);
+    return property;
+  }
+
+  VModel model_;
+  testing::CapturingCommand command_;
+};
+
+// North holds a pound and a dollar property (1,000,000 + 500,000 dollars at 0.5), South one; the
+// excluded property and the one without a region count nowhere: 62.5 % and 37.5 % of 2,000,000.
+TEST_F(PortfolioAnalysisTest, CategoryShareIsOfTheConvertedGrossValue) {
+  Valued("P1", "GBP", 1000000, "North");
+  Valued("P2", "USD", 500000, "north");
+  Valued("P3", "GBP", 750000, "South");
+  Valued("P4", "GBP", 900000, "South").Include = false;
+  Valued("P5", "GBP", 400000);
+  TCategoryAnalysisForm form(testing::SourceTreeReports());
+  EXPECT_EQ(Rows(form.Fill(model_, "Region")),
+            (std::vector<Row>{{"North", 1250000, "62.500"}, {"South", 750000, "37.500"}}));
+
+  form.ShowCategoryAnalysis(model_, command_);
+  ASSERT_GE(command_.pages, 3);
+  const std::vector<std::string> first = PageTexts(form.GetReport().Prepared(), 0);
+  for (const char* text : {"Category Analysis", "Master", "Region", "North", "62.50%",
+                           "\xC2\xA3"
+                           "1,250,000",
+                           "South", "37.50%"}) {
+    EXPECT_THAT(first, Contains(text));
+  }
+  EXPECT_THAT(PageTexts(form.GetReport().Prepared(), 1), Contains("Sector"));
+  EXPECT_THAT(PageTexts(form.GetReport().Prepared(), 2), Contains("Primary Use"));
+}
+
+// Rents of 100,000 and 60,000 held at 50 %, and 200,000 dollars at 0.5: 50,000, 30,000 and
+// 100,000 pounds of the portfolio's 180,000.
+TEST_F(PortfolioAnalysisTest, TenantsAreLettingsAtTheShareHeldInThePortfolioCurrency) {
+  VProperty& halfOwned = Valued("A", "GBP", 2000000);
+  halfOwned.EquityShare = 50;
+  testing::AnalysisModel::AddUnit(halfOwned, "Acme", 100000, 100000, Day(31, 12, 2016));
+  testing::AnalysisModel::AddUnit(halfOwned, "Bolt", 60000, 60000, Day(31, 12, 2016));
+  VProperty& dollars = Valued("B", "USD", 3000000);
+  testing::AnalysisModel::AddUnit(dollars, "Corp", 200000, 200000, Day(31, 12, 2016));
+  VCurrency pounds("GBP", model_.Portfolio.GetCurrencyConverter());
+  model_.Portfolio.CalcTotals(pounds, model_.Portfolio.Date, model_.Options);
+  ASSERT_NEAR(model_.Portfolio.Totals.CurrentRent.ToDouble(), 180000, 0.005);
+
+  TSummaryAnalysisForm form(testing::SourceTreeReports());
+  form.ShowSummaryAnalysis(model_, command_);
+  EXPECT_EQ(Rows(form.Tenants()),
+            (std::vector<Row>{
+                {"Corp", 100000, "55.556"}, {"Acme", 50000, "27.778"}, {"Bolt", 30000, "16.667"}}));
+  // 3,000,000 dollars are 1,500,000 pounds, less than A's 2,000,000.
+  EXPECT_EQ(Rows(form.Properties()),
+            (std::vector<Row>{{"A", 2000000, "57.143"}, {"B", 1500000, "42.857"}}));
+  EXPECT_THAT(command_.texts, Contains("55.556%"));
+}
+
+TEST_F(PortfolioAnalysisTest, TheTenMostValuablePropertiesAreListedLargestFirst) {
+  for (int i = 1; i <= 12; ++i) Valued("P" + std::to_string(i), "GBP", i * 100000);
+  TSummaryAnalysisForm form(testing::SourceTreeReports());
+  form.ShowSummaryAnalysis(model_, command_);
+  const std::vector<Row> rows = Rows(form.Properties());
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(std::get<0>(rows.front()), "P12");
+  EXPECT_EQ(std::get<0>(rows.back()), "P3");
+  // Shares of the whole portfolio's 7,800,000, the cut ones included.
+  EXPECT_EQ(std::get<2>(rows.front()), "15.385");
+  EXPECT_TRUE(form.Tenants().RowCount() == 0);
+  form.Summary().First();
+  EXPECT_TRUE(IsEmptyValue(form.Summary().Field("VacancyERV")));
+}
+
+}  // namespace
+}  // namespace brantor
