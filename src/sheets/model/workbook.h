@@ -20,8 +20,14 @@ class Workbook {
   // The names the sheets are written under, in order (UniqueSheetNames).
   std::vector<std::string> SheetNames() const;
 
+  // Date numbers count days from 1 January 1904, as some workbook files hold them, instead of
+  // from the end of 1899.
+  bool Date1904() const { return date1904_; }
+  void SetDate1904(bool value) { date1904_ = value; }
+
  private:
   std::vector<std::unique_ptr<Worksheet>> sheets_;
+  bool date1904_ = false;
 };
 
 }  // namespace brantor

@@ -96,10 +96,26 @@ std::vector<std::string> ReadSharedStrings(const ZipPackage& package, const std:
 
 // The formats every workbook knows without listing them.
 std::string BuiltInNumberFormat(unsigned id) {
-  static const std::map<unsigned, std::string> kFormats = {
-      {1, "0"},       {2, "0.00"},         {3, "#,##0"},     {4, "#,##0.00"},  {9, "0%"},
-      {10, "0.00%"},  {11, "0.00E+00"},    {14, "mm-dd-yy"}, {15, "d-mmm-yy"}, {16, "d-mmm"},
-      {17, "mmm-yy"}, {22, "m/d/yy h:mm"}, {49, "@"}};
+  static const std::map<unsigned, std::string> kFormats = {{1, "0"},
+                                                           {2, "0.00"},
+                                                           {3, "#,##0"},
+                                                           {4, "#,##0.00"},
+                                                           {9, "0%"},
+                                                           {10, "0.00%"},
+                                                           {11, "0.00E+00"},
+                                                           {14, "mm-dd-yy"},
+                                                           {15, "d-mmm-yy"},
+                                                           {16, "d-mmm"},
+                                                           {17, "mmm-yy"},
+                                                           {18, "h:mm AM/PM"},
+                                                           {19, "h:mm:ss AM/PM"},
+                                                           {20, "h:mm"},
+                                                           {21, "h:mm:ss"},
+                                                           {22, "m/d/yy h:mm"},
+                                                           {45, "mm:ss"},
+                                                           {46, "[h]:mm:ss"},
+                                                           {47, "mmss.0"},
+                                                           {49, "@"}};
   const auto found = kFormats.find(id);
   return found == kFormats.end() ? "" : found->second;
 }
@@ -271,6 +287,8 @@ Workbook ReadWorkbook(std::string_view bytes) {
 
   const pugi::xml_document document = Parse(package, workbookPart, true);
   Workbook workbook;
+  workbook.SetDate1904(
+      document.child("workbook").child("workbookPr").attribute("date1904").as_bool());
   for (const pugi::xml_node entry : document.child("workbook").child("sheets").children("sheet")) {
     const auto part = parts.byId.find(entry.attribute("r:id").value());
     if (part == parts.byId.end()) {
