@@ -1,0 +1,64 @@
+#include "reports/analysis/unit_dataset.h"
+
+#include "core/model/investment/property.h"
+#include "core/model/units/unit.h"
+#include "core/model/units/unit_iterator.h"
+#include "core/runtime/error.h"
+#include "core/runtime/text_compare.h"
+#include "reports/valuation/valuation_datasets.h"
+
+namespace brantor {
+
+namespace {
+
+ReportValue RateOf(double amount, double area) {
+  return area != 0 ? ReportValue(amount / area) : ReportValue();
+}
+
+}  // namespace
+
+void TUnitDataset::First() {
+  iterator_.First();
+}
+
+void TUnitDataset::Next() {
+  iterator_.Next();
+}
+
+bool TUnitDataset::Eof() const {
+  return iterator_.IsDone();
+}
+
+void TUnitDataset::Prior() {
+  RaiseError("Prior not supported");
+}
+
+ReportValue TUnitDataset::Field(std::string_view name) const {
+  const VUnit& unit = iterator_.GetUnit();
+  if (onRead) onRead(unit);
+  const VProperty& property = unit.RequireProperty();
+  const TDateTime date = property.Date;
+  const auto is = [name](std::string_view field) { return SameText(name, field); };
+  if (is("Property")) return property.GetFullAddress();
+  if (is("ValuationDate")) return ReportDate(date);
+  if (is("EquityShare")) return property.EquityShare;
+  if (is("Ref")) return unit.Ref;
+  if (is("Tenant")) return unit.Tenant;
+  if (is("RentReviewDate")) return ReportDate(unit.NextReviewDate);
+  if (is("LeaseExpiryDate")) return ReportDate(unit.Lease.ExpiryDate);
+  if (is("UnexpiredLease")) return unit.GetUnexpiredLease(date);
+  if (is("BreakDate")) return ReportDate(unit.GetBreakDate());
+  if (is("UnexpiredBreak")) return unit.GetUnexpiredBreak(date);
+  if (is("Area")) return unit.Areas.GetTotalArea();
+  if (is("CurrentRent")) return unit.GetRentAt(date);
+  if (is("CurrentRate")) return RateOf(unit.GetRentAt(date), unit.Areas.GetTotalArea());
+  if (is("ERV")) return unit.ERV.Value;
+  if (is("ERVRate")) return RateOf(unit.ERV.Value, unit.Areas.GetTotalArea());
+  if (is("Reversion")) return unit.GetReversion(date);
+  // The unit's property's own totals, for a footer closing its units.
+  if (is("PropertyRent")) return property.Totals.PassingRent.ToDouble();
+  if (is("PropertyERV")) return property.Totals.ERV.ToDouble();
+  return {};
+}
+
+}  // namespace brantor
