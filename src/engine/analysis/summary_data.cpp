@@ -2,6 +2,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/transactions/unit_capital_costs.h"
+#include "engine/units/unit_valuation.h"
 #include "engine/units/unit_value.h"
 #include "engine/valuation/valuation.h"
 
@@ -21,12 +22,13 @@ void VSummaryData::Refresh(const VValuation& valuation, TDateTime date) {
   bool localUsed = false;
   const auto units = Property.CreateUnitIterator();
   const auto included = Property.CreateUnitIterator();
+  const VUnitValuation unitValuation(Options);
   for (units->First(); !units->IsDone(); units->Next()) {
     VUnit& unit = units->GetUnit();
     if (unit.IsVacant(date)) continue;
     VSummaryItem& item = ItemFor(unit);
     localUsed = localUsed || &item == LocalItem;
-    AddUnit(item, unit, *included, valuation, date);
+    AddUnit(item, unit, *included, valuation, unitValuation, date);
   }
   if (!localUsed) DropLocalItem();
   for (const auto& item : Items) {
@@ -55,13 +57,14 @@ VSummaryItem& VSummaryData::ItemFor(VUnit& unit) {
 }
 
 void VSummaryData::AddUnit(VSummaryItem& item, VUnit& unit, VUnitIterator& includedUnits,
-                           const VValuation& valuation, TDateTime date) {
+                           const VValuation& valuation, const VUnitValuation& unitValuation,
+                           TDateTime date) {
   const double rent = unit.GetRentAt(date);
   const double erv = unit.ERV.Value;
   item.ERV += erv;
   item.Area += unit.Areas.GetTotalArea();
   item.Rent += rent;
-  const double value = GetUnitValue(unit, Options, date);
+  const double value = GetUnitValue(unit, unitValuation, date);
   const double share = valuation.Gross != 0 ? value / valuation.Gross : 0;
   item.Value += value;
   item.CapitalCosts += UnitCapitalCosts(unit, Property.Costs, includedUnits, date, share);

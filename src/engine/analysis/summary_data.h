@@ -12,6 +12,7 @@ class VCapProfile;
 class VProperty;
 class VUnit;
 class VUnitIterator;
+class VUnitValuation;
 class VValuation;
 struct VModelOptions;
 
@@ -58,7 +59,7 @@ class VSummaryData {
   VSummaryItem& AddItem(const VCapProfile* profile, std::string name);
   VSummaryItem& ItemFor(VUnit& unit);
   void AddUnit(VSummaryItem& item, VUnit& unit, VUnitIterator& includedUnits,
-               const VValuation& valuation, TDateTime date);
+               const VValuation& valuation, const VUnitValuation& unitValuation, TDateTime date);
   void DropLocalItem();
 };
 

@@ -38,6 +38,14 @@ bool IsValuedRecurringIncome(const VCost& cost) {
 
 }  // namespace
 
+const VPropertyTotals& VPropertyTotalsCache::For(VProperty& property) {
+  if (property_ != &property || !totals_) {
+    totals_.emplace(property);
+    property_ = &property;
+  }
+  return *totals_;
+}
+
 void VUnitIncome::SetRents(VIncomeFlow& flow) const {
   for (int i = 0; i < flow.GetCount(); ++i) {
     VIncome& layer = flow.GetItem(i);
@@ -78,13 +86,14 @@ void VUnitIncome::AddHeadRent(VIncome& layer, TDateTime date, double rent, doubl
 }
 
 void VUnitIncome::AddCosts(VIncomeFlow& flow) const {
-  const VPropertyTotals totals(Unit.RequireProperty());
-  for (VCost* cost : Unit.RequireProperty().Costs.Items()) {
+  VProperty& property = Unit.RequireProperty();
+  for (VCost* cost : property.Costs.Items()) {
     if (!IsValuedRecurringIncome(*cost) || !cost->AppliesTo(Unit)) continue;
-    const double share = cost->IsForUnit(Unit)
-                             ? 1
-                             : totals.GetShare(Unit, Unit.GetCurrencyCode(),
-                                               Options.GetApportionMethod(cost->ApportionMethod));
+    const double share =
+        cost->IsForUnit(Unit)
+            ? 1
+            : propertyTotals_.For(property).GetShare(
+                  Unit, Unit.GetCurrencyCode(), Options.GetApportionMethod(cost->ApportionMethod));
     for (int i = 0; i < flow.GetCount(); ++i) {
       VIncome& layer = flow.GetItem(i);
       if (DateInPeriod(cost->Recurrence.StartDate, cost->Recurrence.EndDate, layer.Date)) {

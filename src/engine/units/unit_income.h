@@ -1,17 +1,32 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/runtime/date_time.h"
 #include "engine/income/income_flow.h"
+#include "engine/totals/property_totals.h"
 
 namespace brantor {
 
 class VCost;
 class VIncome;
+class VProperty;
 class VRentalProfile;
 class VUnit;
 struct VModelOptions;
+
+// The totals the units of a property share its costs by, summed when a unit first needs them and
+// kept for the next units of the same property, so that valuing every unit sums them once. The
+// units' rental values, areas and inclusion must not change while it is kept.
+class VPropertyTotalsCache {
+ public:
+  const VPropertyTotals& For(VProperty& property);
+
+ private:
+  const VProperty* property_ = nullptr;
+  std::optional<VPropertyTotals> totals_;
+};
 
 // Fills the layers of a unit's income flow: the rent of each layer, the unit's share of its
 // tenure's head rent and of the property's recurring income costs, with explanation lines.
@@ -19,10 +34,20 @@ class VUnitIncome {
  public:
   // rentalProfile is the profile prepared for the build; erv the rental value that costs and
   // head rents on rental value are taken of. Skipped working leaves the layers without the
-  // lines of their head rents and costs, for flows read only for their totals.
+  // lines of their head rents and costs, for flows read only for their totals. propertyTotals,
+  // when given, is the caller's cache of the property's totals, shared by the units it builds.
   VUnitIncome(VUnit& unit, const VModelOptions& options, const VRentalProfile& rentalProfile,
-              double erv, TWorking working = TWorking::Written)
-      : Options(options), Unit(unit), RentalProfile(rentalProfile), ERV(erv), Working(working) {}
+              double erv, TWorking working = TWorking::Written,
+              VPropertyTotalsCache* propertyTotals = nullptr)
+      : Options(options),
+        Unit(unit),
+        RentalProfile(rentalProfile),
+        ERV(erv),
+        Working(working),
+        propertyTotals_(propertyTotals != nullptr ? *propertyTotals : ownTotals_) {}
+  // The totals may be its own.
+  VUnitIncome(const VUnitIncome&) = delete;
+  VUnitIncome& operator=(const VUnitIncome&) = delete;
 
   // Every layer takes the rent in force at its date.
   void SetRents(VIncomeFlow& flow) const;
@@ -50,6 +75,9 @@ class VUnitIncome {
   // How the amount was taken, for the cost line: "(3.000% of P/R 12,000)".
   std::string CostDetail(const VCost& cost, const VIncome& layer, TDateTime date,
                          double share) const;
+
+  mutable VPropertyTotalsCache ownTotals_;
+  VPropertyTotalsCache& propertyTotals_;
 };
 
 }  // namespace brantor

@@ -98,7 +98,7 @@ void VUnitValuation::FillFlow(VUnit& unit, const VRentalProfile& profile, VIncom
                               TDateTime date, double erv, bool deductHeadRents,
                               TWorking working) const {
   VUnitEvents(unit, profile).Build(flow, date);
-  const VUnitIncome income(unit, Options, profile, erv, working);
+  const VUnitIncome income(unit, Options, profile, erv, working, &propertyTotals_);
   income.SetRents(flow);
   if (deductHeadRents) income.AddHeadRents(flow);
   income.AddCosts(flow);

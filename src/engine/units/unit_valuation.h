@@ -2,6 +2,7 @@
 
 #include "core/runtime/date_time.h"
 #include "engine/income/income_flow.h"
+#include "engine/units/unit_income.h"
 
 namespace brantor {
 
@@ -12,7 +13,8 @@ struct VModelOptions;
 
 // Builds a unit's income flow, one layer per change of income after the date with its rent, head
 // rent and costs: for capitalisation or for running yields, at the valuation date or at the exit
-// of a cash flow. Each build works on a prepared copy of the unit's rental profile.
+// of a cash flow. Each build works on a prepared copy of the unit's rental profile. The units one
+// valuation builds share the property's totals that costs are apportioned by, summed once.
 class VUnitValuation {
  public:
   explicit VUnitValuation(const VModelOptions& options) : Options(options) {}
@@ -44,6 +46,8 @@ class VUnitValuation {
   const VModelOptions& Options;
 
  private:
+  mutable VPropertyTotalsCache propertyTotals_;
+
   // The exit profile at startDate projected to exitDate and grown; the ERV grown to exitDate.
   double PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                             TDateTime exitDate, const VRateProfile& growth) const;

@@ -10,7 +10,12 @@
 namespace brantor {
 
 double CalcUnitValue(VUnit& unit, VIncomeFlow& flow, const VModelOptions& options, TDateTime date) {
-  VUnitValuation(options).BuildCapitalIncome(unit, flow, date);
+  return CalcUnitValue(unit, flow, VUnitValuation(options), date);
+}
+
+double CalcUnitValue(VUnit& unit, VIncomeFlow& flow, const VUnitValuation& valuation,
+                     TDateTime date) {
+  valuation.BuildCapitalIncome(unit, flow, date);
   const VProperty& property = unit.RequireProperty();
   const std::unique_ptr<VRules> rules = CreateUnitRules(unit);
   rules->Apply(flow, property.UseSingleYield, date);
@@ -19,13 +24,17 @@ double CalcUnitValue(VUnit& unit, VIncomeFlow& flow, const VModelOptions& option
     flow.SetRates(singleYield);
     if (flow.ExcessFlow != nullptr) flow.ExcessFlow->SetRates(singleYield);
   }
-  return flow.Capitalise(options, date, 0);
+  return flow.Capitalise(valuation.Options, date, 0);
 }
 
 double GetUnitValue(VUnit& unit, const VModelOptions& options, TDateTime date) {
+  return GetUnitValue(unit, VUnitValuation(options), date);
+}
+
+double GetUnitValue(VUnit& unit, const VUnitValuation& valuation, TDateTime date) {
   const VProperty& property = unit.RequireProperty();
   VIncomeFlow flow(property.CurrencyCode);
-  const double value = CalcUnitValue(unit, flow, options, date);
+  const double value = CalcUnitValue(unit, flow, valuation, date);
   return property.EquityShare != 100 ? value * property.EquityShare / 100 : value;
 }
 

@@ -25,6 +25,7 @@ VUnit& UnitAnalysisData::Current() const {
 }
 
 void UnitAnalysisData::Prepare() {
+  unitValuation_.emplace(options_);
   totalRent_ = totalERV_ = 0;
   for (const VUnit* unit : property_.Units.Items()) {
     totalRent_ += RentOf(*unit);
@@ -35,7 +36,7 @@ void UnitAnalysisData::Prepare() {
 void UnitAnalysisData::PrepareCurrent() {
   VUnit& unit = Current();
   const VValuation& valuation = GetValuation(property_);
-  grossValue_ = GetUnitValue(unit, options_, property_.Date);
+  grossValue_ = GetUnitValue(unit, *unitValuation_, property_.Date);
   // A unit's share of a property valued at nothing is taken as none.
   const double share = grossValue_ != 0 && valuation.Gross != 0 ? grossValue_ / valuation.Gross : 0;
   const auto included = property_.CreateUnitIterator();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
+#include "engine/units/unit_valuation.h"
 #include "sheets/tables/excel_table_data.h"
 
 namespace brantor {
@@ -33,6 +35,8 @@ class UnitAnalysisData : public ExcelTableData {
 
   VProperty& property_;
   const VModelOptions& options_;
+  // One for each rendering, so that the units share the property's totals.
+  std::optional<VUnitValuation> unitValuation_;
   int index_ = 0;
   double totalRent_ = 0;
   double totalERV_ = 0;

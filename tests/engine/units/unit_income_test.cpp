@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/income/income_flow.h"
@@ -71,6 +73,28 @@ TEST_F(UnitIncomeTest, AWholePropertyCostIsSharedByNumberWithItsShareShownInDeta
   EXPECT_EQ(flow_.GetItem(0).NetIncome, 97500);
   EXPECT_EQ(flow_.GetItem(0).Costs.GetItem(0).Source, &charge);
   EXPECT_EQ(flow_.GetItem(0).Costs.GetItem(0).Share, 0.25);
+}
+
+TEST_F(UnitIncomeTest, OneValuationSharesEachPropertysCostsByThatPropertysOwnUnits) {
+  AddCost("Service Charge", TCostBasis::Amount, 10000).ApportionMethod = TApportionMethod::Number;
+  VProperty& other = Portfolio.Properties.AddProperty();
+  VUnit& alone = *other.Units.NewUnitCopy(Unit).release();
+  other.Units.Add(&alone);
+  std::unique_ptr<VCost> upkeep = other.Costs.NewCost();
+  upkeep->Name = "Upkeep";
+  upkeep->Basis = TCostBasis::Amount;
+  upkeep->Amount = 6000;
+  upkeep->ApportionMethod = TApportionMethod::Number;
+  other.Costs.Add(upkeep.release());
+
+  // 10,000 over the four units of High Street, 6,000 on the other property's only unit.
+  const VUnitValuation valuation(Options);
+  for (const auto& [unit, deducted] :
+       {std::pair<VUnit*, double>{&Unit, 2500}, {&alone, 6000}, {&Unit, 2500}}) {
+    flow_.SetCount(0);
+    valuation.BuildCapitalIncome(*unit, flow_, date_);
+    EXPECT_EQ(CostTotals(), (std::vector<double>{deducted, deducted, deducted})) << unit->Name;
+  }
 }
 
 TEST_F(UnitIncomeTest, WithoutCostDetailTheLineNamesTheCostAlone) {
