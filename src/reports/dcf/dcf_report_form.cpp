@@ -1,0 +1,94 @@
+#include "reports/dcf/dcf_report_form.h"
+
+#include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/property.h"
+#include "core/options/currency_format.h"
+#include "core/runtime/number_format.h"
+#include "engine/dcf/dcf.h"
+#include "reports/engine/template_loading.h"
+#include "reports/output/report_command.h"
+#include "reports/valuation/valuation_datasets.h"
+
+namespace brantor {
+
+std::string IntervalText(int monthsPerColumn) {
+  switch (monthsPerColumn) {
+    case 1:
+      return "Monthly";
+    case 3:
+      return "Quarterly";
+    case 6:
+      return "Half-Yearly";
+    case 12:
+      return "Annual";
+    default:
+      return {};
+  }
+}
+
+void FillDCFCells(const VDCF& dcf, CrossTabCells& cells) {
+  cells.Clear();
+  const VDCFGrid& grid = dcf.Grid;
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    const VCustomRow& gridRow = grid.GetRow(row);
+    const std::string format = gridRow.DisplayFormat.empty()
+                                   ? GetCurrencyNumberFormat(gridRow.CurrencyCode, ",0")
+                                   : gridRow.DisplayFormat;
+    for (int column = 0; column < dcf.GetColCount(); ++column) {
+      cells.SetText(row, column,
+                    grid.IsNumeric(column, row) ? FormatFloat(format, grid.GetValue(column, row))
+                                                : grid.GetText(column, row));
+    }
+  }
+}
+
+TDCFReportForm::TDCFReportForm(TReportSources sources) : sources_(std::move(sources)) {
+  report_.AddDataset("Title4DataSource", title_);
+  report_.AddDataset("Header4DataSource", header_);
+  report_.AddDataset("Summary4DataSource", summary_);
+  report_.onBeforePrint = [this](ReportObject& object) {
+    if (object.kind == ReportObject::Kind::CrossTab && dcf_ != nullptr) {
+      FillDCFCells(*dcf_, object.cells);
+    }
+  };
+}
+
+void TDCFReportForm::ShowPropertySummaryDCF(VProperty& property, ReportCommand& command) {
+  Run("Property", property, command);
+}
+
+void TDCFReportForm::ShowPortfolioSummaryDCF(VCustomPortfolio& portfolio, ReportCommand& command) {
+  Run("Portfolio", portfolio, command);
+}
+
+void TDCFReportForm::Run(const std::string& captionWord, VInvestment& investment,
+                         ReportCommand& command) {
+  const VDCF& dcf = GetDCF(investment);
+  dcf_ = &dcf;
+  const VDCFSettings& settings = dcf.Settings;
+  header_.Clear();
+  title_.Clear();
+  title_.Append();
+  title_.Set("Text", investment.Name);
+  summary_.Clear();
+  summary_.Append();
+  summary_.Set("CurrencyCode", investment.CurrencyCode);
+  summary_.Set("NPV", settings.NPV);
+  summary_.Set("IRR", settings.IRR);
+  summary_.Set("MIRR", settings.MIRR);
+  summary_.Set("DiscountRate", settings.DiscountRate);
+  summary_.Set("FinanceRate", settings.FinanceRate);
+  summary_.Set("ReinvestRate", settings.ReinvestRate);
+  summary_.Set("CIF", settings.CompoundedInflows);
+  summary_.Set("COF", settings.DiscountedOutflows);
+  summary_.Set("StartDate", ReportDate(settings.StartDate));
+  summary_.Set("ExitDate", ReportDate(settings.ExitDate));
+  summary_.Set("Interval", IntervalText(settings.Interval));
+  report_.SetVariable("DCFCaption", captionWord + " DCF");
+  LoadTemplate(report_, sources_.Folder, "SummaryDCF.xml", sources_.LogoFileName);
+  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  report_.Prepare();
+  command.Execute(report_);
+}
+
+}  // namespace brantor
