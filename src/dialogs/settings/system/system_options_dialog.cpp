@@ -1,0 +1,250 @@
+#include "dialogs/settings/system/system_options_dialog.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <optional>
+
+#include "core/options/options.h"
+#include "core/settings/default_categories.h"
+#include "dialogs/settings/categories/category_setup_dialog.h"
+#include "dialogs/settings/currencies/currency_codes_dialog.h"
+#include "dialogs/settings/defaults/defaults_dialog.h"
+#include "dialogs/settings/exchange_rates/exchange_rates_dialog.h"
+#include "dialogs/settings/rounding/rounding_dialog.h"
+#include "dialogs/settings/system/colour_box.h"
+#include "ui/forms/section_form.h"
+#include "ui/guards/slot_guard.h"
+#include "ui/prompts/file_dialogs.h"
+#include "ui/prompts/folder_dialog.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/system/brantor_system.h"
+
+namespace brantor {
+
+namespace {
+
+QPushButton* NewButton(const QString& caption, const char* name, QWidget* owner,
+                       std::function<void()> command) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  ConnectGuarded(button, &QPushButton::clicked, owner, std::move(command));
+  return button;
+}
+
+QToolButton* NewBrowseButton(const char* name, QWidget* owner, std::function<void()> command) {
+  auto* button = new QToolButton;
+  button->setObjectName(name);
+  button->setText("...");
+  ConnectGuarded(button, &QToolButton::clicked, owner, std::move(command));
+  return button;
+}
+
+QLineEdit* NewReadOnlyEdit(const char* name) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(name);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+void ShowShortened(QLineEdit& edit, const std::string& folder) {
+  const QString full = QString::fromStdString(folder);
+  edit.setText(QFontMetrics(edit.font()).elidedText(full, Qt::ElideMiddle, edit.width() - 20));
+  edit.setToolTip(full);
+}
+
+}  // namespace
+
+TSystemOptionsDlgForm::TSystemOptionsDlgForm(VOptions& options, QWidget* parent)
+    : TBrantorDialog(parent), options_(options), kept_(TSystemOptions::Load(options)) {
+  setWindowTitle("Options");
+  auto* pages = new QTabWidget;
+  pages->setObjectName("Pages");
+  pages->addTab(NewSetupPage(), "Setup");
+  pages->addTab(NewCategoriesPage(), "Categories");
+  pages->addTab(NewFileLocationsPage(), "File Locations");
+  pages->addTab(NewReportsPage(), "Reports");
+  pages->addTab(NewCalculationsPage(), "Calculations");
+  auto* layout = new QVBoxLayout(Body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pages);
+
+  Fields()
+      .Text(logo_, kept_.LogoFileName)
+      .Custom([this] { (kept_.AllUsers ? allUsers_ : localUser_)->setChecked(true); },
+              [this] { kept_.AllUsers = allUsers_->isChecked(); })
+      .Boolean(newEqYieldMethod_, kept_.ConvertInitialYield)
+      .Custom([this] { startColour_->SetSettingColour(kept_.GradientStartColour); },
+              [this] { kept_.GradientStartColour = startColour_->SettingColour(); })
+      .Custom([this] { endColour_->SetSettingColour(kept_.GradientEndColour); },
+              [this] { kept_.GradientEndColour = endColour_->SettingColour(); });
+  Fields().Load();
+  ShowFolders();
+  resize(460, 300);
+}
+
+bool TSystemOptionsDlgForm::Execute(QWidget* parent) {
+  TSystemOptionsDlgForm dialog(VOptions::Instance(), parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QWidget* TSystemOptionsDlgForm::NewSetupPage() {
+  auto* page = new QWidget;
+  TSectionForm form(page);
+  form.AddSection("Rounding");
+  form.AddRow("Set rounding rules for Net Value and ERV",
+              NewFieldRow({NewButton("Edit...", "btnRounding", this, [this] {
+                TRoundingDlgForm::Execute(*options_.RoundingRules, this);
+              })}));
+  form.AddSection("Currency");
+  form.AddRow(
+      "Set currency codes and exchange rates",
+      NewFieldRow({NewButton("Codes...", "btnCurrencyCodes", this,
+                             [this] { TCurrencyDlgForm::Execute(*options_.CurrencyCodes, this); }),
+                   NewButton("Rates...", "btnExchangeRates", this, [this] {
+                     TExchangeRatesDlgForm(*options_.FXScenarios, this).exec();
+                   })}));
+  form.AddSection("Defaults");
+  form.AddRow("Set system level defaults",
+              NewFieldRow({NewButton("Edit...", "btnDefaults", this, [this] {
+                TDefaultsDlgForm::Execute(*options_.Defaults, this);
+              })}));
+  form.EndPage();
+  return page;
+}
+
+QWidget* TSystemOptionsDlgForm::NewCategoriesPage() {
+  auto* page = new QWidget;
+  TSectionForm form(page);
+  form.AddSection("Property");
+  form.AddRow("Setup property level categories",
+              NewFieldRow({NewButton("Edit...", "btnPropertyCategories", this, [this] {
+                TCategorySetupDlgForm::Execute("Property Categories", *options_.PropertyCategories,
+                                               VDefaultPropertyCategories(), this);
+              })}));
+  form.AddSection("Unit");
+  form.AddRow("Setup unit level categories",
+              NewFieldRow({NewButton("Edit...", "btnUnitCategories", this, [this] {
+                TCategorySetupDlgForm::Execute("Unit Categories", *options_.UnitCategories,
+                                               VDefaultUnitCategories(), this);
+              })}));
+  form.EndPage();
+  return page;
+}
+
+QWidget* TSystemOptionsDlgForm::NewFileLocationsPage() {
+  auto* page = new QWidget;
+  TSectionForm form(page);
+  models_ = NewReadOnlyEdit("Models");
+  pisces_ = NewReadOnlyEdit("PISCESFiles");
+  auto* modelsRow = new QWidget;
+  auto* modelsLayout = new QHBoxLayout(modelsRow);
+  modelsLayout->setContentsMargins(0, 0, 0, 0);
+  modelsLayout->addWidget(models_, 1);
+  modelsLayout->addWidget(
+      NewBrowseButton("btnModels", this, [this] { BrowseFolder(kept_.ModelsPath); }));
+  auto* piscesRow = new QWidget;
+  auto* piscesLayout = new QHBoxLayout(piscesRow);
+  piscesLayout->setContentsMargins(0, 0, 0, 0);
+  piscesLayout->addWidget(pisces_, 1);
+  piscesLayout->addWidget(
+      NewBrowseButton("btnPISCESFiles", this, [this] { BrowseFolder(kept_.PISCESPath); }));
+  form.AddRow("Models:", modelsRow);
+  form.AddRow("PISCES Files:", piscesRow);
+  localUser_ = new QRadioButton("Local User");
+  localUser_->setObjectName("btnLocalUser");
+  allUsers_ = new QRadioButton("All Users");
+  allUsers_->setObjectName("btnAllUsers");
+  form.AddField(NewFieldRow({localUser_, allUsers_}));
+  form.AddField(NewFieldRow(
+      {NewButton("Defaults", "btnDefaultLocations", this, [this] { RestoreDefaultFolders(); })}));
+  form.EndPage();
+  return page;
+}
+
+QWidget* TSystemOptionsDlgForm::NewReportsPage() {
+  auto* page = new QWidget;
+  TSectionForm form(page);
+  form.AddSection("Graphics");
+  logo_ = new QLineEdit;
+  logo_->setObjectName("LogoFileName");
+  auto* logoRow = new QWidget;
+  auto* logoLayout = new QHBoxLayout(logoRow);
+  logoLayout->setContentsMargins(0, 0, 0, 0);
+  logoLayout->addWidget(logo_, 1);
+  logoLayout->addWidget(NewBrowseButton("btnLogo", this, [this] { BrowseLogo(); }));
+  form.AddRow("Logo:", logoRow);
+  form.AddSection("Colours");
+  startColour_ = new TColourBox;
+  startColour_->setObjectName("StartColour");
+  endColour_ = new TColourBox;
+  endColour_->setObjectName("EndColour");
+  form.AddRow("Gradient Start:", NewFieldRow({startColour_}));
+  form.AddRow("Gradient End:", NewFieldRow({endColour_}));
+  form.EndPage();
+  return page;
+}
+
+QWidget* TSystemOptionsDlgForm::NewCalculationsPage() {
+  auto* page = new QWidget;
+  TSectionForm form(page);
+  form.AddSection("Valuation");
+  newEqYieldMethod_ =
+      new QCheckBox("Convert Initial Yield to Term && Reversion for Equivalent Yield");
+  newEqYieldMethod_->setObjectName("chkNewEqYieldMethod");
+  form.AddField(newEqYieldMethod_);
+  form.EndPage();
+  return page;
+}
+
+void TSystemOptionsDlgForm::ShowFolders() {
+  ShowShortened(*models_, kept_.ModelsPath);
+  ShowShortened(*pisces_, kept_.PISCESPath);
+}
+
+void TSystemOptionsDlgForm::resizeEvent(QResizeEvent* event) {
+  TBrantorDialog::resizeEvent(event);
+  ShowFolders();
+}
+
+void TSystemOptionsDlgForm::showEvent(QShowEvent* event) {
+  TBrantorDialog::showEvent(event);
+  ShowFolders();
+}
+
+void TSystemOptionsDlgForm::BrowseFolder(std::string& folder) {
+  if (std::optional<std::string> chosen =
+          GetBrantorSystem().FolderDialog().ChooseFolder("Select Directory", folder)) {
+    folder = IncludeTrailingPathDelimiter(*chosen);
+    ShowFolders();
+  }
+}
+
+void TSystemOptionsDlgForm::BrowseLogo() {
+  if (std::optional<std::string> chosen = GetBrantorSystem().FileDialogs().OpenFileName(
+          "", logo_->text().toStdString(), {{"Logo File (*.bmp;*.jpg)", "*.bmp;*.jpg"}})) {
+    logo_->setText(QString::fromStdString(*chosen));
+  }
+}
+
+void TSystemOptionsDlgForm::RestoreDefaultFolders() {
+  if (!GetBrantorSystem().MessageBoxes().Confirm("Restore default file locations?")) return;
+  kept_.PISCESPath = options_.Paths->GetDefaultPISCESPath();
+  kept_.ModelsPath = options_.Paths->GetDefaultModelsPath();
+  ShowFolders();
+}
+
+bool TSystemOptionsDlgForm::Validate() {
+  return Guarded([this] { kept_.Store(options_); });
+}
+
+}  // namespace brantor
