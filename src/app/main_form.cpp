@@ -21,6 +21,7 @@
 #include "core/model/container/data.h"
 #include "core/runtime/text_compare.h"
 #include "dialogs/about_form.h"
+#include "dialogs/settings/system/system_options_dialog.h"
 #include "ui/grid/grid_values.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/file_dialogs.h"
@@ -121,6 +122,7 @@ void TMainForm::BindCommands() {
                [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
   actions.Bind(PortfolioEditVirtualPortfolio, [this] { EditVirtualPortfolio(); });
   actions.Bind(PortfolioDeleteVirtualPortfolio, [this] { DeleteVirtualPortfolio(); });
+  actions.Bind(ToolsOptions, [this] { TSystemOptionsDlgForm::Execute(this); });
   actions.Bind(HelpAbout, [this] { TAboutForm::ShowAbout(settings_.Version, this); });
   if (!Controller().CanEditProperties()) return;
   actions.Bind(PortfolioAddProperty, [] { Controller().AddProperty(); });

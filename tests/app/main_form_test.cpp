@@ -259,12 +259,21 @@ TEST_F(MainWindow, ViewsAndDialogsStillToComeArePresentButDisabled) {
   auto form = MakeForm();
   for (const char* name : {"ViewHome", "ViewUnits", "PropertyValuation", "PropertyDCF",
                            "PortfolioDetails", "ModelDataSource", "ReportDetailedValuation",
-                           "ToolsOptions", "FileEmail", "FileImportExcel", "PropertyDetails"}) {
+                           "FileEmail", "FileImportExcel", "PropertyDetails"}) {
     QAction* action = form->findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_FALSE(action->isEnabled()) << name;
   }
   EXPECT_TRUE(form->findChild<QAction*>("HelpAbout")->isEnabled());
+}
+
+// Tools > Options opens the installation's settings; Cancel there stores nothing.
+TEST_F(MainWindow, ToolsOptionsOpensTheSystemOptions) {
+  auto form = MakeForm();
+  testing::ModalScript script({testing::Press("Cancel")});
+  Trigger(*form, "ToolsOptions");
+  EXPECT_EQ(script.captions, std::vector<QString>{"Options"});
+  EXPECT_EQ(script.unscripted, 0);
 }
 
 // While a command runs (here the About box, modal) the window refuses to close: the command

@@ -1,7 +1,6 @@
 #include "dialogs/settings/system/system_options_dialog.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "dialogs/settings/exchange_rates/exchange_rates_dialog.h"
 #include "dialogs/settings/rounding/rounding_dialog.h"
 #include "dialogs/settings/system/colour_box.h"
+#include "dialogs/settings/system/folder_edit.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/file_dialogs.h"
@@ -49,17 +49,10 @@ QToolButton* NewBrowseButton(const char* name, QWidget* owner, std::function<voi
   return button;
 }
 
-QLineEdit* NewReadOnlyEdit(const char* name) {
-  auto* edit = new QLineEdit;
+TFolderEdit* NewFolderEdit(const char* name) {
+  auto* edit = new TFolderEdit;
   edit->setObjectName(name);
-  edit->setReadOnly(true);
   return edit;
-}
-
-void ShowShortened(QLineEdit& edit, const std::string& folder) {
-  const QString full = QString::fromStdString(folder);
-  edit.setText(QFontMetrics(edit.font()).elidedText(full, Qt::ElideMiddle, edit.width() - 20));
-  edit.setToolTip(full);
 }
 
 }  // namespace
@@ -144,8 +137,8 @@ QWidget* TSystemOptionsDlgForm::NewCategoriesPage() {
 QWidget* TSystemOptionsDlgForm::NewFileLocationsPage() {
   auto* page = new QWidget;
   TSectionForm form(page);
-  models_ = NewReadOnlyEdit("Models");
-  pisces_ = NewReadOnlyEdit("PISCESFiles");
+  models_ = NewFolderEdit("Models");
+  pisces_ = NewFolderEdit("PISCESFiles");
   auto* modelsRow = new QWidget;
   auto* modelsLayout = new QHBoxLayout(modelsRow);
   modelsLayout->setContentsMargins(0, 0, 0, 0);
@@ -207,18 +200,8 @@ QWidget* TSystemOptionsDlgForm::NewCalculationsPage() {
 }
 
 void TSystemOptionsDlgForm::ShowFolders() {
-  ShowShortened(*models_, kept_.ModelsPath);
-  ShowShortened(*pisces_, kept_.PISCESPath);
-}
-
-void TSystemOptionsDlgForm::resizeEvent(QResizeEvent* event) {
-  TBrantorDialog::resizeEvent(event);
-  ShowFolders();
-}
-
-void TSystemOptionsDlgForm::showEvent(QShowEvent* event) {
-  TBrantorDialog::showEvent(event);
-  ShowFolders();
+  models_->SetFolder(kept_.ModelsPath);
+  pisces_->SetFolder(kept_.PISCESPath);
 }
 
 void TSystemOptionsDlgForm::BrowseFolder(std::string& folder) {

@@ -10,6 +10,7 @@ class QRadioButton;
 namespace brantor {
 
 class TColourBox;
+class TFolderEdit;
 class VOptions;
 
 // The installation's settings: the models and PISCES folders and whom they apply to, the report
@@ -26,8 +27,6 @@ class TSystemOptionsDlgForm : public TBrantorDialog {
 
  protected:
   bool Validate() override;
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* NewSetupPage();
@@ -35,7 +34,6 @@ class TSystemOptionsDlgForm : public TBrantorDialog {
   QWidget* NewFileLocationsPage();
   QWidget* NewReportsPage();
   QWidget* NewCalculationsPage();
-  // The kept folders, shortened to their edits' widths.
   void ShowFolders();
   void BrowseFolder(std::string& folder);
   void BrowseLogo();
@@ -43,8 +41,8 @@ class TSystemOptionsDlgForm : public TBrantorDialog {
 
   VOptions& options_;
   TSystemOptions kept_;
-  QLineEdit* models_ = nullptr;
-  QLineEdit* pisces_ = nullptr;
+  TFolderEdit* models_ = nullptr;
+  TFolderEdit* pisces_ = nullptr;
   QRadioButton* localUser_ = nullptr;
   QRadioButton* allUsers_ = nullptr;
   QLineEdit* logo_ = nullptr;
