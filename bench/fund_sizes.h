@@ -18,11 +18,16 @@ inline void OverFundSizes(benchmark::internal::Benchmark* benchmark) {
       ->Complexity(benchmark::oN);
 }
 
-// The time each of items took, over every iteration run.
-inline benchmark::Counter TimePerItem(double items, const benchmark::State& state) {
-  return benchmark::Counter(items * static_cast<double>(state.iterations()),
-                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                            benchmark::Counter::kIs1000);
+inline constexpr double kMicroseconds = 1e6;
+inline constexpr double kNanoseconds = 1e9;
+
+// The time each of items took, over every iteration run, in seconds or in the units of which
+// perSecond make one (kMicroseconds, kNanoseconds). The figure is in those units in every output:
+// items per unit of time, as a rate, inverted.
+inline benchmark::Counter TimePerItem(double items, const benchmark::State& state,
+                                      double perSecond = 1) {
+  return benchmark::Counter(items * static_cast<double>(state.iterations()) / perSecond,
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace brantor::fund_sizes

@@ -57,7 +57,8 @@ void BM_PortfolioDCF(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BuildPortfolio(portfolio, options));
   state.counters["rows"] = GetDCF(portfolio).GetRowCount();
   state.counters["units"] = units;
-  state.counters["us/unit"] = fund_sizes::TimePerItem(static_cast<double>(units), state);
+  state.counters["us/unit"] =
+      fund_sizes::TimePerItem(static_cast<double>(units), state, fund_sizes::kMicroseconds);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(units);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "../fund_sizes.h"
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
@@ -49,9 +50,7 @@ void ReportSize(benchmark::State& state, int properties) {
   const double units = UnitsOf(properties);
   state.counters["properties"] = properties;
   state.counters["units"] = units;
-  state.counters["us/unit"] = benchmark::Counter(
-      units * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.counters["us/unit"] = fund_sizes::TimePerItem(units, state, fund_sizes::kMicroseconds);
   state.SetComplexityN(static_cast<std::int64_t>(units));
 }
 
@@ -162,9 +161,8 @@ void BM_YieldSolveTrial(benchmark::State& state) {
   }
   state.counters["layers"] = flat.LayerCount();
   state.counters["factors"] = flat.FactorCount();
-  state.counters["ns/layer"] = benchmark::Counter(
-      static_cast<double>(flat.LayerCount()) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.counters["ns/layer"] = fund_sizes::TimePerItem(static_cast<double>(flat.LayerCount()),
+                                                       state, fund_sizes::kNanoseconds);
 }
 BENCHMARK(BM_YieldSolveTrial)->ArgName("properties")->Arg(100)->Arg(1000);
 

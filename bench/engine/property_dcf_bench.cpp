@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "../fund_sizes.h"
 #include "../generated_fund.h"
 #include "core/model/container/model.h"
 #include "core/model/settings/model_options.h"
@@ -63,9 +64,8 @@ void BM_PropertyDCF(benchmark::State& state) {
   const double peakKB = memory.PeakKB();
   for (auto _ : state) benchmark::DoNotOptimize(BuildAll(portfolio, options));
   state.counters["columns"] = GetDCF(*portfolio.Properties.GetItem(0)).Columns.GetCount();
-  state.counters["us/property"] = benchmark::Counter(
-      static_cast<double>(properties) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.counters["us/property"] =
+      fund_sizes::TimePerItem(static_cast<double>(properties), state, fund_sizes::kMicroseconds);
   state.counters["peak_KB/property"] = peakKB / properties;
   state.SetComplexityN(static_cast<std::int64_t>(properties));
 }

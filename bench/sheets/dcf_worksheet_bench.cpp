@@ -91,7 +91,7 @@ void BM_DCFWorksheet(benchmark::State& state) {
   state.counters["columns"] = dcf.GetColCount();
   state.counters["file_MB"] =
       static_cast<double>(std::filesystem::file_size(fileName)) / (1024 * 1024);
-  state.counters["ns/cell"] = fund_sizes::TimePerItem(cells, state);
+  state.counters["ns/cell"] = fund_sizes::TimePerItem(cells, state, fund_sizes::kNanoseconds);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(state.range(0));
 }

@@ -17,9 +17,26 @@ std::string VValueCell::GetText() const {
   return FormatCurrencyAmount(CurrencyCode, Format, Value);
 }
 
+void VCellPayments::Refer(std::span<const VPayment* const> run) {
+  own_.reset();
+  run_ = run;
+}
+
+void VCellPayments::Add(const VPayment& payment) {
+  if (!own_) own_ = std::make_unique<std::vector<const VPayment*>>(run_.begin(), run_.end());
+  own_->push_back(&payment);
+  run_ = *own_;
+}
+
 void VPaymentCell::AddPayment(const VPayment& payment) {
-  Payments.push_back(&payment);
+  Payments.Add(payment);
   Value += payment.Amount();
+}
+
+void VPaymentCell::SetPayments(std::span<const VPayment* const> payments) {
+  Payments.Refer(payments);
+  Value = 0;
+  for (const VPayment* payment : payments) Value += payment->Amount();
 }
 
 }  // namespace brantor

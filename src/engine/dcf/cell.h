@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@ class VCell {
   virtual ~VCell() = default;
   VCell(const VCell&) = delete;
   VCell& operator=(const VCell&) = delete;
+  // Moved only into the block of cells a row holds them in.
+  VCell(VCell&&) = default;
 
   virtual std::string GetText() const = 0;
   virtual bool IsNumeric() const { return false; }
@@ -54,6 +59,27 @@ class VValueCell : public VCell {
   std::string Format;
 };
 
+// The payments a cell sums: a run of the list its row keeps in date order, or, for a cell filled
+// one payment at a time, a list of its own.
+class VCellPayments {
+ public:
+  using const_iterator = const VPayment* const*;
+
+  const_iterator begin() const { return run_.data(); }
+  const_iterator end() const { return run_.data() + run_.size(); }
+  std::size_t size() const { return run_.size(); }
+  bool empty() const { return run_.empty(); }
+  const VPayment* operator[](std::size_t index) const { return run_[index]; }
+
+  // The run is not owned and outlives the cell's use of it.
+  void Refer(std::span<const VPayment* const> run);
+  void Add(const VPayment& payment);
+
+ private:
+  std::unique_ptr<std::vector<const VPayment*>> own_;
+  std::span<const VPayment* const> run_;
+};
+
 // The payments of one row that fall into one period column; Value is their sum. The payments
 // belong to the row.
 class VPaymentCell : public VValueCell {
@@ -64,8 +90,10 @@ class VPaymentCell : public VValueCell {
         EndDate(endDate) {}
 
   void AddPayment(const VPayment& payment);
+  // The cell takes a run of its row's payments, summed in their order.
+  void SetPayments(std::span<const VPayment* const> payments);
 
-  std::vector<const VPayment*> Payments;
+  VCellPayments Payments;
   TDateTime StartDate;
   TDateTime EndDate;
 };

@@ -7,20 +7,58 @@
 
 namespace brantor {
 
-// The cells of a row by position; a position may be empty. Owns its cells.
+// The cells of a row by position; a position may be empty. Owns its cells: each set alone, or a
+// run of them put in one block, so that a sheet's many period cells take a few allocations.
 class VCellArray {
  public:
+  VCellArray() = default;
+  VCellArray(const VCellArray&) = delete;
+  VCellArray& operator=(const VCellArray&) = delete;
+  ~VCellArray() { Clear(); }
+
   int GetCount() const { return static_cast<int>(cells_.size()); }
   // The cell at aCol, nullptr for an empty position; raises EVError outside the array.
   VCell* GetCell(int aCol) const;
   // Grows the array to reach aCol when needed; a cell already there is freed.
   VCell& SetCell(int aCol, std::unique_ptr<VCell> cell);
+  // The cells of block at the positions from first on, the array growing to hold them; the
+  // block of an earlier call is freed, and so is any cell set alone at those positions.
+  template <typename C>
+  void SetBlock(int first, std::vector<C> block);
   // New positions are empty; positions cut off are freed.
-  void SetCount(int count) { cells_.resize(static_cast<std::size_t>(count)); }
-  void Clear() { cells_.clear(); }
+  void SetCount(int count);
+  void Clear();
 
  private:
-  std::vector<std::unique_ptr<VCell>> cells_;
+  struct Block {
+    virtual ~Block() = default;
+  };
+  template <typename C>
+  struct BlockOf : Block {
+    explicit BlockOf(std::vector<C> cells) : Cells(std::move(cells)) {}
+    std::vector<C> Cells;
+  };
+
+  void Free(std::size_t at);
+  void DropBlock();
+
+  std::vector<VCell*> cells_;
+  std::vector<bool> owned_;  // by position: set alone, rather than held by the block
+  std::unique_ptr<Block> block_;
 };
+
+template <typename C>
+void VCellArray::SetBlock(int first, std::vector<C> block) {
+  DropBlock();
+  const int count = static_cast<int>(block.size());
+  if (first + count > GetCount()) SetCount(first + count);
+  auto held = std::make_unique<BlockOf<C>>(std::move(block));
+  for (int i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(first + i);
+    Free(at);
+    cells_[at] = &held->Cells[static_cast<std::size_t>(i)];
+  }
+  block_ = std::move(held);
+}
 
 }  // namespace brantor

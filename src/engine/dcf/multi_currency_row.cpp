@@ -9,11 +9,15 @@ VMultiCurrencyRow::VMultiCurrencyRow(std::string currencyCode, const VCurrencyCo
   CurrencyCode = std::move(currencyCode);
 }
 
+// The rate depends on the two codes alone, so it is looked up once for the whole row.
 void VMultiCurrencyRow::AddPayments(const VRow& row) {
-  for (int i = 0; i < row.Payments.Count(); ++i) {
+  const int count = row.Payments.Count();
+  if (count == 0) return;
+  const double rate = Converter.GetConversionRate(row.CurrencyCode, CurrencyCode);
+  Payments.Reserve(Payments.Count() + count);
+  for (int i = 0; i < count; ++i) {
     const VPayment& payment = row.Payments.GetItem(i);
-    Payments.AddPayment(payment.Date(),
-                        Converter.Convert(row.CurrencyCode, CurrencyCode, payment.Amount()));
+    Payments.AddPayment(payment.Date(), payment.Amount() * rate);
   }
 }
 

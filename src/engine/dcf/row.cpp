@@ -1,30 +1,44 @@
 #include "engine/dcf/row.h"
 
-#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace brantor {
 
 void VRow::Clear() {
   VCustomRow::Clear();
+  cellPayments_.clear();
   Payments.Clear();
 }
 
+// The cells take runs of one list of the payments in date order, which the row keeps.
 void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
   Payments.SortByDate();
+  cellPayments_.clear();
+  cellPayments_.reserve(static_cast<std::size_t>(Payments.Count()));
+  for (int i = 0; i < Payments.Count(); ++i) cellPayments_.push_back(&Payments.GetItem(i));
+  const std::span<const VPayment* const> sorted(cellPayments_);
   const int columnCount = columns.GetCount();
-  int next = 0;
+  std::vector<VPaymentCell> cells;
+  cells.reserve(static_cast<std::size_t>(columnCount));
+  std::size_t next = 0;
   for (int j = 0; j < columnCount; ++j) {
     const VDCFColumn& column = columns.GetItem(j);
-    auto& cell = static_cast<VPaymentCell&>(Cells.SetCell(
-        firstIndex + j, std::make_unique<VPaymentCell>(CurrencyCode, DisplayFormat,
-                                                       column.StartDate, column.EndDate)));
+    VPaymentCell& cell =
+        cells.emplace_back(CurrencyCode, DisplayFormat, column.StartDate, column.EndDate);
     const bool last = j == columnCount - 1;
-    for (; next < Payments.Count(); ++next) {
-      const VPayment& payment = Payments.GetItem(next);
-      if (!last && payment.Date() >= column.EndDate) break;
-      if (payment.Date() >= column.StartDate) cell.AddPayment(payment);
+    // Payments before the first column are in no cell.
+    while (next < sorted.size() && sorted[next]->Date() < column.StartDate &&
+           (last || sorted[next]->Date() < column.EndDate)) {
+      ++next;
     }
+    std::size_t end = next;
+    while (end < sorted.size() && (last || sorted[end]->Date() < column.EndDate)) ++end;
+    cell.SetPayments(sorted.subspan(next, end - next));
+    next = end;
   }
+  Cells.SetBlock(firstIndex, std::move(cells));
   Cells.SetCount(firstIndex + columnCount);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/dcf/value_row.h"
 
+#include <utility>
+
 #include "core/runtime/error.h"
 
 namespace brantor {
@@ -8,7 +10,12 @@ VValueRow::VValueRow(int count)
     : values_(static_cast<std::size_t>(count)), details_(static_cast<std::size_t>(count)) {}
 
 void VValueRow::Layout(const VDCFColumns& columns, int firstIndex) {
-  for (int j = 0; j < columns.GetCount(); ++j) SetValueCell(firstIndex + j, GetValue(j));
+  std::vector<VValueCell> cells;
+  cells.reserve(static_cast<std::size_t>(columns.GetCount()));
+  for (int j = 0; j < columns.GetCount(); ++j) {
+    cells.emplace_back(GetValue(j), CurrencyCode, DisplayFormat);
+  }
+  Cells.SetBlock(firstIndex, std::move(cells));
 }
 
 double VValueRow::GetValue(int index) const {

@@ -16,6 +16,23 @@ double RequireFinite(double value) {
 
 }  // namespace
 
+VPaymentLog& VPaymentLog::operator=(const VPaymentLog& other) {
+  if (this != &other) {
+    lines_ = other.IsEmpty() ? nullptr : std::make_unique<std::vector<std::string>>(*other.lines_);
+  }
+  return *this;
+}
+
+void VPaymentLog::Add(std::string line) {
+  if (!lines_) lines_ = std::make_unique<std::vector<std::string>>();
+  lines_->push_back(std::move(line));
+}
+
+const std::vector<std::string>& VPaymentLog::Lines() const {
+  static const std::vector<std::string> kNone;
+  return lines_ ? *lines_ : kNone;
+}
+
 void VPaymentLog::BeginBlock() {
   if (!IsEmpty()) Add("");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,19 +8,26 @@
 
 namespace brantor {
 
-// The explanation lines of a payment, in the order they were written.
+// The explanation lines of a payment, in the order they were written. Most payments have none,
+// so the lines are held apart and an empty log costs one pointer.
 class VPaymentLog {
  public:
-  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  VPaymentLog() = default;
+  VPaymentLog(const VPaymentLog& other) { *this = other; }
+  VPaymentLog& operator=(const VPaymentLog& other);
+  VPaymentLog(VPaymentLog&&) noexcept = default;
+  VPaymentLog& operator=(VPaymentLog&&) noexcept = default;
+
+  void Add(std::string line);
   // Starts a new block of lines: an empty line first when the log already holds some.
   void BeginBlock();
-  void Clear() { lines_.clear(); }
-  bool IsEmpty() const { return lines_.empty(); }
-  int Count() const { return static_cast<int>(lines_.size()); }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  void Clear() { lines_.reset(); }
+  bool IsEmpty() const { return Count() == 0; }
+  int Count() const { return lines_ ? static_cast<int>(lines_->size()) : 0; }
+  const std::vector<std::string>& Lines() const;
 
  private:
-  std::vector<std::string> lines_;
+  std::unique_ptr<std::vector<std::string>> lines_;
 };
 
 // A dated amount of money (negative for outgoings) with the lines that explain how it was
@@ -31,6 +39,8 @@ class VPayment {
   VPayment(TDateTime date, double amount);
   VPayment(const VPayment&) = delete;
   VPayment& operator=(const VPayment&) = delete;
+  VPayment(VPayment&&) = default;
+  VPayment& operator=(VPayment&&) = default;
 
   TDateTime Date() const { return date_; }
   void SetDate(TDateTime date) { date_ = date; }

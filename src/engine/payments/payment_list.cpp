@@ -46,17 +46,24 @@ std::string DaysShareText(int days, double share) {
 }  // namespace
 
 VPayment& VPaymentList::AddPayment(TDateTime date, double amount) {
-  return *items_.emplace_back(std::make_unique<VPayment>(date, amount));
+  return items_.emplace_back(date, amount);
 }
 
 VPayment& VPaymentList::AddEmpty() {
-  return *items_.emplace_back(std::make_unique<VPayment>());
+  return items_.emplace_back();
 }
 
 VPayment* VPaymentList::AddFrom(const VPaymentList& source) {
+  Reserve(Count() + source.Count());
   VPayment* last = nullptr;
-  for (const auto& payment : source.items_) last = &AddPayment(payment->Date(), payment->Amount());
+  for (const VPayment& payment : source.items_)
+    last = &AddPayment(payment.Date(), payment.Amount());
   return last;
+}
+
+void VPaymentList::Reserve(int count) {
+  const auto needed = static_cast<std::size_t>(count);
+  if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.capacity()));
 }
 
 void VPaymentList::Delete(int index) {
@@ -66,64 +73,75 @@ void VPaymentList::Delete(int index) {
 
 VPayment& VPaymentList::GetItem(int index) {
   CheckListIndex(index, Count());
-  return *items_[index];
+  return items_[static_cast<std::size_t>(index)];
 }
 
 const VPayment& VPaymentList::GetItem(int index) const {
   CheckListIndex(index, Count());
-  return *items_[index];
+  return items_[static_cast<std::size_t>(index)];
 }
 
 void VPaymentList::Negate() {
-  for (const auto& payment : items_) payment->SetAmount(-payment->Amount());
+  for (VPayment& payment : items_) payment.SetAmount(-payment.Amount());
 }
 
 // Payments less than a day apart count as equal; comparing whole days keeps that a strict
-// weak order.
+// weak order. The days are worked out once and the payments moved once, into their places.
 void VPaymentList::SortByDate() {
-  std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
-    return DateOf(a->Date()) < DateOf(b->Date());
-  });
+  struct Keyed {
+    TDateTime day;
+    std::size_t index;
+  };
+  std::vector<Keyed> order;
+  order.reserve(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) order.push_back({DateOf(items_[i].Date()), i});
+  const auto byDay = [](const Keyed& a, const Keyed& b) { return a.day < b.day; };
+  if (std::is_sorted(order.begin(), order.end(), byDay)) return;
+  std::stable_sort(order.begin(), order.end(), byDay);
+  std::vector<VPayment> sorted;
+  sorted.reserve(items_.size());
+  for (const Keyed& keyed : order) sorted.push_back(std::move(items_[keyed.index]));
+  items_ = std::move(sorted);
 }
 
 void VPaymentList::ShiftInAdvance() {
   for (int i = 0; i + 1 < Count(); ++i) {
-    items_[i]->SetAmount(items_[i + 1]->Amount());
-    items_[i]->Log() = items_[i + 1]->Log();
+    items_[i].SetAmount(items_[i + 1].Amount());
+    items_[i].Log() = items_[i + 1].Log();
   }
 }
 
 double VPaymentList::DiscountedSum(TDateTime baseDate, double rate) {
   double sum = 0;
-  for (const auto& payment : items_) sum += payment->PresentValue(baseDate, rate);
+  for (VPayment& payment : items_) sum += payment.PresentValue(baseDate, rate);
   return sum;
 }
 
 double VPaymentList::DiscountedOutflows(TDateTime baseDate, double rate) {
   double sum = 0;
-  for (const auto& payment : items_) {
-    if (payment->Amount() < 0) sum += payment->PresentValue(baseDate, rate);
+  for (VPayment& payment : items_) {
+    if (payment.Amount() < 0) sum += payment.PresentValue(baseDate, rate);
   }
   return std::fabs(sum);
 }
 
 double VPaymentList::CompoundedInflows(TDateTime toDate, double rate) {
   double sum = 0;
-  for (const auto& payment : items_) {
-    if (payment->Amount() > 0) sum += payment->FutureValue(toDate, rate);
+  for (VPayment& payment : items_) {
+    if (payment.Amount() > 0) sum += payment.FutureValue(toDate, rate);
   }
   return sum;
 }
 
 double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
-  const auto paid = [](const auto& payment) { return payment->Amount() < 0; };
-  const auto received = [](const auto& payment) { return payment->Amount() > 0; };
+  const auto paid = [](const VPayment& payment) { return payment.Amount() < 0; };
+  const auto received = [](const VPayment& payment) { return payment.Amount() > 0; };
   if (std::none_of(items_.begin(), items_.end(), paid) ||
       std::none_of(items_.begin(), items_.end(), received))
     return 0;
   std::vector<double> years;
   years.reserve(items_.size());
-  for (const auto& payment : items_) years.push_back(YearsBetween(baseDate, payment->Date()));
+  for (const VPayment& payment : items_) years.push_back(YearsBetween(baseDate, payment.Date()));
   const double horizon = *std::max_element(years.begin(), years.end());
   // The worth has the sign of the discounted sum. Below 0 % the stream is compounded to its
   // last payment instead, as discounting at a rate near -100 % overflows.
@@ -132,7 +150,7 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
       const double factor =
           rate < 0 ? GrowthFactor(horizon - years[i], rate) : DiscountFactor(years[i], rate);
-      sum += items_[i]->Amount() * factor;
+      sum += items_[i].Amount() * factor;
     }
     return sum;
   };
@@ -161,31 +179,31 @@ double VPaymentList::ModifiedIRR(TDateTime date1, TDateTime date2, double inflow
 
 int VPaymentList::FirstInterval() const {
   if (Count() < 2) return 0;
-  return WholeDaysBetween(items_[0]->Date(), items_[1]->Date());
+  return WholeDaysBetween(items_[0].Date(), items_[1].Date());
 }
 
 int VPaymentList::LastInterval() const {
   if (Count() < 2) return 0;
-  return WholeDaysBetween(items_[Count() - 2]->Date(), items_[Count() - 1]->Date());
+  return WholeDaysBetween(items_[Count() - 2].Date(), items_[Count() - 1].Date());
 }
 
 void VPaymentList::ApportionStart(int paymentsPerYear, bool advance, TDateTime startDate) {
   if (Count() < 2) return;
-  if (items_[1]->Date() == startDate) {
+  if (items_[1].Date() == startDate) {
     Delete(0);
     if (!advance) Delete(0);
     if (Count() > 0) {
-      VPaymentLog& log = items_.front()->Log();
+      VPaymentLog& log = items_.front().Log();
       log.BeginBlock();
       log.Add("No start apportionment since first payment co-incides with start date");
     }
     return;
   }
   if (!advance) Delete(0);
-  VPayment& payment = *items_.front();
+  VPayment& payment = items_.front();
   // In advance the payment before the start is paid on the start for the days up to the next
   // payment; in arrears the first payment after the start is cut to the days since the start.
-  const VPayment& firstAfterStart = advance ? *items_[1] : payment;
+  const VPayment& firstAfterStart = advance ? items_[1] : payment;
   const int days = WholeDaysBetween(startDate, firstAfterStart.Date());
   VPaymentLog& log = payment.Log();
   BeginApportionment(log,
@@ -209,22 +227,22 @@ void VPaymentList::ApportionStart(int paymentsPerYear, bool advance, TDateTime s
 
 void VPaymentList::ApportionExit(int paymentsPerYear, bool advance, TDateTime exitDate) {
   if (Count() < 2) return;
-  if (items_[Count() - 2]->Date() == exitDate) {
+  if (items_[Count() - 2].Date() == exitDate) {
     Delete(Count() - 1);
     if (advance) Delete(Count() - 1);
     if (Count() > 0) {
-      VPaymentLog& log = items_.back()->Log();
+      VPaymentLog& log = items_.back().Log();
       log.BeginBlock();
       log.Add("No exit apportionment since last payment coincides with exit date");
     }
     return;
   }
-  const TDateTime priorDate = items_[Count() - 2]->Date();
+  const TDateTime priorDate = items_[Count() - 2].Date();
   const int days = WholeDaysBetween(priorDate, exitDate);
   // In advance the last payment before the exit is cut to the days up to the exit; in arrears
   // the payment after the exit is, and it moves to the exit.
   if (advance) Delete(Count() - 1);
-  VPayment& payment = *items_.back();
+  VPayment& payment = items_.back();
   VPaymentLog& log = payment.Log();
   BeginApportionment(log,
                      advance ? "Exit Apportionment - Advance" : "Exit Apportionment - Arrears");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "core/runtime/date_time.h"
@@ -22,6 +21,9 @@ class VPaymentList {
   // Appends a copy of every payment of source without its log; the last one appended, or
   // nullptr when source is empty.
   VPayment* AddFrom(const VPaymentList& source);
+  // Room for count payments in all, growing as adding one by one would, so that a list filled
+  // piece by piece stays linear.
+  void Reserve(int count);
   void Delete(int index);
   void Clear() { items_.clear(); }
 
@@ -62,7 +64,9 @@ class VPaymentList {
   void ApportionExit(int paymentsPerYear, bool advance, TDateTime exitDate);
 
  private:
-  std::vector<std::unique_ptr<VPayment>> items_;
+  // Held in place, so that a whole fund's streams take a few blocks, not one each. Adding a
+  // payment may move the others: a reference to one holds only until the next is added.
+  std::vector<VPayment> items_;
 };
 
 }  // namespace brantor

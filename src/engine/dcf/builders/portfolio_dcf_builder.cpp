@@ -42,30 +42,6 @@ std::unique_ptr<VMultiCurrencyRow> NewTotalRow(const VCustomPortfolio& portfolio
   return row;
 }
 
-// row's payments in date order, those of one day in the order they were added, made afresh one
-// after the other. A whole fund's total rows gather payments made property by property all over
-// the heap; read in place, the sort and the many passes of the IRR chase them through memory.
-std::unique_ptr<VMultiCurrencyRow> SortedByDate(const VCustomPortfolio& portfolio,
-                                                const VCurrencyConverter& converter,
-                                                const VRow& row) {
-  struct Dated {
-    TDateTime day;
-    const VPayment* payment;
-  };
-  std::vector<Dated> order;
-  order.reserve(static_cast<std::size_t>(row.Payments.Count()));
-  for (int i = 0; i < row.Payments.Count(); ++i) {
-    const VPayment& payment = row.Payments.GetItem(i);
-    order.push_back({DateOf(payment.Date()), &payment});
-  }
-  std::ranges::stable_sort(order, {}, &Dated::day);
-  std::unique_ptr<VMultiCurrencyRow> sorted = NewTotalRow(portfolio, converter, row.GetCellText(0));
-  for (const Dated& dated : order) {
-    sorted->Payments.AddPayment(dated.payment->Date(), dated.payment->Amount());
-  }
-  return sorted;
-}
-
 }  // namespace
 
 std::unique_ptr<VCustomDCFExitValuation> VPortfolioDCFBuilder::CreateExitValuation() {
@@ -180,12 +156,14 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
   }
   summary.AddToDCF(DCF);
 
-  const VRow& addedNetIncome = DCF.AddRow(SortedByDate(Portfolio, converter, *netIncome));
+  netIncome->Payments.SortByDate();
+  const VRow& addedNetIncome = DCF.AddRow(std::move(netIncome));
   DCF.ExcelData.Add("Net Income", addedNetIncome);
   AddFinanceSections(Portfolio.Finance, Portfolio.CurrencyCode, addedNetIncome, loanBaseValue,
                      *cashflow);
 
-  VPaymentList& flows = DCF.AddRow(SortedByDate(Portfolio, converter, *cashflow)).Payments;
+  cashflow->Payments.SortByDate();
+  VPaymentList& flows = DCF.AddRow(std::move(cashflow)).Payments;
   DCF.CalcIRR(flows);
   DCF.CalcMIRR(flows);
   DCF.CalcNPV(flows);
