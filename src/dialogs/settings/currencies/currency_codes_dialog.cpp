@@ -46,7 +46,7 @@ TCurrencyDlgForm::TCurrencyDlgForm(VCurrencyCodeList& list, QWidget* parent)
   layout->addLayout(buttons);
   grid_->setObjectName("tvCodes");
   grid_->SetSource(&source_);
-  grid_->SetQuickEdit(true, true, "Click here to add a currency");
+  grid_->SetQuickEdit(true, true, "New code");
   grid_->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(grid_);
   ConnectGuarded(insert->defaultAction(), &QAction::triggered, this, [this] { InsertRow(); });

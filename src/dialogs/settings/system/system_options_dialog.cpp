@@ -41,12 +41,19 @@ QPushButton* NewButton(const QString& caption, const char* name, QWidget* owner,
   return button;
 }
 
-QToolButton* NewBrowseButton(const char* name, QWidget* owner, std::function<void()> command) {
+// edit across the row with a browse button after it.
+QWidget* NewBrowseRow(QLineEdit* edit, const char* buttonName, QWidget* owner,
+                      std::function<void()> command) {
   auto* button = new QToolButton;
-  button->setObjectName(name);
+  button->setObjectName(buttonName);
   button->setText("...");
   ConnectGuarded(button, &QToolButton::clicked, owner, std::move(command));
-  return button;
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(edit, 1);
+  layout->addWidget(button);
+  return row;
 }
 
 TFolderEdit* NewFolderEdit(const char* name) {
@@ -139,20 +146,10 @@ QWidget* TSystemOptionsDlgForm::NewFileLocationsPage() {
   TSectionForm form(page);
   models_ = NewFolderEdit("Models");
   pisces_ = NewFolderEdit("PISCESFiles");
-  auto* modelsRow = new QWidget;
-  auto* modelsLayout = new QHBoxLayout(modelsRow);
-  modelsLayout->setContentsMargins(0, 0, 0, 0);
-  modelsLayout->addWidget(models_, 1);
-  modelsLayout->addWidget(
-      NewBrowseButton("btnModels", this, [this] { BrowseFolder(kept_.ModelsPath); }));
-  auto* piscesRow = new QWidget;
-  auto* piscesLayout = new QHBoxLayout(piscesRow);
-  piscesLayout->setContentsMargins(0, 0, 0, 0);
-  piscesLayout->addWidget(pisces_, 1);
-  piscesLayout->addWidget(
-      NewBrowseButton("btnPISCESFiles", this, [this] { BrowseFolder(kept_.PISCESPath); }));
-  form.AddRow("Models:", modelsRow);
-  form.AddRow("PISCES Files:", piscesRow);
+  form.AddRow("Models:",
+              NewBrowseRow(models_, "btnModels", this, [this] { BrowseFolder(kept_.ModelsPath); }));
+  form.AddRow("PISCES Files:", NewBrowseRow(pisces_, "btnPISCESFiles", this,
+                                            [this] { BrowseFolder(kept_.PISCESPath); }));
   localUser_ = new QRadioButton("Local User");
   localUser_->setObjectName("btnLocalUser");
   allUsers_ = new QRadioButton("All Users");
@@ -170,12 +167,7 @@ QWidget* TSystemOptionsDlgForm::NewReportsPage() {
   form.AddSection("Graphics");
   logo_ = new QLineEdit;
   logo_->setObjectName("LogoFileName");
-  auto* logoRow = new QWidget;
-  auto* logoLayout = new QHBoxLayout(logoRow);
-  logoLayout->setContentsMargins(0, 0, 0, 0);
-  logoLayout->addWidget(logo_, 1);
-  logoLayout->addWidget(NewBrowseButton("btnLogo", this, [this] { BrowseLogo(); }));
-  form.AddRow("Logo:", logoRow);
+  form.AddRow("Logo:", NewBrowseRow(logo_, "btnLogo", this, [this] { BrowseLogo(); }));
   form.AddSection("Colours");
   startColour_ = new TColourBox;
   startColour_->setObjectName("StartColour");
