@@ -39,11 +39,12 @@ void TSectionForm::AddSection(const QString& caption) {
   layout_->addWidget(NewSectionHeading(caption, page), row_++, 0, 1, 2);
 }
 
-void TSectionForm::AddRow(const QString& label, QWidget* field) {
+QLabel* TSectionForm::AddRow(const QString& label, QWidget* field) {
   auto* caption = new QLabel(label, layout_->parentWidget());
   caption->setBuddy(field);
   layout_->addWidget(caption, row_, 0);
   layout_->addWidget(field, row_++, 1);
+  return caption;
 }
 
 void TSectionForm::AddField(QWidget* field) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QGridLayout;
+class QLabel;
 class QWidget;
 
 namespace brantor {
@@ -16,8 +17,8 @@ class TSectionForm {
   explicit TSectionForm(QWidget* page);
 
   void AddSection(const QString& caption);
-  // field, with label before it as its buddy.
-  void AddRow(const QString& label, QWidget* field);
+  // field, with label before it as its buddy; the label, for a form that hides or renames it.
+  QLabel* AddRow(const QString& label, QWidget* field);
   // A widget under the editors, without a label of its own (a check box).
   void AddField(QWidget* field);
   // A widget across the whole form, taking the height left (a grid or a memo).

@@ -1,0 +1,325 @@
+// The unit dialog, driven by the user's controls.
+#include "dialogs/unit/unit_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "core/model/container/data.h"
+#include "core/model/container/model.h"
+#include "core/model/tenures/tenure.h"
+#include "core/runtime/progress.h"
+#include "core/settings/category_registry.h"
+#include "dialogs/modal_script.h"
+#include "engine/valuation/property_valuation_builder.h"
+#include "engine/valuation/valuation.h"
+#include "files/model/model_document.h"
+#include "files/model/model_versions.h"
+#include "files/model/model_writer.h"
+#include "support/let_unit_model.h"
+#include "support/recording_controller.h"
+#include "support/scripted_message_boxes.h"
+#include "support/window_picture.h"
+#include "ui/editors/date_edit.h"
+#include "ui/editors/money_edit.h"
+#include "ui/editors/profile_combo.h"
+#include "ui/system/brantor_system.h"
+
+namespace brantor {
+namespace {
+
+using testing::Click;
+using testing::Day;
+using testing::ModalScript;
+
+// The let unit of a property in pounds valued on 1/1/2007.
+class UnitDialog : public ::testing::Test {
+ protected:
+  UnitDialog()
+      : system(std::make_unique<testing::RecordingController>(emptyModel),
+               TSystemServices{.MessageBoxes = &boxes}) {
+    model.Property.CurrencyCode = "GBP";
+    model.Property.Date = Day(1, 1, 2007);
+  }
+
+  bool Execute(std::vector<ModalScript::Step> steps, bool openOnInterest = false) {
+    ModalScript script(std::move(steps));
+    QWidget mainWindow;
+    const bool confirmed = TUnitDlgForm::Execute(unit, model.Property.Units.NewUnitCopy(unit),
+                                                 openOnInterest, model.Options, &mainWindow);
+    unscripted = script.unscripted;
+    return confirmed;
+  }
+
+  // The property as a model document writes it.
+  std::string Document() {
+    pugi::xml_document doc;
+    VSilentProgress progress;
+    VModelWriter writer(NewModelDocument(doc), progress, std::to_string(model_versions::kCurrent));
+    writer.WriteProperty(data, model.Property);
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+  }
+
+  testing::LetUnitModel model;
+  VUnit& unit = model.Unit;
+  VData data;
+  VModel emptyModel;
+  testing::ScriptedMessageBoxes boxes;
+  TBrantorSystem system;
+  int unscripted = 0;
+};
+
+QString Text(QDialog& dialog, const char* name) {
+  return dialog.findChild<QLineEdit*>(name)->text();
+}
+
+// Types text into an edit and leaves it.
+void Enter(QDialog& dialog, const char* name, const QString& text) {
+  auto* edit = dialog.findChild<QLineEdit*>(name);
+  edit->setText(text);
+  emit edit->editingFinished();
+}
+
+void AddBreaks(VUnit& unit, int count) {
+  for (int index = 0; index < count; ++index) {
+    auto brk = std::make_unique<VBreak>();
+    brk->Date = Day(1, 1, 2009 + index);
+    brk->Tenant = true;
+    unit.Breaks.Add(std::move(brk));
+  }
+}
+
+TEST_F(UnitDialog, ShowsTheUnitOnEveryPage) {
+  AddBreaks(unit, 2);
+  unit.Breaks.SetActiveBreakIndex(1);
+  auto area = std::make_unique<VArea>();
+  area->Description = "Ground floor";
+  area->Area = 2000;
+  area->Rate = 60;
+  area->CalcERV();
+  unit.Areas.Add(std::move(area));
+  std::vector<QString> shown;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    for (const char* name : {"Name", "CurrentRent", "ERV", "Term", "UnexpiredTerm", "RentReceived",
+                             "StartDate", "ReviewDate"})
+      shown.push_back(Text(dialog, name));
+    shown.push_back(dialog.findChild<QLabel*>("Status")->text());
+    shown.push_back(dialog.findChild<QLabel*>("lblTotalArea")->text());
+    auto* pages = dialog.findChild<QTabWidget*>("Pages");
+    shown.push_back(QString::number(pages->currentIndex()));
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      testing::SaveWindowPicture(dialog, QString("unit_dialog_%1.png").arg(page));
+    }
+    Click(dialog, "Cancel");
+  }}));
+  EXPECT_EQ(shown,
+            (std::vector<QString>{"Unit 1",
+                                  "\xC2\xA3"
+                                  "100,000",
+                                  "\xC2\xA3"
+                                  "120,000",
+                                  "10/0/0", "8/0/0", "English Traditional Qtr Days", "01/01/2005",
+                                  "01/01/2010", "Standard Unit", "2,000.00", "0"}));
+}
+
+TEST_F(UnitDialog, FromTheDCFItOpensOnTheInterestPage) {
+  int page = -1;
+  Execute({[&](QDialog& dialog) {
+            page = dialog.findChild<QTabWidget*>("Pages")->currentIndex();
+            Click(dialog, "Cancel");
+          }},
+          true);
+  EXPECT_EQ(page, TUnitDlgForm::kInterest);
+}
+
+TEST_F(UnitDialog, TheStatusSaysWhenTheUnitIsOverRented) {
+  std::vector<QString> statuses;
+  std::vector<bool> red;
+  Execute({[&](QDialog& dialog) {
+    auto* status = dialog.findChild<QLabel*>("Status");
+    for (const char* erv : {"100,000", "120,000"}) {
+      Enter(dialog, "ERV", erv);
+      Enter(dialog, "CurrentRent", "120,000");
+      statuses.push_back(status->text());
+      red.push_back(status->palette().color(QPalette::WindowText) == Qt::red);
+    }
+    Click(dialog, "Cancel");
+  }});
+  EXPECT_EQ(statuses, (std::vector<QString>{"Unit is over rented", "Standard Unit"}));
+  EXPECT_EQ(red, (std::vector<bool>{true, false}));
+}
+
+TEST_F(UnitDialog, LeavingTheStartDateSuggestsTheNextReview) {
+  model.Property.Date = Day(1, 1, 2012);
+  unit.NextReviewDate = kEmptyDate;
+  QString review;
+  Execute({[&](QDialog& dialog) {
+    Enter(dialog, "StartDate", "25/03/2000");
+    review = Text(dialog, "ReviewDate");
+    Click(dialog, "Cancel");
+  }});
+  EXPECT_EQ(review, "25/03/2015");
+}
+
+TEST_F(UnitDialog, AnInitialVoidMovesTheLeaseAndTakesTheRentAway) {
+  std::vector<QString> voided;
+  std::vector<bool> enabledWhileVoid, enabledAfter;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* months = dialog.findChild<QSpinBox*>("InitialVoidPeriod");
+    months->setValue(6);
+    for (const char* name : {"StartDate", "ExpiryDate", "CurrentRent", "ReviewDate"})
+      voided.push_back(Text(dialog, name));
+    for (const char* name : {"StartDate", "ReviewDate", "CurrentRent"})
+      enabledWhileVoid.push_back(dialog.findChild<QLineEdit*>(name)->isEnabled());
+    months->setValue(0);
+    for (const char* name : {"StartDate", "ReviewDate", "CurrentRent"})
+      enabledAfter.push_back(dialog.findChild<QLineEdit*>(name)->isEnabled());
+    months->setValue(6);
+    Click(dialog, "OK");
+  }}));
+  // Ten years from 1/7/2007, reviewed every five years from the new start.
+  EXPECT_EQ(voided, (std::vector<QString>{"01/07/2007", "30/06/2017",
+                                          "\xC2\xA3"
+                                          "0",
+                                          "01/07/2012"}));
+  EXPECT_EQ(enabledWhileVoid, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(enabledAfter, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(unit.Lease.StartDate, Day(1, 7, 2007));
+  EXPECT_EQ(unit.InitialVoidPeriod, 6);
+  EXPECT_EQ(unit.CurrentRent, Money());
+}
+
+TEST_F(UnitDialog, AForeignCapProfileShowsInBracketsLastAndSelected) {
+  VProperty& other = model.Portfolio.Properties.AddProperty();
+  auto foreign = std::make_unique<VCapProfile>(&other.CapProfiles);
+  foreign->Name = "Secondary";
+  VCapProfile& profile = *foreign;
+  other.CapProfiles.Add(foreign.release());
+  auto own = std::make_unique<VCapProfile>(&model.Property.CapProfiles);
+  own->Name = "Prime";
+  model.Property.CapProfiles.Add(own.release());
+  unit.CapProfileRef.SetObject(profile);
+  QStringList items;
+  QString current;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* combo = dialog.findChild<TProfileCombo*>("CapProfile");
+    for (int item = 0; item < combo->count(); ++item) items << combo->itemText(item);
+    current = combo->currentText();
+    Click(dialog, "OK");
+  }}));
+  EXPECT_EQ(items, (QStringList{"Local", "Prime", "(Secondary)"}));
+  EXPECT_EQ(current, "(Secondary)");
+  EXPECT_EQ(&unit.GetCapProfile(), &profile);
+}
+
+TEST_F(UnitDialog, ClearingTheTenureClearsItsReferenceOnOk) {
+  VTenure& tenure = model.AddLeasehold("Head Lease");
+  unit.TenureRef.SetObject(tenure);
+  QString shown;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    shown = dialog.findChild<QComboBox*>("Tenure")->currentText();
+    Click(dialog, "btnClearSuperiorInterest");
+    Click(dialog, "OK");
+  }}));
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(unit.GetTenure(), nullptr);
+}
+
+TEST_F(UnitDialog, CancelAfterEditingTheProfileRentAndBreaksLeavesTheDocument) {
+  AddBreaks(unit, 1);
+  unit.RentalProfile.Auto = true;
+  unit.CalcRentalProfile(model.Property.Date, model.Options);
+  const std::string before = Document();
+  ASSERT_FALSE(Execute({[](QDialog& dialog) {
+                          Click(dialog, "btnProfile");
+                          Click(dialog, "btnRentReceived");
+                          auto* panel = dialog.findChild<QWidget*>("BreakPanel2");
+                          Click(*panel, "btnLandlord");
+                          Click(*panel, "btnActivate");
+                          Click(*dialog.findChild<QWidget*>("NoBreakPanel"), "btnActivate");
+                          Click(dialog, "Cancel");
+                        },
+                        [](QDialog& profile) {
+                          profile.findChild<QCheckBox*>("chkAuto")->setChecked(false);
+                          Click(profile, "OK");
+                        },
+                        [](QDialog& payments) {
+                          Click(payments, "btnMonthly");
+                          Click(payments, "OK");
+                        }}));
+  EXPECT_EQ(unscripted, 0);
+  EXPECT_EQ(Document(), before);
+}
+
+TEST_F(UnitDialog, OkKeepsBreaksBeyondTheFifthAndFillsTheCategories) {
+  AddBreaks(unit, 7);
+  unit.Breaks.SetActiveBreakIndex(6);
+  ASSERT_TRUE(Execute({[](QDialog& dialog) {
+    Click(*dialog.findChild<QWidget*>("BreakPanel1"), "btnLandlord");
+    Click(dialog, "OK");
+  }}));
+  ASSERT_EQ(unit.Breaks.GetCount(), 7);
+  EXPECT_TRUE(unit.Breaks.GetBreak(0).Landlord);
+  EXPECT_EQ(unit.Breaks.GetBreak(6).Date, Day(1, 1, 2015));
+  EXPECT_EQ(unit.Breaks.GetActiveBreakIndex(), 6);
+  const VCategoryRegistry& registry = *VOptions::Instance().UnitCategories;
+  VCategoryList expected;
+  registry.FillCategoryList(expected);
+  for (int index = 0; index < expected.Count(); ++index)
+    EXPECT_NE(unit.Categories.Find(expected.GetCategory(index).Name), nullptr);
+  for (const VObject* local : {static_cast<const VObject*>(&unit.LocalCapProfile),
+                               static_cast<const VObject*>(&unit.NextLease.LocalCapProfile),
+                               static_cast<const VObject*>(&unit.LocalGrowthProfile),
+                               static_cast<const VObject*>(&unit.LocalIndexationProfile)})
+    EXPECT_EQ(local->Name, "Local");
+}
+
+TEST_F(UnitDialog, AUnitEditedInTheDialogValuesAsTheSameUnitBuiltInCode) {
+  testing::LetUnitModel built;
+  built.Property.CurrencyCode = "GBP";
+  built.Property.Date = Day(1, 1, 2007);
+  VUnit& twin = built.Unit;
+  twin.CurrentRent = Money::FromDouble(90000);
+  twin.ERV.Value = 130000;
+  twin.Lease.StartDate = Day(25, 3, 2004);
+  twin.Lease.ExpiryDate = Day(24, 3, 2019);
+  twin.NextReviewDate = Day(25, 3, 2009);
+  twin.LocalCapProfile.Rate1.Value = 6.5;
+  twin.RentFreePeriod = 3;
+  ASSERT_TRUE(Execute({[](QDialog& dialog) {
+                         Enter(dialog, "CurrentRent", "90,000");
+                         Enter(dialog, "ERV", "130,000");
+                         Enter(dialog, "StartDate", "25/03/2004");
+                         Enter(dialog, "ExpiryDate", "24/03/2019");
+                         Enter(dialog, "ReviewDate", "25/03/2009");
+                         dialog.findChild<QSpinBox*>("RentFreePeriod")->setValue(3);
+                         Click(dialog, "btnEditCapProfile");
+                         Click(dialog, "OK");
+                       },
+                       [](QDialog& cap) {
+                         auto* rate = cap.findChild<QLineEdit*>("Rate1");
+                         rate->setText("6.5");
+                         emit rate->editingFinished();
+                         Click(cap, "OK");
+                       }}));
+  VValuation edited, coded;
+  ASSERT_TRUE(VPropertyValuationBuilder(model.Property)
+                  .Calculate(edited, model.Options, model.Property.Date));
+  ASSERT_TRUE(VPropertyValuationBuilder(built.Property)
+                  .Calculate(coded, built.Options, built.Property.Date));
+  EXPECT_GT(coded.Gross, 0);
+  EXPECT_DOUBLE_EQ(edited.Gross, coded.Gross);
+  EXPECT_EQ(unit.LocalCapProfile.Rate1.Value, 6.5);
+}
+
+}  // namespace
+}  // namespace brantor
