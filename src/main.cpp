@@ -14,6 +14,7 @@
 #include "app/main_form.h"
 #include "app/model_data.h"
 #include "app/property_dialog_editor.h"
+#include "app/unit_dialog_editor.h"
 #include "app/qt_model_dialogs.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
@@ -53,8 +54,11 @@ int main(int argc, char* argv[]) {
   ReportShowCommand reportPreview(prompts, prompts);
   TReportFormsDriver reportDriver(VData::Instance().Model.Options, InstalledReportSources,
                                   reportPreview);
+  TUnitDialogEditor unitEditor(modelData->Data.Model.Options);
+  auto controller = std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor);
+  controller->SetUnitEditor(&unitEditor);
   auto system = std::make_unique<TBrantorSystem>(
-      std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor),
+      std::move(controller),
       TSystemServices{.MessageBoxes = &prompts,
                       .FileDialogs = &prompts,
                       .FolderDialog = &prompts,

@@ -8,7 +8,10 @@
 
 #include "app/model_data.h"
 #include "app/property_editor.h"
+#include "app/unit_editor.h"
 #include "core/model/container/data.h"
+#include "core/model/investment/property.h"
+#include "core/model/units/unit.h"
 #include "core/runtime/error.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
@@ -127,6 +130,25 @@ void TBrantorController::EditProperty(int page) {
   // The details, categories, purchase and sale and notes are saved with the model.
   SetModified();
   GetPortfolio().Refresh();
+}
+
+bool TBrantorController::EditUnit(VUnit& unit, bool openOnInterest) {
+  if (unitEditor_ == nullptr || !unitEditor_->Execute(unit, openOnInterest)) return false;
+  SetModified();
+  RefreshViews();
+  return true;
+}
+
+VUnit* TBrantorController::AddUnit(VProperty& property) {
+  if (unitEditor_ == nullptr) return nullptr;
+  std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+  unit->SetDefaultTenure();
+  if (!unitEditor_->Execute(*unit, false)) return nullptr;
+  VUnit* added = unit.get();
+  property.Units.Add(unit.release());
+  SetModified();
+  RefreshViews();
+  return added;
 }
 
 void TBrantorController::SetModified() {

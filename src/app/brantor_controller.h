@@ -11,6 +11,7 @@ class TPortfolioViewForm;
 class TViewForm;
 class VMessageBoxes;
 class VPropertyEditor;
+class VUnitEditor;
 
 // The one object that knows the main window's views: it creates them, reloads them after the
 // model was replaced, keeps the title, adds and deletes properties and marks the model as
@@ -40,6 +41,10 @@ class TBrantorController : public TBrantorCustomController {
   void EditProperty(int page) override;
   bool CanEditProperties() const override { return propertyEditor_ != nullptr; }
   void SetModified() override;
+  // Where units are edited (not owned; null: EditUnit and AddUnit do nothing).
+  void SetUnitEditor(VUnitEditor* unitEditor) { unitEditor_ = unitEditor; }
+  bool EditUnit(VUnit& unit, bool openOnInterest) override;
+  VUnit* AddUnit(VProperty& property) override;
 
   TPortfolioViewForm* PortfolioView() const { return portfolioView_; }
 
@@ -51,6 +56,7 @@ class TBrantorController : public TBrantorCustomController {
   VMessageBoxes& messageBoxes_;
   TControllerHost* host_ = nullptr;
   VPropertyEditor* propertyEditor_;
+  VUnitEditor* unitEditor_ = nullptr;
   std::vector<TViewForm*> views_;  // owned by their panels
   TPortfolioViewForm* portfolioView_ = nullptr;
   TViewForm* currentView_ = nullptr;

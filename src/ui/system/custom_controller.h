@@ -7,6 +7,7 @@ class VCustomPortfolio;
 class VModel;
 class VPortfolio;
 class VProperty;
+class VUnit;
 
 // What the main window, views and dialogs may ask of the controller: the model's current
 // portfolio and property, the views' life, and the operations on properties they offer.
@@ -48,6 +49,14 @@ class TBrantorCustomController {
   virtual bool CanEditProperties() const = 0;
   // The model now has changes to save.
   virtual void SetModified() = 0;
+
+  // The unit dialog on unit, a unit of a property, first on its Interest page when
+  // openOnInterest; a confirmed edit marks the model changed. False on Cancel, and always while
+  // the program has no unit dialog.
+  virtual bool EditUnit(VUnit& /*unit*/, bool /*openOnInterest*/) { return false; }
+  // The unit dialog on a new unit of property, added to its units only on OK: the unit added,
+  // else nullptr.
+  virtual VUnit* AddUnit(VProperty& /*property*/) { return nullptr; }
 
  private:
   VModel& model_;
