@@ -1,6 +1,11 @@
 #include "core/runtime/guid.h"
 
+#include <sys/random.h>
 #include <uuid/uuid.h>
+
+#include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace brantor {
 
@@ -27,11 +32,45 @@ bool ReadHex(std::string_view text, std::size_t pos, int digits, std::uint64_t& 
 // Where each byte of D4 starts in the registry form.
 constexpr std::size_t kD4Positions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
 
+// The system's random bytes for new identities, fetched many at a time: reading a large model or
+// building a fund's cash flow makes hundreds of thousands of objects, and a system call for each
+// was a quarter of a model's reading. Kept per thread, so no locking. The program starts other
+// programs only by replacing a forked child at once, so no child draws from a copied buffer.
+class TIdentityRandom {
+ public:
+  // False when the system gives no random bytes.
+  bool Next(uuid_t bytes) {
+    if (used_ == filled_) Refill();
+    if (used_ == filled_) return false;
+    std::memcpy(bytes, buffer_.data() + used_, sizeof(uuid_t));
+    used_ += sizeof(uuid_t);
+    return true;
+  }
+
+ private:
+  void Refill() {
+    const ssize_t got = getrandom(buffer_.data(), buffer_.size(), 0);
+    used_ = 0;
+    filled_ = got > 0 ? static_cast<std::size_t>(got) / sizeof(uuid_t) * sizeof(uuid_t) : 0;
+  }
+
+  std::array<unsigned char, 256 * sizeof(uuid_t)> buffer_{};
+  std::size_t used_ = 0;
+  std::size_t filled_ = 0;
+};
+
 }  // namespace
 
 TGUID NewGUID() {
+  thread_local TIdentityRandom random;
   uuid_t bytes;
-  uuid_generate_random(bytes);
+  if (random.Next(bytes)) {
+    // A random identity (version 4) of the standard variant, as the system library makes one.
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+  } else {
+    uuid_generate_random(bytes);
+  }
   TGUID g;
   g.D1 = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
          (std::uint32_t{bytes[2]} << 8) | bytes[3];
