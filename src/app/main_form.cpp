@@ -19,10 +19,16 @@
 #include "app/main_actions.h"
 #include "app/model_data.h"
 #include "core/model/container/data.h"
+#include "core/runtime/process_memory.h"
 #include "core/runtime/text_compare.h"
 #include "dialogs/about_form.h"
+#include "dialogs/formulas/tables_dialog.h"
+#include "dialogs/memory/mem_usage_dialog.h"
+#include "dialogs/options/model_options_dialog.h"
 #include "dialogs/settings/system/system_options_dialog.h"
+#include "files/pisces/pisces_folder_export.h"
 #include "ui/grid/grid_values.h"
+#include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
@@ -117,12 +123,23 @@ void TMainForm::BindCommands() {
   actions.Bind(FileSaveTemplate, [this] { modelData_.SaveAsTemplate(); });
   actions.Bind(FileSetPassword, [this] { modelData_.SetPassword(); });
   actions.Bind(FileClearFileHistory, [this] { ClearFileHistory(); });
+  actions.Bind(FilePISCESTesting, [this] { RunPISCESTesting(); });
   // Closed once the command is over: while it runs, the window refuses to close.
   actions.Bind(FileExit,
                [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
   actions.Bind(PortfolioEditVirtualPortfolio, [this] { EditVirtualPortfolio(); });
   actions.Bind(PortfolioDeleteVirtualPortfolio, [this] { DeleteVirtualPortfolio(); });
   actions.Bind(ToolsOptions, [this] { TSystemOptionsDlgForm::Execute(this); });
+  actions.Bind(ModelOptions, [this] {
+    if (TModelOptionsDlgForm::Execute(modelData_.Data.Model.Options, this))
+      modelData_.Modified = true;
+  });
+  actions.Bind(ToolsTables, [this] { TTablesDlgForm::Execute(this); });
+  actions.Bind(HelpMemoryUsage, [this] {
+    TMemUsageDlgForm::Execute(modelData_.Data.Model, TLinuxProcessMemory(), this);
+  });
+  actions.Bind(TestCreateTestData, [this] { modelData_.CreateTestData(); });
+  actions.Bind(TestUpdateTestData, [this] { modelData_.UpdateTestData(); });
   actions.Bind(HelpAbout, [this] { TAboutForm::ShowAbout(settings_.Version, this); });
   if (!Controller().CanEditProperties()) return;
   actions.Bind(PortfolioAddProperty, [] { Controller().AddProperty(); });
@@ -130,6 +147,14 @@ void TMainForm::BindCommands() {
       {PropertyDetails, 0}, {PropertyCategories, 1}, {PropertyPurchaseSale, 2}, {PropertyNotes, 3}};
   for (const auto& [id, page] : pages)
     actions.Bind(id, [page] { Controller().EditProperty(page); });
+}
+
+// Every model file of the folder the user settings name, written beside it as a PISCES file.
+void TMainForm::RunPISCESTesting() {
+  TBusyCursor busy;
+  VPISCESTest test;
+  test.LoadSettings(settings_.UserIniFileName);
+  test.Run();
 }
 
 void TMainForm::BuildLayout() {

@@ -70,6 +70,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void SaveFile();
   void SaveFileAs();
   void ClearFileHistory();
+  void RunPISCESTesting();
   void VirtualPortfolioPropertiesChange();
   void CreateVirtualPortfolio();
   void EditVirtualPortfolio();

@@ -180,6 +180,23 @@ bool TModelData::CloseModel() {
   return true;
 }
 
+bool TModelData::CreateTestData() {
+  if (!CheckSaveChanges()) return false;
+  ModelFile.Close();
+  if (!services_.ModelDialogs.CreateTestData(Data)) return false;
+  // The generated portfolio is in no file yet: leaving it asks to save.
+  Modified = true;
+  ModelChanged();
+  return true;
+}
+
+bool TModelData::UpdateTestData() {
+  if (!services_.ModelDialogs.UpdateTestData(Data.Model)) return false;
+  Modified = true;
+  ModelChanged();
+  return true;
+}
+
 void TModelData::Merge() {
   const std::optional<std::string> fileName =
       services_.FileDialogs.OpenFileName("Merge", folders_.Models, OpenFilters());

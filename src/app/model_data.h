@@ -61,6 +61,10 @@ class TModelData : private VPasswordPrompt {
   bool Save();
   bool SaveAs();
   bool SaveAsTemplate();
+  // A generated test portfolio in place of the model, which is left with no file.
+  bool CreateTestData();
+  // Raises the rents of the model's units.
+  bool UpdateTestData();
   // True when the model may be replaced: nothing unsaved, or the user saved or let it go.
   bool CheckSaveChanges();
   // data as a model document into fileName, zipped for ".brm".

@@ -8,6 +8,9 @@
 
 namespace brantor {
 
+class VData;
+class VModel;
+
 // What the user chose in a PISCES import or export dialog.
 struct TPISCESFileChoice {
   std::string FileName;
@@ -29,6 +32,10 @@ class VModelDialogs {
                                   const std::vector<std::string>& lines) = 0;
   // Sets or changes the password the open model is saved with: true on OK.
   virtual bool SetPassword(std::string& password) = 0;
+  // Replaces data's model by a generated test portfolio: true on OK.
+  virtual bool CreateTestData(VData& data) = 0;
+  // Raises every unit's rent in model by the percentage chosen: true on OK.
+  virtual bool UpdateTestData(VModel& model) = 0;
 };
 
 }  // namespace brantor

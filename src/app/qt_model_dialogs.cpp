@@ -4,6 +4,8 @@
 #include "dialogs/import_pisces_dialog.h"
 #include "dialogs/pisces_messages_dialog.h"
 #include "dialogs/set_password_dialog.h"
+#include "dialogs/test_data/test_data_create_dialog.h"
+#include "dialogs/test_data/test_data_update_dialog.h"
 
 namespace brantor {
 
@@ -29,6 +31,14 @@ void TQtModelDialogs::ShowPISCESMessages(const std::string& caption, const std::
 
 bool TQtModelDialogs::SetPassword(std::string& password) {
   return TSetPasswordDlgForm::Execute(password, parent_);
+}
+
+bool TQtModelDialogs::CreateTestData(VData& data) {
+  return TTestDataCreateDlgForm::Execute(data, parent_);
+}
+
+bool TQtModelDialogs::UpdateTestData(VModel& model) {
+  return TTestDataUpdateDlgForm::Execute(model, parent_);
 }
 
 }  // namespace brantor

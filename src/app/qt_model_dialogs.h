@@ -18,6 +18,8 @@ class TQtModelDialogs : public VModelDialogs {
   void ShowPISCESMessages(const std::string& caption, const std::string& message,
                           const std::vector<std::string>& lines) override;
   bool SetPassword(std::string& password) override;
+  bool CreateTestData(VData& data) override;
+  bool UpdateTestData(VModel& model) override;
 
  private:
   QWidget* parent_;

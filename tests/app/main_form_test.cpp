@@ -595,5 +595,61 @@ TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
   EXPECT_EQ(shell.unscripted, 0);
 }
 
+// Options, Tables and Memory Usage open their dialogs; Options marks the model changed only on
+// OK; the Test menu's entries reach the model data module's test data.
+TEST_F(MainWindow, ModelToolsAndTestDataEntriesOpenTheirDialogs) {
+  auto form = MakeForm();
+  modelData.NewModel();
+  {
+    testing::ModalScript script({testing::Press("Cancel")});
+    Trigger(*form, "ModelOptions");
+    EXPECT_EQ(script.captions, std::vector<QString>{"Options"});
+    EXPECT_FALSE(modelData.Modified);
+  }
+  {
+    testing::ModalScript script({[](QDialog& dialog) {
+      dialog.findChild<QComboBox*>("Column1")->setCurrentIndex(1);
+      testing::Click(dialog, "OK");
+    }});
+    Trigger(*form, "ModelOptions");
+    EXPECT_TRUE(modelData.Modified);
+    EXPECT_EQ(data.Model.Options.Column1, TUnitField::Ref);
+  }
+  {
+    testing::ModalScript script({[](QDialog& dialog) { dialog.reject(); }, testing::Press("OK")});
+    Trigger(*form, "ToolsTables");
+    Trigger(*form, "HelpMemoryUsage");
+    EXPECT_EQ(script.captions, (std::vector<QString>{"Formula Tables", "Memory Usage"}));
+    EXPECT_EQ(script.unscripted, 0);
+  }
+  shell.saveAnswers = {TSaveAnswer::No};
+  shell.testDataAnswers = {true, true};
+  Trigger(*form, "TestCreateTestData");
+  Trigger(*form, "TestUpdateTestData");
+  EXPECT_EQ(data.Model.Portfolio.Properties.GetItem(0)->Name, "Generated");
+  EXPECT_EQ(shell.dialogs, (std::vector<std::string>{"Create Test Data", "Update Test Data"}));
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
+// The hidden PISCES Testing entry writes a PISCES file beside every model of the folder the
+// user settings name.
+TEST_F(MainWindow, PISCESTestingConvertsTheModelsOfTheFolderInTheSettings) {
+  const std::string testing = folder.PathOf("Testing");
+  std::filesystem::create_directories(testing);
+  SaveModel(testing + "/Shop.brx");
+  IniFile ini(folder.PathOf("User.ini"));
+  ini.WriteString("Paths", "PISCESTesting", testing);
+  ini.UpdateFile();
+  auto form = MakeForm();
+  Trigger(*form, "FilePISCESTesting");
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(testing))
+    written.push_back(entry.path().filename().string());
+  std::erase(written, "Shop.brx");
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_TRUE(written[0].starts_with("Shop.")) << written[0];
+  EXPECT_TRUE(shell.errors.empty());
+}
+
 }  // namespace
 }  // namespace brantor

@@ -509,3 +509,42 @@ TEST_F(ModelDataTest, SetPasswordProtectsTheNextSave) {
 
 }  // namespace
 }  // namespace brantor
+
+namespace brantor {
+namespace {
+
+TEST_F(ModelDataTest, TestDataReplacesTheModelAfterTheSaveQuestionAndLeavesNoFile) {
+  const std::string first = SavedModel("first.brx", "First");
+  ASSERT_TRUE(modelData.OpenFile(first));
+  modelData.Modified = true;
+  shell.saveAnswers = {TSaveAnswer::Cancel, TSaveAnswer::No};
+  shell.testDataAnswers = {true};
+  EXPECT_FALSE(modelData.CreateTestData());
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), first);
+  const int reloadsBefore = reloads;
+  ASSERT_TRUE(modelData.CreateTestData());
+  EXPECT_EQ(Names(), std::vector<std::string>{"Generated"});
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), "");
+  EXPECT_TRUE(modelData.Modified);
+  EXPECT_EQ(reloads, reloadsBefore + 1);
+  EXPECT_EQ(shell.dialogs.back(), "Create Test Data");
+}
+
+TEST_F(ModelDataTest, CancelledTestDataLeavesTheModelAndReloadsNothing) {
+  modelData.NewModel();
+  const int reloadsBefore = reloads;
+  shell.testDataAnswers = {false, false};
+  EXPECT_FALSE(modelData.CreateTestData());
+  EXPECT_FALSE(modelData.UpdateTestData());
+  EXPECT_EQ(Names(), std::vector<std::string>{"Normal Property"});
+  EXPECT_FALSE(modelData.Modified);
+  EXPECT_EQ(reloads, reloadsBefore);
+  shell.testDataAnswers = {true};
+  EXPECT_TRUE(modelData.UpdateTestData());
+  EXPECT_TRUE(modelData.Modified);
+  EXPECT_EQ(reloads, reloadsBefore + 1);
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
+}  // namespace
+}  // namespace brantor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model_dialogs.h"
+#include "core/model/container/data.h"
 #include "files/container/prompts.h"
 #include "support/scripted_message_boxes.h"
 #include "ui/prompts/file_dialogs.h"
@@ -47,6 +48,15 @@ class ScriptedShell : public ScriptedMessageBoxes, public VFileDialogs, public V
     return true;
   }
 
+  bool CreateTestData(VData& data) override { return TestData("Create Test Data", data); }
+  bool UpdateTestData(VModel&) override {
+    dialogs.push_back("Update Test Data");
+    return testDataAnswers.empty() ? (++unscripted, false) : Pop(testDataAnswers);
+  }
+
+  // OK or Cancel in the test-data dialogs; OK on Create Test Data leaves one property,
+  // "Generated".
+  std::deque<bool> testDataAnswers;
   // Files and passwords chosen in the PISCES dialogs; nothing for a cancelled dialog.
   std::deque<std::optional<TPISCESFileChoice>> piscesChoices;
   std::deque<std::string> passwords;     // typed into Set Password
@@ -57,6 +67,21 @@ class ScriptedShell : public ScriptedMessageBoxes, public VFileDialogs, public V
   std::vector<std::string> dialogs;  // titles of the file dialogs shown
 
  private:
+  static bool Pop(std::deque<bool>& answers) {
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  bool TestData(const std::string& title, VData& data) {
+    dialogs.push_back(title);
+    if (testDataAnswers.empty()) return ++unscripted, false;
+    if (!Pop(testDataAnswers)) return false;
+    data.Clear();
+    VProperty* property = data.Model.Portfolio.Properties.NewProperty().release();
+    data.Model.Portfolio.Properties.Add(property);
+    property->Name = "Generated";
+    return true;
+  }
   std::optional<TPISCESFileChoice> NextChoice(const std::string& title) {
     dialogs.push_back(title);
     if (piscesChoices.empty()) return ++unscripted, std::nullopt;
