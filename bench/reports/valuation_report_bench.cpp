@@ -2,8 +2,6 @@
 // the detailed working of every unit of every property. Time and memory a page should stay flat
 // as the fund grows.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <string>
 
 #include "../files/temporary_folder.h"
@@ -11,33 +9,11 @@
 #include "core/runtime/progress.h"
 #include "engine/valuation/portfolio_valuation_builder.h"
 #include "engine/valuation/valuation.h"
-#include "reports/output/report_pdf_command.h"
+#include "measured_pdf.h"
 #include "reports/valuation/valuation_form.h"
 
 namespace brantor {
 namespace {
-
-std::size_t HeapInUse() {
-  return mallinfo2().uordblks;
-}
-
-// Notes the heap the prepared pages took and the page count, then writes the PDF.
-class MeasuredPdf : public ReportCommand {
- public:
-  explicit MeasuredPdf(std::string fileName) : pdf_(std::move(fileName)) {}
-  void Execute(Report& report) override {
-    pages = report.Prepared().pages.size();
-    preparedBytes = HeapInUse() - heapBefore;
-    pdf_.Execute(report);
-  }
-
-  std::size_t heapBefore = 0;
-  std::size_t pages = 0;
-  std::size_t preparedBytes = 0;
-
- private:
-  ReportPdfCommand pdf_;
-};
 
 void BM_CompositeValuationPdf(benchmark::State& state) {
   VModel model;
@@ -50,10 +26,10 @@ void BM_CompositeValuationPdf(benchmark::State& state) {
     return;
   }
   const file_bench::TemporaryFolder folder;
-  MeasuredPdf pdf(folder.File("composite.pdf"));
-  MeasuredPdf preview(folder.File("unused.pdf"));
+  report_bench::MeasuredPdf pdf(folder.File("composite.pdf"));
+  report_bench::MeasuredPdf preview(folder.File("unused.pdf"));
   for (auto _ : state) {
-    pdf.heapBefore = HeapInUse();
+    pdf.heapBefore = report_bench::HeapInUse();
     TValuationForm form({BRANTOR_REPORTS_DIR, "", 0xFFFFFF, 0xC0DCC0}, preview);
     form.ShowPortfolioCompositeValuation(fund, valuation, pdf, fund.Date);
   }
