@@ -1,0 +1,412 @@
+#include "dialogs/dcf/dialog/dcf_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/property.h"
+#include "core/model/transactions/transaction.h"
+#include "core/options/currency_format.h"
+#include "core/options/options.h"
+#include "core/runtime/progress.h"
+#include "core/runtime/text_compare.h"
+#include "dialogs/dcf/dialog/dcf_captions.h"
+#include "dialogs/dcf/dialog/dcf_controller.h"
+#include "dialogs/dcf/dialog/dcf_drill_down.h"
+#include "dialogs/dcf/dialog/main_window_size.h"
+#include "dialogs/dcf/grid/dcf_grid_model.h"
+#include "dialogs/dcf/grid/dcf_grid_view.h"
+#include "engine/dcf/builders/portfolio_dcf_builder.h"
+#include "engine/dcf/builders/property_dcf_builder.h"
+#include "engine/dcf/dcf.h"
+#include "engine/dcf/dcf_goal_seek.h"
+#include "sheets/reports/dcf_worksheet.h"
+#include "sheets/reports/worksheet_report.h"
+#include "ui/editors/date_edit.h"
+#include "ui/editors/interval_combo.h"
+#include "ui/editors/money_edit.h"
+#include "ui/editors/percent_edit.h"
+#include "ui/guards/busy_cursor.h"
+#include "ui/guards/slot_guard.h"
+#include "ui/progress/progress_factory.h"
+#include "ui/prompts/document_opener.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/system/brantor_system.h"
+
+namespace brantor {
+
+namespace {
+
+constexpr int kMaxLevelOfDetail = 6;
+constexpr const char* kUnableToCalculate = "Unable to calculate.";
+
+template <typename Edit>
+Edit* NewEdit(const char* name, QWidget* parent, bool readOnly) {
+  auto* edit = new Edit(parent);
+  edit->setObjectName(name);
+  edit->setReadOnly(readOnly);
+  edit->setAlignment(Qt::AlignRight);
+  edit->setMinimumWidth(110);
+  return edit;
+}
+
+QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+// Shows the DCF that builder fills, once it has built; the form, builder and controller go with
+// the call.
+bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
+                  const std::string& currencyCode, const std::string& caption, VProgress& progress,
+                  QWidget* parent) {
+  if (!dcf.Build(builder, progress)) return false;
+  TDCFDlgForm form(parent);
+  form.setWindowTitle(QString::fromStdString(caption));
+  form.Bind(dcf, builder, controller, currencyCode);
+  if (form.exec() != QDialog::Accepted) return false;
+  form.StoreInputs();
+  return true;
+}
+
+}  // namespace
+
+TDCFDlgForm::TDCFDlgForm(QWidget* parent)
+    : QDialog(parent),
+      fileRecalc_(new QAction("Recalc (F9)", this)),
+      pnlTop_(new QLabel(this)),
+      btnGlobalAssumptions_(new QPushButton("Assumptions...", this)),
+      btnExcel_(new QPushButton("Excel", this)),
+      btnRecalc_(new QToolButton(this)),
+      lod_(new QSlider(Qt::Horizontal, this)),
+      btnProjections_(NewCheckBox("btnProjections", "Projections", this)),
+      pages_(new QTabWidget(this)),
+      startDate_(NewEdit<TDateEdit>("StartDate", this, false)),
+      exitDate_(NewEdit<TDateEdit>("ExitDate", this, false)),
+      interval_(new TIntervalCombo(this)),
+      discountRate_(NewEdit<TPercentEdit>("DiscountRate", this, false)),
+      financeRate_(NewEdit<TPercentEdit>("FinanceRate", this, false)),
+      reinvestRate_(NewEdit<TPercentEdit>("ReinvestRate", this, false)),
+      cif_(NewEdit<TMoneyEdit>("CIF", this, true)),
+      cof_(NewEdit<TMoneyEdit>("COF", this, true)),
+      npv_(NewEdit<TMoneyEdit>("NPV", this, true)),
+      irr_(NewEdit<TPercentEdit>("IRR", this, true)),
+      mirr_(NewEdit<TPercentEdit>("MIRR", this, true)),
+      calcRentalValue_(NewCheckBox("btnCalcRentalValue", "Rental Value", this)),
+      calcRentalRate_(NewCheckBox("btnCalcRentalRate", "Rental Rate", this)),
+      calcZoneARate_(NewCheckBox("btnCalcZoneARate", "Zone A Rate", this)),
+      gsIRR_(NewEdit<TPercentEdit>("GSIRR", this, false)),
+      gsPurchasePrice_(NewEdit<TMoneyEdit>("GSPurchasePrice", this, false)),
+      grid_(new TDCFGridView(this)) {
+  setObjectName("DCFDlgForm");
+  setWindowTitle("Discounted Cashflow");
+  setSizeGripEnabled(true);
+  resize(1000, 640);
+  SizeToMainWindow(*this, parent);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildTopPanel());
+  pages_->setObjectName("cxPageControl1");
+  pages_->addTab(BuildCashflowPage(), "Cashflow");
+  pages_->addTab(BuildGoalSeekPage(), "Goal Seek");
+  pages_->widget(0)->setObjectName("cxTabSheet1");
+  pages_->widget(1)->setObjectName("cxTabSheet2");
+  layout->addWidget(pages_, 1);
+  ConnectControls();
+}
+
+TDCFDlgForm::~TDCFDlgForm() = default;
+
+QWidget* TDCFDlgForm::BuildTopPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("TopPanel");
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  pnlTop_->setObjectName("pnlTop");
+  pnlTop_->setTextFormat(Qt::RichText);
+  pnlTop_->setText("<a href=\"Close\">Close</a>");
+  row->addWidget(pnlTop_);
+  row->addSpacing(16);
+  btnGlobalAssumptions_->setObjectName("btnGlobalAssumptions");
+  btnExcel_->setObjectName("btnExcel");
+  fileRecalc_->setObjectName("FileRecalc");
+  fileRecalc_->setShortcut(Qt::Key_F9);
+  fileRecalc_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(fileRecalc_);
+  btnRecalc_->setObjectName("btnRecalc");
+  btnRecalc_->setDefaultAction(fileRecalc_);
+  row->addWidget(btnGlobalAssumptions_);
+  row->addWidget(btnExcel_);
+  row->addWidget(btnRecalc_);
+  row->addSpacing(16);
+  row->addWidget(new QLabel("Detail:", panel));
+  lod_->setObjectName("LoD");
+  lod_->setRange(0, kMaxLevelOfDetail);
+  lod_->setPageStep(1);
+  lod_->setTickPosition(QSlider::TicksBelow);
+  lod_->setFixedWidth(140);
+  row->addWidget(lod_);
+  row->addWidget(btnProjections_);
+  row->addStretch(1);
+  return panel;
+}
+
+QWidget* TDCFDlgForm::BuildCashflowPage() {
+  auto* page = new QWidget(this);
+  auto* inputs = new QGroupBox("Inputs", page);
+  auto* inputForm = new QFormLayout;
+  interval_->setObjectName("Interval");
+  inputForm->addRow("Start Date:", startDate_);
+  inputForm->addRow("Exit Date:", exitDate_);
+  inputForm->addRow("Interval:", interval_);
+  auto* rates = new QFormLayout;
+  rates->addRow("Discount Rate:", discountRate_);
+  rates->addRow("Finance Rate:", financeRate_);
+  rates->addRow("Reinvest Rate:", reinvestRate_);
+  auto* inputColumns = new QHBoxLayout(inputs);
+  inputColumns->addLayout(inputForm);
+  inputColumns->addLayout(rates);
+  auto* analysis = new QGroupBox("Analysis", page);
+  auto* flows = new QFormLayout;
+  flows->addRow("CIF:", cif_);
+  flows->addRow("COF:", cof_);
+  auto* returns = new QFormLayout;
+  returns->addRow("NPV:", npv_);
+  returns->addRow("IRR:", irr_);
+  returns->addRow("MIRR:", mirr_);
+  auto* analysisColumns = new QHBoxLayout(analysis);
+  analysisColumns->addLayout(flows);
+  analysisColumns->addLayout(returns);
+  auto* options = new QGroupBox("Options", page);
+  auto* optionList = new QVBoxLayout(options);
+  for (QCheckBox* box : {calcRentalValue_, calcRentalRate_, calcZoneARate_})
+    optionList->addWidget(box);
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(inputs);
+  groups->addWidget(analysis);
+  groups->addWidget(options);
+  groups->addStretch(1);
+  grid_->setObjectName("Grid");
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(groups);
+  layout->addWidget(grid_, 1);
+  return page;
+}
+
+QWidget* TDCFDlgForm::BuildGoalSeekPage() {
+  auto* page = new QWidget(this);
+  auto* form = new QFormLayout;
+  form->addRow("IRR:", gsIRR_);
+  form->addRow("Purchase Price:", gsPurchasePrice_);
+  auto* buttons = new QHBoxLayout;
+  for (const auto& [name, caption] :
+       {std::pair{"btnUpdate", "Update"}, std::pair{"btnFindPurchasePrice", "Find Purchase Price"},
+        std::pair{"btnFindIRR", "Find IRR"}}) {
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(name);
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  layout->addStretch(1);
+  return page;
+}
+
+void TDCFDlgForm::ConnectControls() {
+  ConnectGuarded(pnlTop_, &QLabel::linkActivated, this, [this](const QString& link) {
+    if (SameText(link.toStdString(), "Close")) accept();
+  });
+  ConnectGuarded(fileRecalc_, &QAction::triggered, this, [this] {
+    StoreInputs();
+    Recalculate();
+  });
+  ConnectGuarded(interval_, &QComboBox::currentIndexChanged, this, [this] {
+    if (loading_) return;
+    StoreInputs();
+    Recalculate();
+  });
+  for (QCheckBox* box : {btnProjections_, calcRentalValue_, calcRentalRate_, calcZoneARate_}) {
+    connect(box, &QCheckBox::clicked, this, [this] {
+      if (!loading_) fileRecalc_->trigger();
+    });
+  }
+  ConnectGuarded(lod_, &QSlider::valueChanged, this, [this](int level) {
+    if (!loading_) ChangeLevelOfDetail(level);
+  });
+  ConnectGuarded(btnGlobalAssumptions_, &QPushButton::clicked, this, [this] {
+    if (controller_->EditAssumptions()) Recalculate();
+  });
+  ConnectGuarded(
+      grid_, &TDCFGridView::CellMenuRequested, this,
+      [this](const QModelIndex& index, const QPoint& where) {
+        if (drillDown_ == nullptr) return;
+        const std::unique_ptr<QMenu> menu(drillDown_->NewMenu(index.row() + 1, index.column()));
+        if (menu) menu->exec(where);
+      });
+  ConnectGuarded(btnExcel_, &QPushButton::clicked, this, [this] { ExportToWorksheet(); });
+  ConnectGuarded(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (page == 1) LoadGoalSeek();
+  });
+  const std::pair<const char*, void (TDCFDlgForm::*)()> goalSeek[] = {
+      {"btnUpdate", &TDCFDlgForm::UpdatePurchasePrice},
+      {"btnFindPurchasePrice", &TDCFDlgForm::FindPurchasePrice},
+      {"btnFindIRR", &TDCFDlgForm::FindIRR}};
+  for (const auto& [name, slot] : goalSeek) {
+    ConnectGuarded(findChild<QPushButton*>(name), &QPushButton::clicked, this,
+                   [this, slot] { (this->*slot)(); });
+  }
+}
+
+bool TDCFDlgForm::ExecuteProperty(VProperty& property, const VModelOptions& options,
+                                  VProgress& progress, QWidget* parent) {
+  VDCF& dcf = GetDCF(property);
+  VPropertyDCFBuilder builder(property, options, dcf);
+  TPropertyDCFController controller(property, nullptr);
+  return ExecuteBuilt(dcf, builder, controller, property.CurrencyCode, PropertyDCFCaption(),
+                      progress, parent);
+}
+
+bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
+                                   VProgress& progress, QWidget* parent) {
+  VDCF& dcf = GetDCF(portfolio);
+  VPortfolioDCFBuilder builder(portfolio, options, dcf);
+  TPortfolioDCFController controller;
+  return ExecuteBuilt(dcf, builder, controller, portfolio.CurrencyCode,
+                      PortfolioDCFCaption(portfolio), progress, parent);
+}
+
+void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
+                       const std::string& currencyCode) {
+  loading_ = true;
+  dcf_ = &dcf;
+  builder_ = &builder;
+  controller_ = &controller;
+  goalSeek_ = std::make_unique<VDCFGoalSeek>(dcf, builder);
+  currencyCode_ = currencyCode;
+  drillDown_ =
+      std::make_unique<TDCFDrillDown>(dcf, currencyCode_, GetBrantorSystem().MessageBoxes(), this);
+  btnGlobalAssumptions_->setVisible(controller.CanEditAssumptions());
+  for (TMoneyEdit* amount : {cif_, cof_, npv_, gsPurchasePrice_}) amount->SetCurrency(currencyCode);
+  LoadInputs();
+  delete gridModel_;
+  gridModel_ = new TDCFGridModel(dcf, this);
+  grid_->setModel(gridModel_);
+  ShowResults();
+  loading_ = false;
+}
+
+void TDCFDlgForm::LoadInputs() {
+  const VDCFSettings& settings = dcf_->Settings;
+  if (settings.StartDate > 0) startDate_->SetValue(settings.StartDate);
+  if (settings.ExitDate > 0) exitDate_->SetValue(settings.ExitDate);
+  interval_->SetValue(settings.Interval);
+  lod_->setValue(settings.LevelOfDetail);
+  discountRate_->SetValue(settings.DiscountRate);
+  financeRate_->SetValue(settings.FinanceRate);
+  reinvestRate_->SetValue(settings.ReinvestRate);
+  calcRentalValue_->setChecked(settings.CalcRentalValue);
+  calcRentalRate_->setChecked(settings.CalcRentalRate);
+  calcZoneARate_->setChecked(settings.CalcZoneARate);
+}
+
+void TDCFDlgForm::StoreInputs() {
+  VDCFSettings& settings = dcf_->Settings;
+  settings.StartDate = startDate_->Value();
+  settings.ExitDate = exitDate_->Value();
+  if (interval_->currentIndex() >= 0) settings.Interval = interval_->Value();
+  settings.LevelOfDetail = lod_->value();
+  settings.DiscountRate = discountRate_->Value();
+  settings.FinanceRate = financeRate_->Value();
+  settings.ReinvestRate = reinvestRate_->Value();
+  settings.CalcRentalValue = calcRentalValue_->isChecked();
+  settings.CalcRentalRate = calcRentalRate_->isChecked();
+  settings.CalcZoneARate = calcZoneARate_->isChecked();
+}
+
+template <typename Work>
+auto TDCFDlgForm::WithProgress(Work work) {
+  const std::unique_ptr<VProgress> progress = GetBrantorSystem().ProgressFactory().CreateProgress();
+  TBusyCursor busy;
+  return work(*progress);
+}
+
+void TDCFDlgForm::Recalculate() {
+  WithProgress([this](VProgress& progress) {
+    return btnProjections_->isChecked() ? dcf_->Project(*builder_, progress)
+                                        : dcf_->Build(*builder_, progress);
+  });
+  gridModel_->Refresh();
+  ShowResults();
+}
+
+void TDCFDlgForm::ShowResults() {
+  const VDCFSettings& settings = dcf_->Settings;
+  npv_->SetValue(Money::FromDouble(settings.NPV));
+  irr_->SetValue(settings.IRR);
+  mirr_->SetValue(settings.MIRR);
+  cif_->SetValue(Money::FromDouble(settings.CompoundedInflows));
+  cof_->SetValue(Money::FromDouble(settings.DiscountedOutflows));
+}
+
+void TDCFDlgForm::ChangeLevelOfDetail(int level) {
+  TBusyCursor busy;
+  dcf_->Settings.LevelOfDetail = level;
+  dcf_->FillGrid();
+  gridModel_->Refresh();
+}
+
+void TDCFDlgForm::LoadGoalSeek() {
+  gsIRR_->SetValue(dcf_->Settings.IRR);
+  gsPurchasePrice_->SetValue(builder_->GetPurchase().Gross);
+}
+
+void TDCFDlgForm::FindPurchasePrice() {
+  double price = 0;
+  const double target = gsIRR_->Value();
+  const bool found = WithProgress(
+      [&](VProgress& progress) { return goalSeek_->SeekPurchasePrice(progress, target, price); });
+  if (found)
+    gsPurchasePrice_->SetValue(Money::FromDouble(price));
+  else
+    GetBrantorSystem().MessageBoxes().Information(kUnableToCalculate);
+}
+
+void TDCFDlgForm::FindIRR() {
+  double irr = 0;
+  const double price = gsPurchasePrice_->Value().ToDouble();
+  const bool found = WithProgress(
+      [&](VProgress& progress) { return goalSeek_->EvaluateAtPrice(progress, price, irr); });
+  if (found)
+    gsIRR_->SetValue(irr);
+  else
+    GetBrantorSystem().MessageBoxes().Information(kUnableToCalculate);
+}
+
+void TDCFDlgForm::UpdatePurchasePrice() {
+  if (!GetBrantorSystem().MessageBoxes().Confirm("Update purchase price?")) return;
+  builder_->SetPurchasePrice(gsPurchasePrice_->Value().ToDouble());
+  Recalculate();
+}
+
+void TDCFDlgForm::ExportToWorksheet() {
+  std::optional<std::string> file = WithProgress([this](VProgress& progress) {
+    DCFWorksheetRenderer renderer(*dcf_, progress);
+    return WorksheetReport(renderer, *VOptions::Instance().Paths).Show();
+  });
+  if (file) GetBrantorSystem().DocumentOpener().Open(*file);
+}
+
+}  // namespace brantor

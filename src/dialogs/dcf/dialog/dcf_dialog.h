@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+
+namespace brantor {
+
+class TDateEdit;
+class TDCFDrillDown;
+class TDCFController;
+class TDCFGridModel;
+class TDCFGridView;
+class TIntervalCombo;
+class TMoneyEdit;
+class TPercentEdit;
+class VCustomDCFBuilder;
+class VCustomPortfolio;
+class VDCF;
+class VDCFGoalSeek;
+class VProgress;
+class VProperty;
+struct VModelOptions;
+
+// The discounted cash flow of one property or portfolio: its inputs and results above the period
+// grid, recalculated on F9, re-levelled by the detail slider, searched for the purchase price of a
+// target IRR and exported to a worksheet. Every input it stores goes straight into the DCF the
+// investment owns, so a recalculation's settings stay even when the dialog is then cancelled.
+class TDCFDlgForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TDCFDlgForm(QWidget* parent = nullptr);
+  ~TDCFDlgForm() override;
+
+  // True when the user closed the DCF with "Close"; false, showing nothing, when the DCF cannot
+  // be built. Nothing is owned; the options are the model's.
+  static bool ExecuteProperty(VProperty& property, const VModelOptions& options,
+                              VProgress& progress, QWidget* parent = nullptr);
+  static bool ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
+                               VProgress& progress, QWidget* parent = nullptr);
+
+  // Shows a built DCF; none of the three is owned.
+  void Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
+            const std::string& currencyCode);
+
+  void LoadInputs();
+  void StoreInputs();
+  // Builds, or projects when "Projections" is ticked, then shows the grid and the results, also
+  // when the build fails and the sheet is empty.
+  void Recalculate();
+  void ShowResults();
+  void ChangeLevelOfDetail(int level);
+  // The goal seek's starting point: the DCF's IRR and the price its purchase has.
+  void LoadGoalSeek();
+  void FindPurchasePrice();
+  void FindIRR();
+  void UpdatePurchasePrice();
+  void ExportToWorksheet();
+
+  TDCFGridModel& GridModel() const { return *gridModel_; }
+  TDCFGridView& Grid() const { return *grid_; }
+  // The drill-down behind the grid's pop-up menus; null until bound.
+  const TDCFDrillDown* DrillDown() const { return drillDown_.get(); }
+
+ private:
+  QWidget* BuildTopPanel();
+  QWidget* BuildCashflowPage();
+  QWidget* BuildGoalSeekPage();
+  void ConnectControls();
+  // Runs work with a progress window and the hourglass.
+  template <typename Work>
+  auto WithProgress(Work work);
+
+  VDCF* dcf_ = nullptr;
+  VCustomDCFBuilder* builder_ = nullptr;
+  TDCFController* controller_ = nullptr;
+  std::unique_ptr<VDCFGoalSeek> goalSeek_;
+  std::unique_ptr<TDCFDrillDown> drillDown_;
+  std::string currencyCode_;
+  bool loading_ = false;
+
+  QAction* fileRecalc_;
+  QLabel* pnlTop_;
+  QPushButton* btnGlobalAssumptions_;
+  QPushButton* btnExcel_;
+  QToolButton* btnRecalc_;
+  QSlider* lod_;
+  QCheckBox* btnProjections_;
+  QTabWidget* pages_;
+  TDateEdit* startDate_;
+  TDateEdit* exitDate_;
+  TIntervalCombo* interval_;
+  TPercentEdit* discountRate_;
+  TPercentEdit* financeRate_;
+  TPercentEdit* reinvestRate_;
+  TMoneyEdit* cif_;
+  TMoneyEdit* cof_;
+  TMoneyEdit* npv_;
+  TPercentEdit* irr_;
+  TPercentEdit* mirr_;
+  QCheckBox* calcRentalValue_;
+  QCheckBox* calcRentalRate_;
+  QCheckBox* calcZoneARate_;
+  TPercentEdit* gsIRR_;
+  TMoneyEdit* gsPurchasePrice_;
+  TDCFGridModel* gridModel_ = nullptr;
+  TDCFGridView* grid_;
+};
+
+}  // namespace brantor

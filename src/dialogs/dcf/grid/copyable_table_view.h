@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QModelIndexList>
+#include <QString>
+#include <QTableView>
+
+class QAbstractItemModel;
+
+namespace brantor {
+
+// The display texts of the selected cells as tab-separated lines, one line per row from the top
+// row of the selection to its bottom and one field per column from its left to its right;
+// unselected cells inside that rectangle give empty fields.
+QString SelectionAsTabText(const QAbstractItemModel& model, const QModelIndexList& selection);
+
+// A read-only table whose selected cells Ctrl+C copies to the clipboard as tab-separated text,
+// ready to paste into a spreadsheet.
+class TCopyableTableView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit TCopyableTableView(QWidget* parent = nullptr);
+
+  void CopySelection() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace brantor
