@@ -7,6 +7,7 @@
 
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
+#include "app/excel_import.h"
 #include "app/facade/qt_validator_prompts.h"
 #include "app/facade/report_run_parts.h"
 #include "app/facade/validator.h"
@@ -76,6 +77,9 @@ int main(int argc, char* argv[]) {
   TbrReportRunParts reportParts(VData::Instance().Model.Options, reportDriver, prompts, prompts);
   TbrApplication reports(VData::Instance().Model, validator, *appData, reportParts);
   BindReportActions(mainForm->Actions(), reports);
+  mainForm->Actions().Bind(TActionId::FileImportExcel, [&] {
+    ImportExcel(*modelData, prompts, prompts, ExcelImportFolders(paths));
+  });
   application.SetMessageBoxes(&prompts);
   modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();

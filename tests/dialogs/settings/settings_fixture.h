@@ -54,13 +54,14 @@ class UnwritableFolder {
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     ::getrlimit(RLIMIT_FSIZE, &limit_);
-    ::signal(SIGXFSZ, SIG_IGN);
+    signalHandler_ = ::signal(SIGXFSZ, SIG_IGN);
     rlimit none = limit_;
     none.rlim_cur = 0;
     ::setrlimit(RLIMIT_FSIZE, &none);
   }
   ~UnwritableFolder() {
     ::setrlimit(RLIMIT_FSIZE, &limit_);
+    ::signal(SIGXFSZ, signalHandler_);
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
   }
@@ -70,6 +71,7 @@ class UnwritableFolder {
  private:
   std::filesystem::path folder_;
   rlimit limit_{};
+  sighandler_t signalHandler_ = SIG_DFL;
 };
 
 // What the user does in a grid cell: opens its editor, types text and moves on.

@@ -1,0 +1,115 @@
+#include "app/excel_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/app_data.h"
+#include "app/model_data.h"
+#include "app/scripted_shell.h"
+#include "core/model/container/data.h"
+#include "core/settings/paths.h"
+#include "sheets/model/workbook.h"
+#include "sheets/xlsx/workbook_writer.h"
+#include "support/temp_folder.h"
+
+namespace brantor {
+namespace {
+
+using testing::ScriptedShell;
+using testing::TempFolder;
+
+class ExcelImportTest : public ::testing::Test {
+ protected:
+  ExcelImportTest()
+      : modelData(data, {appData, shell, shell, prompts, prompts, shell},
+                  {folder.Path().string(), folder.PathOf("Templates") + "/",
+                   folder.Path().string() + "/"}) {
+    modelData.OnModelChanged = [this] { ++reloads; };
+    modelData.NewModel();
+    // A model opened from a file the import must never be saved over.
+    Properties().GetItem(0)->Name = "Before";
+    shell.fileNames.push_back(folder.PathOf("before.brm"));
+    EXPECT_TRUE(modelData.SaveAs());
+    reloads = 0;
+  }
+
+  VPropertyList& Properties() { return data.Model.Portfolio.Properties; }
+  // A workbook of one property "P1" with a unit, or one whose unit names a property it lacks.
+  std::string Workbook(bool sound) {
+    brantor::Workbook workbook;
+    Worksheet& properties = workbook.AddWorksheet();
+    properties.SetName("Properties");
+    properties.SetText(1, 1, "Ref");
+    properties.SetText(1, 2, "P1");
+    Worksheet& units = workbook.AddWorksheet();
+    units.SetName("Units");
+    units.SetText(1, 1, "PropertyRef");
+    units.SetText(2, 1, "Tenant");
+    units.SetText(1, 2, sound ? "P1" : "P2");
+    units.SetText(2, 2, "Acme");
+    const std::string fileName = folder.PathOf("import.xlsx");
+    WriteWorkbookFile(workbook, fileName);
+    return fileName;
+  }
+  bool Import(const std::string& fileName) {
+    shell.fileNames.push_back(fileName);
+    return ImportExcel(modelData, shell, shell, {folder.PathOf("ExcelImport")});
+  }
+
+  TempFolder folder;
+  VData data;
+  TAppData appData;
+  ScriptedShell shell;
+  testing::NoPassword prompts;
+  TModelData modelData;
+  int reloads = 0;
+};
+
+TEST_F(ExcelImportTest, AnImportReplacesTheModelAndLeavesNoFileOpen) {
+  ASSERT_TRUE(Import(Workbook(true))) << ::testing::PrintToString(shell.errors);
+  ASSERT_EQ(Properties().GetCount(), 1);
+  EXPECT_EQ(Properties().GetItem(0)->Ref, "P1");
+  EXPECT_EQ(Properties().GetItem(0)->Units.GetItem(0)->Tenant, "Acme");
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), "");
+  EXPECT_FALSE(modelData.Modified);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(ExcelImportTest, AFailedImportKeepsTheModelAndItsFile) {
+  EXPECT_FALSE(Import(Workbook(false)));
+  EXPECT_EQ(shell.errors, std::vector<std::string>{"Internal Error: Property Ref (P2 not found!"});
+  ASSERT_EQ(Properties().GetCount(), 1);
+  EXPECT_EQ(Properties().GetItem(0)->Name, "Before");
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), folder.PathOf("before.brm"));
+  EXPECT_EQ(reloads, 0);
+  // Nothing was emptied, so nothing asks to be saved again.
+  EXPECT_TRUE(shell.questions.empty());
+}
+
+TEST_F(ExcelImportTest, AFileThatIsNoWorkbookIsToldAndChangesNothing) {
+  EXPECT_FALSE(Import(folder.PathOf("missing.xlsx")));
+  ASSERT_EQ(shell.errors.size(), 1u);
+  EXPECT_NE(shell.errors[0].find("missing.xlsx"), std::string::npos) << shell.errors[0];
+  EXPECT_EQ(Properties().GetItem(0)->Name, "Before");
+}
+
+TEST_F(ExcelImportTest, ACancelledChoiceChangesNothing) {
+  shell.fileNames.push_back(std::nullopt);
+  EXPECT_FALSE(ImportExcel(modelData, shell, shell, {}));
+  EXPECT_EQ(Properties().GetItem(0)->Name, "Before");
+  EXPECT_EQ(shell.dialogs.back(), "Excel Import");
+}
+
+TEST_F(ExcelImportTest, TemplatesAreLookedForBesideTheProgramFirst) {
+  VPaths paths(std::vector<std::string>{});
+  paths.ProgramPath = "/opt/brantor/";
+  paths.SystemPath = "/srv/brantor";
+  EXPECT_EQ(ExcelImportFolders(paths),
+            (std::vector<std::string>{"/opt/brantor/ExcelImport", "/srv/brantor/ExcelImport"}));
+}
+
+}  // namespace
+}  // namespace brantor
