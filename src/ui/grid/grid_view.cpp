@@ -97,7 +97,10 @@ void TGridView::UpdateFooter() {
   for (int column = 0; source_ != nullptr && column < source_->ColumnCount(); ++column)
     summed = summed || source_->Column(column).Summed;
   const int footerHeight = summed ? horizontalHeader()->height() : 0;
-  if (viewportMargins().bottom() != footerHeight) setViewportMargins(0, 0, 0, footerHeight);
+  // The table view keeps its headers in the other margins.
+  const QMargins margins = viewportMargins();
+  if (margins.bottom() != footerHeight)
+    setViewportMargins(margins.left(), margins.top(), margins.right(), footerHeight);
   footer_->setVisible(summed);
   if (!summed) return;
   const QRect area = viewport()->geometry();
