@@ -100,6 +100,15 @@ TTablesDlgForm::TTablesDlgForm(QWidget* parent)
 
   FormulaClick();
   InputChange();
+  // Wide enough for the longest rate and term the bars reach.
+  grid_->item(0, 1)->setText("300.000%");
+  grid_->item(1, 0)->setText("300.0000");
+  grid_->resizeColumnsToContents();
+  int width = 2 * grid_->frameWidth();
+  for (int column = 0; column < kGridColumns; ++column) width += grid_->columnWidth(column);
+  grid_->setMinimumWidth(width);
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  FillGrid();
   setFixedSize(sizeHint().expandedTo(QSize(742, 517)));
 }
 
@@ -137,7 +146,7 @@ QWidget* TTablesDlgForm::NewInputs() {
   form->addRow(lblSinkingFund_, sinkingFund_);
   form->addRow(lblTax_, tax_);
   for (TNumberEdit* edit : {years_, yearsInterval_, rate_, rateInterval_, sinkingFund_, tax_}) {
-    edit->setMaximumWidth(100);
+    edit->setMaximumWidth(90);
     ConnectGuarded(edit, &QLineEdit::editingFinished, this, [this] { InputChange(); });
   }
   layout->addWidget(inputs);
@@ -151,12 +160,11 @@ QWidget* TTablesDlgForm::NewTable() {
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(21);
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setAlternatingRowColors(true);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setMinimumHeight(kGridRows * 21 + 2 * grid_->frameWidth());
+  grid_->setFixedHeight(kGridRows * 21 + 2 * grid_->frameWidth());
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       auto* cell = new QTableWidgetItem;
@@ -191,6 +199,7 @@ QWidget* TTablesDlgForm::NewTable() {
   layout->addWidget(grid_, 0, 0);
   layout->addWidget(sbYears_, 0, 1);
   layout->addWidget(sbRate_, 1, 0);
+  layout->setRowStretch(2, 1);
   return table;
 }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -110,7 +111,12 @@ QWidget* TTestDataCreateDlgForm::NewCapProfilesPage(TTestDataChoice& choice) {
   grid->setObjectName("CapProfilesGrid");
   grid->setHorizontalHeaderLabels({"Name", "Initial", "Rev", "Excess"});
   const int widths[] = {171, 64, 64, 72};
-  for (int column = 0; column < 4; ++column) grid->setColumnWidth(column, widths[column]);
+  int width = grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
+  for (int column = 0; column < 4; ++column) {
+    grid->setColumnWidth(column, widths[column]);
+    width += widths[column];
+  }
+  grid->setMinimumWidth(width);
   grid->verticalHeader()->hide();
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(grid);
