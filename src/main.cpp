@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
   TDesktopLauncher launcher;
   TPropertyDialogEditor propertyEditor(modelData->Data.Model.Options);
   ReportShowCommand reportPreview(prompts, prompts);
-  TReportFormsDriver reportDriver(VData::Instance().Model.Options, InstalledReportSources,
-                                  reportPreview);
+  TReportFormsDriver reportDriver(VData::Instance().Model, VData::Instance().Model.Options,
+                                  InstalledReportSources, reportPreview);
   TUnitDialogEditor unitEditor(modelData->Data.Model.Options);
   auto controller = std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor);
   controller->SetUnitEditor(&unitEditor);

@@ -39,17 +39,33 @@ void TbrApplication::RunReport(std::string_view name) {
   if (SameText(name, "CategoryAnalysis") || SameText(name, "SummaryAnalysis")) {
     calculated = calcPortfolio->CalculateAllValuations();
     report = reportPortfolio.get();
+  } else if (SameText(name, "ExcelDCF") || SameText(name, "SummaryDCF")) {
+    calculated = calc.CalculateDCF();
   } else {
     calculated = calc.CalculateValuation();
   }
   const std::unique_ptr<ReportCommand> show = parts_.ShowCommand();
   if (!calculated) return;
-  if (SameText(name, "DetailedValuation")) {
-    report->DetailedValuation(*show);
-  } else if (SameText(name, "SummaryValuation")) {
-    report->SummaryValuation(*show);
-  } else if (SameText(name, "CompositeValuation")) {
-    report->CompositeValuation(*show);
+  using Operation = bool (TbrReportContext::*)(ReportCommand&);
+  // "UnitAnalysis" runs the report the contexts offer for it.
+  const std::pair<const char*, Operation> reports[] = {
+      {"DetailedValuation", &TbrReportContext::DetailedValuation},
+      {"SummaryValuation", &TbrReportContext::SummaryValuation},
+      {"CompositeValuation", &TbrReportContext::CompositeValuation},
+      {"RunningYields", &TbrReportContext::RunningYields},
+      {"AgeProfile", &TbrReportContext::AgeProfile},
+      {"TenantSchedule", &TbrReportContext::TenantSchedule},
+      {"IncomeAnalysis", &TbrReportContext::IncomeAnalysis},
+      {"SummaryDCF", &TbrReportContext::SummaryDCF},
+      {"CategoryAnalysis", &TbrReportContext::CategoryAnalysis},
+      {"SummaryAnalysis", &TbrReportContext::SummaryAnalysis},
+      {"UnitAnalysis", &TbrReportContext::UnitAnalysis},
+  };
+  for (const auto& [reportName, operation] : reports) {
+    if (SameText(name, reportName)) {
+      (report->*operation)(*show);
+      return;
+    }
   }
 }
 

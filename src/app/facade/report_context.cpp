@@ -7,6 +7,38 @@
 
 namespace brantor {
 
+bool TbrReportProperty::AgeProfile(ReportCommand& command) {
+  return driver_.PropertyAgeProfile(property_, command);
+}
+
+bool TbrReportProperty::UnitAnalysis(ReportCommand& command) {
+  return driver_.PropertyUnitAnalysis(property_, command);
+}
+
+bool TbrReportProperty::TenantSchedule(ReportCommand& command) {
+  return driver_.PropertyTenantSchedule(property_, command);
+}
+
+bool TbrReportProperty::IncomeAnalysis(ReportCommand& command) {
+  return driver_.PropertyIncomeAnalysis(property_, command);
+}
+
+bool TbrReportProperty::CategoryAnalysis(ReportCommand&) {
+  return false;
+}
+
+bool TbrReportProperty::SummaryAnalysis(ReportCommand&) {
+  return true;
+}
+
+bool TbrReportProperty::SummaryDCF(ReportCommand& command) {
+  return driver_.PropertySummaryDCF(property_, command);
+}
+
+bool TbrReportProperty::RunningYields(ReportCommand& command) {
+  return driver_.PropertyRunningYields(property_, GetValuation(property_), command, property_.Date);
+}
+
 bool TbrReportProperty::DetailedValuation(ReportCommand& command) {
   return driver_.PropertyDetailedValuation(property_, GetValuation(property_), command,
                                            property_.Date);
@@ -20,6 +52,39 @@ bool TbrReportProperty::SummaryValuation(ReportCommand& command) {
 bool TbrReportProperty::CompositeValuation(ReportCommand& command) {
   return driver_.PropertyCompositeValuation(property_, GetValuation(property_), command,
                                             property_.Date);
+}
+
+bool TbrReportPortfolio::AgeProfile(ReportCommand& command) {
+  return driver_.PortfolioAgeProfile(portfolio_, command);
+}
+
+bool TbrReportPortfolio::UnitAnalysis(ReportCommand& command) {
+  return driver_.PortfolioUnitAnalysis(portfolio_, command);
+}
+
+bool TbrReportPortfolio::TenantSchedule(ReportCommand& command) {
+  return driver_.PortfolioTenantSchedule(portfolio_, command);
+}
+
+bool TbrReportPortfolio::IncomeAnalysis(ReportCommand&) {
+  return true;
+}
+
+bool TbrReportPortfolio::CategoryAnalysis(ReportCommand& command) {
+  return driver_.CategoryAnalysis(command);
+}
+
+bool TbrReportPortfolio::SummaryAnalysis(ReportCommand& command) {
+  return driver_.SummaryAnalysis(command);
+}
+
+bool TbrReportPortfolio::SummaryDCF(ReportCommand& command) {
+  return driver_.PortfolioSummaryDCF(portfolio_, command);
+}
+
+bool TbrReportPortfolio::RunningYields(ReportCommand& command) {
+  return driver_.PortfolioRunningYields(portfolio_, GetValuation(portfolio_), command,
+                                        portfolio_.Date);
 }
 
 bool TbrReportPortfolio::DetailedValuation(ReportCommand& command) {

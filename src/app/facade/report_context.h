@@ -12,33 +12,58 @@ class VReportDriver;
 class TbrReportContext {
  public:
   virtual ~TbrReportContext() = default;
+  virtual bool AgeProfile(ReportCommand& command) = 0;
+  virtual bool UnitAnalysis(ReportCommand& command) = 0;
+  virtual bool TenantSchedule(ReportCommand& command) = 0;
+  virtual bool IncomeAnalysis(ReportCommand& command) = 0;
+  virtual bool CategoryAnalysis(ReportCommand& command) = 0;
+  virtual bool SummaryAnalysis(ReportCommand& command) = 0;
+  virtual bool SummaryDCF(ReportCommand& command) = 0;
   virtual bool DetailedValuation(ReportCommand& command) = 0;
   virtual bool SummaryValuation(ReportCommand& command) = 0;
   virtual bool CompositeValuation(ReportCommand& command) = 0;
+  virtual bool RunningYields(ReportCommand& command) = 0;
 };
 
-// The property's reports at its own valuation date.
+// The property's reports at its own valuation date. It has no category analysis (false, to stop a
+// run there) and no summary analysis (true, nothing shown).
 class TbrReportProperty : public TbrReportContext {
  public:
   TbrReportProperty(VProperty& property, VReportDriver& driver)
       : property_(property), driver_(driver) {}
+  bool AgeProfile(ReportCommand& command) override;
+  bool UnitAnalysis(ReportCommand& command) override;
+  bool TenantSchedule(ReportCommand& command) override;
+  bool IncomeAnalysis(ReportCommand& command) override;
+  bool CategoryAnalysis(ReportCommand& command) override;
+  bool SummaryAnalysis(ReportCommand& command) override;
+  bool SummaryDCF(ReportCommand& command) override;
   bool DetailedValuation(ReportCommand& command) override;
   bool SummaryValuation(ReportCommand& command) override;
   bool CompositeValuation(ReportCommand& command) override;
+  bool RunningYields(ReportCommand& command) override;
 
  private:
   VProperty& property_;
   VReportDriver& driver_;
 };
 
-// The portfolio's reports at its own valuation date.
+// The portfolio's reports at its own valuation date; its income analysis shows nothing.
 class TbrReportPortfolio : public TbrReportContext {
  public:
   TbrReportPortfolio(VCustomPortfolio& portfolio, VReportDriver& driver)
       : portfolio_(portfolio), driver_(driver) {}
+  bool AgeProfile(ReportCommand& command) override;
+  bool UnitAnalysis(ReportCommand& command) override;
+  bool TenantSchedule(ReportCommand& command) override;
+  bool IncomeAnalysis(ReportCommand& command) override;
+  bool CategoryAnalysis(ReportCommand& command) override;
+  bool SummaryAnalysis(ReportCommand& command) override;
+  bool SummaryDCF(ReportCommand& command) override;
   bool DetailedValuation(ReportCommand& command) override;
   bool SummaryValuation(ReportCommand& command) override;
   bool CompositeValuation(ReportCommand& command) override;
+  bool RunningYields(ReportCommand& command) override;
 
  private:
   VCustomPortfolio& portfolio_;

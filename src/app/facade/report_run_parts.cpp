@@ -17,8 +17,9 @@ std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportPortfolio(VCustomPort
   return std::make_unique<TbrReportPortfolio>(portfolio, driver_);
 }
 
-std::unique_ptr<TbrCalcContext> TbrReportRunParts::CalcProperty(VProperty& property, VProgress&) {
-  return std::make_unique<TbrCalcProperty>(property, options_);
+std::unique_ptr<TbrCalcContext> TbrReportRunParts::CalcProperty(VProperty& property,
+                                                                VProgress& progress) {
+  return std::make_unique<TbrCalcProperty>(property, progress, options_);
 }
 
 std::unique_ptr<TbrCalcContext> TbrReportRunParts::CalcPortfolio(VCustomPortfolio& portfolio,
@@ -38,6 +39,14 @@ void BindReportActions(TMainActions& actions, TbrApplication& application) {
       {TActionId::ReportDetailedValuation, "DetailedValuation"},
       {TActionId::ReportSummaryValuation, "SummaryValuation"},
       {TActionId::ReportCompositeValuation, "CompositeValuation"},
+      {TActionId::ReportRunningYields, "RunningYields"},
+      {TActionId::ReportAgeProfile, "AgeProfile"},
+      {TActionId::ReportTenantSchedule, "TenantSchedule"},
+      {TActionId::ReportIncomeAnalysis, "IncomeAnalysis"},
+      {TActionId::ReportSummaryDCF, "SummaryDCF"},
+      {TActionId::ReportCategoryAnalysis, "CategoryAnalysis"},
+      {TActionId::ReportSummaryAnalysis, "SummaryAnalysis"},
+      {TActionId::ReportUnitAnalysis, "UnitAnalysis"},
   };
   for (const auto& entry : reports) {
     actions.Bind(entry.id,

@@ -9,6 +9,7 @@ namespace brantor {
 class ReportCommand;
 class VCapitalIncome;
 class VCustomPortfolio;
+class VModel;
 class VProperty;
 class VRateProfile;
 class VTenure;
@@ -21,6 +22,20 @@ class VValuation;
 class VReportDriver {
  public:
   virtual ~VReportDriver() = default;
+
+  virtual bool PortfolioAgeProfile(VCustomPortfolio& portfolio, ReportCommand& output) = 0;
+  virtual bool PortfolioUnitAnalysis(VCustomPortfolio& portfolio, ReportCommand& output) = 0;
+  virtual bool PropertyAgeProfile(VProperty& property, ReportCommand& output) = 0;
+  virtual bool PropertyUnitAnalysis(VProperty& property, ReportCommand& output) = 0;
+  // Of the model's current portfolio, whose properties must have been valued.
+  virtual bool CategoryAnalysis(ReportCommand& output) = 0;
+  virtual bool SummaryAnalysis(ReportCommand& output) = 0;
+  virtual bool PortfolioSummaryDCF(VCustomPortfolio& portfolio, ReportCommand& output) = 0;
+  virtual bool PropertySummaryDCF(VProperty& property, ReportCommand& output) = 0;
+  // The income analysis and tenant schedules read the investment's last calculated totals.
+  virtual bool PropertyIncomeAnalysis(VProperty& property, ReportCommand& output) = 0;
+  virtual bool PropertyTenantSchedule(VProperty& property, ReportCommand& output) = 0;
+  virtual bool PortfolioTenantSchedule(VCustomPortfolio& portfolio, ReportCommand& output) = 0;
 
   virtual bool PropertyDetailedValuation(VProperty& property, const VValuation& valuation,
                                          ReportCommand& output, TDateTime date) = 0;
@@ -37,8 +52,17 @@ class VReportDriver {
                                            ReportCommand& output, TDateTime date) = 0;
   virtual void PortfolioExitValuation(VCustomPortfolio& portfolio, const VValuation& exitValuation,
                                       TDateTime date) = 0;
+  virtual void PortfolioExitRunningYields(VCustomPortfolio& portfolio,
+                                          const VValuation& exitValuation, ReportCommand& output,
+                                          TDateTime date) = 0;
   virtual void PropertyExitValuation(VProperty& property, const VValuation& exitValuation,
                                      TDateTime date) = 0;
+  virtual void PropertyExitRunningYields(VProperty& property, const VValuation& exitValuation,
+                                         ReportCommand& output, TDateTime date) = 0;
+  virtual bool PropertyRunningYields(VProperty& property, const VValuation& valuation,
+                                     ReportCommand& output, TDateTime date) = 0;
+  virtual bool PortfolioRunningYields(VCustomPortfolio& portfolio, const VValuation& valuation,
+                                      ReportCommand& output, TDateTime date) = 0;
   virtual void IncomeDetailedValuation(const VCapitalIncome& income, const std::string& caption,
                                        ReportCommand& output, TDateTime date) = 0;
   virtual void TenureValuation(VProperty& property, VTenure& tenure) = 0;

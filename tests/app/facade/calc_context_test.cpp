@@ -5,6 +5,7 @@
 
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
+#include "engine/dcf/dcf.h"
 #include "support/let_unit_model.h"
 #include "support/recording_progress.h"
 
@@ -64,6 +65,29 @@ TEST_F(CalcPortfolioTest, WithoutACancelEveryPropertyThenThePortfolioIsValued) {
   EXPECT_TRUE(emptyCalc.RevalueProperties());
   EXPECT_THAT(emptyProgress.calls, ::testing::ElementsAre("Caption Revaluing properties",
                                                           "SetMax 0", "Start", "Finish"));
+}
+
+// The same loop for the DCFs: each property's sheet is cut into its five yearly columns up to the
+// cancel, and the portfolio's is not built.
+TEST_F(CalcPortfolioTest, ACancelStopsTheDCFsAfterThatPropertyAndBuildsNoPortfolioDCF) {
+  for (VInvestment* investment : std::initializer_list<VInvestment*>{
+           &portfolio_, portfolio_.Properties.GetItem(0), portfolio_.Properties.GetItem(1),
+           portfolio_.Properties.GetItem(2), portfolio_.Properties.GetItem(3),
+           portfolio_.Properties.GetItem(4)}) {
+    GetDCF(*investment).Settings.StartDate = Day(1, 1, 2007);
+    GetDCF(*investment).Settings.ExitDate = Day(31, 12, 2011);
+  }
+  testing::RecordingProgress progress(3);
+  EXPECT_FALSE(TbrCalcPortfolio(portfolio_, progress, options_).CalculateAllDCFs());
+  std::vector<int> columns;
+  for (VProperty* property : portfolio_.GetProperties().Items()) {
+    columns.push_back(GetDCF(*property).Columns.GetCount());
+  }
+  EXPECT_THAT(columns, ::testing::ElementsAre(5, 5, 5, 0, 0));
+  EXPECT_EQ(GetDCF(portfolio_).Columns.GetCount(), 0);
+  EXPECT_EQ(progress.calls.front(), "Caption Recalculating property DCFs");
+  EXPECT_EQ(progress.calls.at(3), "Message Recalculating P1");
+  EXPECT_EQ(progress.calls.back(), "Finish");
 }
 
 }  // namespace

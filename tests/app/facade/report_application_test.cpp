@@ -26,9 +26,17 @@ using Log = std::vector<std::string>;
 class RecordingReport : public TbrReportContext {
  public:
   RecordingReport(std::string scope, Log& log) : scope_(std::move(scope)), log_(log) {}
+  bool AgeProfile(ReportCommand&) override { return Note("AgeProfile"); }
+  bool UnitAnalysis(ReportCommand&) override { return Note("UnitAnalysis"); }
+  bool TenantSchedule(ReportCommand&) override { return Note("TenantSchedule"); }
+  bool IncomeAnalysis(ReportCommand&) override { return Note("IncomeAnalysis"); }
+  bool CategoryAnalysis(ReportCommand&) override { return Note("CategoryAnalysis"); }
+  bool SummaryAnalysis(ReportCommand&) override { return Note("SummaryAnalysis"); }
+  bool SummaryDCF(ReportCommand&) override { return Note("SummaryDCF"); }
   bool DetailedValuation(ReportCommand&) override { return Note("DetailedValuation"); }
   bool SummaryValuation(ReportCommand&) override { return Note("SummaryValuation"); }
   bool CompositeValuation(ReportCommand&) override { return Note("CompositeValuation"); }
+  bool RunningYields(ReportCommand&) override { return Note("RunningYields"); }
 
  private:
   bool Note(const std::string& what) {
@@ -43,8 +51,10 @@ class RecordingCalc : public TbrCalcContext {
  public:
   RecordingCalc(std::string scope, Log& log, bool result)
       : scope_(std::move(scope)), log_(log), result_(result) {}
+  bool CalculateDCF() override { return Note("CalculateDCF"); }
   bool CalculateValuation() override { return Note("CalculateValuation"); }
   bool CalculateAllValuations() override { return Note("CalculateAllValuations"); }
+  bool CalculateAllDCFs() override { return Note("CalculateAllDCFs"); }
 
  private:
   bool Note(const std::string& what) {
@@ -126,10 +136,27 @@ TEST_F(ReportApplicationTest, NamesChooseTheirCalculationAndReport) {
       {"CompositeValuation",
        false,
        {"Validate", "property CalculateValuation", "property CompositeValuation"}},
-      {"IncomeAnalysis", true, {"Validate", "property CalculateValuation"}},
-      {"SummaryAnalysis", false, {"Validate", "portfolio CalculateAllValuations"}},
-      {"CategoryAnalysis", true, {"Validate", "portfolio CalculateAllValuations"}},
-      {"UnitAnalysis", false, {"Validate", "property CalculateValuation"}},
+      {"IncomeAnalysis",
+       true,
+       {"Validate", "property CalculateValuation", "property IncomeAnalysis"}},
+      {"SummaryAnalysis",
+       false,
+       {"Validate", "portfolio CalculateAllValuations", "portfolio SummaryAnalysis"}},
+      {"CategoryAnalysis",
+       true,
+       {"Validate", "portfolio CalculateAllValuations", "portfolio CategoryAnalysis"}},
+      {"UnitAnalysis", false, {"Validate", "property CalculateValuation", "property UnitAnalysis"}},
+      {"RunningYields",
+       true,
+       {"Validate", "portfolio CalculateValuation", "portfolio RunningYields"}},
+      {"ageprofile", false, {"Validate", "property CalculateValuation", "property AgeProfile"}},
+      {"TenantSchedule",
+       true,
+       {"Validate", "portfolio CalculateValuation", "portfolio TenantSchedule"}},
+      {"SummaryDCF", false, {"Validate", "property CalculateDCF", "property SummaryDCF"}},
+      {"SummaryDCF", true, {"Validate", "portfolio CalculateDCF", "portfolio SummaryDCF"}},
+      {"ExcelDCF", true, {"Validate", "portfolio CalculateDCF"}},
+      {"NoSuchReport", false, {"Validate", "property CalculateValuation"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.name, c.portfolioScope), c.log) << c.name << " " << c.portfolioScope;
@@ -185,7 +212,25 @@ TEST_F(ReportApplicationTest, ReportsMenuRunsReportsAndSwitchesScope) {
   scope.trigger();
   EXPECT_FALSE(application_.ReportScope());
   EXPECT_FALSE(scope.isChecked());
-  EXPECT_FALSE(actions.Action(TActionId::ReportRunningYields).isEnabled());
+  const std::pair<TActionId, const char*> entries[] = {
+      {TActionId::ReportRunningYields, "property RunningYields"},
+      {TActionId::ReportAgeProfile, "property AgeProfile"},
+      {TActionId::ReportTenantSchedule, "property TenantSchedule"},
+      {TActionId::ReportIncomeAnalysis, "property IncomeAnalysis"},
+      {TActionId::ReportSummaryDCF, "property SummaryDCF"},
+      {TActionId::ReportCategoryAnalysis, "portfolio CategoryAnalysis"},
+      {TActionId::ReportSummaryAnalysis, "portfolio SummaryAnalysis"},
+      {TActionId::ReportUnitAnalysis, "property UnitAnalysis"},
+  };
+  for (const auto& [id, report] : entries) {
+    parts_.log.clear();
+    QAction& action = actions.Action(id);
+    EXPECT_TRUE(action.isEnabled()) << report;
+    action.trigger();
+    EXPECT_EQ(parts_.log.back(), report);
+  }
+  // The DCF workbook has no report form; its entry waits for the workbook writer.
+  EXPECT_FALSE(actions.Action(TActionId::ReportExcelDCF).isEnabled());
 }
 
 }  // namespace

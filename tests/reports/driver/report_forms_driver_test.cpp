@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/model/container/model.h"
 #include "core/profiles/rate_profile.h"
 #include "reports/valuation/valuation_report_fixture.h"
 
@@ -14,11 +15,15 @@ using testing::Day;
 
 class ReportFormsDriverTest : public ::testing::Test, protected testing::TwoUnitValuation {
  protected:
-  ReportFormsDriverTest() { EXPECT_TRUE(Value()); }
+  ReportFormsDriverTest() {
+    EXPECT_TRUE(Value());
+    model_.Portfolio.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
+  }
 
   testing::CapturingCommand output_;
   testing::CapturingCommand preview_;
-  TReportFormsDriver driver_{Options, testing::SourceTreeReports, preview_};
+  VModel model_;
+  TReportFormsDriver driver_{model_, Options, testing::SourceTreeReports, preview_};
 };
 
 // Each report reaches its form with the caller's output, or the preview where it takes none.
@@ -69,6 +74,47 @@ TEST_F(ReportFormsDriverTest, EachReportRunsItsFormOnItsOutput) {
          return true;
        },
        false, "Initial Yield Valuation", "Unit 2"},
+      {"PropertyAgeProfile", [&] { return driver_.PropertyAgeProfile(Property, output_); }, false,
+       "Property Income Age Profile", "High Street"},
+      {"PortfolioAgeProfile", [&] { return driver_.PortfolioAgeProfile(Portfolio, output_); },
+       false, "Portfolio Income Age Profile", "Fund"},
+      {"PropertyUnitAnalysis", [&] { return driver_.PropertyUnitAnalysis(Property, output_); },
+       false, "Unit Analysis", "High Street"},
+      {"PortfolioUnitAnalysis", [&] { return driver_.PortfolioUnitAnalysis(Portfolio, output_); },
+       false, "Unit Analysis", "High Street"},
+      {"CategoryAnalysis", [&] { return driver_.CategoryAnalysis(output_); }, false,
+       "Category Analysis", "Primary Use"},
+      {"SummaryAnalysis", [&] { return driver_.SummaryAnalysis(output_); }, false,
+       "Portfolio Summary Analysis", "Gross Value"},
+      {"PropertySummaryDCF", [&] { return driver_.PropertySummaryDCF(Property, output_); }, false,
+       "Property DCF", "High Street"},
+      {"PortfolioSummaryDCF", [&] { return driver_.PortfolioSummaryDCF(Portfolio, output_); },
+       false, "Portfolio DCF", "Fund"},
+      {"PropertyIncomeAnalysis", [&] { return driver_.PropertyIncomeAnalysis(Property, output_); },
+       false, "Property Income Analysis", "Income Indicators"},
+      {"PropertyTenantSchedule", [&] { return driver_.PropertyTenantSchedule(Property, output_); },
+       false, "Property Tenant Schedule", "High Street"},
+      {"PortfolioTenantSchedule",
+       [&] { return driver_.PortfolioTenantSchedule(Portfolio, output_); }, false,
+       "Portfolio Tenant Schedule", "Fund"},
+      {"PropertyRunningYields",
+       [&] { return driver_.PropertyRunningYields(Property, Valuation, output_, date); }, false,
+       "Property Running Yields", "01/01/2007"},
+      {"PortfolioRunningYields",
+       [&] { return driver_.PortfolioRunningYields(Portfolio, Valuation, output_, date); }, false,
+       "Portfolio Running Yields", "Fund"},
+      {"PropertyExitRunningYields",
+       [&] {
+         driver_.PropertyExitRunningYields(Property, Valuation, output_, Day(1, 1, 2012));
+         return true;
+       },
+       false, "Property Running Yields", "01/01/2012"},
+      {"PortfolioExitRunningYields",
+       [&] {
+         driver_.PortfolioExitRunningYields(Portfolio, Valuation, output_, Day(1, 1, 2012));
+         return true;
+       },
+       false, "Portfolio Running Yields", "01/01/2012"},
       {"UnitValuation",
        [&] {
          driver_.UnitValuation(Property, Second);
