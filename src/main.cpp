@@ -16,6 +16,7 @@
 #include "app/model_data.h"
 #include "app/property_dialog_editor.h"
 #include "app/unit_dialog_editor.h"
+#include "app/worksheet_commands.h"
 #include "app/qt_model_dialogs.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
   TbrReportRunParts reportParts(VData::Instance().Model.Options, reportDriver, prompts, prompts);
   TbrApplication reports(VData::Instance().Model, validator, *appData, reportParts);
   BindReportActions(mainForm->Actions(), reports);
+  BindWorksheetActions(mainForm->Actions(), VData::Instance().Model, paths, *appData, *mainForm);
   mainForm->Actions().Bind(TActionId::FileImportExcel, [&] {
     ImportExcel(*modelData, prompts, prompts, ExcelImportFolders(paths));
   });

@@ -1,0 +1,62 @@
+#include "app/worksheet_commands.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/main_actions.h"
+#include "core/model/container/model.h"
+#include "core/runtime/progress.h"
+#include "core/settings/paths.h"
+#include "dialogs/tables/table_edit_dialog.h"
+#include "sheets/reports/property_analysis_worksheet.h"
+#include "sheets/reports/unit_analysis_worksheet.h"
+#include "sheets/reports/worksheet_report.h"
+#include "ui/progress/progress_factory.h"
+#include "ui/prompts/document_opener.h"
+#include "ui/system/brantor_system.h"
+
+namespace brantor {
+
+namespace {
+
+// Loads the renderer's layouts from fileName (the default layout when it holds none), lets the
+// user choose one, saves the choice and shows the workbook.
+template <typename Renderer>
+void ShowTableWorksheet(Renderer& renderer, const std::string& fileName, const VPaths& paths,
+                        QWidget& window) {
+  ExcelTable& table = renderer.Table();
+  table.FileName = fileName;
+  const bool existed = std::filesystem::exists(fileName);
+  if (!table.LoadFromFile()) renderer.AddDefaultLayout();
+  if (!ChooseLayout(table, &window)) {
+    // The default layout was saved only to be offered: a cancel leaves no new file.
+    std::error_code ignored;
+    if (!existed) std::filesystem::remove(fileName, ignored);
+    return;
+  }
+  table.SaveToFile();
+  if (const std::optional<std::string> file = WorksheetReport(renderer, paths).Show())
+    GetBrantorSystem().DocumentOpener().Open(*file);
+}
+
+}  // namespace
+
+void BindWorksheetActions(TMainActions& actions, VModel& model, const VPaths& paths,
+                          const VProgressFactory& progress, QWidget& window) {
+  actions.Bind(TActionId::ToolsExcelUnitAnalysis, [&model, &paths, &progress, &window] {
+    VProperty* property = model.GetSelectedProperty();
+    if (property == nullptr) return;
+    const std::unique_ptr<VProgress> run = progress.CreateProgress();
+    UnitAnalysisWorksheetRenderer renderer(*property, model.Options, *run);
+    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "UnitAnalysis.ini", paths, window);
+  });
+  actions.Bind(TActionId::ToolsExcelPropertyAnalysis, [&model, &paths, &progress, &window] {
+    const std::unique_ptr<VProgress> run = progress.CreateProgress();
+    PropertyAnalysisWorksheetRenderer renderer(model.GetCurrentPortfolio(), model.Options, *run);
+    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "PropertyAnalysis.ini", paths, window);
+  });
+}
+
+}  // namespace brantor
