@@ -8,6 +8,7 @@
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
 #include "app/excel_import.h"
+#include "app/dcf_commands.h"
 #include "app/facade/qt_validator_prompts.h"
 #include "app/facade/report_run_parts.h"
 #include "app/facade/validator.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
   mainForm->Actions().Bind(TActionId::FileImportExcel, [&] {
     ImportExcel(*modelData, prompts, prompts, ExcelImportFolders(paths));
   });
+  BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
   application.SetMessageBoxes(&prompts);
   modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();

@@ -67,6 +67,20 @@ QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
   return box;
 }
 
+// A group of labelled fields in columns side by side.
+using TFieldColumn = std::vector<std::pair<const char*, QWidget*>>;
+QGroupBox* NewFieldGroup(const char* caption, QWidget* parent,
+                         const std::vector<TFieldColumn>& columns) {
+  auto* group = new QGroupBox(caption, parent);
+  auto* row = new QHBoxLayout(group);
+  for (const TFieldColumn& column : columns) {
+    auto* form = new QFormLayout;
+    for (const auto& [label, field] : column) form->addRow(label, field);
+    row->addLayout(form);
+  }
+  return group;
+}
+
 // Shows the DCF that builder fills, once it has built; the form, builder and controller go with
 // the call.
 bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
@@ -164,30 +178,16 @@ QWidget* TDCFDlgForm::BuildTopPanel() {
 
 QWidget* TDCFDlgForm::BuildCashflowPage() {
   auto* page = new QWidget(this);
-  auto* inputs = new QGroupBox("Inputs", page);
-  auto* inputForm = new QFormLayout;
   interval_->setObjectName("Interval");
-  inputForm->addRow("Start Date:", startDate_);
-  inputForm->addRow("Exit Date:", exitDate_);
-  inputForm->addRow("Interval:", interval_);
-  auto* rates = new QFormLayout;
-  rates->addRow("Discount Rate:", discountRate_);
-  rates->addRow("Finance Rate:", financeRate_);
-  rates->addRow("Reinvest Rate:", reinvestRate_);
-  auto* inputColumns = new QHBoxLayout(inputs);
-  inputColumns->addLayout(inputForm);
-  inputColumns->addLayout(rates);
-  auto* analysis = new QGroupBox("Analysis", page);
-  auto* flows = new QFormLayout;
-  flows->addRow("CIF:", cif_);
-  flows->addRow("COF:", cof_);
-  auto* returns = new QFormLayout;
-  returns->addRow("NPV:", npv_);
-  returns->addRow("IRR:", irr_);
-  returns->addRow("MIRR:", mirr_);
-  auto* analysisColumns = new QHBoxLayout(analysis);
-  analysisColumns->addLayout(flows);
-  analysisColumns->addLayout(returns);
+  QGroupBox* inputs = NewFieldGroup(
+      "Inputs", page,
+      {{{"Start Date:", startDate_}, {"Exit Date:", exitDate_}, {"Interval:", interval_}},
+       {{"Discount Rate:", discountRate_},
+        {"Finance Rate:", financeRate_},
+        {"Reinvest Rate:", reinvestRate_}}});
+  QGroupBox* analysis = NewFieldGroup(
+      "Analysis", page,
+      {{{"CIF:", cif_}, {"COF:", cof_}}, {{"NPV:", npv_}, {"IRR:", irr_}, {"MIRR:", mirr_}}});
   auto* options = new QGroupBox("Options", page);
   auto* optionList = new QVBoxLayout(options);
   for (QCheckBox* box : {calcRentalValue_, calcRentalRate_, calcZoneARate_})
@@ -207,6 +207,7 @@ QWidget* TDCFDlgForm::BuildCashflowPage() {
 QWidget* TDCFDlgForm::BuildGoalSeekPage() {
   auto* page = new QWidget(this);
   auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   form->addRow("IRR:", gsIRR_);
   form->addRow("Purchase Price:", gsPurchasePrice_);
   auto* buttons = new QHBoxLayout;

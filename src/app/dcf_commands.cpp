@@ -1,0 +1,55 @@
+#include "app/dcf_commands.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/facade/report_application.h"
+#include "app/main_actions.h"
+#include "core/model/container/model.h"
+#include "core/runtime/progress.h"
+#include "dialogs/dcf/dialog/dcf_dialog.h"
+#include "dialogs/dcf/grouped/dcf_grouped_dialog.h"
+#include "ui/progress/progress_factory.h"
+#include "ui/system/brantor_system.h"
+
+namespace brantor {
+
+namespace {
+
+using TPropertyDialog = bool (*)(VProperty&, const VModelOptions&, VProgress&, QWidget*);
+using TPortfolioDialog = bool (*)(VCustomPortfolio&, const VModelOptions&, VProgress&, QWidget*);
+
+void MarkChangedWhen(bool confirmed) {
+  if (confirmed) GetBrantorSystem().Controller().SetModified();
+}
+
+}  // namespace
+
+void BindDCFActions(TMainActions& actions, VModel& model, VPortfolioValidator& validator,
+                    const VProgressFactory& progress, QWidget& window) {
+  const auto forProperty = [&](TPropertyDialog dialog) {
+    return [&model, &progress, &window, dialog] {
+      VProperty* property = model.GetSelectedProperty();
+      if (property == nullptr) return;
+      const std::unique_ptr<VProgress> run = progress.CreateProgress();
+      MarkChangedWhen(dialog(*property, model.Options, *run, &window));
+    };
+  };
+  const auto forPortfolio = [&](TPortfolioDialog dialog) {
+    return [&model, &validator, &progress, &window, dialog] {
+      VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
+      if (!validator.Validate(portfolio)) return;
+      const std::unique_ptr<VProgress> run = progress.CreateProgress();
+      MarkChangedWhen(dialog(portfolio, model.Options, *run, &window));
+    };
+  };
+  actions.Bind(TActionId::PropertyDCF, forProperty(&TDCFDlgForm::ExecuteProperty));
+  actions.Bind(TActionId::PortfolioDiscountedCashflow,
+               forPortfolio(&TDCFDlgForm::ExecutePortfolio));
+  actions.Bind(TActionId::TestGroupedPropertyDCF,
+               forProperty(&TDCFGroupedDlgForm::ExecuteProperty));
+  actions.Bind(TActionId::TestGroupedPortfolioDCF,
+               forPortfolio(&TDCFGroupedDlgForm::ExecutePortfolio));
+}
+
+}  // namespace brantor
