@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/runtime/error.h"
+#include "sheets/import/cell_value_text.h"
 #include "sheets/model/workbook.h"
 #include "sheets/xlsx/workbook_reader.h"
 #include "sheets/xlsx/workbook_writer.h"
@@ -82,6 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read = ReadWorkbook(bytes);
   } catch (const EVError&) {
     return 0;
+  }
+  // Every cell as the import reads it: dates of any number and format, percentages.
+  for (int i = 0; i < read.SheetCount(); ++i) {
+    const Worksheet& sheet = read.Sheet(i);
+    sheet.ForEachCell([&](int row, const SheetCell& cell) {
+      const std::string text = CellValueText(read, sheet, cell.Column, row);
+      Check(cell.Kind != TCellKind::Text || text == sheet.TextOf(cell), "a text reads as it is");
+      ShowsPercent(sheet, cell.Column, row);
+    });
   }
   const fuzz::Scratch scratch;
   const std::string fileName = scratch.PathOf("back.xlsx");

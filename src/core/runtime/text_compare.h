@@ -16,6 +16,9 @@ bool ContainsText(std::string_view text, std::string_view part);
 // unchanged, when there is none.
 bool RemoveText(std::string& text, std::string_view part);
 
+// The text with its ASCII letters in lower case: a key that finds texts equal ignoring case.
+std::string LowerCaseText(std::string_view text);
+
 // The text without the blanks and control characters at either end.
 std::string_view TrimText(std::string_view text);
 

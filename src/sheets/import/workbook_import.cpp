@@ -74,6 +74,10 @@ void TExcelImport::ImportData(VPortfolio& portfolio) {
   identities_.clear();
   currentProperty_ = nullptr;
   ImportSheet(portfolio, *template_->Master);
+  propertiesByRef_.clear();
+  for (VProperty* property : portfolio.Properties.Items()) {
+    propertiesByRef_.emplace(LowerCaseText(property->Ref), property);
+  }
   for (const TExcelWorksheetTemplate* detail : template_->Details()) {
     ImportSheet(portfolio, *detail);
   }
@@ -109,7 +113,8 @@ void TExcelImport::ImportRow(VPortfolio& portfolio, const TExcelWorksheetTemplat
   // workbooks and the built-in layouts use.
   std::string ref = sheet.GetValue(kPropertyRef, values);
   if (ref.empty()) ref = sheet.GetValueByHeader(kPropertyRef, values);
-  currentProperty_ = portfolio.Properties.FindByRef(ref);
+  const auto found = propertiesByRef_.find(LowerCaseText(ref));
+  currentProperty_ = found == propertiesByRef_.end() ? nullptr : found->second;
   if (currentProperty_ == nullptr)
     RaiseError("Internal Error: Property Ref (" + ref + " not found!");
   ReadUnit(sheet, values);

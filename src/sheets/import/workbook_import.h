@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ class TExcelImport {
   VProperty* currentProperty_ = nullptr;
   std::string lastKey_;
   std::vector<std::pair<VObject*, TGUID>> identities_;
+  // The master sheet's properties by their lower-case Ref, the first of each, as detail rows
+  // find them.
+  std::unordered_map<std::string, VProperty*> propertiesByRef_;
 };
 
 }  // namespace brantor

@@ -1,7 +1,6 @@
 #include "sheets/import/worksheet_template.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
@@ -17,13 +16,6 @@ namespace {
 constexpr const char* kBlankHeader = " ";
 // The two characters a heading of several rows is joined with, as template files write it.
 constexpr std::string_view kHeaderJoin = "\\n";
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 const std::vector<std::pair<std::string, std::string>> kPropertyDefaults = {
     {"PropertyRef", "Ref"},
@@ -87,7 +79,7 @@ std::string TExcelWorksheetTemplate::GetValue(const std::string& key,
 
 std::string TExcelWorksheetTemplate::GetValueByHeader(
     std::string_view header, const std::vector<std::string>& values) const {
-  const auto found = headerColumns_.find(LowerCase(header));
+  const auto found = headerColumns_.find(LowerCaseText(header));
   if (found == headerColumns_.end()) return "";
   const auto index = static_cast<std::size_t>(found->second);
   return index < values.size() ? values[index] : "";
@@ -149,7 +141,7 @@ void TExcelWorksheetTemplate::ReadHeaders(const TExcelAuto& workbook, const Work
       break;
     }
     seen = true;
-    headerColumns_.emplace(LowerCase(heading), col - 1);
+    headerColumns_.emplace(LowerCaseText(heading), col - 1);
     headers_[static_cast<std::size_t>(col - 1)] = std::move(heading);
   }
 }
