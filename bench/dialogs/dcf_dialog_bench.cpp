@@ -14,6 +14,7 @@
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "support/recording_controller.h"
+#include "support/scripted_message_boxes.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/system/brantor_system.h"
 
@@ -55,8 +56,9 @@ void BM_DCFDialogRecalc(benchmark::State& state) {
   settings.ReinvestRate = 5;
   settings.LevelOfDetail = 6;
   SilentProgressFactory progress;
+  testing::ScriptedMessageBoxes boxes;
   TBrantorSystem system(std::make_unique<testing::RecordingController>(model),
-                        TSystemServices{.ProgressFactory = &progress});
+                        TSystemServices{.MessageBoxes = &boxes, .ProgressFactory = &progress});
   VDCF& dcf = GetDCF(property);
   VPropertyDCFBuilder builder(property, model.Options, dcf);
   VSilentProgress silent;
