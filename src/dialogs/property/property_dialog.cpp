@@ -14,11 +14,13 @@
 #include "core/currencies/currency_code.h"
 #include "core/model/investment/property.h"
 #include "core/options/options.h"
+#include "dialogs/categories/category_page.h"
 #include "dialogs/currencies/currency_select_dialog.h"
 #include "ui/editors/date_edit.h"
 #include "ui/editors/enum_combo.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/named_widget.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
@@ -28,16 +30,6 @@ namespace brantor {
 namespace {
 
 constexpr int kManual = 0;
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-QLineEdit* NewText(const char* name) {
-  return Named(new QLineEdit, name);
-}
 
 }  // namespace
 
@@ -52,7 +44,9 @@ TPropertyDlgForm::TPropertyDlgForm(VProperty& property, const VModelOptions& opt
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pages_);
   pages_->addTab(NewDetailsPage(), "Details");
-  pages_->addTab(NewCategoriesPage(), "Categories");
+  pages_->addTab(NewCategoriesPage(categories_, draft_.Categories,
+                                   VOptions::Instance().PropertyCategories.get()),
+                 "Categories");
   pages_->addTab(NewPurchaseSalePage(), "Purchase/Sale");
   pages_->addTab(NewNotesPage(), "Notes");
   // Wide enough for every page's tab.
@@ -112,23 +106,6 @@ QWidget* TPropertyDlgForm::NewDetailsPage() {
   equityShare_ = Named(new TPercentEdit, "EquityShare");
   form.AddRow("Equity Share:", equityShare_);
   form.EndPage();
-  return page;
-}
-
-QWidget* TPropertyDlgForm::NewCategoriesPage() {
-  auto* page = new QWidget;
-  TSectionForm form(page);
-  form.AddSection("Categories");
-  auto* grid = Named(new TGridView, "tvCategories");
-  categories_.SetRegistry(VOptions::Instance().PropertyCategories.get());
-  categories_.SetCategories(&draft_.Categories);
-  grid->SetSource(&categories_);
-  grid->SetQuickEdit(true, false, {});
-  grid->setShowGrid(false);
-  grid->setSortingEnabled(false);
-  grid->horizontalHeader()->setSectionsMovable(false);
-  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  form.AddFilling(grid);
   return page;
 }
 

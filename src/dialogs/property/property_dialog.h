@@ -53,7 +53,6 @@ class TPropertyDlgForm : public TBrantorDialog {
   };
 
   QWidget* NewDetailsPage();
-  QWidget* NewCategoriesPage();
   QWidget* NewPurchaseSalePage();
   QWidget* NewNotesPage();
   // The section of the transaction named prefix ("Purchase", "Sale") on form.

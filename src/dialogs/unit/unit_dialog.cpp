@@ -21,6 +21,7 @@
 #include "core/options/options.h"
 #include "core/runtime/period.h"
 #include "core/settings/category_registry.h"
+#include "dialogs/categories/category_page.h"
 #include "dialogs/profiles/rate_dialog.h"
 #include "dialogs/unit/areas/area_summary.h"
 #include "dialogs/unit/breaks/break_panels.h"
@@ -33,6 +34,7 @@
 #include "ui/editors/percent_edit.h"
 #include "ui/editors/profile_combo.h"
 #include "ui/forms/execute_on_copy.h"
+#include "ui/forms/named_widget.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/grid_values.h"
 #include "ui/grid/grid_view.h"
@@ -43,16 +45,6 @@
 namespace brantor {
 
 namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-QLineEdit* NewText(const char* name) {
-  return Named(new QLineEdit, name);
-}
 
 QLineEdit* NewReadOnly(const char* name) {
   QLineEdit* edit = NewText(name);
@@ -144,7 +136,9 @@ TUnitDlgForm::TUnitDlgForm(VUnit& copy, const VModelOptions& options, QWidget* p
   layout->addWidget(pages_, 1);
   layout->addWidget(status_);
   pages_->addTab(NewDetailsPage(), "Details");
-  pages_->addTab(NewCategoriesPage(), "Categories");
+  pages_->addTab(
+      NewCategoriesPage(categories_, unit_.Categories, VOptions::Instance().UnitCategories.get()),
+      "Categories");
   pages_->addTab(NewInterestPage(), "Interest");
   pages_->addTab(NewIndexationPage(), "Indexation");
   pages_->addTab(NewBreaksPage(), "Breaks");
@@ -197,23 +191,6 @@ QWidget* TUnitDlgForm::NewDetailsPage() {
   form.AddRow("Tenure:", NewFieldRow({tenure_, clear}));
   tenure_->setMinimumWidth(220);
   form.EndPage();
-  return page;
-}
-
-QWidget* TUnitDlgForm::NewCategoriesPage() {
-  auto* page = new QWidget;
-  TSectionForm form(page);
-  form.AddSection("Categories");
-  auto* grid = Named(new TGridView, "tvCategories");
-  categories_.SetRegistry(VOptions::Instance().UnitCategories.get());
-  categories_.SetCategories(&unit_.Categories);
-  grid->SetSource(&categories_);
-  grid->SetQuickEdit(true, false, {});
-  grid->setShowGrid(false);
-  grid->setSortingEnabled(false);
-  grid->horizontalHeader()->setSectionsMovable(false);
-  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  form.AddFilling(grid);
   return page;
 }
 

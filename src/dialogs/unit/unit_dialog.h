@@ -61,7 +61,6 @@ class TUnitDlgForm : public TBrantorDialog {
 
  private:
   QWidget* NewDetailsPage();
-  QWidget* NewCategoriesPage();
   QWidget* NewInterestPage();
   QWidget* NewIndexationPage();
   QWidget* NewBreaksPage();

@@ -1,0 +1,30 @@
+#include "dialogs/categories/category_page.h"
+
+#include <QHeaderView>
+
+#include "dialogs/categories/category_source.h"
+#include "ui/forms/named_widget.h"
+#include "ui/forms/section_form.h"
+#include "ui/grid/grid_view.h"
+
+namespace brantor {
+
+QWidget* NewCategoriesPage(TdsCategory& source, VCategoryList& categories,
+                           const VCategoryRegistry* registry) {
+  auto* page = new QWidget;
+  TSectionForm form(page);
+  form.AddSection("Categories");
+  auto* grid = Named(new TGridView, "tvCategories");
+  source.SetRegistry(registry);
+  source.SetCategories(&categories);
+  grid->SetSource(&source);
+  grid->SetQuickEdit(true, false, {});
+  grid->setShowGrid(false);
+  grid->setSortingEnabled(false);
+  grid->horizontalHeader()->setSectionsMovable(false);
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  form.AddFilling(grid);
+  return page;
+}
+
+}  // namespace brantor
