@@ -14,6 +14,7 @@
 #include "dialogs/tables/table_layout_dialog.h"
 #include "dialogs/tables/table_layout_rules.h"
 #include "sheets/tables/excel_table.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/tab_order.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
@@ -22,13 +23,6 @@
 namespace brantor {
 
 namespace {
-
-QPushButton* NewButton(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 VMessageBoxes& MessageBoxes() {
   return GetBrantorSystem().MessageBoxes();
@@ -44,9 +38,9 @@ TTableEditDlgForm::TTableEditDlgForm(ExcelTable& table, QWidget* parent)
   banding_->setObjectName("Banding");
   banding_->setText("Banding");
   banding_->setChecked(table_.Banding);
-  auto* addButton = NewButton("Add", "btnAdd");
-  auto* editButton = NewButton("Edit", "btnEdit");
-  auto* deleteButton = NewButton("Delete", "btnDelete");
+  auto* addButton = NewSideButton("Add", "btnAdd");
+  auto* editButton = NewSideButton("Edit", "btnEdit");
+  auto* deleteButton = NewSideButton("Delete", "btnDelete");
 
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);

@@ -12,19 +12,13 @@
 #include "dialogs/tables/table_layout_rules.h"
 #include "sheets/tables/excel_table.h"
 #include "ui/forms/dialog_on_copy.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/tab_order.h"
 #include "ui/guards/slot_guard.h"
 
 namespace brantor {
 
 namespace {
-
-QPushButton* NewButton(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QListWidget* NewList(const char* name) {
   auto* list = new QListWidget;
@@ -65,16 +59,16 @@ TTableLayoutDlgForm::TTableLayoutDlgForm(ExcelTableLayout& layout, const ExcelTa
   grid->addWidget(new QLabel("Display Columns:"), 0, 2);
   grid->addWidget(available_, 1, 0);
   grid->addWidget(displayed_, 1, 2);
-  auto* addButton = NewButton("Add >>", "btnAdd");
-  auto* removeButton = NewButton("<< Remove", "btnRemove");
+  auto* addButton = NewSideButton("Add >>", "btnAdd");
+  auto* removeButton = NewSideButton("<< Remove", "btnRemove");
   auto* moves = new QVBoxLayout;
   moves->addStretch(1);
   moves->addWidget(addButton);
   moves->addWidget(removeButton);
   moves->addStretch(1);
   grid->addLayout(moves, 1, 1);
-  auto* upButton = NewButton("Move Up", "btnMoveUp");
-  auto* downButton = NewButton("Move Down", "btnMoveDown");
+  auto* upButton = NewSideButton("Move Up", "btnMoveUp");
+  auto* downButton = NewSideButton("Move Down", "btnMoveDown");
   auto* order = new QVBoxLayout;
   order->addStretch(1);
   order->addWidget(upButton);
