@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/currencies/currency_code.h"
+#include "core/model/costs/cost.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
 #include "core/options/options.h"
@@ -76,6 +77,32 @@ class LetUnitModel {
     VCost& added = *cost;
     Property.Costs.Add(cost.release());
     return added;
+  }
+
+  // The unit let to tenant from 1/1/2005 to 31/12/2014 at rent, reviewed five-yearly (next on
+  // 1/1/2010), with an ERV of 30,000, paying a year in advance each 1 January.
+  static void LetYearlyInAdvance(VUnit& unit, const std::string& tenant, double rent) {
+    unit.Tenant = tenant;
+    unit.Lease.StartDate = Day(1, 1, 2005);
+    unit.Lease.ExpiryDate = Day(31, 12, 2014);
+    unit.Lease.ReviewFrequency = 5;
+    unit.NextReviewDate = Day(1, 1, 2010);
+    unit.CurrentRent = Money::FromDouble(rent);
+    unit.ERV.Value = 30000;
+    unit.Overage.Enabled = false;
+    VRentReceived& received = unit.RentReceived;
+    received.Recurrence = TRentRecurrence::Yearly;
+    received.Advance = true;
+    received.DayOfMonth = 1;
+    received.MonthOfYear = 1;
+    received.UpdateState();
+  }
+
+  // A cost of amount a year, each 1 July, in group.
+  void AddCostEachJuly(const std::string& name, double amount, const std::string& group) {
+    VCost& cost = AddCost(name, TCostBasis::Amount, amount);
+    cost.Recurrence.MonthOfYear = 7;
+    cost.Group = group;
   }
 
   VPortfolio Portfolio;

@@ -72,8 +72,8 @@ class TwoUnitProperty : public LetUnitModel {
     Portfolio.CurrencyCode = "GBP";
     Portfolio.ExchangeRates = "(local)";
     Unit.Name = "U1";
-    Let(Unit, "Acme", 10000);
-    Let(AddUnit("U2"), "Bolt", 20000);
+    LetYearlyInAdvance(Unit, "Acme", 10000);
+    LetYearlyInAdvance(AddUnit("U2"), "Bolt", 20000);
     AddCostEachJuly("Insurance", 1000, "");
     AddCostEachJuly("Repairs", 2000, "Maintenance");
     Property.Purchase.Method = TManualAuto::Manual;
@@ -87,30 +87,6 @@ class TwoUnitProperty : public LetUnitModel {
     dcf.DiscountRate = 8;
     dcf.FinanceRate = 7;
     dcf.ReinvestRate = 5;
-  }
-
- private:
-  static void Let(VUnit& unit, const std::string& tenant, double rent) {
-    unit.Tenant = tenant;
-    unit.Lease.StartDate = Day(1, 1, 2005);
-    unit.Lease.ExpiryDate = Day(31, 12, 2014);
-    unit.Lease.ReviewFrequency = 5;
-    unit.NextReviewDate = Day(1, 1, 2010);
-    unit.CurrentRent = Money::FromDouble(rent);
-    unit.ERV.Value = 30000;
-    unit.Overage.Enabled = false;
-    VRentReceived& received = unit.RentReceived;
-    received.Recurrence = TRentRecurrence::Yearly;
-    received.Advance = true;
-    received.DayOfMonth = 1;
-    received.MonthOfYear = 1;
-    received.UpdateState();
-  }
-
-  void AddCostEachJuly(const std::string& name, double amount, const std::string& group) {
-    VCost& cost = AddCost(name, TCostBasis::Amount, amount);
-    cost.Recurrence.MonthOfYear = 7;
-    cost.Group = group;
   }
 };
 

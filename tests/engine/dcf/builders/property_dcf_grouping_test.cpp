@@ -52,8 +52,8 @@ class Alpha : public testing::LetUnitModel {
     Property.CurrencyCode = "GBP";
     VUnit& second = AddUnit("U2");
     Unit.Name = "U1";
-    Let(Unit, "Acme", 10000);
-    Let(second, "Bolt", 20000);
+    LetYearlyInAdvance(Unit, "Acme", 10000);
+    LetYearlyInAdvance(second, "Bolt", 20000);
     if (withHeadRentAndInsurance) {
       VTenure& tenure = AddLeasehold("T1");
       tenure.RequireHeadLease().HeadRentPercentage = 30;
@@ -81,29 +81,6 @@ class Alpha : public testing::LetUnitModel {
   }
 
  private:
-  static void Let(VUnit& unit, const std::string& tenant, double rent) {
-    unit.Tenant = tenant;
-    unit.Lease.StartDate = D(2005, 1, 1);
-    unit.Lease.ExpiryDate = D(2014, 12, 31);
-    unit.Lease.ReviewFrequency = 5;
-    unit.NextReviewDate = D(2010, 1, 1);
-    unit.CurrentRent = Money::FromDouble(rent);
-    unit.ERV.Value = 30000;
-    unit.Overage.Enabled = false;
-    VRentReceived& received = unit.RentReceived;
-    received.Recurrence = TRentRecurrence::Yearly;
-    received.Advance = true;
-    received.DayOfMonth = 1;
-    received.MonthOfYear = 1;
-    received.UpdateState();
-  }
-
-  void AddCostEachJuly(const std::string& name, double amount, const std::string& group) {
-    VCost& cost = AddCost(name, TCostBasis::Amount, amount);
-    cost.Recurrence.MonthOfYear = 7;
-    cost.Group = group;
-  }
-
   VDCFSettings settings_;
   VDCF dcf_{settings_};
 };
