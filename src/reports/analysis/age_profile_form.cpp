@@ -5,8 +5,8 @@
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
 #include "engine/analysis/age_profile.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 #include "reports/valuation/valuation_datasets.h"
 
 namespace brantor {
@@ -58,7 +58,7 @@ void TAgeProfileForm::Fill(const VInvestment& investment, VUnitIterator& units) 
 
 void TAgeProfileForm::Run(const char* caption, ReportCommand& command) {
   report_.SetVariable("ReportCaption", caption);
-  LoadTemplate(report_, sources_.Folder, "AgeProfile.xml", sources_.LogoFileName);
+  LoadSourcedTemplate(report_, sources_, "AgeProfile.xml");
   report_.Prepare();
   command.Execute(report_);
 }

@@ -4,8 +4,8 @@
 #include "core/settings/category_group.h"
 #include "engine/valuation/valuation.h"
 #include "reports/analysis/ranked_rows.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 
 namespace brantor {
 
@@ -48,8 +48,7 @@ void TCategoryAnalysisForm::ShowCategoryAnalysis(VModel& model, ReportCommand& c
       if (name != kCategories[std::size(kCategories) - 1]) builder.NewPage();
     }
   };
-  LoadTemplate(report_, sources_.Folder, "CategoryAnalysis.xml", sources_.LogoFileName);
-  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  LoadSourcedTemplate(report_, sources_, "CategoryAnalysis.xml");
   report_.Prepare();
   command.Execute(report_);
 }

@@ -4,8 +4,8 @@
 #include "core/model/investment/property.h"
 #include "core/runtime/text_compare.h"
 #include "engine/analysis/income_analysis.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 
 namespace brantor {
 
@@ -132,8 +132,7 @@ void TIncomeAnalysisForm::SetUp(const VInvestment& investment, std::unique_ptr<V
 }
 
 void TIncomeAnalysisForm::Add(const char* templateName, bool hideGroupFooter) {
-  LoadTemplate(report_, sources_.Folder, templateName, sources_.LogoFileName);
-  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  LoadSourcedTemplate(report_, sources_, templateName);
   if (hideGroupFooter) {
     if (Band* footer = report_.Template().FindBand("GroupFooter1")) footer->visible = false;
   }

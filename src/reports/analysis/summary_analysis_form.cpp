@@ -3,8 +3,8 @@
 #include "core/model/container/model.h"
 #include "engine/valuation/valuation.h"
 #include "reports/analysis/ranked_rows.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 #include "ui/guards/busy_cursor.h"
 
 namespace brantor {
@@ -27,8 +27,7 @@ void TSummaryAnalysisForm::ShowSummaryAnalysis(VModel& model, ReportCommand& com
     TBusyCursor busy;
     Fill(model);
   }
-  LoadTemplate(report_, sources_.Folder, "SummaryAnalysis.xml", sources_.LogoFileName);
-  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  LoadSourcedTemplate(report_, sources_, "SummaryAnalysis.xml");
   report_.Prepare();
   command.Execute(report_);
 }

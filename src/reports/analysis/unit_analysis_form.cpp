@@ -3,8 +3,8 @@
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
 #include "reports/analysis/report_dates.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 
 namespace brantor {
 
@@ -88,7 +88,7 @@ void TUnitAnalysisForm::AddTotal(const VInvestment& investment, const VTotals& t
 }
 
 void TUnitAnalysisForm::Run(ReportCommand& command) {
-  LoadTemplate(report_, sources_.Folder, "UnitAnalysis.xml", sources_.LogoFileName);
+  LoadSourcedTemplate(report_, sources_, "UnitAnalysis.xml");
   report_.Prepare();
   command.Execute(report_);
 }

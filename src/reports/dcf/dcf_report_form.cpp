@@ -5,8 +5,8 @@
 #include "core/options/currency_format.h"
 #include "core/runtime/number_format.h"
 #include "engine/dcf/dcf.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 #include "reports/valuation/valuation_datasets.h"
 
 namespace brantor {
@@ -85,8 +85,7 @@ void TDCFReportForm::Run(const std::string& captionWord, VInvestment& investment
   summary_.Set("ExitDate", ReportDate(settings.ExitDate));
   summary_.Set("Interval", IntervalText(settings.Interval));
   report_.SetVariable("DCFCaption", captionWord + " DCF");
-  LoadTemplate(report_, sources_.Folder, "SummaryDCF.xml", sources_.LogoFileName);
-  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  LoadSourcedTemplate(report_, sources_, "SummaryDCF.xml");
   report_.Prepare();
   command.Execute(report_);
 }

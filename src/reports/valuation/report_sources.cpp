@@ -15,4 +15,10 @@ TReportSources InstalledReportSources() {
           ColourFromSetting(settings.GradientEndColour)};
 }
 
+void LoadSourcedTemplate(Report& report, const TReportSources& sources,
+                         const std::string& templateName) {
+  LoadTemplate(report, sources.Folder, templateName, sources.LogoFileName);
+  SetGradientColours(report, sources.GradientStart, sources.GradientEnd);
+}
+
 }  // namespace brantor

@@ -5,6 +5,8 @@
 
 namespace brantor {
 
+class Report;
+
 // Where report forms find their templates and how they dress them: the templates folder, the
 // logo file and the colours of the gradient bars.
 struct TReportSources {
@@ -16,5 +18,9 @@ struct TReportSources {
 
 // The installation's: the templates beside the program, the logo and colours of its settings.
 TReportSources InstalledReportSources();
+
+// Loads templateName from the sources' folder with their logo, its gradient bars in their colours.
+void LoadSourcedTemplate(Report& report, const TReportSources& sources,
+                         const std::string& templateName);
 
 }  // namespace brantor

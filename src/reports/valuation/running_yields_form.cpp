@@ -3,8 +3,8 @@
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
 #include "engine/valuation/valuation.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 
 namespace brantor {
 
@@ -43,8 +43,7 @@ void TRunningYieldsForm::Run(const std::string& captionWord, const VInvestment& 
   data_.AddHeader("Valuation Date:", ReportDate(date));
   data_.AddTitle(investment.Name);
   report_.SetVariable("RunningYieldsCaption", captionWord + " Running Yields");
-  LoadTemplate(report_, sources_.Folder, "RunningYields.xml", sources_.LogoFileName);
-  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  LoadSourcedTemplate(report_, sources_, "RunningYields.xml");
   report_.Prepare();
   command.Execute(report_);
 }

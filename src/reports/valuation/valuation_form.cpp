@@ -14,8 +14,8 @@
 #include "engine/units/unit_valuation.h"
 #include "engine/units/unit_value.h"
 #include "engine/valuation/valuation.h"
-#include "reports/engine/template_loading.h"
 #include "reports/output/report_command.h"
+#include "reports/valuation/report_sources.h"
 
 namespace brantor {
 
@@ -212,8 +212,7 @@ void TValuationForm::RunItem() {
 }
 
 void TValuationForm::Load(const std::string& templateName) {
-  LoadTemplate(report_, sources_.Folder, templateName, sources_.LogoFileName);
-  SetGradientColours(report_, sources_.GradientStart, sources_.GradientEnd);
+  LoadSourcedTemplate(report_, sources_, templateName);
 }
 
 void TValuationForm::SetCaptions(const std::string& name) {
