@@ -506,12 +506,7 @@ void TUnitDlgForm::BindFields() {
       .Custom([this, &unit] { SetMoney(anticipatedRent_, unit.AnticipatedRent); },
               [this, &unit] { unit.AnticipatedRent = MoneyOf(anticipatedRent_); })
       .Percent(percent("Gearing"), unit.Gearing)
-      .Custom(
-          [this, &unit] {
-            rentReceived_->setText(QString::fromStdString(unit.RentReceived.GetDescription()));
-            rentReceived_->setCursorPosition(0);
-          },
-          [] {})
+      .Custom([this] { ShowRentReceived(); }, [] {})
       .Date(startDate_, unit.Lease.StartDate)
       .Date(reviewDate_, unit.NextReviewDate)
       .Date(expiryDate_, unit.Lease.ExpiryDate)
@@ -666,7 +661,14 @@ void TUnitDlgForm::EditRateProfile(TProfileCombo& combo) {
 
 void TUnitDlgForm::EditRentReceived() {
   if (!TRentPaymentsDlgForm::Execute(unit_.RentReceived, this)) return;
-  rentReceived_->setText(QString::fromStdString(unit_.RentReceived.GetDescription()));
+  ShowRentReceived();
+}
+
+// A long pattern's name is cut by the field, so the tip carries it whole.
+void TUnitDlgForm::ShowRentReceived() {
+  const QString description = QString::fromStdString(unit_.RentReceived.GetDescription());
+  rentReceived_->setText(description);
+  rentReceived_->setToolTip(description);
   rentReceived_->setCursorPosition(0);
 }
 

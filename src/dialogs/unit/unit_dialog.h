@@ -93,6 +93,7 @@ class TUnitDlgForm : public TBrantorDialog {
   void EditCapProfile(TProfileCombo& combo);
   void EditRateProfile(TProfileCombo& combo);
   void EditRentReceived();
+  void ShowRentReceived();
   void EditProfile();
   void InsertArea();
   void DeleteArea();

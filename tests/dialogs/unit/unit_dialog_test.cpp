@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <pugixml.hpp>
@@ -239,9 +240,14 @@ TEST_F(UnitDialog, CancelAfterEditingTheProfileRentAndBreaksLeavesTheDocument) {
   unit.RentalProfile.Auto = true;
   unit.CalcRentalProfile(model.Property.Date, model.Options);
   const std::string before = Document();
-  ASSERT_FALSE(Execute({[](QDialog& dialog) {
+  QString opened, received, tip;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+                          auto* field = dialog.findChild<QLineEdit*>("RentReceived");
+                          opened = field->text();
                           Click(dialog, "btnProfile");
                           Click(dialog, "btnRentReceived");
+                          received = field->text();
+                          tip = field->toolTip();
                           auto* panel = dialog.findChild<QWidget*>("BreakPanel2");
                           Click(*panel, "btnLandlord");
                           Click(*panel, "btnActivate");
@@ -258,6 +264,9 @@ TEST_F(UnitDialog, CancelAfterEditingTheProfileRentAndBreaksLeavesTheDocument) {
                         }}));
   EXPECT_EQ(unscripted, 0);
   EXPECT_EQ(Document(), before);
+  // The chosen pattern shows at once, whole in its tip however narrow the field.
+  EXPECT_NE(received, opened);
+  EXPECT_EQ(tip, received);
 }
 
 TEST_F(UnitDialog, OkKeepsBreaksBeyondTheFifthAndFillsTheCategories) {
