@@ -13,6 +13,7 @@
 #include "core/runtime/text_conversions.h"
 #include "sheets/model/cell_reference.h"
 #include "sheets/xlsx/escaped_text.h"
+#include "sheets/xlsx/package_parts.h"
 #include "sheets/xlsx/zip_package.h"
 
 namespace brantor {
@@ -26,57 +27,6 @@ constexpr int kMaxWidthRange = 256;
   RaiseError("The workbook cannot be read: " + reason);
 }
 
-pugi::xml_document Parse(const ZipPackage& package, const std::string& part, bool required) {
-  pugi::xml_document document;
-  const std::optional<std::string> bytes = package.Read(part);
-  if (!bytes) {
-    if (required) RaiseUnreadable("it has no \"" + part + "\"");
-    return document;
-  }
-  const pugi::xml_parse_result parsed = document.load_buffer(
-      bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-  if (!parsed) RaiseUnreadable("\"" + part + "\": " + parsed.description());
-  return document;
-}
-
-// The folder of a part, with its "/".
-std::string FolderOf(const std::string& part) {
-  const std::size_t slash = part.rfind('/');
-  return slash == std::string::npos ? "" : part.substr(0, slash + 1);
-}
-
-// A relationship's target as a part name: absolute from the package root, else from folder.
-std::string PartOf(const std::string& folder, std::string_view target) {
-  if (target.starts_with('/')) return std::string(target.substr(1));
-  return folder + std::string(target);
-}
-
-// The relationships of a part, by id, as part names; and by the end of their type.
-struct Relationships {
-  std::map<std::string, std::string> byId;
-  std::map<std::string, std::string> byType;
-};
-
-Relationships ReadRelationships(const ZipPackage& package, const std::string& part) {
-  const std::string folder = FolderOf(part);
-  const pugi::xml_document document =
-      Parse(package, folder + "_rels/" + part.substr(folder.size()) + ".rels", false);
-  Relationships relationships;
-  for (const pugi::xml_node relationship : document.child("Relationships").children()) {
-    const std::string target = PartOf(folder, relationship.attribute("Target").value());
-    relationships.byId[relationship.attribute("Id").value()] = target;
-    const std::string_view type = relationship.attribute("Type").value();
-    relationships.byType.emplace(std::string(type.substr(type.rfind('/') + 1)), target);
-  }
-  return relationships;
-}
-
-std::string FindPart(const Relationships& relationships, const std::string& type,
-                     const std::string& fallback) {
-  const auto found = relationships.byType.find(type);
-  return found == relationships.byType.end() ? fallback : found->second;
-}
-
 // The text of a string item: its own text, or its runs' texts joined; phonetic runs left out.
 std::string StringItemText(const pugi::xml_node item) {
   if (const pugi::xml_node text = item.child("t")) return UnescapeText(text.text().get());
@@ -86,7 +36,7 @@ std::string StringItemText(const pugi::xml_node item) {
 }
 
 std::vector<std::string> ReadSharedStrings(const ZipPackage& package, const std::string& part) {
-  const pugi::xml_document document = Parse(package, part, false);
+  const pugi::xml_document document = ParsePart(package, part, false);
   std::vector<std::string> strings;
   for (const pugi::xml_node item : document.child("sst").children("si")) {
     strings.push_back(StringItemText(item));
@@ -140,7 +90,7 @@ T ItemOr(const std::vector<T>& items, unsigned index, T otherwise) {
 
 // The style of each cell format the sheets refer to, by index.
 std::vector<CellStyle> ReadStyles(const ZipPackage& package, const std::string& part) {
-  const pugi::xml_document document = Parse(package, part, false);
+  const pugi::xml_document document = ParsePart(package, part, false);
   const pugi::xml_node sheet = document.child("styleSheet");
   std::map<unsigned, std::string> numberFormats;
   for (const pugi::xml_node format : sheet.child("numFmts").children("numFmt")) {
@@ -253,7 +203,7 @@ void ReadColumnWidths(const pugi::xml_node columns, Worksheet& sheet) {
 
 void ReadSheet(const ZipPackage& package, const std::string& part, const SharedParts& shared,
                Worksheet& sheet) {
-  const pugi::xml_document document = Parse(package, part, true);
+  const pugi::xml_document document = ParsePart(package, part, true);
   const pugi::xml_node root = document.child("worksheet");
   ReadColumnWidths(root.child("cols"), sheet);
   int row = 0;
@@ -285,7 +235,7 @@ Workbook ReadWorkbook(std::string_view bytes) {
       ReadStyles(package, FindPart(parts, "styles", folder + "styles.xml"))};
   DropDefaultFontName(shared.styles);
 
-  const pugi::xml_document document = Parse(package, workbookPart, true);
+  const pugi::xml_document document = ParsePart(package, workbookPart, true);
   Workbook workbook;
   workbook.SetDate1904(
       document.child("workbook").child("workbookPr").attribute("date1904").as_bool());

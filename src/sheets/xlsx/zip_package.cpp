@@ -39,6 +39,10 @@ ZipPackage::~ZipPackage() {
   zip_discard(archive_);
 }
 
+bool ZipPackage::Contains(const std::string& name) const {
+  return zip_name_locate(archive_, name.c_str(), 0) >= 0;
+}
+
 std::optional<std::string> ZipPackage::Read(const std::string& name) const {
   const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
   if (index < 0) return std::nullopt;

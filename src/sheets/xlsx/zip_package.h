@@ -21,6 +21,7 @@ class ZipPackage {
   // The part's bytes; nothing when there is no such part. Raises EVError for a part that
   // cannot be read or is larger than any workbook the program reads.
   std::optional<std::string> Read(const std::string& name) const;
+  bool Contains(const std::string& name) const;
 
  private:
   zip* archive_;

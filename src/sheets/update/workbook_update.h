@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace brantor {
+
+class VDCF;
+class Worksheet;
+struct VExcelOptions;
+
+// The workbook the options link to the model file: the options' name, in the model's folder
+// when it names no folder; without a name, the model's own name ending ".xlsx", which the
+// options then keep. Raises EVError, storing nothing, when neither the options nor the model
+// file give a name.
+std::string LinkedWorkbookName(VExcelOptions& options, const std::string& modelFileName);
+
+// Writes the key rows of a calculated DCF, period by period, into the sheet "ORVANE Brantor
+// Data" of the workbook the user keeps beside the model, so that the user's own formulas can
+// read them. The workbook file is changed in place: the sheet is replaced whole (or added), the
+// rest of the workbook stays as it was.
+class TExcelUpdate {
+ public:
+  // Neither is owned; both outlive the update.
+  TExcelUpdate(const VDCF& dcf, VExcelOptions& options) : dcf_(dcf), options_(options) {}
+
+  // Updates the linked workbook and answers its name. Options without start or exit dates
+  // take the DCF's, and its interval, for good. Raises EVError with the reason for the user
+  // when the workbook is missing, is no .xlsx workbook, is open in another program or cannot
+  // be written, or when the DCF has no rows; the file is then left as it was.
+  std::string Update(const std::string& modelFileName);
+  // The sheet as the update writes it: the period dates in row 2 from column C, then the
+  // named rows that the DCF has, one after the other from row 3, captions in A and B.
+  Worksheet DataSheet() const;
+
+ private:
+  const VDCF& dcf_;
+  VExcelOptions& options_;
+};
+
+}  // namespace brantor

@@ -1,0 +1,310 @@
+#include "sheets/update/workbook_update.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../sheet_files.h"
+#include "core/model/settings/excel_options.h"
+#include "core/runtime/error.h"
+#include "engine/dcf/dcf.h"
+#include "engine/dcf/value_row.h"
+#include "sheets/import/cell_value_text.h"
+#include "sheets/model/workbook.h"
+#include "sheets/xlsx/workbook_reader.h"
+#include "sheets/xlsx/workbook_writer.h"
+#include "support/let_unit_model.h"
+
+namespace brantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Day;
+
+constexpr const char* kSheet = "ORVANE Brantor Data";
+
+// A DCF of yearly columns valued on 31 March, from 2011 on, with the named rows given; each
+// row's values are its number times the column's.
+class NamedRowsDCF {
+ public:
+  NamedRowsDCF(int years, const std::vector<std::string>& names) {
+    settings_.StartDate = Day(1, 4, 2010);
+    settings_.ExitDate = Day(31, 3, 2010 + years);
+    settings_.Interval = 12;
+    DCF.Columns.Build(12, settings_.StartDate, settings_.ExitDate);
+    int number = 0;
+    for (const std::string& name : names) {
+      auto added = std::make_unique<VValueRow>(years);
+      ++number;
+      for (int j = 0; j < years; ++j) added->SetValue(j, number * 1000.5 * (j + 1));
+      if (name.find("Yield") != std::string::npos || name.find("IRR") != std::string::npos) {
+        added->ExcelFormat = "0.00%";
+      }
+      added->SetTextCell(0, name);
+      added->SetTextCell(1, "note " + std::to_string(number));
+      added->Layout(DCF.Columns, 2);
+      VValueRow& row = DCF.AddRow(std::move(added));
+      DCF.ExcelData.Add(name, row);
+    }
+  }
+
+  VDCF DCF{settings_};
+
+ private:
+  VDCFSettings settings_;
+};
+
+const std::vector<std::string> kS6Rows = {
+    "Gross Rent", "Costs",         "Net Income", "Purchase/Sale", "Gross Value",
+    "Net Value",  "Initial Yield", "Eq. Yield",  "IRR",           "MIRR"};
+
+std::string Bytes(const std::string& fileName) {
+  std::ifstream file(fileName, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Every part of a zip file by name, as it reads unpacked.
+std::map<std::string, std::string> PartsOf(const std::string& fileName) {
+  std::map<std::string, std::string> parts;
+  int error = 0;
+  zip_t* archive = zip_open(fileName.c_str(), ZIP_RDONLY, &error);
+  if (archive == nullptr) {
+    ADD_FAILURE() << "no zip: " << fileName;
+    return parts;
+  }
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+    std::string bytes(stat.size, '\0');
+    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+    zip_fread(file, bytes.data(), bytes.size());
+    zip_fclose(file);
+    parts[stat.name] = bytes;
+  }
+  zip_discard(archive);
+  return parts;
+}
+
+// The names of the parts whose content differs, or that only one of the two has.
+std::vector<std::string> ChangedParts(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : after) {
+    const auto old = before.find(name);
+    if (old == before.end() || old->second != bytes) changed.push_back(name);
+  }
+  for (const auto& [name, bytes] : before) {
+    if (!after.contains(name)) changed.push_back(name);
+  }
+  return changed;
+}
+
+const Worksheet& SheetNamed(const Workbook& workbook, const std::string& name) {
+  for (int i = 0; i < workbook.SheetCount(); ++i) {
+    if (workbook.Sheet(i).Name() == name) return workbook.Sheet(i);
+  }
+  throw std::runtime_error("no sheet " + name);
+}
+
+class WorkbookUpdateTest : public ::testing::Test {
+ protected:
+  WorkbookUpdateTest() {
+    // The user's workbook: a summary whose formula reads the data sheet, and notes.
+    Workbook workbook;
+    Worksheet& summary = workbook.AddWorksheet();
+    summary.SetName("Summary");
+    summary.SetText(1, 1, "Net income, first year");
+    summary.SetFormula(2, 1, "='ORVANE Brantor Data'!C5*2");
+    summary.SetNumberFormat(2, 1, "#,##0");
+    Worksheet& notes = workbook.AddWorksheet();
+    notes.SetName("Notes");
+    notes.SetText(1, 1, "Kept as it is");
+    WriteWorkbookFile(workbook, WorkbookName());
+  }
+
+  std::string ModelName() const { return paths_.PathOf("Estate.brx"); }
+  std::string WorkbookName() const { return paths_.PathOf("Estate.xlsx"); }
+  std::string Update(const VDCF& dcf) { return TExcelUpdate(dcf, options_).Update(ModelName()); }
+  std::string ErrorOf(const VDCF& dcf) {
+    try {
+      Update(dcf);
+    } catch (const EVError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  testing::TestPaths paths_;
+  VExcelOptions options_;
+};
+
+TEST_F(WorkbookUpdateTest, WritesThePeriodDatesAndTheNamedRowsOfTheDCFIntoItsOwnSheet) {
+  const NamedRowsDCF s6(3, kS6Rows);
+  const auto before = PartsOf(WorkbookName());
+  EXPECT_EQ(Update(s6.DCF), WorkbookName());
+  // The options link the model's own workbook and keep the DCF's term.
+  EXPECT_EQ(options_.FileName, WorkbookName());
+  EXPECT_EQ(options_.StartDate, Day(1, 4, 2010));
+  EXPECT_EQ(options_.ExitDate, Day(31, 3, 2013));
+  EXPECT_EQ(options_.Interval, 12);
+
+  const Workbook workbook = ReadWorkbookFile(WorkbookName());
+  ASSERT_EQ(workbook.SheetNames(), (std::vector<std::string>{"Summary", "Notes", kSheet}));
+  const Worksheet& sheet = SheetNamed(workbook, kSheet);
+  const char* const months[] = {"Mar-2011", "Mar-2012", "Mar-2013"};
+  for (int j = 0; j < 3; ++j) {
+    const SheetCell* date = sheet.CellAt(3 + j, 2);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->Number, Day(31, 3, 2011 + j)) << months[j];
+    EXPECT_EQ(sheet.StyleOf(*date).NumberFormat, "mmm-yyyy");
+    EXPECT_EQ(sheet.StyleOf(*date).FontStyle, kBold);
+  }
+  EXPECT_EQ(sheet.CellAt(1, 2), nullptr);
+  EXPECT_EQ(sheet.LastRow(), 12);
+  for (int r = 0; r < static_cast<int>(kS6Rows.size()); ++r) {
+    SCOPED_TRACE(kS6Rows[r]);
+    const int row = 3 + r;
+    EXPECT_EQ(CellValueText(workbook, sheet, 1, row), kS6Rows[r]);
+    EXPECT_EQ(CellValueText(workbook, sheet, 2, row), "note " + std::to_string(r + 1));
+    for (int j = 0; j < 3; ++j) {
+      const SheetCell* value = sheet.CellAt(3 + j, row);
+      ASSERT_NE(value, nullptr);
+      EXPECT_DOUBLE_EQ(value->Number, (r + 1) * 1000.5 * (j + 1));
+      EXPECT_EQ(sheet.StyleOf(*value).FontStyle, 0u);
+      const bool rate = kS6Rows[r].find("Yield") != std::string::npos ||
+                        kS6Rows[r].find("IRR") != std::string::npos;
+      EXPECT_EQ(sheet.StyleOf(*value).NumberFormat, rate ? "0.00%" : "#,##0");
+    }
+  }
+  // The user's sheets are as they were, inside the file too; the workbook asks to be
+  // recalculated so that the summary's formula reads the new figures.
+  EXPECT_EQ(CellValueText(workbook, SheetNamed(workbook, "Notes"), 1, 1), "Kept as it is");
+  EXPECT_EQ(
+      ChangedParts(before, PartsOf(WorkbookName())),
+      (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
+                                "xl/styles.xml", "xl/workbook.xml", "xl/worksheets/sheet3.xml"}));
+  EXPECT_NE(PartsOf(WorkbookName())["xl/workbook.xml"].find("fullCalcOnLoad=\"1\""),
+            std::string::npos);
+  // Another program reads the sheet.
+  EXPECT_NE(testing::CsvOf(WorkbookName(), 3).find("Gross Rent,note 1"), std::string::npos);
+}
+
+TEST_F(WorkbookUpdateTest, ASecondUpdateOfAShorterDCFLeavesNoStaleCellsAndChangesOnlyItsSheet) {
+  Update(NamedRowsDCF(3, kS6Rows).DCF);
+  const auto first = PartsOf(WorkbookName());
+  // Two years and no "Costs": the rows after it move up and the old last rows go.
+  std::vector<std::string> fewer = kS6Rows;
+  fewer.erase(fewer.begin() + 1);
+  options_.StartDate = kEmptyDate;
+  options_.ExitDate = kEmptyDate;
+  Update(NamedRowsDCF(2, fewer).DCF);
+
+  EXPECT_EQ(ChangedParts(first, PartsOf(WorkbookName())),
+            std::vector<std::string>{"xl/worksheets/sheet3.xml"});
+  const Workbook workbook = ReadWorkbookFile(WorkbookName());
+  ASSERT_EQ(workbook.SheetCount(), 3);
+  const Worksheet& sheet = SheetNamed(workbook, kSheet);
+  EXPECT_EQ(sheet.LastRow(), 11);
+  EXPECT_EQ(CellValueText(workbook, sheet, 1, 4), "Net Income");
+  for (int row = 2; row <= 12; ++row) EXPECT_EQ(sheet.CellAt(5, row), nullptr) << row;
+  EXPECT_EQ(sheet.CellAt(1, 12), nullptr);
+}
+
+TEST_F(WorkbookUpdateTest, FindsItsSheetInAnyCaseAndAddsItToAWorkbookOfAnotherProgram) {
+  Update(NamedRowsDCF(3, kS6Rows).DCF);
+  {
+    // The user renamed the sheet's letters: it is still the one updated.
+    Workbook renamed = ReadWorkbookFile(WorkbookName());
+    const_cast<Worksheet&>(renamed.Sheet(2)).SetName("orvane brantor DATA");
+    WriteWorkbookFile(renamed, WorkbookName());
+  }
+  Update(NamedRowsDCF(2, {"Net Income"}).DCF);
+  const Workbook workbook = ReadWorkbookFile(WorkbookName());
+  ASSERT_EQ(workbook.SheetCount(), 3);
+  EXPECT_EQ(CellValueText(workbook, workbook.Sheet(2), 1, 3), "Net Income");
+  EXPECT_EQ(workbook.Sheet(2).LastRow(), 3);
+
+  const std::string other = paths_.PathOf("Other.xlsx");
+  fs::copy_file(BRANTOR_TEST_DATA_DIR "/sheets/other_writer.xlsx", other);
+  const auto before = PartsOf(other);
+  options_.FileName = "Other.xlsx";
+  EXPECT_EQ(Update(NamedRowsDCF(2, kS6Rows).DCF), other);
+  const Workbook updated = ReadWorkbookFile(other);
+  ASSERT_EQ(updated.SheetCount(), 3);
+  EXPECT_EQ(CellValueText(updated, updated.Sheet(2), 1, 3), "Gross Rent");
+  for (const std::string& part : ChangedParts(before, PartsOf(other))) {
+    EXPECT_TRUE(part == "[Content_Types].xml" || part == "xl/_rels/workbook.xml.rels" ||
+                part == "xl/styles.xml" || part == "xl/workbook.xml" ||
+                part == "xl/worksheets/sheet3.xml")
+        << part;
+  }
+}
+
+TEST_F(WorkbookUpdateTest, RefusesWithAReasonAndLeavesTheFileAsItWas) {
+  const NamedRowsDCF dcf(3, kS6Rows);
+  const std::string original = Bytes(WorkbookName());
+  for (const std::string lock : {".~lock.Estate.xlsx#", "~$Estate.xlsx"}) {
+    SCOPED_TRACE(lock);
+    std::ofstream(paths_.PathOf(lock)) << "held";
+    EXPECT_EQ(ErrorOf(dcf.DCF), "Excel Workbook " + WorkbookName() +
+                                    " is open in another program.\n\nClose it there, then "
+                                    "update it again.");
+    fs::remove(paths_.PathOf(lock));
+  }
+  EXPECT_EQ(ErrorOf(NamedRowsDCF(3, {}).DCF), "No rows!");
+  EXPECT_EQ(Bytes(WorkbookName()), original);
+
+  options_.FileName = "Missing.xlsx";
+  EXPECT_EQ(ErrorOf(dcf.DCF), "Excel Workbook " + paths_.PathOf("Missing.xlsx") + " not found");
+  std::ofstream(paths_.PathOf("Old.xls")) << "an old workbook";
+  options_.FileName = "Old.xls";
+  EXPECT_EQ(ErrorOf(dcf.DCF).rfind("Excel Workbook " + paths_.PathOf("Old.xls") +
+                                       " cannot be updated: only .xlsx workbooks can be.",
+                                   0),
+            0u);
+  std::ofstream(paths_.PathOf("Broken.xlsx")) << "no zip";
+  options_.FileName = "Broken.xlsx";
+  EXPECT_EQ(ErrorOf(dcf.DCF).rfind(
+                "Excel Workbook " + paths_.PathOf("Broken.xlsx") + " cannot be updated.\n\n", 0),
+            0u);
+  EXPECT_EQ(Bytes(paths_.PathOf("Broken.xlsx")), "no zip");
+}
+
+TEST(LinkedWorkbookNameTest, NamesTheWorkbookBesideTheModelAndStoresOnlyTheDefault) {
+  struct Case {
+    std::string given;
+    std::string model;
+    std::string linked;
+    std::string stored;
+  };
+  for (const Case& test : {
+           Case{"", "/models/Estate.brx", "/models/Estate.xlsx", "/models/Estate.xlsx"},
+           Case{"  ", "/models/Estate.brm", "/models/Estate.xlsx", "/models/Estate.xlsx"},
+           Case{"Book.xlsx", "/models/Estate.brx", "/models/Book.xlsx", "Book.xlsx"},
+           Case{" /data/Book.xlsx ", "/models/Estate.brx", "/data/Book.xlsx", " /data/Book.xlsx "},
+           Case{"/data/Book.xlsx", "", "/data/Book.xlsx", "/data/Book.xlsx"},
+       }) {
+    SCOPED_TRACE(test.given + " | " + test.model);
+    VExcelOptions options;
+    options.FileName = test.given;
+    EXPECT_EQ(LinkedWorkbookName(options, test.model), test.linked);
+    EXPECT_EQ(options.FileName, test.stored);
+  }
+  // A model never saved has no folder to look in: nothing is stored.
+  for (const std::string given : {"", "Book.xlsx"}) {
+    VExcelOptions options;
+    options.FileName = given;
+    EXPECT_THROW(LinkedWorkbookName(options, ""), EVError);
+    EXPECT_EQ(options.FileName, given);
+  }
+}
+
+}  // namespace
+}  // namespace brantor
