@@ -143,7 +143,7 @@ void TGridDataSource::SetNewItemRow(bool shown, const QString& prompt) {
   if (shown == newItemRow_) {
     if (!shown || prompt == newItemPrompt_) return;
     newItemPrompt_ = prompt;
-    emit dataChanged(index(row, 0), index(row, 0));
+    emit dataChanged(index(row, 0), index(row, ColumnCount() - 1));
     return;
   }
   if (shown)
@@ -172,8 +172,7 @@ QVariant TGridDataSource::data(const QModelIndex& index, int role) const {
   const int record = index.row();
   const int column = index.column();
   if (!IsRecord(record)) {
-    if (newItemRow_ && record == RecordCount() && column == 0 && role == Qt::DisplayRole)
-      return newItemPrompt_;
+    if (newItemRow_ && record == RecordCount() && role == Qt::ToolTipRole) return newItemPrompt_;
     return {};
   }
   const TColumnKind kind = KindOf(record, column);

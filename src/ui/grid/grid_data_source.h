@@ -99,6 +99,8 @@ class TGridDataSource : public QAbstractTableModel {
   // The row after the records through which a new item is typed in; its first edit appends.
   void SetNewItemRow(bool shown, const QString& prompt);
   bool NewItemRowShown() const { return newItemRow_; }
+  // Shown by the grid across the whole new-item row, not in any one cell.
+  const QString& NewItemPrompt() const { return newItemPrompt_; }
 
   // Set by every append, insert, delete and set value; never cleared here.
   bool Modified = false;

@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <climits>
 
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_delegate.h"
@@ -76,6 +79,33 @@ void TGridView::FocusRecord(int record) {
   }
   const int column = currentIndex().isValid() ? currentIndex().column() : 0;
   setCurrentIndex(source_->index(record, column));
+}
+
+QRect TGridView::NewItemPromptRect() const {
+  if (source_ == nullptr || !source_->NewItemRowShown()) return {};
+  const int row = source_->RecordCount();
+  if (state() == QAbstractItemView::EditingState && currentIndex().row() == row) return {};
+  const QHeaderView& header = *horizontalHeader();
+  int left = INT_MAX;
+  int right = INT_MIN;
+  for (int column = 0; column < source_->ColumnCount(); ++column) {
+    if (header.isSectionHidden(column)) continue;
+    const int start = header.sectionViewportPosition(column);
+    left = std::min(left, start);
+    right = std::max(right, start + header.sectionSize(column));
+  }
+  if (left >= right) return {};
+  return QRect(left, rowViewportPosition(row), right - left, rowHeight(row));
+}
+
+void TGridView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  const QRect prompt = NewItemPromptRect();
+  if (prompt.isEmpty()) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  painter.drawText(prompt.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   source_->NewItemPrompt());
 }
 
 void TGridView::changeEvent(QEvent* event) {

@@ -30,6 +30,9 @@ class TGridView : public QTableView {
   void FocusRecord(int record);
   // Posts the edit in progress, if any.
   void PostEdit();
+  // Where the new-item row's prompt is drawn: across every shown column of the row, so that a
+  // narrow first column does not cut it; empty while the row is hidden or being typed into.
+  QRect NewItemPromptRect() const;
 
  signals:
   // The user changed a value in an open cell editor.
@@ -37,6 +40,7 @@ class TGridView : public QTableView {
 
  protected:
   void updateGeometries() override;
+  void paintEvent(QPaintEvent* event) override;
   // Rows follow the font, so a larger font is not cut off.
   void changeEvent(QEvent* event) override;
 

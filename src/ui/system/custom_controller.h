@@ -3,10 +3,14 @@
 namespace brantor {
 
 class TControllerHost;
+class VCapProfile;
+class VCost;
 class VCustomPortfolio;
 class VModel;
 class VPortfolio;
 class VProperty;
+class VRateProfile;
+class VTenure;
 class VUnit;
 
 // What the main window, views and dialogs may ask of the controller: the model's current
@@ -57,6 +61,32 @@ class TBrantorCustomController {
   // The unit dialog on a new unit of property, added to its units only on OK: the unit added,
   // else nullptr.
   virtual VUnit* AddUnit(VProperty& /*property*/) { return nullptr; }
+
+  // The dialogs of the items the lower views list, each on the item itself with its name
+  // editable: true on OK, and always false while the program has no such dialog. The views mark
+  // the model changed.
+  virtual bool EditCapProfile(VCapProfile& /*profile*/) { return false; }
+  virtual bool EditRateProfile(VRateProfile& /*profile*/) { return false; }
+  virtual bool EditCost(VCost& /*cost*/) { return false; }
+  // The head-lease dialog for a tenure with a head lease, else the freehold dialog.
+  virtual bool EditTenure(VTenure& /*tenure*/) { return false; }
+  // The Units grid's columns back in their designed order, every one shown.
+  virtual void ResetUnitColumns() {}
+
+  // The lower views, each shown in place of the one before after pending edits are posted;
+  // with no property in the portfolio the user is offered to add one instead.
+  virtual void ShowTenure() {}
+  virtual void ShowUnits() {}
+  virtual void ShowCosts() {}
+  virtual void ShowCapRates() {}
+  virtual void ShowGrowth() {}
+  virtual void ShowIndexation() {}
+
+  // The view preferences: read and applied at start-up, written when the main window closes,
+  // and edited in their dialog, which writes them at once.
+  virtual void LoadPreferences() {}
+  virtual void SavePreferences() {}
+  virtual void EditPreferences() {}
 
  private:
   VModel& model_;

@@ -176,13 +176,44 @@ TEST_F(ToyGrid, TheNewItemRowAppendsOnItsFirstEdit) {
   view.SetSource(&source);
   view.SetQuickEdit(true, true, "Click here to add a new item");
   EXPECT_EQ(source.rowCount(), 4);
-  EXPECT_EQ(source.data(source.index(3, 0), Qt::DisplayRole).toString(),
-            "Click here to add a new item");
+  EXPECT_EQ(source.NewItemPrompt(), "Click here to add a new item");
   EXPECT_TRUE(source.setData(source.index(3, testing::kName), QString("D"), Qt::EditRole));
   EXPECT_EQ(list.GetCount(), 4);
   EXPECT_EQ(list.GetItem(3)->Name, "D");
   view.SetQuickEdit(false, true, "Click here to add a new item");
   EXPECT_EQ(source.rowCount(), 4);
+}
+
+// The prompt is drawn across the row's shown columns, so a narrow first column does not cut
+// it, and it goes while the row is typed into.
+TEST_F(ToyGrid, TheNewItemPromptSpansTheWholeRow) {
+  TGridView view;
+  view.SetSource(&source);
+  view.resize(600, 200);
+  view.show();
+  view.SetQuickEdit(true, true, "Click here to add a new item");
+  view.setColumnWidth(0, 12);
+  view.setColumnHidden(testing::kRate, true);
+  int shownWidth = 0;
+  for (int column = 0; column < source.ColumnCount(); ++column)
+    if (!view.isColumnHidden(column)) shownWidth += view.columnWidth(column);
+  const QRect prompt = view.NewItemPromptRect();
+  EXPECT_EQ(prompt.left(), 0);
+  EXPECT_EQ(prompt.width(), shownWidth);
+  EXPECT_EQ(prompt.top(), view.rowViewportPosition(3));
+  EXPECT_TRUE(source.data(source.index(3, 0), Qt::DisplayRole).toString().isEmpty());
+  // Text is painted beyond the first column: the row differs there from the row without it.
+  const QRect beyondFirst(view.columnWidth(0) + 4, prompt.top(), 100, prompt.height());
+  const QImage withPrompt = view.viewport()->grab(beyondFirst).toImage();
+  source.SetNewItemRow(true, {});
+  const QImage without = view.viewport()->grab(beyondFirst).toImage();
+  EXPECT_NE(withPrompt, without);
+  source.SetNewItemRow(true, "Click here to add a new item");
+  view.setCurrentIndex(source.index(3, testing::kName));
+  view.edit(view.currentIndex());
+  EXPECT_TRUE(view.NewItemPromptRect().isEmpty());
+  view.SetQuickEdit(false, true, "Click here to add a new item");
+  EXPECT_TRUE(view.NewItemPromptRect().isEmpty());
 }
 
 QLineEdit* StartEditing(TGridView& view, int row, int column) {

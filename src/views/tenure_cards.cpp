@@ -1,0 +1,95 @@
+#include "views/tenure_cards.h"
+
+#include <QPainter>
+
+namespace brantor {
+
+namespace {
+
+const QColor kFreehold(192, 220, 192);
+const QColor kLeasehold(166, 202, 240);
+constexpr int kPadding = 4;
+constexpr int kLines = 3;
+
+}  // namespace
+
+void TTenureCards::SetCards(std::vector<TTenureCard> cards) {
+  beginResetModel();
+  cards_ = std::move(cards);
+  endResetModel();
+}
+
+void TTenureCards::Append(const TTenureCard& card) {
+  beginInsertRows({}, Count(), Count());
+  cards_.push_back(card);
+  endInsertRows();
+}
+
+void TTenureCards::Replace(int row, const TTenureCard& card) {
+  cards_[static_cast<std::size_t>(row)] = card;
+  emit dataChanged(index(row), index(row));
+}
+
+void TTenureCards::Remove(int row) {
+  beginRemoveRows({}, row, row);
+  cards_.erase(cards_.begin() + row);
+  endRemoveRows();
+}
+
+int TTenureCards::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : Count();
+}
+
+QVariant TTenureCards::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= Count()) return {};
+  const TTenureCard& card = Card(index.row());
+  switch (role) {
+    case Qt::DisplayRole:
+      return card.Name;
+    case kStartDateRole:
+      return card.StartDate;
+    case kExpiryDateRole:
+      return card.ExpiryDate;
+    case kLeaseholdRole:
+      return card.Leasehold;
+    default:
+      return {};
+  }
+}
+
+void TTenureCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+  painter->save();
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  const QRect card = option.rect.adjusted(2, 2, -2, -2);
+  const int line = option.fontMetrics.height() + kPadding;
+  painter->fillRect(card, selected                                            ? QColor(Qt::blue)
+                          : index.data(TTenureCards::kLeaseholdRole).toBool() ? kLeasehold
+                                                                              : kFreehold);
+  QFont bold = option.font;
+  bold.setBold(true);
+  const QRect title(card.left(), card.top(), card.width(), line);
+  if (!selected) painter->fillRect(title, QColor(Qt::lightGray));
+  painter->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
+  painter->setFont(bold);
+  painter->drawText(title.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data(Qt::DisplayRole).toString());
+  painter->setFont(selected ? bold : option.font);
+  const std::pair<const char*, int> rows[] = {{"Start Date", TTenureCards::kStartDateRole},
+                                              {"Expiry Date", TTenureCards::kExpiryDateRole}};
+  int top = title.bottom() + 1;
+  for (const auto& [caption, role] : rows) {
+    const QRect row(card.left() + kPadding, top, card.width() - 2 * kPadding, line);
+    painter->drawText(row, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter->drawText(row, Qt::AlignRight | Qt::AlignVCenter, index.data(role).toString());
+    top += line;
+  }
+  painter->restore();
+}
+
+QSize TTenureCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  const int line = option.fontMetrics.height() + kPadding;
+  return {option.fontMetrics.averageCharWidth() * 34, kLines * line + 6};
+}
+
+}  // namespace brantor

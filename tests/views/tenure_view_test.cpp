@@ -1,0 +1,129 @@
+#include "views/tenure_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QMenu>
+#include <memory>
+
+#include "core/model/container/model.h"
+#include "core/model/tenures/head_lease.h"
+#include "support/let_unit_model.h"
+#include "support/scripted_message_boxes.h"
+#include "support/window_picture.h"
+#include "ui/system/brantor_system.h"
+#include "views/tenure_cards.h"
+#include "views/views_controller.h"
+
+namespace brantor {
+namespace {
+
+VTenure& AddTenure(VProperty& property, const char* name) {
+  std::unique_ptr<VTenure> tenure = property.Tenures.NewTenure();
+  tenure->Name = name;
+  return *property.Tenures.GetItem(property.Tenures.Add(tenure.release()));
+}
+
+// A freehold and a leasehold "Ground" under a head lease from Smith with no start date.
+class TenureView : public ::testing::Test {
+ protected:
+  TenureView() {
+    AddTenure(property, "Freehold");
+    VHeadLease& lease = AddTenure(property, "Ground").CreateHeadLease();
+    lease.Landlord = "Smith";
+    lease.Lease.ExpiryDate = testing::Day(24, 6, 2099);
+    view = std::make_unique<TTenureViewForm>(nullptr, model);
+    model.SetSelectedProperty(&property);
+  }
+
+  const TTenureCard& Card(int row) const { return view->Cards().Card(row); }
+  void Focus(int row) { view->CardView().setCurrentIndex(view->Cards().index(row)); }
+
+  VModel model;
+  VProperty& property = model.Portfolio.Properties.AddProperty();
+  testing::ScriptedMessageBoxes boxes;
+  TBrantorSystem system{std::make_unique<testing::ViewsController>(model),
+                        TSystemServices{.MessageBoxes = &boxes}};
+  testing::ViewsController& controller =
+      static_cast<testing::ViewsController&>(system.Controller());
+  std::unique_ptr<TTenureViewForm> view;
+};
+
+TEST_F(TenureView, CardsShowCaptionsAndHeadLeaseDates) {
+  ASSERT_EQ(view->Cards().Count(), 2);
+  EXPECT_EQ(Card(0).Name, "Freehold");
+  EXPECT_EQ(Card(0).StartDate, "N/A");
+  EXPECT_EQ(Card(0).ExpiryDate, "N/A");
+  EXPECT_EQ(Card(1).Name, "Ground (Smith)");
+  EXPECT_EQ(Card(1).StartDate, "Missing");
+  EXPECT_EQ(Card(1).ExpiryDate, "24/06/2099");
+  EXPECT_TRUE(Card(1).Leasehold);
+  property.Tenures.GetItem(1)->RequireHeadLease().Landlord.clear();
+  view->RefreshView();
+  EXPECT_EQ(Card(1).Name, "Ground");
+  view->resize(700, 300);
+  view->show();
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "tenure_view.png"));
+}
+
+// The head lease goes only when the user agrees; the card is filled again either way.
+TEST_F(TenureView, SetFreeholdAskedNoKeepsTheHeadLease) {
+  Focus(1);
+  emit view->PopupMenu().aboutToShow();
+  QAction* setTenure = view->PopupMenu().actions().back();
+  EXPECT_EQ(setTenure->text(), "Set Freehold");
+  boxes.confirmAnswers = {false, true};
+  setTenure->trigger();
+  EXPECT_TRUE(property.Tenures.GetItem(1)->HasHeadLease());
+  EXPECT_EQ(controller.modified, 0);
+  setTenure->trigger();
+  EXPECT_FALSE(property.Tenures.GetItem(1)->HasHeadLease());
+  EXPECT_EQ(Card(1).StartDate, "N/A");
+  EXPECT_EQ(boxes.questions,
+            std::vector<std::string>(
+                2, "Setting to freehold will delete associated head lease.  Are you sure?"));
+  emit view->PopupMenu().aboutToShow();
+  EXPECT_EQ(setTenure->text(), "Set Leasehold");
+  setTenure->trigger();  // no question the other way
+  EXPECT_TRUE(property.Tenures.GetItem(1)->HasHeadLease());
+  EXPECT_EQ(Card(1).StartDate, "Missing");
+  EXPECT_EQ(controller.modified, 2);
+}
+
+TEST_F(TenureView, AddEditAndDeleteGoThroughTheTenureDialog) {
+  controller.steps = {{},
+                      [](VObject& tenure) { tenure.Name = "Long lease"; },
+                      [](VObject& tenure) { tenure.Name = "Freehold 2"; }};
+  view->AddLeasehold();
+  EXPECT_EQ(property.Tenures.GetCount(), 2);
+  view->AddLeasehold();
+  ASSERT_EQ(property.Tenures.GetCount(), 3);
+  EXPECT_TRUE(property.Tenures.GetItem(2)->HasHeadLease());
+  EXPECT_EQ(Card(2).Name, "Long lease");
+  EXPECT_EQ(view->CurrentCard(), 2);
+  Focus(0);
+  view->EditCurrent();
+  EXPECT_EQ(Card(0).Name, "Freehold 2");
+  // A confirmed edit of the interest is a change to save.
+  EXPECT_EQ(controller.modified, 2);
+  boxes.confirmAnswers = {true};
+  view->DeleteCurrent();
+  EXPECT_EQ(boxes.questions, std::vector<std::string>{"Delete tenure \"Freehold 2\"?"});
+  EXPECT_EQ(property.Tenures.GetCount(), 2);
+  EXPECT_EQ(view->Cards().Count(), 2);
+  EXPECT_EQ(Card(0).Name, "Ground (Smith)");
+}
+
+TEST_F(TenureView, WithNoPropertyThereAreNoCardsAndNothingToDo) {
+  model.SetSelectedProperty(nullptr);
+  EXPECT_EQ(view->Cards().Count(), 0);
+  view->EditCurrent();
+  view->DeleteCurrent();
+  view->SwitchCurrent();
+  view->AddFreehold();
+  EXPECT_TRUE(controller.calls.empty());
+  EXPECT_TRUE(boxes.questions.empty());
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,189 @@
+#include "views/unit_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+
+#include "core/model/container/model.h"
+#include "core/model/costs/cost_list.h"
+#include "support/let_unit_model.h"
+#include "support/scripted_message_boxes.h"
+#include "support/window_picture.h"
+#include "ui/grid/grid_delegate.h"
+#include "ui/grid/grid_footer.h"
+#include "ui/grid/grid_values.h"
+#include "ui/grid/grid_view.h"
+#include "ui/system/brantor_system.h"
+#include "views/unit_source.h"
+#include "views/views_controller.h"
+
+namespace brantor {
+namespace {
+
+// A property in pounds of two units: Shop 1 over-rented, on a rental profile the user keeps,
+// carrying a cost of its own; Shop 2 let at its ERV, on the property's cap profile "Prime".
+class UnitView : public ::testing::Test {
+ protected:
+  UnitView() {
+    testing::KnowPounds();
+    property.Name = "High Street";
+    property.CurrencyCode = "GBP";
+    VUnit& shop1 = AddUnit("Shop 1", 150000, 120000, 1000);
+    shop1.RentalProfile.Auto = false;
+    std::unique_ptr<VCost> cost = property.Costs.NewCost();
+    cost->ApplyUnitRef.SetObject(shop1);
+    property.Costs.Add(cost.release());
+    VUnit& shop2 = AddUnit("Shop 2", 80000, 80000, 750.4);
+    prime = new VCapProfile;
+    prime->Name = "Prime";
+    property.CapProfiles.Add(prime);
+    shop2.CapProfileRef.SetObject(*prime);
+    auto* secondary = new VCapProfile;
+    secondary->Name = "Secondary";
+    model.Portfolio.CapProfiles.Add(secondary);
+
+    view = std::make_unique<TUnitViewForm>(nullptr, model);
+    model.SetSelectedProperty(&property);
+    view->resize(1000, 320);
+    view->show();
+  }
+
+  VUnit& AddUnit(const char* name, double rent, double erv, double area) {
+    std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+    unit->Name = name;
+    unit->Tenant = std::string("Tenant of ") + name;
+    unit->CurrentRent = Money::FromDouble(rent);
+    unit->ERV.Value = erv;
+    auto line = std::make_unique<VArea>();
+    line->Area = area;
+    unit->Areas.Add(std::move(line));
+    return *property.Units.GetItem(property.Units.Add(unit.release()));
+  }
+  QString Shown(int row, int column) const {
+    return view->Source().data(view->Source().index(row, column), Qt::DisplayRole).toString();
+  }
+  VUnit& Unit(int index) { return *property.Units.GetItem(index); }
+  // Types text into the cell's editor and posts it, as the user in quick edit.
+  void Type(int row, int column, const QString& text) {
+    TGridView& grid = view->Grid();
+    grid.setCurrentIndex(view->Source().index(row, column));
+    if (grid.Delegate().OpenEditor() == nullptr) grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.Delegate().OpenEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    grid.PostEdit();
+  }
+
+  VModel model;
+  VProperty& property = model.Portfolio.Properties.AddProperty();
+  VCapProfile* prime = nullptr;
+  testing::ScriptedMessageBoxes boxes;
+  TBrantorSystem system{std::make_unique<testing::ViewsController>(model),
+                        TSystemServices{.MessageBoxes = &boxes}};
+  testing::ViewsController& controller =
+      static_cast<testing::ViewsController&>(system.Controller());
+  std::unique_ptr<TUnitViewForm> view;
+};
+
+TEST_F(UnitView, ShowsStatusLettersRentsInPoundsProfilesAndFooterSums) {
+  EXPECT_EQ(Shown(0, TdsUnit::kStatus), "OPC");
+  EXPECT_EQ(Shown(1, TdsUnit::kStatus), "");
+  EXPECT_EQ(Shown(0, TdsUnit::kCurrentRent),
+            "\xC2\xA3"
+            "150,000");
+  EXPECT_EQ(Shown(1, TdsUnit::kERV),
+            "\xC2\xA3"
+            "80,000");
+  EXPECT_EQ(Shown(0, TdsUnit::kCapProfile), "Local");
+  EXPECT_EQ(Shown(1, TdsUnit::kCapProfile), "Prime");
+  EXPECT_EQ(Shown(0, TdsUnit::kLeaseStart), "");
+  const TGridFooter& footer = *view->Grid().findChild<TGridFooter*>();
+  EXPECT_EQ(footer.Text(TdsUnit::kArea), "1,750");
+  EXPECT_EQ(footer.Text(TdsUnit::kCurrentRent), "230,000");
+  EXPECT_EQ(footer.Text(TdsUnit::kERV), "200,000");
+  EXPECT_EQ(footer.Text(TdsUnit::kTenant), "");
+  view->SetQuickEdit(true);
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "unit_view.png"));
+}
+
+// The typed text is read straight to four decimals, the last taken to the nearest (a tie to
+// the even digit), never through a binary fraction.
+TEST_F(UnitView, TypedRentsKeepFourDecimalsAndCellsClearToTheirEmptyValues) {
+  view->SetQuickEdit(true);
+  Type(0, TdsUnit::kCurrentRent, "1234.56785");
+  EXPECT_EQ(Unit(0).CurrentRent.Raw(), 12345678);
+  Type(1, TdsUnit::kCurrentRent, "2.50005");
+  EXPECT_EQ(Unit(1).CurrentRent.Raw(), 25000);
+  Type(0, TdsUnit::kLeaseStart, "01/02/2020");
+  EXPECT_EQ(Unit(0).Lease.StartDate, testing::Day(1, 2, 2020));
+  Type(0, TdsUnit::kLeaseStart, "");
+  EXPECT_EQ(Unit(0).Lease.StartDate, kEmptyDate);
+  EXPECT_EQ(Shown(0, TdsUnit::kLeaseStart), "");
+  Type(0, TdsUnit::kVoid, "25");
+  EXPECT_EQ(Unit(0).FinalVoidPeriod, 20);
+  Type(0, TdsUnit::kVoid, "-3");
+  EXPECT_EQ(Unit(0).FinalVoidPeriod, 0);
+  Type(0, TdsUnit::kTenant, "");
+  EXPECT_EQ(Unit(0).Tenant, "");
+  EXPECT_GE(controller.modified, 7);
+}
+
+TEST_F(UnitView, ChoosingLocalPointsTheUnitAtItsOwnProfile) {
+  TdsUnit& source = view->Source();
+  const TNamedObjects offered = source.Choices(1, TdsUnit::kCapProfile);
+  ASSERT_EQ(offered.size(), 3U);
+  EXPECT_EQ(offered[0].first, "Local");
+  EXPECT_EQ(offered[1].first, "Prime");
+  EXPECT_EQ(offered[2].first, "Secondary");
+  source.setData(source.index(1, TdsUnit::kCapProfile), ObjectToVariant(nullptr), Qt::EditRole);
+  EXPECT_TRUE(Unit(1).CapProfileRef.RefersTo(Unit(1).LocalCapProfile));
+  EXPECT_EQ(&Unit(1).GetCapProfile(), &Unit(1).LocalCapProfile);
+  EXPECT_EQ(Shown(1, TdsUnit::kCapProfile), "Local");
+  source.setData(source.index(0, TdsUnit::kCapProfile), ObjectToVariant(offered[2].second),
+                 Qt::EditRole);
+  EXPECT_EQ(Unit(0).GetCapProfile().Name, "Secondary");
+  EXPECT_EQ(Shown(0, TdsUnit::kCapProfile), "Secondary");
+  // A null value (an emptied cell) is the unit's own profile again.
+  source.setData(source.index(0, TdsUnit::kCapProfile), QVariant(), Qt::EditRole);
+  EXPECT_EQ(&Unit(0).GetCapProfile(), &Unit(0).LocalCapProfile);
+}
+
+TEST_F(UnitView, AddEditDeleteAndDefaultsGoThroughTheirDialogsAndQuestions) {
+  controller.steps = {{}, [](VObject& unit) { unit.Name = "Shop 3"; }};
+  view->Actions().Add();  // cancelled
+  EXPECT_EQ(property.Units.GetCount(), 2);
+  view->Actions().Add();
+  ASSERT_EQ(property.Units.GetCount(), 3);
+  EXPECT_EQ(Shown(2, TdsUnit::kName), "Shop 3");
+  EXPECT_EQ(view->Grid().FocusedRecord(), 2);
+  EXPECT_EQ(controller.modified, 1);
+
+  controller.steps = {[](VObject& unit) { unit.Name = "Shop 3a"; }};
+  view->Actions().Edit();
+  EXPECT_EQ(Shown(2, TdsUnit::kName), "Shop 3a");
+
+  boxes.confirmAnswers = {false, true, true};
+  view->Actions().Delete();
+  view->Actions().Delete();
+  EXPECT_EQ(property.Units.GetCount(), 2);
+  view->findChild<QPushButton*>("btnDefaults")->click();
+  EXPECT_EQ(boxes.questions,
+            (std::vector<std::string>{"Delete unit?", "Delete unit?", "Restore default columns?"}));
+  EXPECT_EQ(controller.calls,
+            (std::vector<std::string>{"AddUnit", "AddUnit", "EditUnit", "ResetUnitColumns"}));
+}
+
+TEST_F(UnitView, WithNoPropertyTheGridIsEmptyAndEditAsksToAdd) {
+  model.SetSelectedProperty(nullptr);
+  EXPECT_EQ(view->Source().rowCount(), 0);
+  boxes.confirmAnswers = {true};
+  view->Actions().Edit();
+  EXPECT_EQ(boxes.questions, std::vector<std::string>{"Add new unit?"});
+  EXPECT_TRUE(controller.calls.empty());  // no property to add a unit to
+}
+
+}  // namespace
+}  // namespace brantor
