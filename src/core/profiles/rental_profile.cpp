@@ -198,13 +198,14 @@ void VRentalProfile::Calculate(VCalcRentalProfile& calc, TDateTime date) {
 }
 
 void VRentalProfile::ApplyGrowth(const VRateProfile& growthProfile, TDateTime startDate,
-                                 TDateTime endDate) {
+                                 TDateTime endDate, bool writeWorking) {
   for (const auto& row : rows_) {
     if (row->Event != TRentEvent::Relet && row->Event != TRentEvent::Review) continue;
     if (row->Basis != TRentBasis::ERV && row->Basis != TRentBasis::FullERV) continue;
     // A rent set before the growth starts was set at the value of then: it does not grow.
     const TDateTime target = std::clamp(row->Date, startDate, std::max(startDate, endDate));
-    row->Amount *= growthProfile.GetProjection(&row->Log, startDate, target);
+    row->Amount *=
+        growthProfile.GetProjection(writeWorking ? &row->Log : nullptr, startDate, target);
   }
 }
 

@@ -81,8 +81,9 @@ class VRentalProfile : public VCustomRentalProfile {
   void Calculate(VCalcRentalProfile& calc, TDateTime date);
 
   // Grows the ERV and Full ERV amounts of relets and reviews from startDate to their dates,
-  // no further than endDate, writing the working to each row's log.
-  void ApplyGrowth(const VRateProfile& growthProfile, TDateTime startDate, TDateTime endDate);
+  // no further than endDate, writing the working to each row's log when writeWorking is set.
+  void ApplyGrowth(const VRateProfile& growthProfile, TDateTime startDate, TDateTime endDate,
+                   bool writeWorking = true);
   // Grows every ERV amount by ratePercent a year over years.
   void GrowERV(bool upwardOnly, double years, double ratePercent);
   // Grows the amounts of the rows whose basis is in bases from fromDate to their dates, except

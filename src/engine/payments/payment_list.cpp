@@ -139,18 +139,33 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
   if (std::none_of(items_.begin(), items_.end(), paid) ||
       std::none_of(items_.begin(), items_.end(), received))
     return 0;
-  std::vector<double> years;
-  years.reserve(items_.size());
-  for (const VPayment& payment : items_) years.push_back(YearsBetween(baseDate, payment.Date()));
-  const double horizon = *std::max_element(years.begin(), years.end());
+  // A whole fund's stream has many payments on each date: the payments in a row on one date
+  // share one factor, worked out once for each rate tried and applied to each in turn.
+  struct DateRun {
+    double years;
+    std::size_t end;
+  };
+  std::vector<DateRun> runs;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (i == 0 || items_[i].Date() != items_[i - 1].Date()) {
+      const double years = YearsBetween(baseDate, items_[i].Date());
+      if (runs.empty() || runs.back().years != years) runs.push_back({years, i});
+    }
+    runs.back().end = i + 1;
+  }
+  const double horizon =
+      std::max_element(runs.begin(), runs.end(), [](const DateRun& a, const DateRun& b) {
+        return a.years < b.years;
+      })->years;
   // The worth has the sign of the discounted sum. Below 0 % the stream is compounded to its
   // last payment instead, as discounting at a rate near -100 % overflows.
   const auto worth = [&](double rate) {
     double sum = 0;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    std::size_t i = 0;
+    for (const DateRun& run : runs) {
       const double factor =
-          rate < 0 ? GrowthFactor(horizon - years[i], rate) : DiscountFactor(years[i], rate);
-      sum += items_[i].Amount() * factor;
+          rate < 0 ? GrowthFactor(horizon - run.years, rate) : DiscountFactor(run.years, rate);
+      for (; i < run.end; ++i) sum += items_[i].Amount() * factor;
     }
     return sum;
   };

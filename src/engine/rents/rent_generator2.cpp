@@ -83,6 +83,7 @@ void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& paymen
   VRentalStream stream(RentalProfile());
   stream.Seek(startDate);
   VRecentTexts<> amounts;
+  payments.Reserve(payments.Count() + dates.Count());
 
   for (int k = 0; k < dates.Count(); ++k) {
     const TDateTime date = dates[k];

@@ -110,7 +110,8 @@ double VTenureValuation::BuildExitRentSchedule(VTenure& tenure, VRentSchedule& s
   VRentalProfile scratch;
   return FillRentSchedule(tenure, schedule, [&](VUnit& unit, VIncomeFlow& flow) {
     valuation.BuildExitCapitalIncome(unit, scratch, startDate, exitDate, flow,
-                                     unit.Assumptions.GetGrowth().GetGrowthProfile());
+                                     unit.Assumptions.GetGrowth().GetGrowthProfile(),
+                                     TWorking::Skipped);
   });
 }
 

@@ -60,8 +60,9 @@ void VUnitValuation::BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime 
 
 void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile,
                                             TDateTime startDate, TDateTime exitDate,
-                                            VIncomeFlow& flow, const VRateProfile& growth) const {
-  const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth);
+                                            VIncomeFlow& flow, const VRateProfile& growth,
+                                            TWorking growthWorking) const {
+  const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth, growthWorking);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, startDate);
   FillFlow(unit, profile, flow, exitDate, erv, DeductsHeadRentFromUnits(headLease));
 }
@@ -69,15 +70,16 @@ void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile
 void VUnitValuation::BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                                           TDateTime exitDate, VIncomeFlow& flow,
                                           const VRateProfile& growth, TWorking working) const {
-  const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth);
+  const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth, working);
   CalcHeadLeaseProfile(unit, startDate);
   FillFlow(unit, profile, flow, exitDate, erv, true, working);
 }
 
 double VUnitValuation::PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
-                                          TDateTime exitDate, const VRateProfile& growth) const {
+                                          TDateTime exitDate, const VRateProfile& growth,
+                                          TWorking growthWorking) const {
   unit.BuildProjectedProfile(profile, startDate, exitDate, Options);
-  profile.ApplyGrowth(growth, startDate, exitDate);
+  profile.ApplyGrowth(growth, startDate, exitDate, growthWorking == TWorking::Written);
   ApplyValuationIndexation(unit, profile, startDate, exitDate);
   return unit.ERV.Value * growth.GetProjection(nullptr, startDate, exitDate);
 }

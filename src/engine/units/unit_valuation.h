@@ -28,12 +28,14 @@ class VUnitValuation {
   void BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
                         TWorking working = TWorking::Written) const;
   // The flow to capitalise at exitDate: the profile at startDate projected past the lease to
-  // exitDate and grown by growth, at the ERV grown likewise. profile is the caller's scratch
-  // profile, overwritten.
+  // exitDate and grown by growth, at the ERV grown likewise. profile is the caller's, overwritten;
+  // the growth working goes to its rows' logs unless growthWorking skips it, as a scratch
+  // profile nobody shows needs none.
   void BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
-                              TDateTime exitDate, VIncomeFlow& flow,
-                              const VRateProfile& growth) const;
-  // The same for the running yields at exit: the head rent always deducted.
+                              TDateTime exitDate, VIncomeFlow& flow, const VRateProfile& growth,
+                              TWorking growthWorking = TWorking::Written) const;
+  // The same for the running yields at exit: the head rent always deducted. Skipping the working
+  // skips the profile's growth working too.
   void BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                             TDateTime exitDate, VIncomeFlow& flow, const VRateProfile& growth,
                             TWorking working = TWorking::Written) const;
@@ -50,7 +52,8 @@ class VUnitValuation {
 
   // The exit profile at startDate projected to exitDate and grown; the ERV grown to exitDate.
   double PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
-                            TDateTime exitDate, const VRateProfile& growth) const;
+                            TDateTime exitDate, const VRateProfile& growth,
+                            TWorking growthWorking) const;
   // Layers from date on with their rents, head rents when asked and costs, and net incomes.
   void FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow, TDateTime date,
                 double erv, bool deductHeadRents, TWorking working = TWorking::Written) const;

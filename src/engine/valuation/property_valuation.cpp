@@ -47,30 +47,34 @@ const VRateProfile& GrowthOf(const VUnit& unit) {
   return unit.Assumptions.GetGrowth().GetGrowthProfile();
 }
 
+// Sets flow up by its rules. With singleYieldIncome, a copy of it goes there first, set up for a
+// single yield: building a flow costs far more than copying it, and the rules alone tell the two
+// apart.
+void ApplyRules(const VRules& rules, VIncomeFlow& flow, bool singleYield, TDateTime date,
+                VPropertyIncome* singleYieldIncome) {
+  if (singleYieldIncome != nullptr) rules.Apply(singleYieldIncome->Flows.AddCopy(flow), true, date);
+  rules.Apply(flow, singleYield, date);
+}
+
 }  // namespace
 
 void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome& income,
                                            bool singleYield, TDateTime date,
                                            VPropertyIncome* singleYieldIncome) const {
-  // Building a flow costs far more than copying it, and the rules alone tell the two apart.
-  const auto applyRules = [&](const VRules& rules, VIncomeFlow& flow) {
-    if (singleYieldIncome != nullptr)
-      rules.Apply(singleYieldIncome->Flows.AddCopy(flow), true, date);
-    rules.Apply(flow, singleYield, date);
-  };
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
     VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
     tenure->TotalERV = tenureValuation.BuildRentSchedule(*tenure, tenure->RentSchedule, date);
     tenureValuation.CalcHeadRent(*tenure, flow, date);
-    applyRules(*CreateHeadLeaseRules(*tenure->HeadLease), flow);
+    ApplyRules(*CreateHeadLeaseRules(*tenure->HeadLease), flow, singleYield, date,
+               singleYieldIncome);
   }
   const VUnitValuation unitValuation(Options);
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildCapitalIncome(*unit, flow, date);
-    applyRules(*CreateUnitRules(*unit), flow);
+    ApplyRules(*CreateUnitRules(*unit), flow, singleYield, date, singleYieldIncome);
   }
 }
 
@@ -84,7 +88,8 @@ void VPropertyValuation::BuildYieldFlows(VProperty& property, VIncomeFlowList& f
 
 void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropertyIncome& income,
                                                    bool singleYield, TDateTime startDate,
-                                                   TDateTime exitDate) const {
+                                                   TDateTime exitDate,
+                                                   VPropertyIncome* singleYieldIncome) const {
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
@@ -93,15 +98,16 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
     tenure->TotalERV =
         tenureValuation.BuildExitRentSchedule(*tenure, tenure->RentSchedule, startDate, exitDate);
     tenureValuation.CalcHeadRent(*tenure, flow, exitDate);
-    CreateHeadLeaseExitRules(*tenure->HeadLease)->Apply(flow, singleYield, exitDate);
+    ApplyRules(*CreateHeadLeaseExitRules(*tenure->HeadLease), flow, singleYield, exitDate,
+               singleYieldIncome);
   }
   const VUnitValuation unitValuation(Options);
   VRentalProfile scratch;
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
-    unitValuation.BuildExitCapitalIncome(*unit, scratch, startDate, exitDate, flow,
-                                         GrowthOf(*unit));
-    CreateUnitExitRules(*unit)->Apply(flow, singleYield, exitDate);
+    unitValuation.BuildExitCapitalIncome(*unit, scratch, startDate, exitDate, flow, GrowthOf(*unit),
+                                         TWorking::Skipped);
+    ApplyRules(*CreateUnitExitRules(*unit), flow, singleYield, exitDate, singleYieldIncome);
   }
 }
 

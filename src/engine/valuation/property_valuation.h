@@ -33,8 +33,10 @@ class VPropertyExitValuation {
  public:
   explicit VPropertyExitValuation(const VModelOptions& options) : Options(options) {}
 
+  // With singleYieldIncome as in BuildCapitalFlows.
   void BuildExitCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
-                             TDateTime startDate, TDateTime exitDate) const;
+                             TDateTime startDate, TDateTime exitDate,
+                             VPropertyIncome* singleYieldIncome = nullptr) const;
   void BuildExitYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime startDate,
                            TDateTime exitDate) const;
 

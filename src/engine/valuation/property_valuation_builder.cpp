@@ -118,14 +118,18 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   VSilentProgress silent;
   const VCurrency currency = CurrencyOf(Property);
   valuation.Income.Clear();
-  AddCapitalIncome(valuation.Income, false, options, date);
+  valuation.EquivalentYieldIncome.Clear();
+  VPropertyExitValuation(options).BuildExitCapitalFlows(
+      Property, AddPropertyIncome(valuation.Income, Property, options), false,
+      DCF.Settings.StartDate, date,
+      &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options));
   const double value = valuation.Income.Capitalise(currency, date, 0);
   // A sale bears no VAT on its costs.
   valuation.SetPurchaseCosts(Property.Sale.Costs, false, 0);
   ScaleTransactionCosts(valuation, Property);
   const VValuationSettings& settings = Property.GetValuationSettings();
   valuation.SetGross(settings, value);
-  CalcYields(valuation, settings, currency, options, date, value, silent);
+  SolveYields(valuation, settings, currency, options, date, value, silent);
   return true;
 }
 
