@@ -22,11 +22,23 @@ std::size_t GUIDHash::operator()(const TGUID& guid) const {
 }
 
 void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
-  if (const pugi::xml_node pisces = element.child(names::PISCES)) {
+  // One walk finds the first of each: every object of a model is read here, a unit has dozens of
+  // children, and most objects have no PISCES child, so a search for it alone walks them all.
+  pugi::xml_node idElement;
+  pugi::xml_node pisces;
+  for (pugi::xml_node child = element.first_child(); child && !(idElement && pisces);
+       child = child.next_sibling()) {
+    const std::string_view name = child.name();
+    if (!idElement && name == names::ID) {
+      idElement = child;
+    } else if (!pisces && name == names::PISCES) {
+      pisces = child;
+    }
+  }
+  if (pisces) {
     object.PISCESSystem = ReadText(pisces, names::System);
     object.PISCESID = ReadText(pisces, names::ID);
   }
-  const pugi::xml_node idElement = element.child(names::ID);
   if (!idElement) return;
   const std::string text = GetNodeText(idElement);
   if (text.empty()) return;

@@ -11,6 +11,7 @@
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
+#include "core/runtime/guid.h"
 #include "core/runtime/progress.h"
 #include "core/xml/xml_document.h"
 #include "files/model/full_model.h"
@@ -156,6 +157,27 @@ TEST(ModelDocumentReader, AMalformedIdentityGetsANewOneAndIsReported) {
   EXPECT_NE(notifier.errors[0].find("Portfolio"), std::string::npos) << notifier.errors[0];
   EXPECT_NE(notifier.errors[1].find("Property"), std::string::npos) << notifier.errors[1];
   EXPECT_NE(notifier.errors[2].find("Unit"), std::string::npos) << notifier.errors[2];
+}
+
+// A hand-written file may put the identity anywhere among an element's children; the first of
+// each is read.
+TEST(ModelDocumentReader, TheIdentityIsReadWhereverItStands) {
+  testing::RecordingNotifier notifier;
+  VData data;
+  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property><Unit>)"
+           R"(<PISCES System="Estates" ID="U-7"/><PISCES System="Other" ID="U-8"/>)"
+           R"(<ID>{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}</ID>)"
+           R"(<ID>{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}</ID>)"
+           R"(</Unit></Property></Portfolio></Model></ORVANEBRANTOR>)",
+           data);
+  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+  VProperty& property = PropertyAt(data.Model.Portfolio, 0);
+  ASSERT_EQ(property.Units.GetCount(), 1);
+  const VUnit& unit = *property.Units.GetItem(0);
+  EXPECT_EQ(GUIDToText(unit.GetID()), "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}");
+  EXPECT_EQ(unit.PISCESSystem, "Estates");
+  EXPECT_EQ(unit.PISCESID, "U-7");
+  EXPECT_TRUE(notifier.errors.empty());
 }
 
 // The full model with its first property repeated, or with the second property's freehold
