@@ -7,7 +7,7 @@
 
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
-#include "app/excel_import.h"
+#include "app/excel_commands.h"
 #include "app/dcf_commands.h"
 #include "app/facade/qt_validator_prompts.h"
 #include "app/facade/report_run_parts.h"
@@ -80,9 +80,9 @@ int main(int argc, char* argv[]) {
   TbrApplication reports(VData::Instance().Model, validator, *appData, reportParts);
   BindReportActions(mainForm->Actions(), reports);
   BindWorksheetActions(mainForm->Actions(), VData::Instance().Model, paths, *appData, *mainForm);
-  mainForm->Actions().Bind(TActionId::FileImportExcel, [&] {
-    ImportExcel(*modelData, prompts, prompts, ExcelImportFolders(paths));
-  });
+  const TExcelCommandServices excelServices{*modelData, paths,    prompts,  prompts,
+                                            launcher,   *appData, *mainForm};
+  BindExcelActions(mainForm->Actions(), excelServices);
   BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
   application.SetMessageBoxes(&prompts);
   modelDialogs.SetParent(mainForm.get());

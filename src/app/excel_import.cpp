@@ -1,15 +1,14 @@
 #include "app/excel_import.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "app/model_data.h"
 #include "core/model/container/data.h"
 #include "core/runtime/error.h"
 #include "core/settings/paths.h"
+#include "dialogs/excel/excel_import_dialog.h"
 #include "sheets/import/workbook_import.h"
 #include "ui/guards/busy_cursor.h"
-#include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 
 namespace brantor {
@@ -47,19 +46,15 @@ std::vector<std::string> ExcelImportFolders(const VPaths& paths) {
   return {FolderIn(paths.ProgramPath), FolderIn(paths.SystemPath)};
 }
 
-bool ImportExcel(TModelData& modelData, VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs,
-                 const std::vector<std::string>& templateFolders) {
-  if (!modelData.CheckSaveChanges()) return false;
-  const std::optional<std::string> fileName = fileDialogs.OpenFileName(
-      "Excel Import", "",
-      {{"Excel Workbooks (*.xlsx *.xls *.ods)", "*.xlsx;*.xls;*.ods"}, {"All Files", "*"}});
-  if (!fileName) return false;
+bool ImportWorkbookFile(TModelData& modelData, VMessageBoxes& messageBoxes,
+                        const std::vector<std::string>& templateFolders,
+                        const std::string& fileName) {
   TExcelImport import(modelData.Data.Model, templateFolders);
   bool imported = false;
   {
     const TBusyCursor busy;
     try {
-      import.AnalyseWorkbook(*fileName);
+      import.AnalyseWorkbook(fileName);
       imported = import.Import();
     } catch (const EVError& error) {
       ShowMessages(messageBoxes, import.Messages());
@@ -74,6 +69,16 @@ bool ImportExcel(TModelData& modelData, VMessageBoxes& messageBoxes, VFileDialog
   modelData.Modified = false;
   if (modelData.OnModelChanged) modelData.OnModelChanged();
   return true;
+}
+
+bool ImportExcel(TModelData& modelData, VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs,
+                 const std::vector<std::string>& templateFolders, QWidget* parent) {
+  if (!modelData.CheckSaveChanges()) return false;
+  return TImportExcelDlgForm::Execute(
+      [&](const std::string& fileName) {
+        return ImportWorkbookFile(modelData, messageBoxes, templateFolders, fileName);
+      },
+      fileDialogs, messageBoxes, parent);
 }
 
 }  // namespace brantor

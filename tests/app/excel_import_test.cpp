@@ -10,6 +10,7 @@
 #include "app/scripted_shell.h"
 #include "core/model/container/data.h"
 #include "core/settings/paths.h"
+#include "dialogs/modal_script.h"
 #include "sheets/model/workbook.h"
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/temp_folder.h"
@@ -54,8 +55,7 @@ class ExcelImportTest : public ::testing::Test {
     return fileName;
   }
   bool Import(const std::string& fileName) {
-    shell.fileNames.push_back(fileName);
-    return ImportExcel(modelData, shell, shell, {folder.PathOf("ExcelImport")});
+    return ImportWorkbookFile(modelData, shell, {folder.PathOf("ExcelImport")}, fileName);
   }
 
   TempFolder folder;
@@ -96,11 +96,22 @@ TEST_F(ExcelImportTest, AFileThatIsNoWorkbookIsToldAndChangesNothing) {
   EXPECT_EQ(Properties().GetItem(0)->Name, "Before");
 }
 
-TEST_F(ExcelImportTest, ACancelledChoiceChangesNothing) {
-  shell.fileNames.push_back(std::nullopt);
-  EXPECT_FALSE(ImportExcel(modelData, shell, shell, {}));
+TEST_F(ExcelImportTest, TheDialogImportsTheWorkbookNamedAndCancelChangesNothing) {
+  {
+    testing::ModalScript cancel({[](QDialog& dialog) { dialog.reject(); }});
+    EXPECT_FALSE(ImportExcel(modelData, shell, shell, {}));
+    EXPECT_EQ(cancel.captions, std::vector<QString>{"Excel Import"});
+  }
   EXPECT_EQ(Properties().GetItem(0)->Name, "Before");
-  EXPECT_EQ(shell.dialogs.back(), "Excel Import");
+  EXPECT_EQ(modelData.ModelFile.GetFileName(), folder.PathOf("before.brm"));
+  const std::string workbook = Workbook(true);
+  testing::ModalScript script({[&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("ExcelFileName")->setText(QString::fromStdString(workbook));
+    dialog.accept();
+  }});
+  EXPECT_TRUE(ImportExcel(modelData, shell, shell, {}));
+  EXPECT_EQ(Properties().GetItem(0)->Ref, "P1");
+  EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(ExcelImportTest, TemplatesAreLookedForBesideTheProgramFirst) {
