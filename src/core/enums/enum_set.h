@@ -18,6 +18,7 @@ class TEnumSet {
   constexpr bool IsEmpty() const { return mask_ == 0; }
   constexpr bool Contains(E value) const { return (mask_ & Bit(value)) != 0; }
   constexpr M Mask() const { return mask_; }
+  constexpr void Include(E value) { mask_ = static_cast<M>(mask_ | Bit(value)); }
 
   constexpr bool operator==(const TEnumSet&) const = default;
 

@@ -105,6 +105,7 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     editor_ = edit;
   }
   editor_->setProperty("kind", static_cast<int>(kind));
+  if (OnEditorCreated) OnEditorCreated(*editor_, index);
   return editor_;
 }
 

@@ -31,6 +31,8 @@ class TGridDelegate : public QStyledItemDelegate {
   void SetEditable(bool editable) { editable_ = editable; }
   // Shows "Invalid date."; through the system's message boxes unless replaced.
   std::function<void(const QString&)> Warn;
+  // Lets a grid dress an editor it opens for a cell (a masked password, a browse button).
+  std::function<void(QWidget& editor, const QModelIndex& index)> OnEditorCreated;
 
  signals:
   // The user changed the value in the open editor: the model has something unsaved.
