@@ -16,13 +16,16 @@
 
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/tenure.h"
 #include "core/model/units/calc_unit_rental_profile.h"
 #include "core/model/units/unit.h"
 #include "core/options/options.h"
 #include "core/runtime/period.h"
 #include "core/settings/category_registry.h"
 #include "dialogs/categories/category_page.h"
+#include "dialogs/profiles/profile_choices.h"
 #include "dialogs/profiles/rate_dialog.h"
+#include "dialogs/tenure/tenure_dialogs.h"
 #include "dialogs/unit/areas/area_summary.h"
 #include "dialogs/unit/breaks/break_panels.h"
 #include "dialogs/unit/cap/cap_rate_dialog.h"
@@ -34,6 +37,7 @@
 #include "ui/editors/percent_edit.h"
 #include "ui/editors/profile_combo.h"
 #include "ui/forms/execute_on_copy.h"
+#include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/grid_values.h"
@@ -41,68 +45,12 @@
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/prompts/program_prompts.h"
+#include "ui/system/brantor_system.h"
+#include "ui/system/custom_controller.h"
 
 namespace brantor {
 
 namespace {
-
-QLineEdit* NewReadOnly(const char* name) {
-  QLineEdit* edit = NewText(name);
-  edit->setReadOnly(true);
-  return edit;
-}
-
-QSpinBox* NewSpin(const char* name, int minimum, int maximum) {
-  auto* spin = Named(new QSpinBox, name);
-  spin->setRange(minimum, maximum);
-  return spin;
-}
-
-// A spin box followed by its unit ("months", "years").
-QWidget* WithUnit(QWidget* field, const char* unit) {
-  return NewFieldRow({field, new QLabel(unit)});
-}
-
-QToolButton* NewEllipsis(const char* name) {
-  auto* button = Named(new QToolButton, name);
-  button->setText("...");
-  return button;
-}
-
-// Two forms side by side on a page.
-std::pair<QWidget*, QWidget*> NewTwoColumns(QWidget* page) {
-  auto* layout = new QHBoxLayout(page);
-  auto* left = new QWidget;
-  auto* right = new QWidget;
-  layout->addWidget(left, 1);
-  layout->addWidget(right, 1);
-  return {left, right};
-}
-
-// The portfolio at the top of the property's owners, holding the model's own profiles.
-VPortfolio* MasterPortfolio(VProperty& property) {
-  VPortfolio* master = nullptr;
-  for (VObject* owner = property.GetOwner(); owner != nullptr; owner = owner->GetOwner())
-    if (auto* portfolio = dynamic_cast<VPortfolio*>(owner)) master = portfolio;
-  return master;
-}
-
-template <typename List>
-TNamedObjects NamesOf(const List* list) {
-  TNamedObjects names;
-  if (list != nullptr) list->GetNames(names);
-  return names;
-}
-
-// Points reference at the combo's profile; a combo without one clears it.
-template <typename Ref>
-void SetReference(Ref& reference, VObject* chosen) {
-  if (chosen == nullptr) {
-    reference.Clear();
-  } else {
-    reference.SetObject(*chosen);
-  }
-}
 
 void SetMoney(TMoneyEdit* edit, double value) {
   edit->SetValue(Money::FromDouble(value));
@@ -152,10 +100,7 @@ TUnitDlgForm::TUnitDlgForm(VUnit& copy, const VModelOptions& options, QWidget* p
   areas_.SetCurrency(currency);
   areas_.SetSchedule(&unit_.Areas);
   FillProfiles();
-  TNamedObjects tenures;
-  property_.Tenures.GetCaptions(tenures);
-  for (const auto& [caption, tenure] : tenures)
-    tenure_->addItem(QString::fromStdString(caption), ObjectToVariant(tenure));
+  FillTenures();
   BindFields();
   ShowUnit();
   UpdateAreaSummary();
@@ -188,7 +133,9 @@ QWidget* TUnitDlgForm::NewDetailsPage() {
   tenure_ = Named(new QComboBox, "Tenure");
   auto* clear = Named(new QPushButton("Clear"), "btnClearSuperiorInterest");
   ConnectGuarded(clear, &QPushButton::clicked, this, [this] { tenure_->setCurrentIndex(-1); });
-  form.AddRow("Tenure:", NewFieldRow({tenure_, clear}));
+  QToolButton* editTenure = NewEllipsis("btnEditSuperiorInterest");
+  ConnectGuarded(editTenure, &QToolButton::clicked, this, [this] { EditTenure(); });
+  form.AddRow("Tenure:", NewFieldRow({tenure_, editTenure, clear}));
   tenure_->setMinimumWidth(220);
   form.EndPage();
   return page;
@@ -440,6 +387,16 @@ void TUnitDlgForm::FillProfiles() {
                              NamesOf(master != nullptr ? &master->IndexationProfiles : nullptr));
 }
 
+void TUnitDlgForm::FillTenures() {
+  const QVariant chosen = tenure_->currentData();
+  tenure_->clear();
+  TNamedObjects tenures;
+  property_.Tenures.GetCaptions(tenures);
+  for (const auto& [caption, tenure] : tenures)
+    tenure_->addItem(QString::fromStdString(caption), ObjectToVariant(tenure));
+  tenure_->setCurrentIndex(tenure_->findData(chosen));
+}
+
 void TUnitDlgForm::BindFields() {
   VUnit& unit = unit_;
   const auto text = [this](const char* name) { return findChild<QLineEdit*>(name); };
@@ -464,14 +421,14 @@ void TUnitDlgForm::BindFields() {
             VObject* chosen = tenure_->currentText().trimmed().isEmpty()
                                   ? nullptr
                                   : VariantToObject(tenure_->currentData());
-            SetReference(unit.TenureRef, chosen);
+            PointAt(unit.TenureRef, chosen);
           })
       .Custom([this, &unit] { capProfile_->SetValue(&unit.GetCapProfile()); },
-              [this, &unit] { SetReference(unit.CapProfileRef, capProfile_->Value()); })
+              [this, &unit] { PointAt(unit.CapProfileRef, capProfile_->Value()); })
       .Custom([this, &unit] { growthProfile_->SetValue(&unit.GetGrowthProfile()); },
-              [this, &unit] { SetReference(unit.GrowthProfileRef, growthProfile_->Value()); })
+              [this, &unit] { PointAt(unit.GrowthProfileRef, growthProfile_->Value()); })
       .Custom([this, &unit] { indexProfile_->SetValue(&unit.GetIndexationProfile()); },
-              [this, &unit] { SetReference(unit.IndexationProfileRef, indexProfile_->Value()); })
+              [this, &unit] { PointAt(unit.IndexationProfileRef, indexProfile_->Value()); })
       .Custom(
           [check, &unit] {
             check("btnIndexValuation")
@@ -657,6 +614,16 @@ void TUnitDlgForm::EditCapProfile(TProfileCombo& combo) {
 void TUnitDlgForm::EditRateProfile(TProfileCombo& combo) {
   if (auto* profile = dynamic_cast<VRateProfile*>(combo.Value()))
     TRateDlgForm::Execute(*profile, false, this);
+}
+
+// The tenure is the model's own, so a confirmed edit is a change of the model whatever becomes of
+// the unit; its caption may have changed with it.
+void TUnitDlgForm::EditTenure() {
+  auto* tenure = dynamic_cast<VTenure*>(VariantToObject(tenure_->currentData()));
+  if (tenure_->currentIndex() < 0 || tenure == nullptr) return;
+  if (!EditTenureInDialog(*tenure, options_, this)) return;
+  if (TBrantorSystem* system = FindBrantorSystem()) system->Controller().SetModified();
+  FillTenures();
 }
 
 void TUnitDlgForm::EditRentReceived() {

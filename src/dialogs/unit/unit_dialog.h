@@ -73,6 +73,8 @@ class TUnitDlgForm : public TBrantorDialog {
                             void (TUnitDlgForm::*edit)(TProfileCombo&));
   void BindFields();
   void FillProfiles();
+  // The property's tenures by caption, keeping the one chosen.
+  void FillTenures();
   void Connect();
 
   // Derived controls.
@@ -92,6 +94,8 @@ class TUnitDlgForm : public TBrantorDialog {
   void InitialVoidChanged(int months);
   void EditCapProfile(TProfileCombo& combo);
   void EditRateProfile(TProfileCombo& combo);
+  // The head-lease or freehold dialog on the chosen tenure.
+  void EditTenure();
   void EditRentReceived();
   void ShowRentReceived();
   void EditProfile();

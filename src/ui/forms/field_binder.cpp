@@ -28,6 +28,11 @@ TFieldBinder& TFieldBinder::Amount(TMoneyEdit* edit, Money& field) {
   return Values(edit, field);
 }
 
+TFieldBinder& TFieldBinder::Amount(TMoneyEdit* edit, double& field) {
+  return Custom([edit, &field] { edit->SetValue(Money::FromDouble(field)); },
+                [edit, &field] { field = edit->Value().ToDouble(); });
+}
+
 TFieldBinder& TFieldBinder::Percent(TPercentEdit* edit, double& field) {
   return Number(edit, field);
 }

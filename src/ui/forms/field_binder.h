@@ -30,6 +30,8 @@ class TFieldBinder {
  public:
   TFieldBinder& Text(QLineEdit* edit, std::string& field);
   TFieldBinder& Amount(TMoneyEdit* edit, Money& field);
+  // An amount the model holds as a floating-point number.
+  TFieldBinder& Amount(TMoneyEdit* edit, double& field);
   TFieldBinder& Percent(TPercentEdit* edit, double& field);
   TFieldBinder& Number(TNumberEdit* edit, double& field);
   TFieldBinder& Integer(QSpinBox* edit, int& field);

@@ -235,6 +235,32 @@ TEST_F(UnitDialog, ClearingTheTenureClearsItsReferenceOnOk) {
   EXPECT_EQ(unit.GetTenure(), nullptr);
 }
 
+TEST_F(UnitDialog, TheTenureButtonEditsTheChosenTenureInItsDialog) {
+  VTenure& tenure = model.AddLeasehold("Head Lease");
+  unit.TenureRef.SetObject(tenure);
+  QString shown;
+  std::vector<QString> captions;
+  {
+    ModalScript script({[&](QDialog& dialog) {
+                          Click(dialog, "btnEditSuperiorInterest");
+                          shown = dialog.findChild<QComboBox*>("Tenure")->currentText();
+                          Click(dialog, "Cancel");
+                        },
+                        [](QDialog& headLease) {
+                          Enter(headLease, "Name", "Long Lease");
+                          Click(headLease, "OK");
+                        }});
+    QWidget mainWindow;
+    EXPECT_FALSE(TUnitDlgForm::Execute(unit, model.Property.Units.NewUnitCopy(unit), false,
+                                       model.Options, &mainWindow));
+    captions = script.captions;
+  }
+  EXPECT_EQ(captions, (std::vector<QString>{"Unit", "Head Lease"}));
+  EXPECT_EQ(shown, QString::fromStdString(tenure.GetCaption()));
+  EXPECT_EQ(tenure.Name, "Long Lease");
+  EXPECT_EQ(static_cast<testing::RecordingController&>(system.Controller()).modified, 1);
+}
+
 TEST_F(UnitDialog, CancelAfterEditingTheProfileRentAndBreaksLeavesTheDocument) {
   AddBreaks(unit, 1);
   unit.RentalProfile.Auto = true;

@@ -1,0 +1,45 @@
+#include "ui/forms/form_widgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "ui/forms/named_widget.h"
+#include "ui/forms/section_form.h"
+
+namespace brantor {
+
+QLineEdit* NewReadOnly(const char* name) {
+  QLineEdit* edit = NewText(name);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+QSpinBox* NewSpin(const char* name, int minimum, int maximum) {
+  auto* spin = Named(new QSpinBox, name);
+  spin->setRange(minimum, maximum);
+  return spin;
+}
+
+QWidget* WithUnit(QWidget* field, const char* unit) {
+  return NewFieldRow({field, new QLabel(unit)});
+}
+
+QToolButton* NewEllipsis(const char* name) {
+  auto* button = Named(new QToolButton, name);
+  button->setText("...");
+  return button;
+}
+
+std::pair<QWidget*, QWidget*> NewTwoColumns(QWidget* page) {
+  auto* layout = new QHBoxLayout(page);
+  auto* left = new QWidget;
+  auto* right = new QWidget;
+  layout->addWidget(left, 1);
+  layout->addWidget(right, 1);
+  return {left, right};
+}
+
+}  // namespace brantor

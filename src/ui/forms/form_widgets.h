@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+namespace brantor {
+
+// A text the form derives and shows (a term, a description), named name.
+QLineEdit* NewReadOnly(const char* name);
+// A spin box named name taking minimum to maximum.
+QSpinBox* NewSpin(const char* name, int minimum, int maximum);
+// A field followed by its unit ("months", "years").
+QWidget* WithUnit(QWidget* field, const char* unit);
+// A "..." button named name, opening the editor of the field beside it.
+QToolButton* NewEllipsis(const char* name);
+// Two forms side by side on page, sharing its width.
+std::pair<QWidget*, QWidget*> NewTwoColumns(QWidget* page);
+
+}  // namespace brantor
