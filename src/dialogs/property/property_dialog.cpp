@@ -229,46 +229,24 @@ void TPropertyDlgForm::UpdatePurchase() {
   if (purchase_.Price->Value() == kManual) {
     PurchaseTyped(TPriceField::Gross);
   } else {
-    ShowPrices(purchase_, prices_.ValuedPurchase(purchase_.Date->Value()));
+    purchase_.Show(prices_.ValuedPurchase(purchase_.Date->Value()));
   }
 }
 
 void TPropertyDlgForm::UpdateSale() {
   if (sale_.Price->Value() == kManual) return;
   prices_.SetEquityShare(equityShare_->Value());
-  ShowPrices(sale_, prices_.ValuedSale(sale_.Date->Value()));
+  sale_.Show(prices_.ValuedSale(sale_.Date->Value()));
 }
 
 void TPropertyDlgForm::PurchaseTyped(TPriceField field) {
   const double typed = purchase_.Amount(field)->Value().ToDouble();
-  ShowPrices(purchase_, prices_.TypedPurchase(field, typed), field);
+  purchase_.Show(prices_.TypedPurchase(field, typed), field);
 }
 
 void TPropertyDlgForm::SaleTyped(TPriceField field) {
   const double typed = sale_.Amount(field)->Value().ToDouble();
-  ShowPrices(sale_, prices_.TypedSale(field, typed), field);
-}
-
-void TPropertyDlgForm::ShowPrices(const TTransactionEditors& editors, const TPrices& prices,
-                                  std::optional<TPriceField> typed) {
-  const std::pair<TPriceField, double> shown[] = {{TPriceField::Gross, prices.Gross},
-                                                  {TPriceField::Net, prices.Net},
-                                                  {TPriceField::NetNet, prices.NetNet}};
-  for (const auto& [field, value] : shown) {
-    if (field != typed) editors.Amount(field)->SetValue(Money::FromDouble(value));
-  }
-}
-
-TMoneyEdit* TPropertyDlgForm::TTransactionEditors::Amount(TPriceField field) const {
-  switch (field) {
-    case TPriceField::Gross:
-      return Gross;
-    case TPriceField::Net:
-      return Net;
-    case TPriceField::NetNet:
-      break;
-  }
-  return NetNet;
+  sale_.Show(prices_.TypedSale(field, typed), field);
 }
 
 }  // namespace brantor

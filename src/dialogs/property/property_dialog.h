@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "dialogs/categories/category_source.h"
+#include "dialogs/property/price_editors.h"
 #include "dialogs/property/property_draft.h"
 #include "dialogs/property/property_prices.h"
 #include "ui/forms/brantor_dialog.h"
@@ -41,15 +42,10 @@ class TPropertyDlgForm : public TBrantorDialog {
 
  private:
   // The editors of one transaction's section.
-  struct TTransactionEditors {
+  struct TTransactionEditors : TPriceEditors {
     TDateEdit* Date;
     QPushButton* ClearDate;
     TEnumCombo* Price;
-    TMoneyEdit* Gross;
-    TMoneyEdit* Net;
-    TMoneyEdit* NetNet;
-
-    TMoneyEdit* Amount(TPriceField field) const;
   };
 
   QWidget* NewDetailsPage();
@@ -69,9 +65,6 @@ class TPropertyDlgForm : public TBrantorDialog {
   void UpdateSale();
   void PurchaseTyped(TPriceField field);
   void SaleTyped(TPriceField field);
-  // Shows prices in editors, all but the one the user typed into.
-  static void ShowPrices(const TTransactionEditors& editors, const TPrices& prices,
-                         std::optional<TPriceField> typed = std::nullopt);
 
   TPropertyDraft draft_;
   TPropertyPrices prices_;

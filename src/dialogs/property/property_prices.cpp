@@ -29,21 +29,8 @@ class TLentEquityShare {
 
 }  // namespace
 
-TPropertyPrices::TPropertyPrices(VProperty& property, const VModelOptions& options)
-    : property_(property), options_(options), equityShare_(property.EquityShare) {}
-
-TPrices TPropertyPrices::TypedPurchase(TPriceField field, double value) {
-  purchase_.SetPurchaseCosts(property_.Purchase.Costs, property_.VATElected, property_.VATRate);
-  return Typed(purchase_, field, value);
-}
-
-TPrices TPropertyPrices::TypedSale(TPriceField field, double value) {
-  sale_.SetPurchaseCosts(property_.Sale.Costs, false, 0);
-  return Typed(sale_, field, value);
-}
-
-TPrices TPropertyPrices::Typed(VValuation& valuation, TPriceField field, double value) {
-  const VValuationSettings& settings = property_.GetValuationSettings();
+TPrices TypedPrices(VValuation& valuation, const VValuationSettings& settings, TPriceField field,
+                    double value) {
   switch (field) {
     case TPriceField::Gross:
       valuation.SetGross(settings, value);
@@ -56,6 +43,23 @@ TPrices TPropertyPrices::Typed(VValuation& valuation, TPriceField field, double 
       break;
   }
   return PricesOf(valuation);
+}
+
+TPrices PricesOf(const VValuation& valuation) {
+  return {valuation.Gross, valuation.Net, valuation.NetNet};
+}
+
+TPropertyPrices::TPropertyPrices(VProperty& property, const VModelOptions& options)
+    : property_(property), options_(options), equityShare_(property.EquityShare) {}
+
+TPrices TPropertyPrices::TypedPurchase(TPriceField field, double value) {
+  purchase_.SetPurchaseCosts(property_.Purchase.Costs, property_.VATElected, property_.VATRate);
+  return TypedPrices(purchase_, property_.GetValuationSettings(), field, value);
+}
+
+TPrices TPropertyPrices::TypedSale(TPriceField field, double value) {
+  sale_.SetPurchaseCosts(property_.Sale.Costs, false, 0);
+  return TypedPrices(sale_, property_.GetValuationSettings(), field, value);
 }
 
 TPrices TPropertyPrices::ValuedPurchase(TDateTime date) {
@@ -74,10 +78,6 @@ TPrices TPropertyPrices::ValuedSale(TDateTime date) {
   VSilentProgress progress;
   exit.Calculate(sale_, progress, exitAt);
   return PricesOf(sale_);
-}
-
-TPrices TPropertyPrices::PricesOf(const VValuation& valuation) {
-  return {valuation.Gross, valuation.Net, valuation.NetNet};
 }
 
 }  // namespace brantor

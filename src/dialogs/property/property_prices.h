@@ -21,6 +21,12 @@ struct TPrices {
 // Which of the three prices the user typed.
 enum class TPriceField { Gross, Net, NetNet };
 
+// valuation's prices after value was typed into field, under settings; valuation already holds
+// the transaction's costs.
+TPrices TypedPrices(VValuation& valuation, const VValuationSettings& settings, TPriceField field,
+                    double value);
+TPrices PricesOf(const VValuation& valuation);
+
 // Keeps the property dialog's purchase and sale prices consistent: a typed price gives the
 // other two through the transaction's costs, and a price taken from a valuation or an exit
 // valuation is worked out at the transaction's date, clamped into the property's cash flow.
@@ -45,9 +51,6 @@ class TPropertyPrices {
   TPrices ValuedSale(TDateTime date);
 
  private:
-  TPrices Typed(VValuation& valuation, TPriceField field, double value);
-  static TPrices PricesOf(const VValuation& valuation);
-
   VProperty& property_;
   const VModelOptions& options_;
   double equityShare_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "dialogs/property/property_prices.h"
+
+namespace brantor {
+
+class TMoneyEdit;
+
+// The three price editors of a purchase or sale section.
+struct TPriceEditors {
+  TMoneyEdit* Gross = nullptr;
+  TMoneyEdit* Net = nullptr;
+  TMoneyEdit* NetNet = nullptr;
+
+  TMoneyEdit* Amount(TPriceField field) const;
+  // Shows prices in the editors, all but the one the user typed into.
+  void Show(const TPrices& prices, std::optional<TPriceField> typed = std::nullopt) const;
+};
+
+}  // namespace brantor
