@@ -76,7 +76,8 @@ int main(int argc, char* argv[]) {
   prompts.SetParent(mainForm.get());
   TQtValidatorPrompts validatorPrompts(mainForm.get());
   TbrValidator validator(*VOptions::Instance().FXScenarios, validatorPrompts);
-  TbrReportRunParts reportParts(VData::Instance().Model.Options, reportDriver, prompts, prompts);
+  TbrReportRunParts reportParts(VData::Instance().Model.Options, reportDriver, prompts, prompts,
+                                paths, launcher);
   TbrApplication reports(VData::Instance().Model, validator, *appData, reportParts);
   BindReportActions(mainForm->Actions(), reports);
   BindWorksheetActions(mainForm->Actions(), VData::Instance().Model, paths, *appData, *mainForm);

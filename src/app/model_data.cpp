@@ -308,6 +308,14 @@ bool TModelData::WriteModelFile(VData& data, const std::string& fileName,
   return saver.Save(fileName, data, password);
 }
 
+bool TModelData::SavePropertyFile(VData& data, VProperty& property, const std::string& password,
+                                  const std::string& fileName) {
+  const TBusyCursor busy;
+  VSilentProgress progress;
+  VFileSaver saver(progress);
+  return saver.SaveProperty(fileName, data, password, property);
+}
+
 bool TModelData::LoadFile(VData& data, const std::string& fileName) {
   if (IsPISCESFile(fileName)) return LoadPISCESFile(data, fileName);
   if (IsModelFile(fileName)) return LoadModelFile(data, fileName);

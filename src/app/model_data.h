@@ -17,6 +17,7 @@ class VLoader;
 class VMessageBoxes;
 class VModelDialogs;
 class VProgress;
+class VProperty;
 class TPISCESLoadHandler;
 
 // The application's document: the model, the file it was opened from, the template new
@@ -69,6 +70,9 @@ class TModelData : private VPasswordPrompt {
   bool CheckSaveChanges();
   // data as a model document into fileName, zipped for ".brm".
   bool WriteModelFile(VData& data, const std::string& fileName, const std::string& password);
+  // The same with property alone.
+  bool SavePropertyFile(VData& data, VProperty& property, const std::string& password,
+                        const std::string& fileName);
 
   VData& Data;
   VModelFile ModelFile;

@@ -27,8 +27,10 @@ void TbrApplication::RunReport(std::string_view name) {
   VCustomPortfolio& portfolio = model_.GetCurrentPortfolio();
   if (!validator_.Validate(portfolio)) return;
   const std::unique_ptr<VProgress> progress = progress_.CreateProgress();
-  const std::unique_ptr<TbrReportContext> reportProperty = parts_.ReportProperty(*property);
-  const std::unique_ptr<TbrReportContext> reportPortfolio = parts_.ReportPortfolio(portfolio);
+  const std::unique_ptr<TbrReportContext> reportProperty =
+      parts_.ReportProperty(*property, *progress);
+  const std::unique_ptr<TbrReportContext> reportPortfolio =
+      parts_.ReportPortfolio(portfolio, *progress);
   const std::unique_ptr<TbrCalcContext> calcProperty = parts_.CalcProperty(*property, *progress);
   const std::unique_ptr<TbrCalcContext> calcPortfolio = parts_.CalcPortfolio(portfolio, *progress);
 
@@ -46,6 +48,10 @@ void TbrApplication::RunReport(std::string_view name) {
   }
   const std::unique_ptr<ReportCommand> show = parts_.ShowCommand();
   if (!calculated) return;
+  if (SameText(name, "ExcelDCF")) {
+    report->ShowExcelDCF();
+    return;
+  }
   using Operation = bool (TbrReportContext::*)(ReportCommand&);
   // "UnitAnalysis" runs the report the contexts offer for it.
   const std::pair<const char*, Operation> reports[] = {

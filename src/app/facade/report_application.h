@@ -34,8 +34,11 @@ class VPortfolioValidator {
 class VReportRunParts {
  public:
   virtual ~VReportRunParts() = default;
-  virtual std::unique_ptr<TbrReportContext> ReportProperty(VProperty& property) = 0;
-  virtual std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio& portfolio) = 0;
+  // progress serves the DCF workbook.
+  virtual std::unique_ptr<TbrReportContext> ReportProperty(VProperty& property,
+                                                           VProgress& progress) = 0;
+  virtual std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio& portfolio,
+                                                            VProgress& progress) = 0;
   virtual std::unique_ptr<TbrCalcContext> CalcProperty(VProperty& property,
                                                        VProgress& progress) = 0;
   virtual std::unique_ptr<TbrCalcContext> CalcPortfolio(VCustomPortfolio& portfolio,

@@ -2,6 +2,7 @@
 
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
+#include "engine/dcf/dcf.h"
 #include "engine/valuation/valuation.h"
 #include "reports/driver/report_driver.h"
 
@@ -33,6 +34,14 @@ bool TbrReportProperty::SummaryAnalysis(ReportCommand&) {
 
 bool TbrReportProperty::SummaryDCF(ReportCommand& command) {
   return driver_.PropertySummaryDCF(property_, command);
+}
+
+bool TbrReportProperty::ShowExcelDCF() {
+  return workbook_.Show(GetDCF(property_));
+}
+
+bool TbrReportProperty::SaveExcelDCF(const std::string& fileName) {
+  return workbook_.Save(GetDCF(property_), fileName);
 }
 
 bool TbrReportProperty::RunningYields(ReportCommand& command) {
@@ -80,6 +89,14 @@ bool TbrReportPortfolio::SummaryAnalysis(ReportCommand& command) {
 
 bool TbrReportPortfolio::SummaryDCF(ReportCommand& command) {
   return driver_.PortfolioSummaryDCF(portfolio_, command);
+}
+
+bool TbrReportPortfolio::ShowExcelDCF() {
+  return workbook_.Show(GetDCF(portfolio_));
+}
+
+bool TbrReportPortfolio::SaveExcelDCF(const std::string& fileName) {
+  return workbook_.Save(GetDCF(portfolio_), fileName);
 }
 
 bool TbrReportPortfolio::RunningYields(ReportCommand& command) {

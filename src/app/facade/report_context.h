@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "app/facade/dcf_workbook.h"
+
 namespace brantor {
 
 class ReportCommand;
@@ -19,6 +23,9 @@ class TbrReportContext {
   virtual bool CategoryAnalysis(ReportCommand& command) = 0;
   virtual bool SummaryAnalysis(ReportCommand& command) = 0;
   virtual bool SummaryDCF(ReportCommand& command) = 0;
+  // The DCF as a workbook opened on the desktop, or saved as fileName.
+  virtual bool ShowExcelDCF() = 0;
+  virtual bool SaveExcelDCF(const std::string& fileName) = 0;
   virtual bool DetailedValuation(ReportCommand& command) = 0;
   virtual bool SummaryValuation(ReportCommand& command) = 0;
   virtual bool CompositeValuation(ReportCommand& command) = 0;
@@ -29,8 +36,8 @@ class TbrReportContext {
 // run there) and no summary analysis (true, nothing shown).
 class TbrReportProperty : public TbrReportContext {
  public:
-  TbrReportProperty(VProperty& property, VReportDriver& driver)
-      : property_(property), driver_(driver) {}
+  TbrReportProperty(VProperty& property, VReportDriver& driver, TbrDCFWorkbook workbook)
+      : property_(property), driver_(driver), workbook_(workbook) {}
   bool AgeProfile(ReportCommand& command) override;
   bool UnitAnalysis(ReportCommand& command) override;
   bool TenantSchedule(ReportCommand& command) override;
@@ -38,6 +45,8 @@ class TbrReportProperty : public TbrReportContext {
   bool CategoryAnalysis(ReportCommand& command) override;
   bool SummaryAnalysis(ReportCommand& command) override;
   bool SummaryDCF(ReportCommand& command) override;
+  bool ShowExcelDCF() override;
+  bool SaveExcelDCF(const std::string& fileName) override;
   bool DetailedValuation(ReportCommand& command) override;
   bool SummaryValuation(ReportCommand& command) override;
   bool CompositeValuation(ReportCommand& command) override;
@@ -46,13 +55,14 @@ class TbrReportProperty : public TbrReportContext {
  private:
   VProperty& property_;
   VReportDriver& driver_;
+  TbrDCFWorkbook workbook_;
 };
 
 // The portfolio's reports at its own valuation date; its income analysis shows nothing.
 class TbrReportPortfolio : public TbrReportContext {
  public:
-  TbrReportPortfolio(VCustomPortfolio& portfolio, VReportDriver& driver)
-      : portfolio_(portfolio), driver_(driver) {}
+  TbrReportPortfolio(VCustomPortfolio& portfolio, VReportDriver& driver, TbrDCFWorkbook workbook)
+      : portfolio_(portfolio), driver_(driver), workbook_(workbook) {}
   bool AgeProfile(ReportCommand& command) override;
   bool UnitAnalysis(ReportCommand& command) override;
   bool TenantSchedule(ReportCommand& command) override;
@@ -60,6 +70,8 @@ class TbrReportPortfolio : public TbrReportContext {
   bool CategoryAnalysis(ReportCommand& command) override;
   bool SummaryAnalysis(ReportCommand& command) override;
   bool SummaryDCF(ReportCommand& command) override;
+  bool ShowExcelDCF() override;
+  bool SaveExcelDCF(const std::string& fileName) override;
   bool DetailedValuation(ReportCommand& command) override;
   bool SummaryValuation(ReportCommand& command) override;
   bool CompositeValuation(ReportCommand& command) override;
@@ -68,6 +80,7 @@ class TbrReportPortfolio : public TbrReportContext {
  private:
   VCustomPortfolio& portfolio_;
   VReportDriver& driver_;
+  TbrDCFWorkbook workbook_;
 };
 
 }  // namespace brantor

@@ -9,12 +9,16 @@
 
 namespace brantor {
 
-std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportProperty(VProperty& property) {
-  return std::make_unique<TbrReportProperty>(property, driver_);
+std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportProperty(VProperty& property,
+                                                                    VProgress& progress) {
+  return std::make_unique<TbrReportProperty>(property, driver_,
+                                             TbrDCFWorkbook(paths_, opener_, progress));
 }
 
-std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportPortfolio(VCustomPortfolio& portfolio) {
-  return std::make_unique<TbrReportPortfolio>(portfolio, driver_);
+std::unique_ptr<TbrReportContext> TbrReportRunParts::ReportPortfolio(VCustomPortfolio& portfolio,
+                                                                     VProgress& progress) {
+  return std::make_unique<TbrReportPortfolio>(portfolio, driver_,
+                                              TbrDCFWorkbook(paths_, opener_, progress));
 }
 
 std::unique_ptr<TbrCalcContext> TbrReportRunParts::CalcProperty(VProperty& property,
@@ -47,6 +51,7 @@ void BindReportActions(TMainActions& actions, TbrApplication& application) {
       {TActionId::ReportCategoryAnalysis, "CategoryAnalysis"},
       {TActionId::ReportSummaryAnalysis, "SummaryAnalysis"},
       {TActionId::ReportUnitAnalysis, "UnitAnalysis"},
+      {TActionId::ReportExcelDCF, "ExcelDCF"},
   };
   for (const auto& entry : reports) {
     actions.Bind(entry.id,

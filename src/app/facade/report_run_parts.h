@@ -4,8 +4,10 @@
 
 namespace brantor {
 
+class VDocumentOpener;
 class VFileDialogs;
 class VMessageBoxes;
+class VPaths;
 class VReportDriver;
 struct VModelOptions;
 
@@ -14,14 +16,19 @@ class TbrReportRunParts : public VReportRunParts {
  public:
   // None is owned.
   TbrReportRunParts(const VModelOptions& options, VReportDriver& driver,
-                    VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs)
+                    VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs, const VPaths& paths,
+                    VDocumentOpener& opener)
       : options_(options),
         driver_(driver),
         messageBoxes_(messageBoxes),
-        fileDialogs_(fileDialogs) {}
+        fileDialogs_(fileDialogs),
+        paths_(paths),
+        opener_(opener) {}
 
-  std::unique_ptr<TbrReportContext> ReportProperty(VProperty& property) override;
-  std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio& portfolio) override;
+  std::unique_ptr<TbrReportContext> ReportProperty(VProperty& property,
+                                                   VProgress& progress) override;
+  std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio& portfolio,
+                                                    VProgress& progress) override;
   std::unique_ptr<TbrCalcContext> CalcProperty(VProperty& property, VProgress& progress) override;
   std::unique_ptr<TbrCalcContext> CalcPortfolio(VCustomPortfolio& portfolio,
                                                 VProgress& progress) override;
@@ -32,6 +39,8 @@ class TbrReportRunParts : public VReportRunParts {
   VReportDriver& driver_;
   VMessageBoxes& messageBoxes_;
   VFileDialogs& fileDialogs_;
+  const VPaths& paths_;
+  VDocumentOpener& opener_;
 };
 
 class TMainActions;

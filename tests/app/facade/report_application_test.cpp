@@ -33,6 +33,10 @@ class RecordingReport : public TbrReportContext {
   bool CategoryAnalysis(ReportCommand&) override { return Note("CategoryAnalysis"); }
   bool SummaryAnalysis(ReportCommand&) override { return Note("SummaryAnalysis"); }
   bool SummaryDCF(ReportCommand&) override { return Note("SummaryDCF"); }
+  bool ShowExcelDCF() override { return Note("ShowExcelDCF"); }
+  bool SaveExcelDCF(const std::string& fileName) override {
+    return Note("SaveExcelDCF " + fileName);
+  }
   bool DetailedValuation(ReportCommand&) override { return Note("DetailedValuation"); }
   bool SummaryValuation(ReportCommand&) override { return Note("SummaryValuation"); }
   bool CompositeValuation(ReportCommand&) override { return Note("CompositeValuation"); }
@@ -73,10 +77,10 @@ class NoOutput : public ReportCommand {
 
 class RecordingParts : public VReportRunParts, public VPortfolioValidator, public VProgressFactory {
  public:
-  std::unique_ptr<TbrReportContext> ReportProperty(VProperty&) override {
+  std::unique_ptr<TbrReportContext> ReportProperty(VProperty&, VProgress&) override {
     return std::make_unique<RecordingReport>("property", log);
   }
-  std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio&) override {
+  std::unique_ptr<TbrReportContext> ReportPortfolio(VCustomPortfolio&, VProgress&) override {
     return std::make_unique<RecordingReport>("portfolio", log);
   }
   std::unique_ptr<TbrCalcContext> CalcProperty(VProperty&, VProgress&) override {
@@ -155,7 +159,8 @@ TEST_F(ReportApplicationTest, NamesChooseTheirCalculationAndReport) {
        {"Validate", "portfolio CalculateValuation", "portfolio TenantSchedule"}},
       {"SummaryDCF", false, {"Validate", "property CalculateDCF", "property SummaryDCF"}},
       {"SummaryDCF", true, {"Validate", "portfolio CalculateDCF", "portfolio SummaryDCF"}},
-      {"ExcelDCF", true, {"Validate", "portfolio CalculateDCF"}},
+      {"ExcelDCF", true, {"Validate", "portfolio CalculateDCF", "portfolio ShowExcelDCF"}},
+      {"exceldcf", false, {"Validate", "property CalculateDCF", "property ShowExcelDCF"}},
       {"NoSuchReport", false, {"Validate", "property CalculateValuation"}},
   };
   for (const auto& c : cases) {
@@ -221,6 +226,7 @@ TEST_F(ReportApplicationTest, ReportsMenuRunsReportsAndSwitchesScope) {
       {TActionId::ReportCategoryAnalysis, "portfolio CategoryAnalysis"},
       {TActionId::ReportSummaryAnalysis, "portfolio SummaryAnalysis"},
       {TActionId::ReportUnitAnalysis, "property UnitAnalysis"},
+      {TActionId::ReportExcelDCF, "property ShowExcelDCF"},
   };
   for (const auto& [id, report] : entries) {
     parts_.log.clear();
@@ -229,8 +235,6 @@ TEST_F(ReportApplicationTest, ReportsMenuRunsReportsAndSwitchesScope) {
     action.trigger();
     EXPECT_EQ(parts_.log.back(), report);
   }
-  // The DCF workbook has no report form; its entry waits for the workbook writer.
-  EXPECT_FALSE(actions.Action(TActionId::ReportExcelDCF).isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace brantor {
+
+class VDCF;
+class VDocumentOpener;
+class VPaths;
+class VProgress;
+
+// A calculated DCF written as a workbook, either opened on the desktop or saved under a name.
+class TbrDCFWorkbook {
+ public:
+  // None is owned; all outlive the workbook.
+  TbrDCFWorkbook(const VPaths& paths, VDocumentOpener& opener, VProgress& progress)
+      : paths_(paths), opener_(opener), progress_(progress) {}
+
+  // False when nothing was written (the user was told why, when there is something to tell).
+  bool Show(const VDCF& dcf);
+  // True when fileName holds the workbook.
+  bool Save(const VDCF& dcf, const std::string& fileName);
+
+ private:
+  const VPaths& paths_;
+  VDocumentOpener& opener_;
+  VProgress& progress_;
+};
+
+}  // namespace brantor
