@@ -131,10 +131,10 @@ QWidget* TTenureDlgForm::NewDetailsPage() {
                    gearedToValue_,   receivedLabel, rentReceived_, received,      advanced};
   asWhen_ = NewRadio("As && When", "btnAsWhen", *methods);
   left.AddField(asWhen_);
+  // Broken by hand: a wrapped label is squeezed by the form's rows.
   auto* asWhenText = new QLabel(
-      "Head rent payments occur as & when gross rent payments occur at the following "
+      "Head rent payments occur as & when gross rent\npayments occur at the following "
       "percentage.");
-  asWhenText->setWordWrap(true);
   left.AddField(asWhenText);
   auto* percentage = Named(new TPercentEdit, "HeadRentPercentage");
   asWhenPanel_ = {asWhenText, left.AddRow("Percentage:", percentage), percentage};
