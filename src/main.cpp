@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/app_data.h"
+#include "app/assumption_commands.h"
 #include "app/brantor_controller.h"
 #include "app/excel_commands.h"
 #include "app/dcf_commands.h"
+#include "app/email/email_actions.h"
 #include "app/facade/qt_validator_prompts.h"
 #include "app/facade/report_run_parts.h"
 #include "app/facade/validator.h"
@@ -25,6 +27,7 @@
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
 #include "reports/driver/report_forms_driver.h"
+#include "reports/data_source/change_log_form.h"
 #include "reports/preview/report_show_command.h"
 #include "ui/application_style.h"
 #include "ui/prompts/desktop_launcher.h"
@@ -86,6 +89,20 @@ int main(int argc, char* argv[]) {
   BindExcelActions(mainForm->Actions(), excelServices);
   BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
   application.SetMessageBoxes(&prompts);
+  BindAssumptionActions(
+      mainForm->Actions(), VData::Instance().Model,
+      [&modelData] { return modelData->ModelFile.GetFileName(); }, *mainForm);
+  TbrEmailParts emailParts{{*modelData, paths.TempPath, prompts, launcher}, reportParts, *appData};
+  BindEmailActions(
+      mainForm->Actions(), emailParts,
+      [](const VChangeLog& log, ReportCommand& output) {
+        TDataSourceChangeLogForm::Execute(log, output, InstalledReportSources());
+      },
+      [] {
+        GetBrantorSystem().Controller().SetModified();
+        GetBrantorSystem().Controller().ModelChanged();
+      },
+      *mainForm);
   modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();
   mainForm->Start(std::vector<std::string>(argv + 1, argv + argc));

@@ -63,8 +63,9 @@ TEmailDlgForm::TEmailDlgForm(TbrEmailParts& parts, QWidget* parent)
     : QDialog(parent), parts_(parts) {
   setObjectName("EmailDlgForm");
   setWindowTitle("Email");
-  setFixedSize(427, 354);
   auto* layout = new QVBoxLayout(this);
+  // A fixed border at the size the texts need in the desktop's font.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* scope = new QGroupBox;
   auto* scopeLayout = new QVBoxLayout(scope);

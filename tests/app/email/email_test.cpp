@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,10 +15,12 @@
 #include <fstream>
 #include <memory>
 
+#include "app/email/email_actions.h"
 #include "app/email/email_dialog.h"
 #include "app/facade/calc_context.h"
 #include "app/facade/report_context.h"
 #include "app/facade/report_run_parts.h"
+#include "app/main_actions.h"
 #include "app/shell_model.h"
 #include "core/model/container/model.h"
 #include "core/runtime/error.h"
@@ -254,6 +258,41 @@ TEST_F(EmailTest, DialogCancelStopsAfterTheRunningStepAndTheNextSendRunsAll) {
               ElementsAre("Detailed Valuation.pdf", "Running Yields.pdf", "AB CD.brm"));
   EXPECT_EQ(dialog.findChild<QProgressBar*>("ProgressBar")->maximum(), 4);
   testing::SaveWindowPicture(dialog, "email_dialog.png");
+}
+
+// A full update asks first; a clean refresh mails the change log and the two analyses, a refresh
+// with errors only the error file.
+TEST_F(EmailTest, FullUpdateMailsTheChangeLogAndAnalysesOrOnlyTheErrors) {
+  TbrEmailParts parts = Parts(mail_);
+  QMainWindow window;
+  TMainActions actions(window, [](const std::function<void()>& command) { command(); });
+  int updates = 0;
+  BindEmailActions(
+      actions, parts,
+      [](const VChangeLog&, ReportCommand& output) {
+        Report report;
+        report.Prepare();
+        output.Execute(report);
+      },
+      [&updates] { ++updates; }, window);
+  shell_.shell.confirmAnswers = {false, true, true};
+  actions.Action(TActionId::ModelFullUpdate).trigger();
+  EXPECT_TRUE(fake_.log.empty());
+  EXPECT_EQ(updates, 0);
+
+  shell_.data.Model.Portfolio.Properties.GetItem(0)->Ref = "P1";
+  actions.Action(TActionId::ModelFullUpdate).trigger();
+  EXPECT_EQ(updates, 1);
+  ASSERT_EQ(mail_.mails.size(), 1u);
+  EXPECT_THAT(
+      Names(mail_.mails[0].Attachments),
+      ElementsAre("DataSource ChangeLog.pdf", "Category Analysis.pdf", "Summary Analysis.pdf"));
+
+  shell_.data.Model.Portfolio.Properties.GetItem(0)->Ref = "";
+  actions.Action(TActionId::TestRunMacro).trigger();
+  EXPECT_THAT(shell_.shell.questions, ElementsAre("Update now?", "Update now?", "Run Macro?"));
+  ASSERT_EQ(mail_.mails.size(), 2u);
+  EXPECT_THAT(Names(mail_.mails[1].Attachments), ElementsAre("DataSourceErrors.txt"));
 }
 
 // The real reports, the real DCF workbook and the desktop's mailer: a fake "xdg-email" on the

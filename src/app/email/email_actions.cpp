@@ -1,0 +1,25 @@
+#include "app/email/email_actions.h"
+
+#include "app/email/email_dialog.h"
+#include "app/main_actions.h"
+#include "ui/prompts/message_boxes.h"
+
+namespace brantor {
+
+void BindEmailActions(TMainActions& actions, TbrEmailParts& parts,
+                      TbrDataSourceChangeLog::TReport changeLogReport,
+                      std::function<void()> updated, QWidget& window) {
+  actions.Bind(TActionId::FileEmail, [&parts, &window] { TEmailDlgForm::Execute(parts, &window); });
+  const auto fullUpdate = [&parts, changeLogReport, updated](const char* question) {
+    return [&parts, changeLogReport, updated, question] {
+      if (!parts.Email.MessageBoxes.Confirm(question)) return;
+      TbrMacroSilentProgress silent;
+      SendFullUpdate(parts, silent, changeLogReport);
+      updated();
+    };
+  };
+  actions.Bind(TActionId::ModelFullUpdate, fullUpdate("Update now?"));
+  actions.Bind(TActionId::TestRunMacro, fullUpdate("Run Macro?"));
+}
+
+}  // namespace brantor
