@@ -36,10 +36,22 @@ void TRecentFiles::Add(const std::string& fileName) {
     MoveToTop(fileName);
 }
 
+void TRecentFiles::Remove(const std::string& fileName) {
+  if (std::erase_if(names_, [&](const std::string& name) { return SameText(name, fileName); }) == 0)
+    return;
+  Rewrite();
+}
+
 void TRecentFiles::Clear() {
   names_.clear();
+  Rewrite();
+}
+
+void TRecentFiles::Rewrite() {
   IniFile ini(iniFileName_);
   ini.EraseSection(kSection);
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    ini.WriteString(kSection, "File" + std::to_string(i + 1), names_[i]);
   ini.UpdateFile();
   Changed();
 }

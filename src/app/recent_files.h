@@ -19,6 +19,8 @@ class TRecentFiles {
   void MoveToTop(const std::string& fileName);
   // Model files outside the temporary folder go to the top; other files change nothing.
   void Add(const std::string& fileName);
+  // Takes fileName (ignoring case) off the list, the section written again without it.
+  void Remove(const std::string& fileName);
   // Empties the list and erases the section.
   void Clear();
 
@@ -28,6 +30,8 @@ class TRecentFiles {
 
  private:
   void Changed();
+  // The section erased and written again from the list.
+  void Rewrite();
 
   std::string iniFileName_;
   std::vector<std::string> names_;

@@ -34,5 +34,22 @@ TEST(RecentFiles, TakesModelFilesOutsideTheTemporaryFolder) {
             "/m/b.BRX");
 }
 
+// A file that has gone is taken off the list and out of the file, the later ones moving up.
+TEST(RecentFiles, RemovingANameWritesTheListWithoutIt) {
+  testing::TempFolder folder;
+  TRecentFiles recent(folder.PathOf("User.ini"));
+  for (const char* name : {"/m/c.brm", "/m/b.brm", "/m/a.brm"}) recent.Add(name);
+  int changes = 0;
+  recent.OnChanged = [&] { ++changes; };
+  recent.Remove("/M/B.brm");
+  recent.Remove("/m/none.brm");
+  EXPECT_EQ(recent.Names(), (std::vector<std::string>{"/m/a.brm", "/m/c.brm"}));
+  EXPECT_EQ(changes, 1);
+  TRecentFiles again(folder.PathOf("User.ini"));
+  again.Load();
+  EXPECT_EQ(again.Names(), recent.Names());
+  EXPECT_EQ(IniFile(folder.PathOf("User.ini")).ReadString("Recent File List", "File3", ""), "");
+}
+
 }  // namespace
 }  // namespace brantor

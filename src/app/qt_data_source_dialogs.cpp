@@ -1,0 +1,31 @@
+#include "app/qt_data_source_dialogs.h"
+
+#include <memory>
+
+#include "dialogs/data_source/change_log_dialog.h"
+#include "dialogs/data_source/data_source_dialog.h"
+#include "dialogs/data_source/error_log_dialog.h"
+#include "reports/data_source/change_log_form.h"
+#include "reports/output/report_pdf_command.h"
+
+namespace brantor {
+
+bool TQtDataSourceDialogs::Edit(VDataSource& source, const std::string& modelFolder) {
+  return TDataSourceDlgForm::Execute(source, modelFolder, parent_);
+}
+
+bool TQtDataSourceDialogs::ConfirmChanges(const VChangeLog& changeLog) {
+  return TDataSourceChangeLogDlgForm::Execute(
+      changeLog,
+      [this](const VChangeLog& log, const std::string& fileName) {
+        ReportPdfCommand output(fileName);
+        TDataSourceChangeLogForm::Execute(log, output, reports_);
+      },
+      parent_);
+}
+
+void TQtDataSourceDialogs::ShowErrors(const std::string& caption, const VErrorLog& errorLog) {
+  TErrorLogDlgForm::Execute(QString::fromStdString(caption), errorLog, parent_);
+}
+
+}  // namespace brantor
