@@ -18,6 +18,7 @@
 #include "app/email/email_actions.h"
 #include "app/email/email_dialog.h"
 #include "app/facade/calc_context.h"
+#include "app/facade/recording_calc.h"
 #include "app/facade/report_context.h"
 #include "app/facade/report_run_parts.h"
 #include "app/main_actions.h"
@@ -101,22 +102,6 @@ class WritingReport : public TbrReportContext {
   std::function<void()>& during_;
 };
 
-class LoggingCalc : public TbrCalcContext {
- public:
-  explicit LoggingCalc(Log& log) : log_(log) {}
-  bool CalculateDCF() override { return Note("CalculateDCF"); }
-  bool CalculateValuation() override { return Note("CalculateValuation"); }
-  bool CalculateAllValuations() override { return Note("CalculateAllValuations"); }
-  bool CalculateAllDCFs() override { return Note("CalculateAllDCFs"); }
-
- private:
-  bool Note(const std::string& what) {
-    log_.push_back("portfolio " + what);
-    return true;
-  }
-  Log& log_;
-};
-
 class FakeParts : public VReportRunParts, public VProgressFactory {
  public:
   std::unique_ptr<TbrReportContext> ReportProperty(VProperty&, VProgress&) override {
@@ -126,10 +111,10 @@ class FakeParts : public VReportRunParts, public VProgressFactory {
     return std::make_unique<WritingReport>("portfolio", log, during);
   }
   std::unique_ptr<TbrCalcContext> CalcProperty(VProperty&, VProgress&) override {
-    return std::make_unique<LoggingCalc>(log);
+    return std::make_unique<testing::RecordingCalc>("portfolio", log, true);
   }
   std::unique_ptr<TbrCalcContext> CalcPortfolio(VCustomPortfolio&, VProgress&) override {
-    return std::make_unique<LoggingCalc>(log);
+    return std::make_unique<testing::RecordingCalc>("portfolio", log, true);
   }
   std::unique_ptr<ReportCommand> ShowCommand() override { return nullptr; }
   std::unique_ptr<VProgress> CreateProgress() const override {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "app/facade/calc_context.h"
+#include "app/facade/recording_calc.h"
 #include "app/facade/report_context.h"
 #include "app/facade/report_run_parts.h"
 #include "app/main_actions.h"
@@ -51,24 +52,7 @@ class RecordingReport : public TbrReportContext {
   Log& log_;
 };
 
-class RecordingCalc : public TbrCalcContext {
- public:
-  RecordingCalc(std::string scope, Log& log, bool result)
-      : scope_(std::move(scope)), log_(log), result_(result) {}
-  bool CalculateDCF() override { return Note("CalculateDCF"); }
-  bool CalculateValuation() override { return Note("CalculateValuation"); }
-  bool CalculateAllValuations() override { return Note("CalculateAllValuations"); }
-  bool CalculateAllDCFs() override { return Note("CalculateAllDCFs"); }
-
- private:
-  bool Note(const std::string& what) {
-    log_.push_back(scope_ + " " + what);
-    return result_;
-  }
-  std::string scope_;
-  Log& log_;
-  bool result_;
-};
+using testing::RecordingCalc;
 
 class NoOutput : public ReportCommand {
  public:
