@@ -9,6 +9,7 @@
 #include "app/assumption_commands.h"
 #include "app/brantor_controller.h"
 #include "app/excel_commands.h"
+#include "app/data_source_actions.h"
 #include "app/dcf_commands.h"
 #include "app/email/email_actions.h"
 #include "app/facade/qt_validator_prompts.h"
@@ -20,6 +21,7 @@
 #include "app/property_dialog_editor.h"
 #include "app/unit_dialog_editor.h"
 #include "app/worksheet_commands.h"
+#include "app/qt_data_source_dialogs.h"
 #include "app/qt_model_dialogs.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
@@ -87,6 +89,8 @@ int main(int argc, char* argv[]) {
   const TExcelCommandServices excelServices{*modelData, paths,    prompts,  prompts,
                                             launcher,   *appData, *mainForm};
   BindExcelActions(mainForm->Actions(), excelServices);
+  TQtDataSourceDialogs dataSourceDialogs(mainForm.get(), InstalledReportSources());
+  BindDataSourceActions(mainForm->Actions(), *modelData, prompts, dataSourceDialogs);
   BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
   application.SetMessageBoxes(&prompts);
   BindAssumptionActions(

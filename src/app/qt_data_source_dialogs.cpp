@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/macro/data_source_commands.h"
 #include "dialogs/data_source/change_log_dialog.h"
 #include "dialogs/data_source/data_source_dialog.h"
 #include "dialogs/data_source/error_log_dialog.h"
@@ -18,8 +19,11 @@ bool TQtDataSourceDialogs::ConfirmChanges(const VChangeLog& changeLog) {
   return TDataSourceChangeLogDlgForm::Execute(
       changeLog,
       [this](const VChangeLog& log, const std::string& fileName) {
-        ReportPdfCommand output(fileName);
-        TDataSourceChangeLogForm::Execute(log, output, reports_);
+        TbrDataSourceChangeLog command(log, std::make_unique<ReportPdfCommand>(fileName),
+                                       [this](const VChangeLog& lines, ReportCommand& output) {
+                                         TDataSourceChangeLogForm::Execute(lines, output, reports_);
+                                       });
+        command.Execute();
       },
       parent_);
 }
