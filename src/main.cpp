@@ -63,7 +63,8 @@ int main(int argc, char* argv[]) {
   TReportFormsDriver reportDriver(VData::Instance().Model, VData::Instance().Model.Options,
                                   InstalledReportSources, reportPreview);
   TUnitDialogEditor unitEditor(modelData->Data.Model.Options);
-  auto controller = std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor);
+  auto controller = std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor,
+                                                         paths.UserPath + "Prefs.ini");
   controller->SetUnitEditor(&unitEditor);
   auto system = std::make_unique<TBrantorSystem>(
       std::move(controller),

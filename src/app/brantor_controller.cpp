@@ -13,24 +13,50 @@
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/error.h"
+#include "dialogs/preferences/preferences_dialog.h"
+#include "dialogs/profiles/rate_dialog.h"
+#include "dialogs/unit/cap/cap_rate_dialog.h"
+#include "ui/grid/grid_view.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/controller_host.h"
+#include "ui/system/view_form.h"
+#include "views/cap_rates_view.h"
+#include "views/cost_view.h"
+#include "views/growth_view.h"
 #include "views/portfolio_view.h"
+#include "views/tenure_view.h"
+#include "views/unit_view.h"
 
 namespace brantor {
 
 TBrantorController::TBrantorController(TModelData& modelData, VMessageBoxes& messageBoxes,
-                                       VPropertyEditor* propertyEditor)
+                                       VPropertyEditor* propertyEditor, std::string prefsFileName)
     : TBrantorCustomController(modelData.Data.Model),
       modelData_(modelData),
       messageBoxes_(messageBoxes),
-      propertyEditor_(propertyEditor) {}
+      propertyEditor_(propertyEditor),
+      prefs_(std::move(prefsFileName)) {}
 
 TBrantorController::~TBrantorController() = default;
 
+template <class TView, class... TArguments>
+TView* TBrantorController::AddLowerView(TArguments&&... arguments) {
+  auto* view = new TView(nullptr, GetModel(), std::forward<TArguments>(arguments)...);
+  Host().AddLowerView(*view);
+  RegisterView(*view);
+  return view;
+}
+
 void TBrantorController::CreateViews(TControllerHost& host) {
   host_ = &host;
+  tenureView_ = AddLowerView<TTenureViewForm>();
+  unitView_ = AddLowerView<TUnitViewForm>();
+  costView_ = AddLowerView<TCostViewForm>();
+  capRatesView_ = AddLowerView<TCapRatesViewForm>();
+  growthView_ = AddLowerView<TGrowthViewForm>(std::make_unique<TGrowthContext>(GetModel()));
+  indexationView_ = AddLowerView<TGrowthViewForm>(std::make_unique<TIndexationContext>(GetModel()),
+                                                  QString("Indexation"));
   QWidget& top = host.TopPanel();
   portfolioView_ = new TPortfolioViewForm(&top, GetModel());
   if (top.layout() == nullptr) new QVBoxLayout(&top);
@@ -43,6 +69,12 @@ void TBrantorController::CreateViews(TControllerHost& host) {
 void TBrantorController::ReleaseViews() {
   views_.clear();
   portfolioView_ = nullptr;
+  tenureView_ = nullptr;
+  unitView_ = nullptr;
+  costView_ = nullptr;
+  capRatesView_ = nullptr;
+  growthView_ = nullptr;
+  indexationView_ = nullptr;
   currentView_ = nullptr;
   host_ = nullptr;
 }
@@ -73,7 +105,43 @@ void TBrantorController::ModelChanged() {
   CommitEdits();
   Host().FillVirtualPortfolios();
   RefreshViews();
+  for (TViewForm* view :
+       std::initializer_list<TViewForm*>{growthView_, indexationView_, capRatesView_})
+    if (view != nullptr) view->ResetView();
+  if (GetProperty() != nullptr && unitView_ != nullptr) {
+    unitView_->RefreshView();
+    Host().ShowLowerView(*unitView_);
+    currentView_ = unitView_;
+  }
   UpdateTitle();
+}
+
+void TBrantorController::ShowIfMade(TViewForm* view) {
+  if (view != nullptr) ShowView(*view);
+}
+
+void TBrantorController::ShowTenure() {
+  ShowIfMade(tenureView_);
+}
+
+void TBrantorController::ShowUnits() {
+  ShowIfMade(unitView_);
+}
+
+void TBrantorController::ShowCosts() {
+  ShowIfMade(costView_);
+}
+
+void TBrantorController::ShowCapRates() {
+  ShowIfMade(capRatesView_);
+}
+
+void TBrantorController::ShowGrowth() {
+  ShowIfMade(growthView_);
+}
+
+void TBrantorController::ShowIndexation() {
+  ShowIfMade(indexationView_);
 }
 
 void TBrantorController::CommitEdits() {
@@ -142,6 +210,10 @@ bool TBrantorController::EditUnit(VUnit& unit, bool openOnInterest) {
 VUnit* TBrantorController::AddUnit(VProperty& property) {
   if (unitEditor_ == nullptr) return nullptr;
   std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+  // A new unit starts as the template's first unit, when it has one.
+  const VPropertyList& templates = modelData_.TemplateData->Model.Portfolio.Properties;
+  if (templates.GetCount() > 0 && templates.GetItem(0)->Units.GetCount() > 0)
+    unit->Assign(*templates.GetItem(0)->Units.GetItem(0));
   unit->SetDefaultTenure();
   if (!unitEditor_->Execute(*unit, false)) return nullptr;
   VUnit* added = unit.get();
@@ -149,6 +221,40 @@ VUnit* TBrantorController::AddUnit(VProperty& property) {
   SetModified();
   RefreshViews();
   return added;
+}
+
+bool TBrantorController::EditCapProfile(VCapProfile& profile) {
+  return TCapRateDlgForm::Execute(profile, true);
+}
+
+bool TBrantorController::EditRateProfile(VRateProfile& profile) {
+  return TRateDlgForm::Execute(profile, true);
+}
+
+void TBrantorController::LoadPreferences() {
+  if (unitView_ != nullptr) prefs_.ViewTable.CaptureColumns(unitView_->Grid());
+  prefs_.Load();
+  ApplyPreferences();
+}
+
+void TBrantorController::SavePreferences() {
+  if (unitView_ != nullptr) prefs_.ViewTable.ReadFromView(unitView_->Grid());
+  prefs_.Save();
+}
+
+void TBrantorController::EditPreferences() {
+  if (TPreferencesDlgForm::Execute(prefs_)) ApplyPreferences();
+}
+
+void TBrantorController::ApplyPreferences() {
+  const QString font = QString::fromStdString(prefs_.FontName);
+  for (TViewForm* view : views_) view->SetGridFont(font, prefs_.FontSize);
+  if (unitView_ != nullptr) prefs_.ViewTable.ApplyToView(unitView_->Grid());
+}
+
+void TBrantorController::ResetUnitColumns() {
+  prefs_.ViewTable.ResetColumns();
+  if (unitView_ != nullptr) prefs_.ViewTable.ApplyToView(unitView_->Grid());
 }
 
 void TBrantorController::SetModified() {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "ui/system/brantor_prefs.h"
 #include "ui/system/custom_controller.h"
 
 namespace brantor {
 
+class TCapRatesViewForm;
+class TCostViewForm;
+class TGrowthViewForm;
 class TModelData;
 class TPortfolioViewForm;
+class TTenureViewForm;
+class TUnitViewForm;
 class TViewForm;
 class VMessageBoxes;
 class VPropertyEditor;
@@ -19,9 +26,10 @@ class VUnitEditor;
 class TBrantorController : public TBrantorCustomController {
  public:
   // propertyEditor may be null while the program has no property dialog: adding and editing
-  // properties then do nothing.
+  // properties then do nothing. The view preferences live in prefsFileName; with none they are
+  // neither read nor written.
   TBrantorController(TModelData& modelData, VMessageBoxes& messageBoxes,
-                     VPropertyEditor* propertyEditor);
+                     VPropertyEditor* propertyEditor, std::string prefsFileName = {});
   ~TBrantorController() override;
 
   void CreateViews(TControllerHost& host) override;
@@ -45,12 +53,40 @@ class TBrantorController : public TBrantorCustomController {
   void SetUnitEditor(VUnitEditor* unitEditor) { unitEditor_ = unitEditor; }
   bool EditUnit(VUnit& unit, bool openOnInterest) override;
   VUnit* AddUnit(VProperty& property) override;
+  bool EditCapProfile(VCapProfile& profile) override;
+  bool EditRateProfile(VRateProfile& profile) override;
+
+  void ShowTenure() override;
+  void ShowUnits() override;
+  void ShowCosts() override;
+  void ShowCapRates() override;
+  void ShowGrowth() override;
+  void ShowIndexation() override;
+
+  void LoadPreferences() override;
+  void SavePreferences() override;
+  void EditPreferences() override;
+  void ResetUnitColumns() override;
+  // The preferred font to every view, the saved column layout to the Units grid.
+  void ApplyPreferences();
+  TBrantorPrefs& Prefs() { return prefs_; }
 
   TPortfolioViewForm* PortfolioView() const { return portfolioView_; }
+  TUnitViewForm* UnitView() const { return unitView_; }
+  TTenureViewForm* TenureView() const { return tenureView_; }
+  TCostViewForm* CostView() const { return costView_; }
+  TCapRatesViewForm* CapRatesView() const { return capRatesView_; }
+  TGrowthViewForm* GrowthView() const { return growthView_; }
+  TGrowthViewForm* IndexationView() const { return indexationView_; }
 
  private:
   // The window of the views; raises EVError before CreateViews and after ReleaseViews.
   TControllerHost& Host() const;
+  // Creates a lower view in the host's lower panel, driven with the others.
+  template <class TView, class... TArguments>
+  TView* AddLowerView(TArguments&&... arguments);
+  // ShowView on view once it is made.
+  void ShowIfMade(TViewForm* view);
 
   TModelData& modelData_;
   VMessageBoxes& messageBoxes_;
@@ -59,7 +95,14 @@ class TBrantorController : public TBrantorCustomController {
   VUnitEditor* unitEditor_ = nullptr;
   std::vector<TViewForm*> views_;  // owned by their panels
   TPortfolioViewForm* portfolioView_ = nullptr;
+  TTenureViewForm* tenureView_ = nullptr;
+  TUnitViewForm* unitView_ = nullptr;
+  TCostViewForm* costView_ = nullptr;
+  TCapRatesViewForm* capRatesView_ = nullptr;
+  TGrowthViewForm* growthView_ = nullptr;
+  TGrowthViewForm* indexationView_ = nullptr;
   TViewForm* currentView_ = nullptr;
+  TBrantorPrefs prefs_;
 };
 
 }  // namespace brantor

@@ -62,6 +62,7 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
 
   BindCommands();
   Controller().CreateViews(*this);
+  RunCommand([] { Controller().LoadPreferences(); });
   recentFiles_.OnChanged = [this] { ShowRecentFiles(); };
   recentFiles_.Load();
   modelData_.OnFileOpened = [this](const std::string& name) { AddRecentFile(name); };
@@ -141,6 +142,13 @@ void TMainForm::BindCommands() {
   actions.Bind(TestCreateTestData, [this] { modelData_.CreateTestData(); });
   actions.Bind(TestUpdateTestData, [this] { modelData_.UpdateTestData(); });
   actions.Bind(HelpAbout, [this] { TAboutForm::ShowAbout(settings_.Version, this); });
+  actions.Bind(ToolsPreferences, [] { Controller().EditPreferences(); });
+  actions.Bind(ViewTenure, [] { Controller().ShowTenure(); });
+  actions.Bind(ViewUnits, [] { Controller().ShowUnits(); });
+  actions.Bind(ViewCosts, [] { Controller().ShowCosts(); });
+  actions.Bind(ViewCapitalisationRates, [] { Controller().ShowCapRates(); });
+  actions.Bind(ViewGrowth, [] { Controller().ShowGrowth(); });
+  actions.Bind(ViewIndexation, [] { Controller().ShowIndexation(); });
   if (!Controller().CanEditProperties()) return;
   actions.Bind(PortfolioAddProperty, [] { Controller().AddProperty(); });
   const std::pair<TActionId, int> pages[] = {
@@ -245,6 +253,10 @@ void TMainForm::BuildNavigationBar(QWidget& side) {
                     {PropertySensitivity, "Sensitivity"}});
 }
 
+void TMainForm::AddLowerView(TViewForm& view) {
+  pnlBottom_->addWidget(&view);
+}
+
 void TMainForm::ShowLowerView(TViewForm& view) {
   if (pnlBottom_->indexOf(&view) < 0) pnlBottom_->addWidget(&view);
   pnlBottom_->setCurrentWidget(&view);
@@ -346,6 +358,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
   if (!TBusyScope::Busy())
     RunGuarded(messageBoxes_, [&] { mayClose = modelData_.CheckSaveChanges(); });
+  // The preferences are kept whatever becomes of them: the window closes all the same.
+  if (mayClose) RunGuarded(messageBoxes_, [] { Controller().SavePreferences(); });
   if (mayClose)
     event->accept();
   else

@@ -58,6 +58,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
 
  private:
   QWidget& TopPanel() override { return *pnlTop_; }
+  void AddLowerView(TViewForm& view) override;
   void ShowLowerView(TViewForm& view) override;
   void SetTitle(const QString& title) override { setWindowTitle(title); }
   static TBrantorCustomController& Controller();

@@ -15,7 +15,9 @@ QString LeaseDate(TDateTime date) {
 }  // namespace
 
 TTenureCard TTenureCard::Of(VTenure& tenure) {
-  TTenureCard card{.Tenure = &tenure, .Name = QString::fromStdString(tenure.GetCaption())};
+  TTenureCard card;
+  card.Tenure = &tenure;
+  card.Name = QString::fromStdString(tenure.GetCaption());
   card.Leasehold = tenure.HasHeadLease();
   if (!card.Leasehold) {
     card.StartDate = card.ExpiryDate = "N/A";

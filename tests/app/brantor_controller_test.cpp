@@ -27,11 +27,13 @@ namespace {
 class FakeHost : public TControllerHost {
  public:
   QWidget& TopPanel() override { return top; }
+  void AddLowerView(TViewForm& view) override { view.setParent(&lower); }
   void ShowLowerView(TViewForm& view) override { shown.push_back(&view); }
   void SetTitle(const QString& text) override { title = text; }
   void FillVirtualPortfolios() override { ++fills; }
 
   QWidget top;
+  QWidget lower;
   std::vector<TViewForm*> shown;
   QString title;
   int fills = 0;

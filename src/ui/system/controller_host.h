@@ -12,6 +12,8 @@ class TControllerHost {
  public:
   virtual ~TControllerHost() = default;
   virtual QWidget& TopPanel() = 0;
+  // Places view in the lower panel, which owns it from then on; ShowLowerView shows it.
+  virtual void AddLowerView(TViewForm& view) = 0;
   // Shows view in the lower panel in place of the one shown before.
   virtual void ShowLowerView(TViewForm& view) = 0;
   virtual void SetTitle(const QString& title) = 0;
