@@ -7,6 +7,7 @@
 
 #include "app/app_data.h"
 #include "app/assumption_commands.h"
+#include "app/assumption_commands.h"
 #include "app/brantor_controller.h"
 #include "app/excel_commands.h"
 #include "app/data_source_actions.h"
@@ -93,6 +94,9 @@ int main(int argc, char* argv[]) {
   TQtDataSourceDialogs dataSourceDialogs(mainForm.get(), InstalledReportSources());
   BindDataSourceActions(mainForm->Actions(), *modelData, prompts, dataSourceDialogs);
   BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
+  BindAssumptionActions(
+      mainForm->Actions(), VData::Instance().Model,
+      [&modelData] { return modelData->ModelFile.GetFileName(); }, *mainForm);
   application.SetMessageBoxes(&prompts);
   BindAssumptionActions(
       mainForm->Actions(), VData::Instance().Model,

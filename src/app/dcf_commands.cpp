@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/assumption_commands.h"
 #include "app/facade/report_application.h"
 #include "app/main_actions.h"
 #include "core/model/container/model.h"
@@ -43,7 +44,13 @@ void BindDCFActions(TMainActions& actions, VModel& model, VPortfolioValidator& v
       MarkChangedWhen(dialog(portfolio, model.Options, *run, &window));
     };
   };
-  actions.Bind(TActionId::PropertyDCF, forProperty(&TDCFDlgForm::ExecuteProperty));
+  actions.Bind(
+      TActionId::PropertyDCF, forProperty([](VProperty& property, const VModelOptions& options,
+                                             VProgress& progress, QWidget* parent) {
+        return TDCFDlgForm::ExecuteProperty(
+            property, options, progress, parent,
+            [parent](VProperty& edited) { return EditPropertyAssumptions(edited, parent); });
+      }));
   actions.Bind(TActionId::PortfolioDiscountedCashflow,
                forPortfolio(&TDCFDlgForm::ExecutePortfolio));
   actions.Bind(TActionId::TestGroupedPropertyDCF,

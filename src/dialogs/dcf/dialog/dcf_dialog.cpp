@@ -272,10 +272,11 @@ void TDCFDlgForm::ConnectControls() {
 }
 
 bool TDCFDlgForm::ExecuteProperty(VProperty& property, const VModelOptions& options,
-                                  VProgress& progress, QWidget* parent) {
+                                  VProgress& progress, QWidget* parent,
+                                  std::function<bool(VProperty&)> editAssumptions) {
   VDCF& dcf = GetDCF(property);
   VPropertyDCFBuilder builder(property, options, dcf);
-  TPropertyDCFController controller(property, nullptr);
+  TPropertyDCFController controller(property, std::move(editAssumptions));
   return ExecuteBuilt(dcf, builder, controller, property.CurrencyCode, PropertyDCFCaption(),
                       progress, parent);
 }

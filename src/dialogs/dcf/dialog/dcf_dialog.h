@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,8 +44,11 @@ class TDCFDlgForm : public QDialog {
 
   // True when the user closed the DCF with "Close"; false, showing nothing, when the DCF cannot
   // be built. Nothing is owned; the options are the model's.
+  // editAssumptions is what "Assumptions..." opens on the property, true when confirmed;
+  // without it the button is hidden.
   static bool ExecuteProperty(VProperty& property, const VModelOptions& options,
-                              VProgress& progress, QWidget* parent = nullptr);
+                              VProgress& progress, QWidget* parent = nullptr,
+                              std::function<bool(VProperty&)> editAssumptions = {});
   static bool ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
                                VProgress& progress, QWidget* parent = nullptr);
 
