@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/model/container/model.h"
 #include "core/model/investment/property.h"
@@ -39,6 +40,7 @@ const QColor kMoneyGreen(192, 220, 192);
 constexpr double kDefaultYield = 5;
 constexpr double kDefaultYieldStep = 0.25;
 constexpr int kDefaultPeriod = 6;
+constexpr int kSideWidth = 260;
 
 QComboBox* NewFixedList(const char* name, const QStringList& items) {
   auto* list = Named(new QComboBox, name);
@@ -51,6 +53,7 @@ QComboBox* NewFixedList(const char* name, const QStringList& items) {
 TPercentEdit* NewBulkYield(const char* name, double value) {
   auto* edit = Named(new TPercentEdit, name);
   edit->SetValue(value);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("00.000%") + 12);
   QObject::connect(edit, &QLineEdit::editingFinished, edit,
                    [edit] { edit->SetValue(ClampBulkYield(edit->Value())); });
   return edit;
@@ -60,7 +63,16 @@ TGridView* NewGrid(const char* name, TGridDataSource& source, QWidget* parent) {
   auto* grid = Named(new TGridView(parent), name);
   grid->SetSource(&source);
   grid->SetQuickEdit(true, false, {});
-  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each column as wide as its caption or a rate, whichever is wider, measured once: the grid
+  // never scans its rows. The name takes the width left.
+  QHeaderView& header = *grid->horizontalHeader();
+  const int rateWidth = grid->fontMetrics().horizontalAdvance("00.000%");
+  for (int column = 0; column < source.ColumnCount(); ++column)
+    header.resizeSection(
+        column,
+        std::max(rateWidth, grid->fontMetrics().horizontalAdvance(source.Column(column).Caption)) +
+            16);
+  header.setSectionResizeMode(0, QHeaderView::Stretch);
   grid->horizontalHeader()->setSectionsMovable(false);
   grid->setSortingEnabled(false);
   return grid;
@@ -105,6 +117,7 @@ TGlobalAssumptionsGridDlgForm::TGlobalAssumptionsGridDlgForm(VModel& model, QWid
   grids->setStretchFactor(0, 3);
   grids->setStretchFactor(1, 2);
   auto* side = new QVBoxLayout;
+  side->setSizeConstraint(QLayout::SetMaximumSize);
   side->addWidget(NewChangesPanel());
   side->addWidget(NewCommandsPanel());
   side->addStretch(1);
@@ -147,6 +160,7 @@ QLayout* TGlobalAssumptionsGridDlgForm::NewToolBars() {
 
 QWidget* TGlobalAssumptionsGridDlgForm::NewChangesPanel() {
   auto* panel = Named(new QGroupBox("Changes"), "pnlChanges");
+  panel->setMaximumWidth(kSideWidth);
   changes_ = Named(new QTabWidget, "ChangesPages");
   changes_->addTab(NewRatesPage(), "Rates");
   changes_->addTab(NewPeriodsPage(), "Periods");
@@ -223,6 +237,7 @@ QWidget* TGlobalAssumptionsGridDlgForm::NewBreaksPage() {
 
 QWidget* TGlobalAssumptionsGridDlgForm::NewCommandsPanel() {
   auto* panel = Named(new QGroupBox("Commands"), "pnlCommands");
+  panel->setMaximumWidth(kSideWidth);
   QPushButton* applyAll = NewSideButton("Apply All", "GridApplyAll");
   applyAll->setToolTip("Apply assumptions to all properties.");
   QPushButton* removeAll = NewSideButton("Remove All", "GridRemoveAll");
