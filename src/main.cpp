@@ -21,6 +21,7 @@
 #include "app/model_data.h"
 #include "app/property_dialog_editor.h"
 #include "app/unit_dialog_editor.h"
+#include "app/valuation_commands.h"
 #include "app/worksheet_commands.h"
 #include "app/qt_data_source_dialogs.h"
 #include "app/qt_model_dialogs.h"
@@ -94,6 +95,8 @@ int main(int argc, char* argv[]) {
   TQtDataSourceDialogs dataSourceDialogs(mainForm.get(), InstalledReportSources());
   BindDataSourceActions(mainForm->Actions(), *modelData, prompts, dataSourceDialogs);
   BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
+  BindValuationActions(mainForm->Actions(), VData::Instance().Model, validator, *appData,
+                       *mainForm);
   BindAssumptionActions(
       mainForm->Actions(), VData::Instance().Model,
       [&modelData] { return modelData->ModelFile.GetFileName(); }, *mainForm);

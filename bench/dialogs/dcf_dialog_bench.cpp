@@ -68,7 +68,7 @@ void BM_DCFDialogRecalc(benchmark::State& state) {
   }
   TPropertyDCFController controller(property, nullptr);
   TDCFDlgForm form;
-  form.Bind(dcf, builder, controller, property.CurrencyCode);
+  form.Bind(dcf, builder, controller, property.CurrencyCode, model.Options);
   form.resize(1280, 800);
   form.show();
   QApplication::processEvents();

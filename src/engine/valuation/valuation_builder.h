@@ -31,14 +31,14 @@ class VValuationBuilder {
                                const VModelOptions& options, TDateTime date) = 0;
   // Fills valuation completely; false when the date is not valid or the run was cancelled.
   virtual bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) = 0;
-
- protected:
   // Once the gross value is set: the equivalent and true equivalent yields at which the
   // investment's income is worth value, then the running yields on the valuation's basis. Each
   // step is skipped once progress is cancelled.
   void CalcYields(VValuation& valuation, const VValuationSettings& settings,
                   const VCurrency& currency, const VModelOptions& options, TDateTime date,
                   double value, VProgress& progress);
+
+ protected:
   // CalcYields once the valuation's EquivalentYieldIncome holds the single-yield income.
   void SolveYields(VValuation& valuation, const VValuationSettings& settings,
                    const VCurrency& currency, const VModelOptions& options, TDateTime date,

@@ -10,6 +10,7 @@
 #include "core/runtime/progress.h"
 #include "support/let_unit_model.h"
 #include "support/recording_controller.h"
+#include "support/recording_report_driver.h"
 #include "support/scripted_message_boxes.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
@@ -37,15 +38,17 @@ class RecordingOpener : public VDocumentOpener {
   std::vector<std::string> opened;
 };
 
-// The program's system as the DCF windows use it: scripted message boxes, silent progress and
-// an opener that only records.
+// The program's system as the DCF windows use it: scripted message boxes, silent progress, and
+// an opener and a report driver that only record.
 class DCFSystem {
  public:
   DCFSystem()
-      : system_(
-            std::make_unique<RecordingController>(model_),
-            TSystemServices{
-                .MessageBoxes = &boxes, .DocumentOpener = &opener, .ProgressFactory = &progress}) {}
+      : system_(std::make_unique<RecordingController>(model_),
+                TSystemServices{.MessageBoxes = &boxes,
+                                .FileDialogs = &files,
+                                .DocumentOpener = &opener,
+                                .ProgressFactory = &progress,
+                                .ReportDriver = &reports}) {}
 
   RecordingController& Controller() const {
     return static_cast<RecordingController&>(system_.Controller());
@@ -54,6 +57,8 @@ class DCFSystem {
   ScriptedMessageBoxes boxes;
   RecordingOpener opener;
   SilentProgressFactory progress;
+  CancelledFileDialogs files;
+  RecordingReportDriver reports;
 
  private:
   VModel model_;

@@ -49,7 +49,7 @@ class DCFDialog : public ::testing::Test {
   void Open() {
     VSilentProgress progress;
     ASSERT_TRUE(dcf.Build(builder, progress));
-    form.Bind(dcf, builder, controller, "GBP");
+    form.Bind(dcf, builder, controller, "GBP", model.Options);
   }
 
   template <typename T>

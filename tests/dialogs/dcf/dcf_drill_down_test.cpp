@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QStandardItemModel>
 #include <memory>
 
@@ -42,16 +41,6 @@ class DCFDrillDown : public ::testing::Test {
   VDCF& dcf;
   TDCFDrillDown drillDown;
 };
-
-TEST_F(DCFDrillDown, ARentRowsMenuOffersPaymentsAndItsProfile) {
-  const std::unique_ptr<QMenu> menu(drillDown.NewMenu(RentRow(), 2));
-  ASSERT_NE(menu, nullptr);
-  QStringList captions;
-  for (QAction* action : menu->actions()) captions << action->text();
-  EXPECT_EQ(captions, (QStringList{"&Row Payments...", "&Cell Payments...", "Rental Profile..."}));
-  EXPECT_EQ(drillDown.NewMenu(0, 2), nullptr);
-  EXPECT_EQ(drillDown.NewMenu(dcf.Grid.GetRowCount(), 2), nullptr);
-}
 
 TEST_F(DCFDrillDown, PastTheRowsCellsThereAreNoPayments) {
   const int row = RentRow();

@@ -24,6 +24,9 @@
 #include "dialogs/dcf/dialog/dcf_captions.h"
 #include "dialogs/dcf/dialog/dcf_controller.h"
 #include "dialogs/dcf/dialog/dcf_drill_down.h"
+#include "dialogs/dcf/dialog/dcf_row_editor.h"
+#include "dialogs/dcf/dialog/dcf_row_menu.h"
+#include "dialogs/dcf/dialog/dcf_row_valuations.h"
 #include "dialogs/dcf/dialog/main_window_size.h"
 #include "dialogs/dcf/grid/dcf_grid_model.h"
 #include "dialogs/dcf/grid/dcf_grid_view.h"
@@ -84,12 +87,12 @@ QGroupBox* NewFieldGroup(const char* caption, QWidget* parent,
 // Shows the DCF that builder fills, once it has built; the form, builder and controller go with
 // the call.
 bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
-                  const std::string& currencyCode, const std::string& caption, VProgress& progress,
-                  QWidget* parent) {
+                  const std::string& currencyCode, const VModelOptions& options,
+                  const std::string& caption, VProgress& progress, QWidget* parent) {
   if (!dcf.Build(builder, progress)) return false;
   TDCFDlgForm form(parent);
   form.setWindowTitle(QString::fromStdString(caption));
-  form.Bind(dcf, builder, controller, currencyCode);
+  form.Bind(dcf, builder, controller, currencyCode, options);
   if (form.exec() != QDialog::Accepted) return false;
   form.StoreInputs();
   return true;
@@ -253,10 +256,13 @@ void TDCFDlgForm::ConnectControls() {
   ConnectGuarded(
       grid_, &TDCFGridView::CellMenuRequested, this,
       [this](const QModelIndex& index, const QPoint& where) {
-        if (drillDown_ == nullptr) return;
-        const std::unique_ptr<QMenu> menu(drillDown_->NewMenu(index.row() + 1, index.column()));
+        if (rowMenu_ == nullptr) return;
+        const std::unique_ptr<QMenu> menu(rowMenu_->NewMenu(index.row() + 1, index.column()));
         if (menu) menu->exec(where);
       });
+  ConnectGuarded(grid_, &TDCFGridView::CellDoubleClicked, this, [this](const QModelIndex& index) {
+    if (rowMenu_ != nullptr) rowMenu_->EditRow(index.row() + 1);
+  });
   ConnectGuarded(btnExcel_, &QPushButton::clicked, this, [this] { ExportToWorksheet(); });
   ConnectGuarded(pages_, &QTabWidget::currentChanged, this, [this](int page) {
     if (page == 1) LoadGoalSeek();
@@ -277,8 +283,8 @@ bool TDCFDlgForm::ExecuteProperty(VProperty& property, const VModelOptions& opti
   VDCF& dcf = GetDCF(property);
   VPropertyDCFBuilder builder(property, options, dcf);
   TPropertyDCFController controller(property, std::move(editAssumptions));
-  return ExecuteBuilt(dcf, builder, controller, property.CurrencyCode, PropertyDCFCaption(),
-                      progress, parent);
+  return ExecuteBuilt(dcf, builder, controller, property.CurrencyCode, options,
+                      PropertyDCFCaption(), progress, parent);
 }
 
 bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
@@ -286,12 +292,12 @@ bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOpti
   VDCF& dcf = GetDCF(portfolio);
   VPortfolioDCFBuilder builder(portfolio, options, dcf);
   TPortfolioDCFController controller;
-  return ExecuteBuilt(dcf, builder, controller, portfolio.CurrencyCode,
+  return ExecuteBuilt(dcf, builder, controller, portfolio.CurrencyCode, options,
                       PortfolioDCFCaption(portfolio), progress, parent);
 }
 
 void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
-                       const std::string& currencyCode) {
+                       const std::string& currencyCode, const VModelOptions& options) {
   loading_ = true;
   dcf_ = &dcf;
   builder_ = &builder;
@@ -300,6 +306,10 @@ void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& co
   currencyCode_ = currencyCode;
   drillDown_ =
       std::make_unique<TDCFDrillDown>(dcf, currencyCode_, GetBrantorSystem().MessageBoxes(), this);
+  rowEditor_ = std::make_unique<TDCFRowEditor>(dcf, options, currencyCode_, this);
+  rowValuations_ = std::make_unique<TDCFRowValuations>(dcf, options);
+  rowMenu_ = std::make_unique<TDCFRowMenu>(
+      *drillDown_, *rowEditor_, *rowValuations_, [this] { Recalculate(); }, this);
   btnGlobalAssumptions_->setVisible(controller.CanEditAssumptions());
   for (TMoneyEdit* amount : {cif_, cof_, npv_, gsPurchasePrice_}) amount->SetCurrency(currencyCode);
   LoadInputs();

@@ -17,6 +17,9 @@ namespace brantor {
 
 class TDateEdit;
 class TDCFDrillDown;
+class TDCFRowEditor;
+class TDCFRowMenu;
+class TDCFRowValuations;
 class TDCFController;
 class TDCFGridModel;
 class TDCFGridView;
@@ -54,7 +57,7 @@ class TDCFDlgForm : public QDialog {
 
   // Shows a built DCF; none of the three is owned.
   void Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
-            const std::string& currencyCode);
+            const std::string& currencyCode, const VModelOptions& options);
 
   void LoadInputs();
   void StoreInputs();
@@ -72,8 +75,11 @@ class TDCFDlgForm : public QDialog {
 
   TDCFGridModel& GridModel() const { return *gridModel_; }
   TDCFGridView& Grid() const { return *grid_; }
-  // The drill-down behind the grid's pop-up menus; null until bound.
+  // The grid's pop-up menus and the drill-down, editors and valuations behind them; null until
+  // bound.
   const TDCFDrillDown* DrillDown() const { return drillDown_.get(); }
+  const TDCFRowMenu* RowMenu() const { return rowMenu_.get(); }
+  const TDCFRowValuations* RowValuations() const { return rowValuations_.get(); }
 
  private:
   QWidget* BuildTopPanel();
@@ -89,6 +95,9 @@ class TDCFDlgForm : public QDialog {
   TDCFController* controller_ = nullptr;
   std::unique_ptr<VDCFGoalSeek> goalSeek_;
   std::unique_ptr<TDCFDrillDown> drillDown_;
+  std::unique_ptr<TDCFRowEditor> rowEditor_;
+  std::unique_ptr<TDCFRowValuations> rowValuations_;
+  std::unique_ptr<TDCFRowMenu> rowMenu_;
   std::string currencyCode_;
   bool loading_ = false;
 

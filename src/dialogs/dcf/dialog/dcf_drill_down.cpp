@@ -1,7 +1,5 @@
 #include "dialogs/dcf/dialog/dcf_drill_down.h"
 
-#include <QMenu>
-
 #include "core/profiles/rental_profile.h"
 #include "dialogs/dcf/accounts/loan_account_dialog.h"
 #include "dialogs/dcf/drilldown/cell_dialog.h"
@@ -11,27 +9,9 @@
 #include "engine/dcf/gross_rent_row.h"
 #include "engine/dcf/rows/head_rent_row.h"
 #include "engine/dcf/rows/loan_row.h"
-#include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 
 namespace brantor {
-
-QMenu* TDCFDrillDown::NewMenu(int row, int column) const {
-  if (row < 1 || row >= dcf_.Grid.GetRowCount()) return nullptr;
-  auto* menu = new QMenu(parent_);
-  const auto add = [&](const char* caption, std::function<void()> action) {
-    QAction* entry = menu->addAction(caption);
-    ConnectGuarded(entry, &QAction::triggered, menu, std::move(action));
-  };
-  if (dynamic_cast<const VLoanRow*>(&dcf_.Grid.GetRow(row)) != nullptr) {
-    add("Details...", [this, row] { LoanDetails(row); });
-    return menu;
-  }
-  add("&Row Payments...", [this, row, column] { RowPayments(row, column); });
-  add("&Cell Payments...", [this, row, column] { CellPayments(row, column); });
-  add("Rental Profile...", [this, row] { RentalProfile(row); });
-  return menu;
-}
 
 void TDCFDrillDown::RowPayments(int row, int column) const {
   const VCustomRow& shown = dcf_.Grid.GetRow(row);
@@ -58,6 +38,10 @@ void TDCFDrillDown::RentalProfile(int row) const {
   if (const auto* rent = dynamic_cast<const VGrossRentRow*>(&shown)) profile = &rent->Profile;
   if (const auto* headRent = dynamic_cast<const VHeadRentRow*>(&shown))
     profile = &headRent->Profile;
+  ShowProfile(profile);
+}
+
+void TDCFDrillDown::ShowProfile(const VRentalProfile* profile) const {
   if (profile == nullptr) return;
   if (profile->GetCount() == 0) {
     messageBoxes_.Information("No rental profile to display.");

@@ -2,18 +2,16 @@
 
 #include <string>
 
-class QMenu;
 class QWidget;
 
 namespace brantor {
 
 class VDCF;
 class VMessageBoxes;
+class VRentalProfile;
 
-// The ways from a row of the DCF grid into the payments, profile or account behind it, as a
-// pop-up menu chosen by the kind of the row: "Details..." for a loan's row, the payments of the
-// row and of the cell and the rental profile for any other. Rows and columns are the engine
-// grid's (row 0 the header, column c cell c).
+// The ways from a row of the DCF grid into the payments, profile or account behind it. Rows and
+// columns are the engine grid's (row 0 the header, column c cell c).
 class TDCFDrillDown {
  public:
   // None is owned; the DCF is the one shown.
@@ -21,8 +19,7 @@ class TDCFDrillDown {
                 QWidget* parent)
       : dcf_(dcf), currencyCode_(currencyCode), messageBoxes_(messageBoxes), parent_(parent) {}
 
-  // The menu for the cell, owned by the caller; nullptr outside the grid's rows.
-  QMenu* NewMenu(int row, int column) const;
+  const VDCF& DCF() const { return dcf_; }
 
   // "No row payments." past the row's cells; the payments of a payment row, nothing for another.
   void RowPayments(int row, int column) const;
@@ -31,6 +28,8 @@ class TDCFDrillDown {
   // The profile of a unit's rent or of a head rent; "No rental profile to display." for an
   // empty one, nothing for another row.
   void RentalProfile(int row) const;
+  // Nothing for no profile, "No rental profile to display." for an empty one.
+  void ShowProfile(const VRentalProfile* profile) const;
   // The account of a loan's row.
   void LoanDetails(int row) const;
 

@@ -35,6 +35,7 @@ TDCFGridView::TDCFGridView(QWidget* parent)
       setCurrentIndex(index);
       emit CellMenuRequested(index, view->viewport()->mapToGlobal(where));
     });
+    connect(view, &QAbstractItemView::doubleClicked, this, &TDCFGridView::CellDoubleClicked);
   }
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int section, int, int size) {

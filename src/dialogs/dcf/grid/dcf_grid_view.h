@@ -18,6 +18,8 @@ class TDCFGridView : public TCopyableTableView {
  signals:
   // A right click on a cell of either part, with where the click was on the screen.
   void CellMenuRequested(const QModelIndex& index, const QPoint& globalPosition);
+  // A double click on a cell, of the frozen caption column too.
+  void CellDoubleClicked(const QModelIndex& index);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

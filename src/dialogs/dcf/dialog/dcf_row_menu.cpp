@@ -1,0 +1,86 @@
+#include "dialogs/dcf/dialog/dcf_row_menu.h"
+
+#include <QMenu>
+
+#include "core/profiles/rental_profile.h"
+#include "dialogs/dcf/dialog/dcf_drill_down.h"
+#include "dialogs/dcf/dialog/dcf_row_editor.h"
+#include "dialogs/dcf/dialog/dcf_row_valuations.h"
+#include "engine/dcf/dcf.h"
+#include "engine/dcf/rows/loan_row.h"
+#include "engine/dcf/rows/projection_row.h"
+#include "engine/dcf/rows/transaction_row.h"
+#include "ui/guards/slot_guard.h"
+
+namespace brantor {
+
+namespace {
+
+template <typename... Kinds>
+bool IsOneOf(const VCustomRow& row) {
+  return ((dynamic_cast<const Kinds*>(&row) != nullptr) || ...);
+}
+
+}  // namespace
+
+QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
+  const VDCF& dcf = drillDown_.DCF();
+  if (row < 1 || row >= dcf.Grid.GetRowCount()) return nullptr;
+  const VCustomRow& shown = dcf.Grid.GetRow(row);
+  auto* menu = new QMenu(parent_);
+  const auto add = [&](const char* caption, std::function<void()> action) {
+    QAction* entry = menu->addAction(caption);
+    ConnectGuarded(entry, &QAction::triggered, menu, std::move(action));
+    return entry;
+  };
+  const auto edit = [&] { add("Edit...", [this, row] { EditRow(row); }); };
+  const auto payments = [&] {
+    add("&Row Payments...", [this, row, column] { drillDown_.RowPayments(row, column); });
+    add("&Cell Payments...", [this, row, column] { drillDown_.CellPayments(row, column); });
+  };
+  const TDCFRowValuations& valuations = valuations_;
+  if (IsOneOf<VLoanRow>(shown)) {
+    edit();
+    menu->addSeparator();
+    add("Details...", [this, row] { drillDown_.LoanDetails(row); });
+  } else if (IsOneOf<VPropertyTransactionRow, VPortfolioTransactionRow>(shown)) {
+    edit();
+    menu->addSeparator();
+    payments();
+    menu->addSeparator();
+    add("Valuation...", [&valuations, row] { valuations.Valuation(row); });
+    add("E&xit Valuation...",
+        [&valuations, row, column] { valuations.ExitValuation(row, column); });
+    add("Exit Running Yields...",
+        [&valuations, row, column] { valuations.ExitRunningYields(row, column); });
+  } else if (IsOneOf<VPropertyProjectionRow, VPortfolioProjectionRow>(shown)) {
+    add("Exit Valuation...", [&valuations, row, column] { valuations.ExitValuation(row, column); });
+    add("Exit Running Yields...",
+        [&valuations, row, column] { valuations.ExitRunningYields(row, column); });
+    add("Exit Equivalent Yield...",
+        [&valuations, row, column] { valuations.ExitEquivalentYield(row, column, false); });
+    add("Exit True Equivalent Yield...", [&valuations, row, column] {
+      valuations.ExitEquivalentYield(row, column, true);
+    })->setVisible(false);
+  } else {
+    edit();
+    menu->addSeparator();
+    payments();
+    add("Rental Profile...", [this, row] { drillDown_.RentalProfile(row); });
+    menu->addSeparator();
+    add("Valuation...", [&valuations, row] { valuations.UnitValuation(row); });
+    add("Exit Valuation...",
+        [&valuations, row, column] { valuations.UnitExitValuation(row, column); });
+    add("Exit Rental Profile...", [this, &valuations, row] {
+      const std::unique_ptr<VRentalProfile> profile = valuations.UnitExitRentalProfile(row);
+      drillDown_.ShowProfile(profile.get());
+    });
+  }
+  return menu;
+}
+
+void TDCFRowMenu::EditRow(int row) const {
+  if (editor_.EditRow(row) && recalculate_) recalculate_();
+}
+
+}  // namespace brantor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace brantor {
+
+class TDCFDrillDown;
+class TDCFRowEditor;
+class TDCFRowValuations;
+
+// The pop-up menu of a row of the DCF grid, chosen by the row's kind: a loan's offers its
+// editor and account; a transaction's its editor, payments and valuations; a projection's the
+// exit reports; any other its editor, payments, rental profiles and the unit's valuations.
+// Rows and columns are the engine grid's.
+class TDCFRowMenu {
+ public:
+  // None is owned; recalculate runs after an editor was confirmed.
+  TDCFRowMenu(const TDCFDrillDown& drillDown, const TDCFRowEditor& editor,
+              const TDCFRowValuations& valuations, std::function<void()> recalculate,
+              QWidget* parent)
+      : drillDown_(drillDown),
+        editor_(editor),
+        valuations_(valuations),
+        recalculate_(std::move(recalculate)),
+        parent_(parent) {}
+
+  // The menu for the cell, owned by the caller; nullptr outside the grid's rows.
+  QMenu* NewMenu(int row, int column) const;
+  // The row's editor; the DCF is recalculated once it is confirmed.
+  void EditRow(int row) const;
+
+ private:
+  const TDCFDrillDown& drillDown_;
+  const TDCFRowEditor& editor_;
+  const TDCFRowValuations& valuations_;
+  std::function<void()> recalculate_;
+  QWidget* parent_;
+};
+
+}  // namespace brantor

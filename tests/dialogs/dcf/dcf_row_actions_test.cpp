@@ -1,0 +1,198 @@
+// The pop-up menus of the DCF grid's rows, and the editors and valuations behind them.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <functional>
+#include <memory>
+
+#include "core/model/finance/loan.h"
+#include "dcf_dialog_fixture.h"
+#include "dialogs/dcf/dialog/dcf_drill_down.h"
+#include "dialogs/dcf/dialog/dcf_row_editor.h"
+#include "dialogs/dcf/dialog/dcf_row_menu.h"
+#include "dialogs/dcf/dialog/dcf_row_valuations.h"
+#include "dialogs/modal_script.h"
+#include "engine/dcf/builders/property_dcf_builder.h"
+#include "engine/dcf/dcf.h"
+#include "engine/dcf/gross_rent_row.h"
+#include "engine/dcf/rows/loan_row.h"
+#include "engine/dcf/rows/projection_row.h"
+#include "engine/dcf/rows/transaction_row.h"
+
+namespace brantor {
+namespace {
+
+using testing::Day;
+using testing::ModalScript;
+
+// The rows of a property's DCF with their menus.
+class RowActions {
+ public:
+  RowActions(testing::TwoUnitProperty& model, VProperty& property, bool project)
+      : dcf(GetDCF(property)),
+        drillDown(dcf, "GBP", GetBrantorSystem().MessageBoxes(), nullptr),
+        editor(dcf, model.Options, "GBP", nullptr),
+        valuations(dcf, model.Options),
+        menu(
+            drillDown, editor, valuations, [this] { ++recalculations; }, nullptr) {
+    VSilentProgress progress;
+    dcf.Settings.LevelOfDetail = 6;
+    VPropertyDCFBuilder builder(property, model.Options, dcf);
+    EXPECT_TRUE(project ? dcf.Project(builder, progress) : dcf.Build(builder, progress));
+  }
+
+  // The first grid row of kind T.
+  template <typename T>
+  int RowOf() const {
+    for (int r = 1; r < dcf.Grid.GetRowCount(); ++r)
+      if (dynamic_cast<const T*>(&dcf.Grid.GetRow(r)) != nullptr) return r;
+    ADD_FAILURE() << "no such row";
+    return 1;
+  }
+
+  // The captions of the menu's visible entries, "-" for a separator.
+  QStringList Captions(int row, int column = 2) const {
+    const std::unique_ptr<QMenu> shown(menu.NewMenu(row, column));
+    QStringList captions;
+    for (QAction* action : shown->actions())
+      if (action->isVisible()) captions << (action->isSeparator() ? "-" : action->text());
+    return captions;
+  }
+
+  VDCF& dcf;
+  TDCFDrillDown drillDown;
+  TDCFRowEditor editor;
+  TDCFRowValuations valuations;
+  TDCFRowMenu menu;
+  int recalculations = 0;
+};
+
+class DCFRowActions : public ::testing::Test {
+ protected:
+  DCFRowActions() {
+    auto* loan = new VLoan(&model.Property.Finance.Loans);
+    loan->Name = "Senior";
+    loan->Amount = 500000;
+    loan->DebitRate = 6;
+    loan->StartDate = Day(1, 1, 2008);
+    model.Property.Finance.Loans.Add(loan);
+  }
+
+  testing::DCFSystem system;
+  testing::TwoUnitProperty model;
+};
+
+TEST_F(DCFRowActions, EachKindOfRowHasItsMenu) {
+  RowActions property(model, model.Property, false);
+  EXPECT_EQ(property.Captions(property.RowOf<VLoanRow>()),
+            (QStringList{"Edit...", "-", "Details..."}));
+  EXPECT_EQ(property.Captions(property.RowOf<VPropertyTransactionRow>()),
+            (QStringList{"Edit...", "-", "&Row Payments...", "&Cell Payments...", "-",
+                         "Valuation...", "E&xit Valuation...", "Exit Running Yields..."}));
+  EXPECT_EQ(
+      property.Captions(property.RowOf<VGrossRentRow>()),
+      (QStringList{"Edit...", "-", "&Row Payments...", "&Cell Payments...", "Rental Profile...",
+                   "-", "Valuation...", "Exit Valuation...", "Exit Rental Profile..."}));
+  EXPECT_EQ(property.menu.NewMenu(0, 2), nullptr);
+  EXPECT_EQ(property.menu.NewMenu(property.dcf.Grid.GetRowCount(), 2), nullptr);
+
+  RowActions projected(model, model.Property, true);
+  EXPECT_EQ(
+      projected.Captions(projected.RowOf<VPropertyProjectionRow>()),
+      (QStringList{"Exit Valuation...", "Exit Running Yields...", "Exit Equivalent Yield..."}));
+}
+
+TEST_F(DCFRowActions, TheFirstPeriodColumnHasNoDateSoAPropertysExitValuationIsOutOfRange) {
+  RowActions property(model, model.Property, false);
+  EXPECT_EQ(property.valuations.ColumnDate(2), kEmptyDate);
+  property.valuations.ExitValuation(property.RowOf<VPropertyTransactionRow>(), 2);
+  EXPECT_EQ(system.boxes.informations, std::vector<std::string>{"Out of range."});
+}
+
+TEST_F(DCFRowActions, TheExitReportsGetTheColumnsValueDate) {
+  RowActions property(model, model.Property, false);
+  const TDateTime second = property.dcf.Columns.GetItem(1).ValueDate;
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(property.valuations.ColumnDate(3), second);
+  const int transaction = property.RowOf<VPropertyTransactionRow>();
+  property.valuations.ExitValuation(transaction, 3);
+  property.valuations.ExitRunningYields(transaction, 3);
+  property.valuations.UnitExitValuation(property.RowOf<VGrossRentRow>(), 3);
+  ASSERT_EQ(system.reports.requests.size(), 3u);
+  EXPECT_EQ(system.reports.requests[0].Report, "PropertyExitValuation");
+  EXPECT_EQ(system.reports.requests[1].Report, "PropertyExitRunningYields");
+  EXPECT_EQ(system.reports.requests[2].Report, "UnitExitValuation");
+  for (const auto& request : system.reports.requests) EXPECT_EQ(request.Date, second);
+  EXPECT_EQ(system.reports.unitExitStartDates, std::vector<TDateTime>{Day(1, 1, 2008)});
+  EXPECT_EQ(system.reports.requests[2].Subject, &model.Unit);
+}
+
+TEST_F(DCFRowActions, TheProjectionsEquivalentYieldReportsTheExitIncome) {
+  RowActions projected(model, model.Property, true);
+  const int row = projected.RowOf<VPropertyProjectionRow>();
+  projected.valuations.ExitEquivalentYield(row, 2, false);
+  EXPECT_EQ(system.boxes.informations, std::vector<std::string>{"Out of range."});
+  projected.valuations.ExitEquivalentYield(row, 3, false);
+  projected.valuations.ExitEquivalentYield(row, 3, true);
+  ASSERT_EQ(system.reports.requests.size(), 2u);
+  EXPECT_EQ(system.reports.requests[0].Caption, "Exit Equivalent Yield");
+  EXPECT_EQ(system.reports.requests[1].Caption, "Exit True Equivalent Yield");
+}
+
+TEST_F(DCFRowActions, AManualPriceHasNoValuationAndAValuedOneIsValuedAtThePurchase) {
+  RowActions property(model, model.Property, false);
+  const int transaction = property.RowOf<VPropertyTransactionRow>();
+  property.valuations.Valuation(transaction);
+  EXPECT_EQ(system.boxes.informations,
+            std::vector<std::string>{"Manual purchase price specified."});
+  EXPECT_TRUE(system.reports.requests.empty());
+
+  model.Property.Purchase.Method = TManualAuto::Auto;
+  model.Property.Purchase.Date = kEmptyDate;
+  property.valuations.Valuation(transaction);
+  ASSERT_EQ(system.reports.requests.size(), 1u);
+  EXPECT_EQ(system.reports.requests[0].Report, "PropertyDetailedValuation");
+  // An undated purchase is valued at the start of the DCF.
+  EXPECT_EQ(system.reports.requests[0].Date, Day(1, 1, 2008));
+}
+
+TEST_F(DCFRowActions, AUnitsRowValuesTheUnitAndShowsItsExitProfile) {
+  RowActions property(model, model.Property, false);
+  const int rent = property.RowOf<VGrossRentRow>();
+  property.valuations.UnitValuation(rent);
+  ASSERT_EQ(system.reports.requests.size(), 1u);
+  EXPECT_EQ(system.reports.requests[0].Report, "UnitValuation");
+  const std::unique_ptr<VRentalProfile> profile = property.valuations.UnitExitRentalProfile(rent);
+  ASSERT_NE(profile, nullptr);
+  EXPECT_GT(profile->GetCount(), 0);
+  EXPECT_EQ(property.valuations.UnitExitRentalProfile(property.RowOf<VLoanRow>()), nullptr);
+}
+
+TEST_F(DCFRowActions, AConfirmedEditorRecalculatesAndACancelledOneDoesNot) {
+  RowActions property(model, model.Property, false);
+  const int loan = property.RowOf<VLoanRow>();
+  {
+    ModalScript script(
+        {[](QDialog& dialog) { dialog.reject(); }, testing::Answer("Name", "Bridge", "OK")});
+    property.menu.EditRow(loan);
+    EXPECT_EQ(property.recalculations, 0);
+    property.menu.EditRow(loan);
+    EXPECT_EQ(script.captions, (std::vector<QString>{"Loan", "Loan"}));
+  }
+  EXPECT_EQ(property.recalculations, 1);
+  EXPECT_EQ(model.Property.Finance.Loans.GetItem(0)->Name, "Bridge");
+  // The header row has nothing behind it.
+  property.menu.EditRow(0);
+  EXPECT_EQ(property.recalculations, 1);
+}
+
+TEST_F(DCFRowActions, ARentRowOpensItsUnitOnTheInterestPage) {
+  RowActions property(model, model.Property, false);
+  ModalScript script({[](QDialog& dialog) { dialog.reject(); }});
+  property.menu.EditRow(property.RowOf<VGrossRentRow>());
+  EXPECT_EQ(script.captions.size(), 1u);
+  EXPECT_EQ(property.recalculations, 0);
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,208 @@
+#include "dialogs/valuation/valuation_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "core/model/container/model.h"
+#include "dialogs/modal_script.h"
+#include "dialogs/valuation/running_yield_source.h"
+#include "dialogs/valuation/valuation_fixture.h"
+#include "dialogs/valuation/valuation_work.h"
+#include "support/recording_controller.h"
+#include "support/recording_report_driver.h"
+#include "support/scripted_message_boxes.h"
+#include "support/window_picture.h"
+#include "ui/grid/grid_view.h"
+#include "ui/system/brantor_system.h"
+
+namespace brantor {
+namespace {
+
+using testing::Day;
+
+class ValuationDialogTest : public ::testing::Test, protected testing::LetUnitValuation {
+ protected:
+  ValuationDialogTest()
+      : system_(std::make_unique<testing::RecordingController>(model_),
+                TSystemServices{
+                    .MessageBoxes = &boxes_, .FileDialogs = &files_, .ReportDriver = &driver_}),
+        work_(Property, Property.GetValuationSettings(), Builder, Options) {
+    EXPECT_TRUE(work_.Open());
+    dialog_.Bind(work_);
+  }
+
+  QLineEdit& Edit(const char* name) {
+    auto* edit = dialog_.findChild<QLineEdit*>(name);
+    EXPECT_NE(edit, nullptr) << name;
+    return *edit;
+  }
+  // As the user types text into the edit and leaves it.
+  void TypeAndLeave(const char* name, const QString& text) {
+    QLineEdit& edit = Edit(name);
+    edit.setText(text);
+    emit edit.textEdited(text);
+    emit edit.editingFinished();
+  }
+  QString Shown(const char* name) { return Edit(name).text(); }
+  QCheckBox& Box(const char* name) { return *dialog_.findChild<QCheckBox*>(name); }
+
+  VModel model_;
+  testing::ScriptedMessageBoxes boxes_;
+  testing::CancelledFileDialogs files_;
+  testing::RecordingReportDriver driver_;
+  TBrantorSystem system_;
+  TValuationWork work_;
+  TValuationDlgForm dialog_;
+};
+
+TEST_F(ValuationDialogTest, ShowsTheValuationAndItsRunningYields) {
+  EXPECT_EQ(Shown("Gross"),
+            "\xC2\xA3"
+            "1,666,669");
+  EXPECT_EQ(Shown("Net"),
+            "\xC2\xA3"
+            "1,576,046");
+  EXPECT_EQ(Shown("EquivalentYield"), "6.980%");
+  EXPECT_EQ(Shown("ValuationDate"), "01/01/2007");
+  EXPECT_TRUE(Edit("Gross").isReadOnly());
+  EXPECT_FALSE(Edit("Say").isEnabled());
+  EXPECT_FALSE(Edit("PurchasersCosts").isEnabled());
+  auto& grid = *dialog_.findChild<TGridView*>("tvYields");
+  EXPECT_EQ(grid.model()->rowCount(), 2);
+  EXPECT_EQ(grid.model()->index(1, TdsRunningYield::kDate).data().toString(), "01/01/2010");
+  EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, TdsRunningYield::kYield)) &
+              Qt::ItemIsEditable);
+  EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, TdsRunningYield::kNetIncome)) &
+               Qt::ItemIsEditable);
+  dialog_.resize(dialog_.sizeHint());
+  EXPECT_TRUE(testing::SaveWindowPicture(dialog_, "valuation_dialog.png"));
+  dialog_.findChild<QTabWidget*>()->setCurrentIndex(1);
+  EXPECT_TRUE(testing::SaveWindowPicture(dialog_, "valuation_dialog_running_yields.png"));
+}
+
+TEST_F(ValuationDialogTest, TypingAnEquivalentYieldOfSixChangesTheGrossAndTheRunningYields) {
+  TypeAndLeave("EquivalentYield", "6");
+  // 100,000 x YP(3 y, 6 %) + 2,000,000 x 1.06^-3.
+  EXPECT_EQ(Shown("Gross"),
+            "\xC2\xA3"
+            "1,946,540");
+  EXPECT_EQ(Shown("Net"),
+            "\xC2\xA3"
+            "1,840,700");
+  EXPECT_EQ(Shown("InitialYield"), "5.137%");
+  EXPECT_EQ(Shown("ReversionaryYield"), "6.165%");
+  EXPECT_EQ(Shown("EquivalentYield"), "6.000%");
+  const QAbstractItemModel& yields = *dialog_.findChild<TGridView*>("tvYields")->model();
+  EXPECT_NEAR(yields.index(0, TdsRunningYield::kYield).data(Qt::EditRole).toDouble(), 5.137321,
+              1e-6);
+}
+
+TEST_F(ValuationDialogTest, LeavingAYieldUntypedRecalculatesNothing) {
+  work_.Valuation.Gross = 1;
+  emit Edit("EquivalentYield").editingFinished();
+  EXPECT_EQ(work_.Valuation.Gross, 1);
+}
+
+TEST_F(ValuationDialogTest, ATypedRunningYieldRevaluesFromItsRent) {
+  auto& grid = *dialog_.findChild<TGridView*>("tvYields");
+  grid.FocusRecord(1);
+  grid.model()->setData(grid.model()->index(1, TdsRunningYield::kYield), 8.0, Qt::EditRole);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown("Gross"),
+            "\xC2\xA3"
+            "1,500,000");
+  EXPECT_EQ(Shown("InitialYield"), "6.667%");
+  // Nought is stored by the grid but values nothing.
+  grid.model()->setData(grid.model()->index(0, TdsRunningYield::kYield), 0.0, Qt::EditRole);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown("Gross"),
+            "\xC2\xA3"
+            "1,500,000");
+}
+
+TEST_F(ValuationDialogTest, ResetValuesYesThenCancelLeavesTheSingleYieldOff) {
+  Property.UseSingleYield = true;
+  Property.SingleYield.Value = 7;
+  TValuationDlgForm dialog;
+  TValuationWork work(Property, Property.GetValuationSettings(), Builder, Options);
+  ASSERT_TRUE(work.Open());
+  dialog.Bind(work);
+  QCheckBox& box = *dialog.findChild<QCheckBox*>("UpdateValuation");
+  ASSERT_TRUE(box.isChecked());
+  boxes_.confirmAnswers = {true};
+  box.click();
+  EXPECT_EQ(boxes_.questions, std::vector<std::string>{"Reset values?"});
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("Gross")->text(),
+            "\xC2\xA3"
+            "1,666,669");
+  dialog.reject();
+  EXPECT_FALSE(Property.UseSingleYield);
+  EXPECT_EQ(Property.SingleYield.Value, 0);
+}
+
+TEST_F(ValuationDialogTest, ResetValuesNoLeavesTheBoxUntickedAndCloseStoresItOff) {
+  Property.UseSingleYield = true;
+  Box("UpdateValuation").setChecked(true);
+  boxes_.confirmAnswers = {false};
+  Box("UpdateValuation").click();
+  EXPECT_FALSE(Box("UpdateValuation").isChecked());
+  EXPECT_TRUE(Property.UseSingleYield);
+  dialog_.Store();
+  EXPECT_FALSE(Property.UseSingleYield);
+}
+
+TEST_F(ValuationDialogTest, CloseStoresTheWorkingEquivalentYieldAsTheSingleYield) {
+  TypeAndLeave("EquivalentYield", "6");
+  dialog_.Store();
+  EXPECT_FALSE(Property.UseSingleYield);
+  EXPECT_NEAR(Property.SingleYield.Value, 6, 1e-5);
+  EXPECT_NEAR(GetValuation(Property).Gross, 1946539.76, 0.005);
+}
+
+TEST_F(ValuationDialogTest, ANewDateRevaluesAtTheEquivalentYieldAndAnEmptyOneIsRefused) {
+  const double equivalent = work_.Valuation.EquivalentYield;
+  TypeAndLeave("ValuationDate", "01/01/2008");
+  EXPECT_NEAR(work_.Valuation.Gross, TermAndReversionAt(equivalent, 2), 0.005);
+  TypeAndLeave("ValuationDate", "");
+  EXPECT_EQ(Shown("ValuationDate"), "01/01/2008");
+  dialog_.Store();
+  EXPECT_EQ(Property.Date, Day(1, 1, 2008));
+}
+
+TEST_F(ValuationDialogTest, LockingTheSayValueKeepsItUntilUnlocked) {
+  Box("btnLocked").click();
+  EXPECT_TRUE(Edit("Say").isEnabled());
+  TypeAndLeave("Say",
+               "\xC2\xA3"
+               "1,500,000");
+  TypeAndLeave("EquivalentYield", "6");
+  EXPECT_EQ(Shown("Say"),
+            "\xC2\xA3"
+            "1,500,000");
+  Box("btnLocked").click();
+  EXPECT_FALSE(Edit("Say").isEnabled());
+  EXPECT_EQ(work_.Valuation.NetSay, work_.Valuation.GetSayValue());
+}
+
+TEST_F(ValuationDialogTest, TheEllipsesReportTheIncomeBehindEachEquivalentYield) {
+  testing::Click(dialog_, "btnEqYield");
+  testing::Click(dialog_, "btnTrueEqYield");
+  ASSERT_EQ(driver_.requests.size(), 2u);
+  EXPECT_EQ(driver_.requests[0].Report, "IncomeDetailedValuation");
+  EXPECT_EQ(driver_.requests[0].Caption, "Equivalent Yield");
+  EXPECT_EQ(driver_.requests[0].Date, Day(1, 1, 2007));
+  EXPECT_EQ(driver_.requests[1].Caption, "True Equivalent Yield");
+}
+
+TEST(ValuationDialog, AnUndatedPropertyOpensNothing) {
+  testing::LetUnitValuation model;
+  model.Property.Date = kEmptyDate;
+  EXPECT_FALSE(TValuationDlgForm::ExecuteProperty(model.Property, model.Options));
+}
+
+}  // namespace
+}  // namespace brantor
