@@ -15,6 +15,7 @@
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/gross_rent_row.h"
+#include "engine/dcf/rows/cost_row.h"
 #include "engine/dcf/rows/loan_row.h"
 #include "engine/dcf/rows/projection_row.h"
 #include "engine/dcf/rows/transaction_row.h"
@@ -184,6 +185,14 @@ TEST_F(DCFRowActions, AConfirmedEditorRecalculatesAndACancelledOneDoesNot) {
   // The header row has nothing behind it.
   property.menu.EditRow(0);
   EXPECT_EQ(property.recalculations, 1);
+}
+
+TEST_F(DCFRowActions, ACostRowOpensItsCost) {
+  RowActions property(model, model.Property, false);
+  ModalScript script({[](QDialog& dialog) { dialog.reject(); }});
+  property.menu.EditRow(property.RowOf<VCostRow>());
+  EXPECT_EQ(script.captions.size(), 1u);
+  EXPECT_EQ(property.recalculations, 0);
 }
 
 TEST_F(DCFRowActions, ARentRowOpensItsUnitOnTheInterestPage) {
