@@ -13,8 +13,10 @@
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/error.h"
+#include "dialogs/costs/cost_dialog.h"
 #include "dialogs/preferences/preferences_dialog.h"
 #include "dialogs/profiles/rate_dialog.h"
+#include "dialogs/tenure/tenure_dialogs.h"
 #include "dialogs/unit/cap/cap_rate_dialog.h"
 #include "ui/grid/grid_view.h"
 #include "ui/prompts/file_dialogs.h"
@@ -229,6 +231,14 @@ bool TBrantorController::EditCapProfile(VCapProfile& profile) {
 
 bool TBrantorController::EditRateProfile(VRateProfile& profile) {
   return TRateDlgForm::Execute(profile, true);
+}
+
+bool TBrantorController::EditCost(VCost& cost) {
+  return TCostDlgForm::Execute(cost);
+}
+
+bool TBrantorController::EditTenure(VTenure& tenure) {
+  return EditTenureInDialog(tenure, GetModel().Options);
 }
 
 void TBrantorController::LoadPreferences() {

@@ -55,6 +55,8 @@ class TBrantorController : public TBrantorCustomController {
   VUnit* AddUnit(VProperty& property) override;
   bool EditCapProfile(VCapProfile& profile) override;
   bool EditRateProfile(VRateProfile& profile) override;
+  bool EditCost(VCost& cost) override;
+  bool EditTenure(VTenure& tenure) override;
 
   void ShowTenure() override;
   void ShowUnits() override;

@@ -257,14 +257,17 @@ TEST_F(MainWindow, TheFileMenuShowsEightOfNineRecentFiles) {
 
 TEST_F(MainWindow, ViewsAndDialogsStillToComeArePresentButDisabled) {
   auto form = MakeForm();
-  for (const char* name : {"ViewHome", "ViewUnits", "PropertyValuation", "PropertyDCF",
-                           "PortfolioDetails", "ModelDataSource", "ReportDetailedValuation",
-                           "FileEmail", "FileImportExcel", "PropertyDetails"}) {
+  for (const char* name :
+       {"ViewHome", "PropertyValuation", "PropertyDCF", "PortfolioDetails", "ModelDataSource",
+        "ReportDetailedValuation", "FileEmail", "FileImportExcel", "PropertyDetails"}) {
     QAction* action = form->findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_FALSE(action->isEnabled()) << name;
   }
   EXPECT_TRUE(form->findChild<QAction*>("HelpAbout")->isEnabled());
+  for (const char* name : {"ViewTenure", "ViewUnits", "ViewCosts", "ViewCapitalisationRates",
+                           "ViewGrowth", "ViewIndexation", "ToolsPreferences"})
+    EXPECT_TRUE(form->findChild<QAction*>(name)->isEnabled()) << name;
 }
 
 // Tools > Options opens the installation's settings; Cancel there stores nothing.
