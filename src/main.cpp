@@ -7,7 +7,6 @@
 
 #include "app/app_data.h"
 #include "app/assumption_commands.h"
-#include "app/assumption_commands.h"
 #include "app/brantor_controller.h"
 #include "app/excel_commands.h"
 #include "app/data_source_actions.h"
@@ -100,10 +99,6 @@ int main(int argc, char* argv[]) {
   BindAssumptionActions(
       mainForm->Actions(), VData::Instance().Model,
       [&modelData] { return modelData->ModelFile.GetFileName(); }, *mainForm);
-  application.SetMessageBoxes(&prompts);
-  BindAssumptionActions(
-      mainForm->Actions(), VData::Instance().Model,
-      [&modelData] { return modelData->ModelFile.GetFileName(); }, *mainForm);
   TbrEmailParts emailParts{{*modelData, paths.TempPath, prompts, launcher}, reportParts, *appData};
   BindEmailActions(
       mainForm->Actions(), emailParts,
@@ -115,6 +110,7 @@ int main(int argc, char* argv[]) {
         GetBrantorSystem().Controller().ModelChanged();
       },
       *mainForm);
+  application.SetMessageBoxes(&prompts);
   modelDialogs.SetParent(mainForm.get());
   mainForm->showMaximized();
   mainForm->Start(std::vector<std::string>(argv + 1, argv + argc));
