@@ -8,34 +8,36 @@
 #include "app/app_data.h"
 #include "app/assumption_commands.h"
 #include "app/brantor_controller.h"
-#include "app/excel_commands.h"
 #include "app/data_source_actions.h"
 #include "app/dcf_commands.h"
 #include "app/email/email_actions.h"
+#include "app/excel_commands.h"
 #include "app/facade/qt_validator_prompts.h"
 #include "app/facade/report_run_parts.h"
+#include "app/facade/report_view_launcher.h"
 #include "app/facade/validator.h"
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
 #include "app/property_dialog_editor.h"
+#include "app/qt_data_source_dialogs.h"
+#include "app/qt_model_dialogs.h"
 #include "app/unit_dialog_editor.h"
 #include "app/valuation_commands.h"
 #include "app/worksheet_commands.h"
-#include "app/qt_data_source_dialogs.h"
-#include "app/qt_model_dialogs.h"
 #include "core/model/container/data.h"
 #include "core/options/options.h"
 #include "core/runtime/command_line.h"
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
-#include "reports/driver/report_forms_driver.h"
 #include "reports/data_source/change_log_form.h"
+#include "reports/driver/report_forms_driver.h"
 #include "reports/preview/report_show_command.h"
 #include "ui/application_style.h"
 #include "ui/prompts/desktop_launcher.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/system/brantor_system.h"
+#include "views/report_view.h"
 
 int main(int argc, char* argv[]) {
   using namespace brantor;
@@ -66,16 +68,16 @@ int main(int argc, char* argv[]) {
   TUnitDialogEditor unitEditor(modelData->Data.Model.Options);
   auto controller = std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor,
                                                          paths.UserPath + "Prefs.ini");
+  TBrantorController& views = *controller;
   controller->SetUnitEditor(&unitEditor);
-  auto system = std::make_unique<TBrantorSystem>(
-      std::move(controller),
-      TSystemServices{.MessageBoxes = &prompts,
-                      .FileDialogs = &prompts,
-                      .FolderDialog = &prompts,
-                      .DocumentOpener = &launcher,
-                      .MailSender = &launcher,
-                      .ProgressFactory = appData.get(),
-                      .ReportDriver = &reportDriver});
+  auto system = std::make_unique<TBrantorSystem>(std::move(controller),
+                                                 TSystemServices{.MessageBoxes = &prompts,
+                                                                 .FileDialogs = &prompts,
+                                                                 .FolderDialog = &prompts,
+                                                                 .DocumentOpener = &launcher,
+                                                                 .MailSender = &launcher,
+                                                                 .ProgressFactory = appData.get(),
+                                                                 .ReportDriver = &reportDriver});
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,
@@ -87,6 +89,8 @@ int main(int argc, char* argv[]) {
                                 paths, launcher);
   TbrApplication reports(VData::Instance().Model, validator, *appData, reportParts);
   BindReportActions(mainForm->Actions(), reports);
+  TReportViewLauncher reportLauncher(reports, prompts);
+  reportLauncher.SetView(&views.AddReportView(reportLauncher));
   BindWorksheetActions(mainForm->Actions(), VData::Instance().Model, paths, *appData, *mainForm);
   const TExcelCommandServices excelServices{*modelData, paths,    prompts,  prompts,
                                             launcher,   *appData, *mainForm};

@@ -14,6 +14,7 @@
 #include "core/model/units/unit.h"
 #include "core/runtime/error.h"
 #include "dialogs/costs/cost_dialog.h"
+#include "dialogs/portfolio/portfolio_dialog.h"
 #include "dialogs/preferences/preferences_dialog.h"
 #include "dialogs/profiles/rate_dialog.h"
 #include "dialogs/tenure/tenure_dialogs.h"
@@ -26,7 +27,9 @@
 #include "views/cap_rates_view.h"
 #include "views/cost_view.h"
 #include "views/growth_view.h"
+#include "views/home_view.h"
 #include "views/portfolio_view.h"
+#include "views/report_view.h"
 #include "views/tenure_view.h"
 #include "views/unit_view.h"
 
@@ -52,6 +55,9 @@ TView* TBrantorController::AddLowerView(TArguments&&... arguments) {
 
 void TBrantorController::CreateViews(TControllerHost& host) {
   host_ = &host;
+  homeView_ = new THomeViewForm;
+  host.AddLowerView(*homeView_);
+  RegisterView(*homeView_);
   tenureView_ = AddLowerView<TTenureViewForm>();
   unitView_ = AddLowerView<TUnitViewForm>();
   costView_ = AddLowerView<TCostViewForm>();
@@ -68,9 +74,19 @@ void TBrantorController::CreateViews(TControllerHost& host) {
   GetModel().SetCurrentPortfolio(GetMasterPortfolio());
 }
 
+TReportViewForm& TBrantorController::AddReportView(VReportLauncher& launcher) {
+  reportView_ = new TReportViewForm(nullptr, launcher);
+  Host().AddLowerView(*reportView_);
+  RegisterView(*reportView_);
+  reportView_->SetGridFont(QString::fromStdString(prefs_.FontName), prefs_.FontSize);
+  return *reportView_;
+}
+
 void TBrantorController::ReleaseViews() {
   views_.clear();
   portfolioView_ = nullptr;
+  homeView_ = nullptr;
+  reportView_ = nullptr;
   tenureView_ = nullptr;
   unitView_ = nullptr;
   costView_ = nullptr;
@@ -114,6 +130,8 @@ void TBrantorController::ModelChanged() {
     unitView_->RefreshView();
     Host().ShowLowerView(*unitView_);
     currentView_ = unitView_;
+  } else {
+    ShowHome();
   }
   UpdateTitle();
 }
@@ -144,6 +162,23 @@ void TBrantorController::ShowGrowth() {
 
 void TBrantorController::ShowIndexation() {
   ShowIfMade(indexationView_);
+}
+
+void TBrantorController::ShowReports() {
+  ShowIfMade(reportView_);
+}
+
+void TBrantorController::ShowHome() {
+  if (homeView_ == nullptr) return;
+  homeView_->RefreshView();
+  Host().ShowLowerView(*homeView_);
+  currentView_ = homeView_;
+}
+
+void TBrantorController::EditPortfolio(int page) {
+  if (!TPortfolioDlgForm::Execute(GetPortfolio(), GetModel().Options, page)) return;
+  SetModified();
+  if (portfolioView_ != nullptr) portfolioView_->RefreshView();
 }
 
 void TBrantorController::CommitEdits() {

@@ -11,13 +11,16 @@ namespace brantor {
 class TCapRatesViewForm;
 class TCostViewForm;
 class TGrowthViewForm;
+class THomeViewForm;
 class TModelData;
 class TPortfolioViewForm;
+class TReportViewForm;
 class TTenureViewForm;
 class TUnitViewForm;
 class TViewForm;
 class VMessageBoxes;
 class VPropertyEditor;
+class VReportLauncher;
 class VUnitEditor;
 
 // The one object that knows the main window's views: it creates them, reloads them after the
@@ -33,6 +36,8 @@ class TBrantorController : public TBrantorCustomController {
   ~TBrantorController() override;
 
   void CreateViews(TControllerHost& host) override;
+  // The Reports view, made once the facade that runs its reports exists (after the main window).
+  TReportViewForm& AddReportView(VReportLauncher& launcher);
   void ReleaseViews() override;
   // Adds view to those the controller drives (not owned).
   void RegisterView(TViewForm& view);
@@ -64,6 +69,9 @@ class TBrantorController : public TBrantorCustomController {
   void ShowCapRates() override;
   void ShowGrowth() override;
   void ShowIndexation() override;
+  void ShowReports() override;
+  void ShowHome() override;
+  void EditPortfolio(int page) override;
 
   void LoadPreferences() override;
   void SavePreferences() override;
@@ -74,6 +82,8 @@ class TBrantorController : public TBrantorCustomController {
   TBrantorPrefs& Prefs() { return prefs_; }
 
   TPortfolioViewForm* PortfolioView() const { return portfolioView_; }
+  THomeViewForm* HomeView() const { return homeView_; }
+  TReportViewForm* ReportView() const { return reportView_; }
   TUnitViewForm* UnitView() const { return unitView_; }
   TTenureViewForm* TenureView() const { return tenureView_; }
   TCostViewForm* CostView() const { return costView_; }
@@ -97,6 +107,8 @@ class TBrantorController : public TBrantorCustomController {
   VUnitEditor* unitEditor_ = nullptr;
   std::vector<TViewForm*> views_;  // owned by their panels
   TPortfolioViewForm* portfolioView_ = nullptr;
+  THomeViewForm* homeView_ = nullptr;
+  TReportViewForm* reportView_ = nullptr;
   TTenureViewForm* tenureView_ = nullptr;
   TUnitViewForm* unitView_ = nullptr;
   TCostViewForm* costView_ = nullptr;

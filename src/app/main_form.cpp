@@ -35,6 +35,7 @@
 #include "ui/system/brantor_system.h"
 #include "ui/system/temp_file.h"
 #include "ui/system/view_form.h"
+#include "views/home_view.h"
 #include "views/portfolio_view.h"
 
 namespace brantor {
@@ -62,6 +63,7 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
 
   BindCommands();
   Controller().CreateViews(*this);
+  BindHomeView();
   RunCommand([] { Controller().LoadPreferences(); });
   recentFiles_.OnChanged = [this] { ShowRecentFiles(); };
   recentFiles_.Load();
@@ -84,6 +86,26 @@ TMainForm::~TMainForm() {
 
 TPortfolioViewForm& TMainForm::PortfolioView() const {
   return *pnlTop_->findChild<TPortfolioViewForm*>();
+}
+
+THomeViewForm* TMainForm::HomeView() const {
+  return pnlBottom_->findChild<THomeViewForm*>();
+}
+
+void TMainForm::BindHomeView() {
+  THomeViewForm* home = HomeView();
+  if (home == nullptr) return;
+  home->OnOpenFile = [this](const std::string& name) {
+    RunCommand([this, name] { OpenRecentFile(name); });
+  };
+  home->OnNewModel = [this] { RunCommand([this] { modelData_.NewModel(); }); };
+  home->OnOpenModel = [this] { RunCommand([this] { modelData_.Open(); }); };
+}
+
+void TMainForm::OpenRecentFile(const std::string& fileName) {
+  // The failure was already named to the user; a file that is gone leaves the list with it.
+  if (!modelData_.OpenFile(fileName) && !std::filesystem::exists(fileName))
+    recentFiles_.Remove(fileName);
 }
 
 // Asked at every use, so that the window never holds on to a controller that has gone.
@@ -143,12 +165,18 @@ void TMainForm::BindCommands() {
   actions.Bind(TestUpdateTestData, [this] { modelData_.UpdateTestData(); });
   actions.Bind(HelpAbout, [this] { TAboutForm::ShowAbout(settings_.Version, this); });
   actions.Bind(ToolsPreferences, [] { Controller().EditPreferences(); });
+  actions.Bind(ViewHome, [] { Controller().ShowHome(); });
+  actions.Bind(ViewReports, [] { Controller().ShowReports(); });
   actions.Bind(ViewTenure, [] { Controller().ShowTenure(); });
   actions.Bind(ViewUnits, [] { Controller().ShowUnits(); });
   actions.Bind(ViewCosts, [] { Controller().ShowCosts(); });
   actions.Bind(ViewCapitalisationRates, [] { Controller().ShowCapRates(); });
   actions.Bind(ViewGrowth, [] { Controller().ShowGrowth(); });
   actions.Bind(ViewIndexation, [] { Controller().ShowIndexation(); });
+  const std::pair<TActionId, int> portfolioPages[] = {
+      {PortfolioDetails, 0}, {PortfolioPurchaseSale, 1}, {PortfolioCosts, 2}};
+  for (const auto& [id, page] : portfolioPages)
+    actions.Bind(id, [page] { Controller().EditPortfolio(page); });
   if (!Controller().CanEditProperties()) return;
   actions.Bind(PortfolioAddProperty, [] { Controller().AddProperty(); });
   const std::pair<TActionId, int> pages[] = {
@@ -285,10 +313,11 @@ void TMainForm::ShowRecentFiles() {
     auto* action =
         new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(names[i])), this);
     connect(action, &QAction::triggered, this,
-            [this, name = names[i]] { RunCommand([this, name] { modelData_.OpenFile(name); }); });
+            [this, name = names[i]] { RunCommand([this, name] { OpenRecentFile(name); }); });
     file.insertAction(&actions_->RecentFilesEnd(), action);
     recentFileActions_.push_back(action);
   }
+  if (THomeViewForm* home = HomeView()) home->SetRecentFiles(names);
 }
 
 void TMainForm::SaveFile() {

@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace brantor {
 
 class TBrantorCustomController;
+class THomeViewForm;
 class TModelData;
 class TPortfolioViewForm;
 class VMessageBoxes;
@@ -68,6 +69,10 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void BuildLayout();
   void BuildNavigationBar(QWidget& side);
   void ShowRecentFiles();
+  THomeViewForm* HomeView() const;
+  // The Home view's clicks open recent models and start or open others.
+  void BindHomeView();
+  void OpenRecentFile(const std::string& fileName);
   void SaveFile();
   void SaveFileAs();
   void ClearFileHistory();

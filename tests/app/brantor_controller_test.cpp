@@ -19,7 +19,9 @@
 #include "ui/system/brantor_system.h"
 #include "ui/system/controller_host.h"
 #include "ui/system/view_form.h"
+#include "views/home_view.h"
 #include "views/portfolio_view.h"
+#include "views/unit_view.h"
 
 namespace brantor {
 namespace {
@@ -119,6 +121,21 @@ TEST_F(Controller, AnEmptyPortfolioOffersAPropertyInsteadOfAView) {
 }
 
 // Deleting takes the property at the same place next, or the last when it was the last.
+// A model with a property opens on its units; one without, as after File > Close, on the Home
+// view, shown at once without the offer to add a property.
+TEST_F(Controller, AModelWithoutAPropertyOpensOnTheHomeView) {
+  controller.SetProperty(Property(1));
+  controller.ModelChanged();
+  EXPECT_EQ(controller.CurrentView(), controller.UnitView());
+  controller.SetProperty(nullptr);
+  data.Model.Portfolio.Properties.Clear();
+  controller.ModelChanged();
+  ASSERT_NE(controller.HomeView(), nullptr);
+  EXPECT_EQ(controller.CurrentView(), controller.HomeView());
+  EXPECT_EQ(host.shown.back(), controller.HomeView());
+  EXPECT_TRUE(shell.questions.empty());
+}
+
 TEST_F(Controller, DeletingAPropertySelectsTheOneInItsPlace) {
   struct Case {
     int selected;

@@ -43,6 +43,7 @@
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
+#include "views/home_view.h"
 #include "views/portfolio_view.h"
 #include "views/property_source.h"
 
@@ -255,18 +256,66 @@ TEST_F(MainWindow, TheFileMenuShowsEightOfNineRecentFiles) {
   EXPECT_EQ(form->RecentFiles().Names().size(), 9u);
 }
 
+// The Home view lists what the File menu lists; a click opens the model, and a model that has gone
+// is named and leaves both lists.
+TEST_F(MainWindow, TheHomeViewOpensARecentModelAndDropsOneThatHasGone) {
+  ModelsFolder models;
+  SaveModel(models.PathOf("a.brx"));
+  const std::string gone = models.PathOf("gone.brm");
+  {
+    IniFile ini(folder.PathOf("User.ini"));
+    ini.WriteString("Recent File List", "File1", gone);
+    ini.WriteString("Recent File List", "File2", models.PathOf("a.brx"));
+    ini.UpdateFile();
+  }
+  data.Clear();
+  modelData.Modified = false;
+  auto form = MakeForm();
+  auto* home = form->findChild<THomeViewForm*>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->RecentFiles(), (std::vector<std::string>{gone, models.PathOf("a.brx")}));
+  ASSERT_TRUE(home->OnOpenFile);
+
+  home->OnOpenFile(gone);
+  EXPECT_EQ(shell.errors, std::vector<std::string>{"File " + gone + " not found"});
+  EXPECT_EQ(home->RecentFiles(), std::vector<std::string>{models.PathOf("a.brx")});
+  EXPECT_EQ(IniNames(), std::vector<std::string>{"File1=" + models.PathOf("a.brx")});
+  EXPECT_EQ(RecentMenuEntries(*form).size(), 1u);
+
+  home->OnOpenFile(models.PathOf("a.brx"));
+  EXPECT_TRUE(form->windowTitle().endsWith(" - a.brx"));
+  EXPECT_EQ(home->RecentFiles(), std::vector<std::string>{models.PathOf("a.brx")});
+}
+
+// Portfolio > Details opens the portfolio's dialog; only OK marks the model changed.
+TEST_F(MainWindow, PortfolioDetailsOpensThePortfolioDialog) {
+  auto form = MakeForm();
+  modelData.Modified = false;
+  {
+    testing::ModalScript script({testing::Press("Cancel")});
+    Trigger(*form, "PortfolioDetails");
+    EXPECT_EQ(script.captions, std::vector<QString>{"Portfolio"});
+  }
+  EXPECT_FALSE(modelData.Modified);
+  testing::ModalScript script({testing::Press("OK")});
+  Trigger(*form, "PortfolioCosts");
+  EXPECT_EQ(script.captions, std::vector<QString>{"Portfolio"});
+  EXPECT_TRUE(modelData.Modified);
+}
+
 TEST_F(MainWindow, ViewsAndDialogsStillToComeArePresentButDisabled) {
   auto form = MakeForm();
   for (const char* name :
-       {"ViewHome", "PropertyValuation", "PropertyDCF", "PortfolioDetails", "ModelDataSource",
-        "ReportDetailedValuation", "FileEmail", "FileImportExcel", "PropertyDetails"}) {
+       {"PropertyValuation", "PropertyDCF", "ModelDataSource", "ReportDetailedValuation",
+        "FileEmail", "FileImportExcel", "PropertyDetails"}) {
     QAction* action = form->findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_FALSE(action->isEnabled()) << name;
   }
   EXPECT_TRUE(form->findChild<QAction*>("HelpAbout")->isEnabled());
-  for (const char* name : {"ViewTenure", "ViewUnits", "ViewCosts", "ViewCapitalisationRates",
-                           "ViewGrowth", "ViewIndexation", "ToolsPreferences"})
+  for (const char* name :
+       {"ViewHome", "ViewTenure", "ViewUnits", "ViewCosts", "ViewCapitalisationRates", "ViewGrowth",
+        "ViewIndexation", "ViewReports", "ToolsPreferences", "PortfolioDetails"})
     EXPECT_TRUE(form->findChild<QAction*>(name)->isEnabled()) << name;
 }
 

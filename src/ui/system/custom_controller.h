@@ -81,6 +81,12 @@ class TBrantorCustomController {
   virtual void ShowCapRates() {}
   virtual void ShowGrowth() {}
   virtual void ShowIndexation() {}
+  virtual void ShowReports() {}
+  // The greeting page: shown at once, without posting edits or asking for a property.
+  virtual void ShowHome() {}
+
+  // The current portfolio's dialog on the page given (details, purchase and sale, costs).
+  virtual void EditPortfolio(int /*page*/) {}
 
   // The view preferences: read and applied at start-up, written when the main window closes,
   // and edited in their dialog, which writes them at once.

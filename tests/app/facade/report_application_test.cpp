@@ -5,16 +5,20 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QRadioButton>
 
 #include "app/facade/calc_context.h"
 #include "app/facade/recording_calc.h"
 #include "app/facade/report_context.h"
 #include "app/facade/report_run_parts.h"
+#include "app/facade/report_view_launcher.h"
 #include "app/main_actions.h"
+#include "app/scripted_shell.h"
 #include "core/model/container/model.h"
 #include "core/runtime/progress.h"
 #include "reports/output/report_command.h"
 #include "ui/progress/progress_factory.h"
+#include "views/report_view.h"
 
 namespace brantor {
 namespace {
@@ -219,6 +223,29 @@ TEST_F(ReportApplicationTest, ReportsMenuRunsReportsAndSwitchesScope) {
     action.trigger();
     EXPECT_EQ(parts_.log.back(), report);
   }
+}
+
+// The Reports view's links run through the facade the menus use; a scope chosen on the view
+// reaches the menus, and one chosen from a menu shows on the view's switch.
+TEST_F(ReportApplicationTest, TheReportsViewRunsReportsAndSharesTheScope) {
+  testing::ScriptedShell shell;
+  TReportViewLauncher launcher(application_, shell);
+  TReportViewForm view(nullptr, launcher);
+  launcher.SetView(&view);
+  view.RefreshView();
+  auto* property = view.findChild<QRadioButton*>("btnProperty");
+  auto* portfolio = view.findChild<QRadioButton*>("btnPortfolio");
+  ASSERT_TRUE(property != nullptr && portfolio != nullptr);
+  EXPECT_TRUE(property->isChecked());
+  portfolio->click();
+  EXPECT_TRUE(application_.ReportScope());
+  parts_.log.clear();
+  view.RunReport("SummaryValuation");
+  EXPECT_THAT(parts_.log, ElementsAre("Validate", "portfolio CalculateValuation",
+                                      "portfolio SummaryValuation"));
+  application_.SetReportScope(false, nullptr);
+  EXPECT_TRUE(property->isChecked());
+  EXPECT_TRUE(shell.errors.empty());
 }
 
 }  // namespace
