@@ -275,6 +275,9 @@ TEST_F(MainWindow, TheHomeViewOpensARecentModelAndDropsOneThatHasGone) {
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->RecentFiles(), (std::vector<std::string>{gone, models.PathOf("a.brx")}));
   ASSERT_TRUE(home->OnOpenFile);
+  form->show();
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_TRUE(testing::SaveWindowPicture(*form, "main_window_home.png"));
 
   home->OnOpenFile(gone);
   EXPECT_EQ(shell.errors, std::vector<std::string>{"File " + gone + " not found"});
