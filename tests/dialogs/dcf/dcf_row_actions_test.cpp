@@ -12,6 +12,7 @@
 #include "dialogs/dcf/dialog/dcf_row_menu.h"
 #include "dialogs/dcf/dialog/dcf_row_valuations.h"
 #include "dialogs/modal_script.h"
+#include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/gross_rent_row.h"
@@ -108,6 +109,28 @@ TEST_F(DCFRowActions, TheFirstPeriodColumnHasNoDateSoAPropertysExitValuationIsOu
   EXPECT_EQ(property.valuations.ColumnDate(2), kEmptyDate);
   property.valuations.ExitValuation(property.RowOf<VPropertyTransactionRow>(), 2);
   EXPECT_EQ(system.boxes.informations, std::vector<std::string>{"Out of range."});
+}
+
+// A portfolio sold in a column with no date is simply not valued: no message, no report.
+TEST_F(DCFRowActions, APortfoliosExitValuationWithoutADateDoesNothing) {
+  VDCF& dcf = GetDCF(model.Portfolio);
+  dcf.Settings.StartDate = Day(1, 1, 2008);
+  dcf.Settings.ExitDate = Day(1, 1, 2010);
+  dcf.Settings.Interval = 12;
+  dcf.Settings.DiscountRate = 8;
+  VSilentProgress progress;
+  VPortfolioDCFBuilder builder(model.Portfolio, model.Options, dcf);
+  ASSERT_TRUE(dcf.Project(builder, progress));
+  int row = -1;
+  for (int r = 1; r < dcf.Grid.GetRowCount(); ++r)
+    if (dynamic_cast<const VPortfolioProjectionRow*>(&dcf.Grid.GetRow(r)) != nullptr) row = r;
+  ASSERT_GT(row, 0);
+  TDCFRowValuations valuations(dcf, model.Options);
+  ASSERT_EQ(valuations.ColumnDate(2), kEmptyDate);
+  valuations.ExitValuation(row, 2);
+  valuations.ExitRunningYields(row, 2);
+  EXPECT_TRUE(system.boxes.informations.empty());
+  EXPECT_TRUE(system.reports.requests.empty());
 }
 
 TEST_F(DCFRowActions, TheExitReportsGetTheColumnsValueDate) {
