@@ -16,6 +16,7 @@
 #include "sheets/xlsx/workbook_reader.h"
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/let_unit_model.h"
+#include "support/quiet_services.h"
 #include "support/temp_folder.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
@@ -24,19 +25,6 @@ namespace brantor {
 namespace {
 
 using testing::Day;
-
-class Silent : public VProgressFactory {
- public:
-  std::unique_ptr<VProgress> CreateProgress() const override {
-    return std::make_unique<VSilentProgress>();
-  }
-};
-
-class RecordingOpener : public VDocumentOpener {
- public:
-  void Open(const std::string& file) override { opened.push_back(file); }
-  std::vector<std::string> opened;
-};
 
 class ExcelUpdateTest : public ::testing::Test {
  protected:
@@ -63,8 +51,8 @@ class ExcelUpdateTest : public ::testing::Test {
 
   VModel model;
   testing::TempFolder folder;
-  Silent progress;
-  RecordingOpener opener;
+  testing::SilentProgressFactory progress;
+  testing::RecordingOpener opener;
 };
 
 TEST_F(ExcelUpdateTest, WritesThePortfolioDCFIntoTheModelsWorkbookOpensItAndClearsTheDCF) {

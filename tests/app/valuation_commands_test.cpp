@@ -14,6 +14,7 @@
 #include "core/model/investment/property.h"
 #include "core/runtime/progress.h"
 #include "dialogs/modal_script.h"
+#include "support/quiet_services.h"
 #include "support/recording_controller.h"
 #include "support/scripted_message_boxes.h"
 #include "ui/progress/progress_factory.h"
@@ -23,13 +24,6 @@ namespace brantor {
 namespace {
 
 using testing::ModalScript;
-
-class Silent : public VProgressFactory {
- public:
-  std::unique_ptr<VProgress> CreateProgress() const override {
-    return std::make_unique<VSilentProgress>();
-  }
-};
 
 class Refusing : public VPortfolioValidator {
  public:
@@ -61,7 +55,7 @@ class ValuationCommandsTest : public ::testing::Test {
   TBrantorSystem system{std::make_unique<testing::RecordingController>(model),
                         TSystemServices{.MessageBoxes = &boxes}};
   Refusing validator;
-  Silent progress;
+  testing::SilentProgressFactory progress;
   QMainWindow window;
   TMainActions actions{window, [](const std::function<void()>& command) { command(); }};
 };

@@ -16,6 +16,7 @@
 #include "core/runtime/progress.h"
 #include "core/settings/paths.h"
 #include "dialogs/modal_script.h"
+#include "support/quiet_services.h"
 #include "support/recording_controller.h"
 #include "support/recording_notifier.h"
 #include "support/scripted_message_boxes.h"
@@ -28,19 +29,6 @@ namespace brantor {
 namespace {
 
 using testing::ModalScript;
-
-class Silent : public VProgressFactory {
- public:
-  std::unique_ptr<VProgress> CreateProgress() const override {
-    return std::make_unique<VSilentProgress>();
-  }
-};
-
-class RecordingOpener : public VDocumentOpener {
- public:
-  void Open(const std::string& file) override { opened.push_back(file); }
-  std::vector<std::string> opened;
-};
 
 class WorksheetCommandsTest : public ::testing::Test {
  protected:
@@ -60,13 +48,13 @@ class WorksheetCommandsTest : public ::testing::Test {
 
   VModel model;
   testing::ScriptedMessageBoxes boxes;
-  RecordingOpener opener;
+  testing::RecordingOpener opener;
   testing::RecordingNotifier notifier;
   TBrantorSystem system{std::make_unique<testing::RecordingController>(model),
                         TSystemServices{.MessageBoxes = &boxes, .DocumentOpener = &opener}};
   testing::TempFolder folder;
   VPaths paths{{}};
-  Silent progress;
+  testing::SilentProgressFactory progress;
   QMainWindow window;
   TMainActions actions{window, [](const std::function<void()>& command) { command(); }};
 };

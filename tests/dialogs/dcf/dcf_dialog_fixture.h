@@ -9,6 +9,7 @@
 #include "core/model/costs/cost.h"
 #include "core/runtime/progress.h"
 #include "support/let_unit_model.h"
+#include "support/quiet_services.h"
 #include "support/recording_controller.h"
 #include "support/recording_report_driver.h"
 #include "support/scripted_message_boxes.h"
@@ -23,20 +24,6 @@ inline void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers =
   QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QApplication::sendEvent(&widget, &press);
 }
-
-// Silent progress for every long step of the dialogs.
-class SilentProgressFactory : public VProgressFactory {
- public:
-  std::unique_ptr<VProgress> CreateProgress() const override {
-    return std::make_unique<VSilentProgress>();
-  }
-};
-
-class RecordingOpener : public VDocumentOpener {
- public:
-  void Open(const std::string& file) override { opened.push_back(file); }
-  std::vector<std::string> opened;
-};
 
 // The program's system as the DCF windows use it: scripted message boxes, silent progress, and
 // an opener and a report driver that only record.

@@ -1,4 +1,5 @@
 #include "ui/editors/link_edit.h"
+#include "support/quiet_services.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@
 namespace brantor {
 namespace {
 
-class RecordingOpener : public VDocumentOpener {
- public:
-  void Open(const std::string& address) override { opened.push_back(address); }
-  std::vector<std::string> opened;
-};
-
 void DoubleClick(QWidget& widget) {
   QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -32,7 +27,7 @@ void DoubleClick(QWidget& widget) {
 TEST(LinkEdit, ADoubleClickOpensTheAddressThroughTheDesktop) {
   VModel model;
   testing::ScriptedMessageBoxes boxes;
-  RecordingOpener opener;
+  testing::RecordingOpener opener;
   TBrantorSystem system(std::make_unique<testing::RecordingController>(model),
                         TSystemServices{.MessageBoxes = &boxes, .DocumentOpener = &opener});
   TLinkEdit edit;
