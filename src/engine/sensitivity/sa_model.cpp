@@ -18,14 +18,14 @@ void TSAModel::SelectAxes() {
   }
 }
 
-void TSAModel::FillPage1D(TSAPage& page) {
+bool TSAModel::FillPage1D(TSAPage& page, VProgress* progress) {
   Require(RowCategory != nullptr, "No category is selected");
-  page.Fill1D(SelectedResults, *RowCategory);
+  return page.Fill1D(SelectedResults, *RowCategory, progress);
 }
 
-void TSAModel::FillPage2D(TSAPage& page) {
+bool TSAModel::FillPage2D(TSAPage& page, VProgress* progress) {
   Require(RowCategory != nullptr && ColCategory != nullptr, "Two categories must be selected");
-  page.Fill2D(SelectedResults, *ColCategory, *RowCategory);
+  return page.Fill2D(SelectedResults, *ColCategory, *RowCategory, progress);
 }
 
 void TSAModel::ExecuteAtCell(int rowIndex, int colIndex, TgxCommand& command) {

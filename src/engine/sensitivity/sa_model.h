@@ -12,6 +12,7 @@ namespace brantor {
 
 class TSAPage;
 class TgxCommand;
+class VProgress;
 
 // The categories, calculations and results a sensitivity window offers, the user's choice among
 // them, and the pages and single cells filled from that choice.
@@ -28,10 +29,11 @@ class TSAModel {
   // The first selected category runs down the rows, the second across; SwapAxes exchanges them
   // when there are two.
   void SelectAxes();
-  // The selected results against the row category; raises without one.
-  void FillPage1D(TSAPage& page);
+  // The selected results against the row category; raises without one. False when the progress
+  // was cancelled (TSAPage::Fill1D).
+  bool FillPage1D(TSAPage& page, VProgress* progress = nullptr);
   // The selected results against both categories; raises unless both are there.
-  void FillPage2D(TSAPage& page);
+  bool FillPage2D(TSAPage& page, VProgress* progress = nullptr);
   // Runs command with the model in the state of one cell, then puts every value back, also when
   // the command fails.
   void ExecuteAtCell(int rowIndex, int colIndex, TgxCommand& command);

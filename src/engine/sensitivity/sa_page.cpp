@@ -1,5 +1,6 @@
 #include "engine/sensitivity/sa_page.h"
 
+#include "core/runtime/progress.h"
 #include "engine/sensitivity/sa_axis.h"
 #include "engine/sensitivity/sa_calc.h"
 #include "engine/sensitivity/sa_category.h"
@@ -13,6 +14,17 @@ namespace {
 void SetStepCaptions(std::vector<std::string>& titles, const TSACategory& category) {
   const int count = static_cast<int>(titles.size());
   for (int index = 0; index < count; ++index) titles[index] = category.GetStepCaption(index, count);
+}
+
+// Steps once for a cell just filled; true when the run goes on.
+bool CellDone(VProgress* progress) {
+  if (progress == nullptr) return true;
+  progress->Step();
+  return !progress->Cancelled();
+}
+
+void SetCellCount(VProgress* progress, int count) {
+  if (progress != nullptr) progress->SetMax(count);
 }
 
 }  // namespace
@@ -32,7 +44,7 @@ void TSAPage::SetTitles(const TSACategory* colCategory, const TSACategory* rowCa
   if (colCategory != nullptr) SetStepCaptions(ColTitles, *colCategory);
 }
 
-void TSAPage::Fill1D(const TSAResultList& results, TSACategory& category) {
+bool TSAPage::Fill1D(const TSAResultList& results, TSACategory& category, VProgress* progress) {
   TSACalcList calcs;
   results.CollectCalcs(calcs);
   const TSARunBracket bracket(calcs, {&category});
@@ -44,6 +56,7 @@ void TSAPage::Fill1D(const TSAResultList& results, TSACategory& category) {
   for (int index = 0; index < results.GetCount(); ++index) {
     ColTitles[index] = results.GetItem(index).Name;
   }
+  SetCellCount(progress, RowCount);
   const TSAAxis colAxis(nullptr);
   TSAAxis rowAxis(&category);
   for (rowAxis.First(); rowAxis.HasMore(); rowAxis.Next()) {
@@ -52,11 +65,13 @@ void TSAPage::Fill1D(const TSAResultList& results, TSACategory& category) {
     for (int index = 0; index < results.GetCount(); ++index) {
       Cells[rowAxis.Index][index] = results.GetItem(index).GetText(colAxis, rowAxis);
     }
+    if (!CellDone(progress)) return false;
   }
+  return true;
 }
 
-void TSAPage::Fill2D(const TSAResultList& results, TSACategory& colCategory,
-                     TSACategory& rowCategory) {
+bool TSAPage::Fill2D(const TSAResultList& results, TSACategory& colCategory,
+                     TSACategory& rowCategory, VProgress* progress) {
   SetSize(rowCategory.StepCount, colCategory.StepCount);
   SetTitles(&colCategory, &rowCategory);
   TSACalcList calcs;
@@ -65,6 +80,7 @@ void TSAPage::Fill2D(const TSAResultList& results, TSACategory& colCategory,
   Caption = results.GetNames();
   ShowColHeader = colCategory.Step != 0;
   ShowRowHeader = rowCategory.Step != 0;
+  SetCellCount(progress, RowCount * ColCount);
   TSAAxis colAxis(&colCategory);
   TSAAxis rowAxis(&rowCategory);
   for (rowAxis.First(); rowAxis.HasMore(); rowAxis.Next()) {
@@ -72,8 +88,10 @@ void TSAPage::Fill2D(const TSAResultList& results, TSACategory& colCategory,
       calcs.CalculateAll(colAxis, rowAxis);
       results.UpdateAll(colAxis, rowAxis);
       Cells[rowAxis.Index][colAxis.Index] = results.GetText(colAxis, rowAxis);
+      if (!CellDone(progress)) return false;
     }
   }
+  return true;
 }
 
 }  // namespace brantor

@@ -7,6 +7,7 @@ namespace brantor {
 
 class TSACategory;
 class TSAResultList;
+class VProgress;
 
 // One table of a sensitivity run: the steps of one category down the rows and the results
 // across, or the steps of two categories down and across with the results in each cell.
@@ -19,9 +20,12 @@ class TSAPage {
   // Headers and step captions of the categories given; an empty header for a missing one.
   void SetTitles(const TSACategory* colCategory, const TSACategory* rowCategory);
 
-  // Every value moved is put back afterwards, also when a calculation fails.
-  void Fill1D(const TSAResultList& results, TSACategory& category);
-  void Fill2D(const TSAResultList& results, TSACategory& colCategory, TSACategory& rowCategory);
+  // Every value moved is put back afterwards, also when a calculation fails or the run is
+  // cancelled. A progress, when given, gets the cell count as its maximum and a step per cell;
+  // false when it was cancelled, the page then being incomplete.
+  bool Fill1D(const TSAResultList& results, TSACategory& category, VProgress* progress = nullptr);
+  bool Fill2D(const TSAResultList& results, TSACategory& colCategory, TSACategory& rowCategory,
+              VProgress* progress = nullptr);
 
   std::vector<std::vector<std::string>> Cells;  // [row][col]
   int RowCount = 0;

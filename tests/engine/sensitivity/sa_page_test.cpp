@@ -12,6 +12,7 @@
 #include "core/runtime/number_format.h"
 #include "engine/sensitivity/sa_axis.h"
 #include "engine/sensitivity/sa_model.h"
+#include "support/recording_progress.h"
 
 namespace brantor {
 namespace {
@@ -176,6 +177,30 @@ TEST_F(SAPageTest, ACalculationFailingAtTheThirdCellLeavesEveryValueRestored) {
   ExpectAllRestored();
   calc_->cells = 0;
   EXPECT_THROW(model_.FillPage2D(page_), std::runtime_error);
+  ExpectAllRestored();
+}
+
+TEST_F(SAPageTest, AFullRunStepsOncePerCellAndACancelStopsAtOnceWithEveryValueRestored) {
+  const std::vector<std::string> fiveSteps{"SetMax 5", "Step", "Step", "Step", "Step", "Step"};
+  testing::RecordingProgress oneAxis;
+  EXPECT_TRUE(model_.FillPage1D(page_, &oneAxis));
+  EXPECT_EQ(oneAxis.calls, fiveSteps);
+  testing::RecordingProgress twoAxes;
+  EXPECT_TRUE(model_.FillPage2D(page_, &twoAxes));
+  EXPECT_EQ(twoAxes.calls.front(), "SetMax 25");
+  EXPECT_EQ(twoAxes.calls.size(), 26u);
+  EXPECT_EQ(calc_->cells, 30);
+  ExpectAllRestored();
+
+  calc_->cells = 0;
+  testing::RecordingProgress cancelledOneAxis(2);
+  EXPECT_FALSE(model_.FillPage1D(page_, &cancelledOneAxis));
+  EXPECT_EQ(calc_->cells, 2);
+  ExpectAllRestored();
+  calc_->cells = 0;
+  testing::RecordingProgress cancelledTwoAxes(7);
+  EXPECT_FALSE(model_.FillPage2D(page_, &cancelledTwoAxes));
+  EXPECT_EQ(calc_->cells, 7);
   ExpectAllRestored();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 #include "support/let_unit_model.h"
+#include "support/recording_progress.h"
 
 namespace brantor {
 namespace {
@@ -157,6 +158,18 @@ TEST_F(SAPropertyModelTest, ATwoAxisGridLeavesEveryNumberAndTheValuationAsTheyWe
   EXPECT_EQ(page_.GetCell(3, 0),
             "\xC2\xA3"
             "1,453,180");
+  EXPECT_EQ(ModelValues(Property, Portfolio), before);
+  EXPECT_EQ(ValuationFigures(Property), valuation);
+}
+
+TEST_F(SAPropertyModelTest, ATwoAxisGridCancelledHalfWayLeavesTheModelAsItWas) {
+  ValueProperty();
+  const std::vector<double> before = ModelValues(Property, Portfolio);
+  const std::vector<double> valuation = ValuationFigures(Property);
+  model_.SelectAxes();
+  testing::RecordingProgress progress(12);
+  EXPECT_FALSE(model_.FillPage2D(page_, &progress));
+  EXPECT_EQ(progress.calls.size(), 13u);  // the maximum of 25, then 12 cells
   EXPECT_EQ(ModelValues(Property, Portfolio), before);
   EXPECT_EQ(ValuationFigures(Property), valuation);
 }
