@@ -1,0 +1,92 @@
+#include "reports/sensitivity/sa_report_form.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/sensitivity/property/sa_property_model.h"
+#include "engine/sensitivity/sa_page.h"
+#include "reports/command_output.h"
+#include "reports/output/report_pdf_command.h"
+#include "reports/valuation/valuation_report_fixture.h"
+#include "support/temp_folder.h"
+
+namespace brantor {
+namespace {
+
+using ::testing::Contains;
+using testing::Day;
+
+TEST(SensitivityCellsTest, StepsWhoseCaptionsReadAlikeKeepTheirOwnCells) {
+  TSAPage page;
+  page.SetSize(2, 2);
+  page.RowTitles = {"0.000", "0.000"};
+  page.ColTitles = {"Gross", "Gross"};
+  page.Cells = {{"1", "2"}, {"3", "4\r\n5"}};
+  CrossTabCells cells;
+  FillSensitivityCells(page, cells);
+  EXPECT_EQ(cells.rowCount, 3);
+  EXPECT_EQ(cells.columnCount, 3);
+  EXPECT_EQ(*cells.Text(0, 1), "Gross");
+  EXPECT_EQ(*cells.Text(0, 2), "Gross");
+  EXPECT_EQ(*cells.Text(2, 0), "0.000");
+  EXPECT_EQ(*cells.Text(1, 1), "1");
+  EXPECT_EQ(*cells.Text(1, 2), "2");
+  EXPECT_EQ(*cells.Text(2, 1), "3");
+  EXPECT_EQ(*cells.Text(2, 2), "4\n5");
+}
+
+// The let unit valued on 1/1/2007 at 6 % and 7 % with an ERV of 150,000, stepped 20 % down to
+// 20 % up: gross = 100,000 x YP(3 years, 6 %) + ERV / 7 % x 1.07^-3 = 267,301.19 + ERV x
+// 11.661398, so 1,666,669 at 120,000.
+class SAReportFormTest : public ::testing::Test, protected testing::LetUnitModel {
+ protected:
+  SAReportFormTest() {
+    Property.Date = Day(1, 1, 2007);
+    Unit.ERV.Value = 150000;
+    model_.SelectedCategories = {model_.Categories[0].get()};
+    model_.SelectedResults.Add(model_.Results.GetItem(1));
+    model_.SelectAxes();
+    model_.FillPage1D(page_);
+  }
+
+  VSAPropertyModel model_{Property, Options};
+  TSAPage page_;
+  TSAReportForm form_{testing::SourceTreeReports()};
+};
+
+TEST_F(SAReportFormTest, APageReportsItsTitlesStepsAndCellsWithTheMovedItems) {
+  testing::CapturingCommand command;
+  form_.Show(model_, page_, command);
+  ASSERT_EQ(command.runs, 1);
+  for (const std::string& text :
+       {std::string("Sensitivity Analysis"), std::string("High Street"),
+        std::string("Valuation Date: 01/01/2007"), std::string("ERV"), std::string("Gross"),
+        std::string("Net"), std::string("ERV: Unit 1"), std::string("Yes"),
+        std::string("\xC2\xA3"
+                    "1,666,669")}) {
+    EXPECT_THAT(command.texts, Contains(text)) << text;
+  }
+  for (int row = 0; row < page_.RowCount; ++row) {
+    EXPECT_THAT(command.texts, Contains(page_.GetRowTitle(row)));
+    EXPECT_THAT(command.texts, Contains(page_.GetCell(1, row)));
+  }
+}
+
+TEST_F(SAReportFormTest, ThePDFIsALandscapeA4PageHoldingTheMatrix) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  testing::TempFolder folder;
+  const std::string file = folder.PathOf("sensitivity.pdf");
+  ReportPdfCommand command(file);
+  form_.Show(model_, page_, command);
+  const std::string info = testing::CommandOutput("pdfinfo '" + file + "'");
+  EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+842 x 595 pts"))) << info;
+  const std::string text = testing::CommandOutput("pdftotext -layout '" + file + "' -");
+  EXPECT_THAT(text, ::testing::HasSubstr("Sensitivity Analysis"));
+  EXPECT_THAT(text, ::testing::HasSubstr("1,666,669"));
+  for (const std::string& title : page_.RowTitles) EXPECT_THAT(text, ::testing::HasSubstr(title));
+}
+
+}  // namespace
+}  // namespace brantor
