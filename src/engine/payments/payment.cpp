@@ -44,12 +44,20 @@ void VPayment::SetAmount(double amount) {
 }
 
 double VPayment::PresentValue(TDateTime baseDate, double rate) {
-  presentValue_ = RequireFinite(amount_ * DiscountFactorBetween(baseDate, date_, rate));
-  return presentValue_;
+  return DiscountBy(DiscountFactorBetween(baseDate, date_, rate));
 }
 
 double VPayment::FutureValue(TDateTime toDate, double rate) {
-  futureValue_ = RequireFinite(amount_ * GrowthFactorBetween(toDate, date_, rate));
+  return CompoundBy(GrowthFactorBetween(toDate, date_, rate));
+}
+
+double VPayment::DiscountBy(double factor) {
+  presentValue_ = RequireFinite(amount_ * factor);
+  return presentValue_;
+}
+
+double VPayment::CompoundBy(double factor) {
+  futureValue_ = RequireFinite(amount_ * factor);
   return futureValue_;
 }
 

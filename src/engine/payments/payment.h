@@ -55,6 +55,10 @@ class VPayment {
   // Amount compounded over the years between Date and toDate; stored and returned.
   double FutureValue(TDateTime toDate, double rate);
   double FutureValue() const { return futureValue_; }
+  // The same with the factor for Date worked out by the caller, who may share it among the
+  // payments on one date.
+  double DiscountBy(double factor);
+  double CompoundBy(double factor);
 
  private:
   TDateTime date_ = kEmptyDate;
