@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/profiles/calc_rental_profile.h"
 #include "core/profiles/dcf_cost_events.h"
@@ -228,11 +230,13 @@ void VRentalProfile::GrowERV(bool upwardOnly, double years, double ratePercent) 
 }
 
 void VRentalProfile::ProjectAmounts(const VRateProfile& growthProfile, TRentBasisSet bases,
-                                    TDateTime fromDate, TDateTime limitDate, bool upwardOnly) {
+                                    TDateTime fromDate, TDateTime limitDate, bool upwardOnly,
+                                    TWorking working) {
   const TDateTime growthLimit = IncYear(limitDate, 10);
   RegrowAmounts(bases, upwardOnly, [&](VRentalRow& row) {
     if (row.Date >= growthLimit || row.Amount == 0) return row.Amount;
-    return row.Amount * growthProfile.GetProjection(&row.Log, fromDate, row.Date);
+    std::vector<std::string>* log = working == TWorking::Written ? &row.Log : nullptr;
+    return row.Amount * growthProfile.GetProjection(log, fromDate, row.Date);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "core/profiles/rental_row.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
+#include "core/runtime/working.h"
 
 namespace brantor {
 
@@ -87,9 +88,10 @@ class VRentalProfile : public VCustomRentalProfile {
   // Grows every ERV amount by ratePercent a year over years.
   void GrowERV(bool upwardOnly, double years, double ratePercent);
   // Grows the amounts of the rows whose basis is in bases from fromDate to their dates, except
-  // rows ten years or more after limitDate.
+  // rows ten years or more after limitDate, writing the working to each grown row's log when
+  // asked.
   void ProjectAmounts(const VRateProfile& growthProfile, TRentBasisSet bases, TDateTime fromDate,
-                      TDateTime limitDate, bool upwardOnly);
+                      TDateTime limitDate, bool upwardOnly, TWorking working = TWorking::Written);
 
   // Adds a cost event for every review, letting and expiry void dated from startDate to endDate.
   void AddCostEvents(VDCFCostEvents& events, TDateTime startDate, TDateTime endDate) const;

@@ -6,6 +6,7 @@
 
 #include "core/model/investment/investment_results.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 #include "engine/dcf/band_row.h"
 #include "engine/dcf/custom_dcf_builder.h"
 #include "engine/dcf/dcf_columns.h"
@@ -78,6 +79,9 @@ class VDCF : public VCustomDCFSheet {
   int GetRowCount() const { return Rows.GetCount(); }
 
   VDCFSettings& Settings;
+  // Whether the rows keep the lines that explain their payments and rent profiles. No view
+  // shows them, so a build skips them unless its caller asks before building.
+  TWorking Working = TWorking::Skipped;
   std::int32_t ColCount = 0;
   VCustomRowList Rows{true};
   VGrossRentItemRowList ItemRows{true};

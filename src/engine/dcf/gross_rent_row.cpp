@@ -9,9 +9,12 @@ namespace brantor {
 // Values grow from the DCF's start even for a unit bought later: the rent it pays from the
 // purchase on is the rent the market reached by then.
 void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
-                              TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate) {
+                              TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate,
+                              TWorking working) {
   Unit.BuildProjectedProfile(Profile, startDate, saleDate, options);
-  if (growthProfile != nullptr) Unit.ApplyGrowth(*growthProfile, Profile, startDate, saleDate);
+  if (growthProfile != nullptr) {
+    Unit.ApplyGrowth(*growthProfile, Profile, startDate, saleDate, working);
+  }
   if (Unit.IndexationScope.Contains(TIndexationScopeItem::DCF)) {
     Unit.ApplyIndexation(Profile, startDate, saleDate);
   }
@@ -22,7 +25,7 @@ void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* 
   Profile.AddCostEvents(CostEvents, purchaseDate, saleDate);
   Unit.AddBreakEvents(CostEvents, purchaseDate, saleDate);
   CostEvents.Sort();
-  CreateRentGenerator(options, Profile)
+  CreateRentGenerator(options, Profile, working)
       ->Generate(Unit.RentReceived, Payments, purchaseDate, saleDate, options.ApportionRentReviews,
                  options.ApportionRentStartExit);
 }

@@ -7,16 +7,13 @@
 
 #include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 #include "engine/income/income.h"
 #include "engine/valuation/rate_and_years.h"
 
 namespace brantor {
 
 struct VModelOptions;
-
-// Whether a capitalisation writes out its working as text. The trials of a yield solver need
-// only the value, and formatting the text would cost most of their time.
-enum class TWorking : bool { Skipped, Written };
 
 // The income layers of one unit or tenure in date order, in one currency, with the settings that
 // govern their capitalisation.

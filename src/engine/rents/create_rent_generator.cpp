@@ -7,9 +7,10 @@
 namespace brantor {
 
 std::unique_ptr<VCustomRentGenerator> CreateRentGenerator(const VModelOptions& options,
-                                                          const VRentalProfile& profile) {
-  if (options.UseOldRentGenerator) return std::make_unique<VRentGenerator>(profile);
-  return std::make_unique<VRentGenerator2>(profile);
+                                                          const VRentalProfile& profile,
+                                                          TWorking working) {
+  if (options.UseOldRentGenerator) return std::make_unique<VRentGenerator>(profile, working);
+  return std::make_unique<VRentGenerator2>(profile, working);
 }
 
 }  // namespace brantor

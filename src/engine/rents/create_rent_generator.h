@@ -11,6 +11,7 @@ struct VModelOptions;
 // The rent generator the model's options choose, over profile: the older method while
 // UseOldRentGenerator is set, the standard one otherwise.
 std::unique_ptr<VCustomRentGenerator> CreateRentGenerator(const VModelOptions& options,
-                                                          const VRentalProfile& profile);
+                                                          const VRentalProfile& profile,
+                                                          TWorking working = TWorking::Written);
 
 }  // namespace brantor

@@ -4,6 +4,7 @@
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/dates.h"
+#include "core/runtime/working.h"
 #include "engine/payments/payment_list.h"
 
 namespace brantor {
@@ -12,9 +13,11 @@ namespace brantor {
 // payment dates of a rent-received pattern, in advance or in arrears.
 class VCustomRentGenerator {
  public:
-  // The profile is not owned: it must outlive the generator.
-  explicit VCustomRentGenerator(const VRentalProfile& rentalProfile)
-      : rentalProfile_(rentalProfile) {}
+  // The profile is not owned: it must outlive the generator. Each payment's explanation lines
+  // are written only when the working is asked for.
+  explicit VCustomRentGenerator(const VRentalProfile& rentalProfile,
+                                TWorking working = TWorking::Written)
+      : rentalProfile_(rentalProfile), working_(working) {}
   virtual ~VCustomRentGenerator() = default;
   VCustomRentGenerator(const VCustomRentGenerator&) = delete;
   VCustomRentGenerator& operator=(const VCustomRentGenerator&) = delete;
@@ -26,6 +29,7 @@ class VCustomRentGenerator {
                         TDateTime endDate, bool apportionReviews, bool apportionStartExit) = 0;
 
   const VRentalProfile& RentalProfile() const { return rentalProfile_; }
+  bool Explains() const { return working_ == TWorking::Written; }
 
  protected:
   // The pattern's payment dates from one before startDate to one after endDate, and how many
@@ -36,6 +40,7 @@ class VCustomRentGenerator {
 
  private:
   const VRentalProfile& rentalProfile_;
+  TWorking working_;
 };
 
 }  // namespace brantor

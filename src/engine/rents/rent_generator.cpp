@@ -18,9 +18,10 @@ void VRentGenerator::Generate(VRentReceived& rentReceived, VPaymentList& payment
 
   for (int k = 0; k < dates.Count(); ++k) {
     VPayment& payment = payments.AddPayment(dates[k], 0);
-    const double yearly = k > 0 && apportionReviews
-                              ? ApportionRent(payment.Log(), dates[k], dates[k - 1])
-                              : RentalProfile().GetAmountAtDate(dates[k]);
+    const double yearly =
+        k > 0 && apportionReviews
+            ? ApportionRent(Explains() ? &payment.Log() : nullptr, dates[k], dates[k - 1])
+            : RentalProfile().GetAmountAtDate(dates[k]);
     payment.SetAmount(yearly / paymentsPerYear);
   }
   if (advance) payments.ShiftInAdvance();
@@ -36,38 +37,46 @@ void VRentGenerator::Generate(VRentReceived& rentReceived, VPaymentList& payment
 
 double VRentGenerator::ApportionRent(VPaymentLog& lines, TDateTime paymentDate,
                                      TDateTime previousDate) const {
+  return ApportionRent(&lines, paymentDate, previousDate);
+}
+
+double VRentGenerator::ApportionRent(VPaymentLog* lines, TDateTime paymentDate,
+                                     TDateTime previousDate) const {
   const VRentalRow* row = RentalProfile().RowAtDate(paymentDate);
   if (row == nullptr) return 0;
-  lines.BeginBlock();
-  lines.Add("Apportion Rent");
-  lines.Add("--------------");
-  lines.Add("This payment date: " + DisplayDateText(paymentDate));
-  lines.Add("Prev payment date: " + DisplayDateText(previousDate));
-  lines.Add("Review Date:  " + DisplayDateText(row->Date));
+  if (lines != nullptr) {
+    lines->BeginBlock();
+    lines->Add("Apportion Rent");
+    lines->Add("--------------");
+    lines->Add("This payment date: " + DisplayDateText(paymentDate));
+    lines->Add("Prev payment date: " + DisplayDateText(previousDate));
+    lines->Add("Review Date:  " + DisplayDateText(row->Date));
+  }
   if (row->Date <= previousDate) {
-    lines.Add("No review occurred, no apportionment necessary, result is " +
-              DisplayAmountText(row->Amount));
+    if (lines != nullptr) {
+      lines->Add("No review occurred, no apportionment necessary, result is " +
+                 DisplayAmountText(row->Amount));
+    }
     return row->Amount;
   }
   const int whole = WholeDaysBetween(previousDate, paymentDate);
-  lines.Add("Review occurred AFTER the previous payment date, so we apportion");
-  lines.Add("Whole period is " + std::to_string(whole) + " days");
-
   const int firstDays = WholeDaysBetween(previousDate, row->Date);
   const double previousRent = RentalProfile().GetAmountAtDate(previousDate);
   const double firstPortion = static_cast<double>(firstDays) / whole * previousRent;
-  lines.Add("First period is " + std::to_string(firstDays) + " days");
-  lines.Add("First portion from previous rent " + DisplayAmountText(previousRent) + " is " +
-            DisplayAmountText(firstPortion));
-
   const int secondDays = WholeDaysBetween(row->Date, paymentDate);
   const double secondPortion = static_cast<double>(secondDays) / whole * row->Amount;
-  lines.Add("Second period is " + std::to_string(secondDays) + " days");
-  lines.Add("Second portion from this rent " + DisplayAmountText(row->Amount) + " is " +
-            DisplayAmountText(secondPortion));
-
   const double sum = firstPortion + secondPortion;
-  lines.Add("Result is the sum of the two portions, " + DisplayAmountText(sum));
+  if (lines != nullptr) {
+    lines->Add("Review occurred AFTER the previous payment date, so we apportion");
+    lines->Add("Whole period is " + std::to_string(whole) + " days");
+    lines->Add("First period is " + std::to_string(firstDays) + " days");
+    lines->Add("First portion from previous rent " + DisplayAmountText(previousRent) + " is " +
+               DisplayAmountText(firstPortion));
+    lines->Add("Second period is " + std::to_string(secondDays) + " days");
+    lines->Add("Second portion from this rent " + DisplayAmountText(row->Amount) + " is " +
+               DisplayAmountText(secondPortion));
+    lines->Add("Result is the sum of the two portions, " + DisplayAmountText(sum));
+  }
   return sum;
 }
 

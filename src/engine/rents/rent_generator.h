@@ -20,6 +20,10 @@ class VRentGenerator : public VCustomRentGenerator {
   // rent at previousDate and the one in force at paymentDate, explained in lines. 0 without a
   // rent in force at paymentDate.
   double ApportionRent(VPaymentLog& lines, TDateTime paymentDate, TDateTime previousDate) const;
+
+ private:
+  // The same, unexplained without lines.
+  double ApportionRent(VPaymentLog* lines, TDateTime paymentDate, TDateTime previousDate) const;
 };
 
 }  // namespace brantor

@@ -25,7 +25,7 @@ struct VPaymentPeriod {
 // taken per period, so a later change can reach a period that began after it: the new rent
 // then holds for the whole period.
 void AddApportionedPayment(VPaymentList& payments, bool advance, const VPaymentPeriod& period,
-                           TDateTime change, double rent, double newRent) {
+                           TDateTime change, double rent, double newRent, bool explain) {
   const int whole = WholeDaysBetween(period.Start, period.End);
   int before;
   int after;
@@ -42,6 +42,7 @@ void AddApportionedPayment(VPaymentList& payments, bool advance, const VPaymentP
   const double amount = beforePart + afterPart;
 
   VPayment& payment = payments.AddPayment(advance ? period.Start : period.End, amount);
+  if (!explain) return;
   VPaymentLog& log = payment.Log();
   log.Add(advance ? "Payments in advance." : "Payments in arrears.");
   log.Add("Period: " + DisplayDateText(period.Start) + " to " + DisplayDateText(period.End) +
@@ -62,13 +63,16 @@ void AddApportionedPayment(VPaymentList& payments, bool advance, const VPaymentP
   log.Add("Apportioned payment: " + DisplayAmountText(amount));
 }
 
+// Explained, when amounts are given, by line and the amount.
 void AddPayment(VPaymentList& payments, TDateTime date, double amount, std::string_view line,
-                VRecentTexts<>& amounts) {
-  const std::string& amountText = amounts.Text(amount);
+                VRecentTexts<>* amounts) {
+  VPayment& payment = payments.AddPayment(date, amount);
+  if (amounts == nullptr) return;
+  const std::string& amountText = amounts->Text(amount);
   std::string text;
   text.reserve(line.size() + amountText.size());
   text.append(line).append(amountText);
-  payments.AddPayment(date, amount).Log().Add(std::move(text));
+  payment.Log().Add(std::move(text));
 }
 
 }  // namespace
@@ -82,7 +86,9 @@ void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& paymen
   const bool advance = rentReceived.Advance;
   VRentalStream stream(RentalProfile());
   stream.Seek(startDate);
-  VRecentTexts<> amounts;
+  const bool explain = Explains();
+  VRecentTexts<> amountTexts;
+  VRecentTexts<>* const amounts = explain ? &amountTexts : nullptr;
   payments.Reserve(payments.Count() + dates.Count());
 
   for (int k = 0; k < dates.Count(); ++k) {
@@ -102,16 +108,19 @@ void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& paymen
     if (!apportionReviews) {
       AddPayment(payments, date, newRent, "Review apportionment not active, using ", amounts);
     } else if (endDate <= period.End) {
-      AddPayment(payments, date, rent,
-                 "Cashflow has ended by " + DisplayDateText(period.End) + ", using ", amounts);
+      const std::string line =
+          explain ? "Cashflow has ended by " + DisplayDateText(period.End) + ", using " : "";
+      AddPayment(payments, date, rent, line, amounts);
     } else {
-      AddApportionedPayment(payments, advance, period, stream.GetNextDate(), rent, newRent);
+      AddApportionedPayment(payments, advance, period, stream.GetNextDate(), rent, newRent,
+                            explain);
     }
     stream.MoveNext();
   }
 
   if (apportionStartExit) {
-    ApportionStartAndEnd(payments, advance, startDate, endDate);
+    ApportionStartAndEnd(payments, advance, startDate, endDate,
+                         explain ? TWorking::Written : TWorking::Skipped);
   } else if (payments.Count() > 0) {
     payments.Delete(advance ? payments.Count() - 1 : 0);
   }

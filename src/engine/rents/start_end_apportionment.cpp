@@ -21,24 +21,31 @@ struct VPeriodCut {
   TDateTime To;
 };
 
+// Explained in lines headed by timing, when it is given.
 void Cut(VPayment& payment, const char* timing, const VPeriodCut& cut) {
+  const int interval = WholeDaysBetween(cut.PeriodStart, cut.PeriodEnd);
+  const int days = WholeDaysBetween(cut.From, cut.To);
+  // A period shorter than a day holds no whole day of rent.
+  const double share = interval > 0 ? payment.Amount() * days / interval : 0;
+  if (timing == nullptr) {
+    payment.SetAmount(share);
+    return;
+  }
   VPaymentLog& log = payment.Log();
   log.Add(timing);
   log.Add(std::string("Apportioning payment ") + cut.Which + " at " +
           DisplayDateText(payment.Date()) + " of " + DisplayAmountText(payment.Amount()));
-  const int interval = WholeDaysBetween(cut.PeriodStart, cut.PeriodEnd);
   log.Add(std::string(cut.Period) + " Period: " + DisplayDateText(cut.PeriodStart) + " to " +
           DisplayDateText(cut.PeriodEnd) + " = " + std::to_string(interval) + " days");
-  const int days = WholeDaysBetween(cut.From, cut.To);
   log.Add(std::to_string(days) + " days rent from " + DisplayDateText(cut.From) + " to " +
           DisplayDateText(cut.To));
-  // A period shorter than a day holds no whole day of rent.
-  payment.SetAmount(interval > 0 ? payment.Amount() * days / interval : 0);
+  payment.SetAmount(share);
   log.Add("Payment apportioned to " + DisplayAmountText(payment.Amount()));
 }
 
-void MoveTo(VPayment& payment, TDateTime date, const char* which) {
+void MoveTo(VPayment& payment, TDateTime date, const char* which, bool explain) {
   payment.SetDate(date);
+  if (!explain) return;
   payment.Log().Add(std::string("Payment date adjusted to that of ") + which + ", " +
                     DisplayDateText(date));
 }
@@ -46,19 +53,22 @@ void MoveTo(VPayment& payment, TDateTime date, const char* which) {
 }  // namespace
 
 void ApportionStartAndEnd(VPaymentList& payments, bool advance, TDateTime startDate,
-                          TDateTime endDate) {
+                          TDateTime endDate, TWorking working) {
   const int count = payments.Count();
   Require(count >= 2, "Not enough payments");
   Require(payments.GetItem(0).Date() < startDate, "First payment should precede Start Date");
   Require(payments.GetItem(count - 1).Date() > endDate, "Last payment should follow End Date");
-  const char* timing = advance ? "Payments in advance." : "Payments in arrears.";
+  const bool explain = working == TWorking::Written;
+  const char* timing = !explain  ? nullptr
+                       : advance ? "Payments in advance."
+                                 : "Payments in arrears.";
 
   VPayment& first = payments.GetItem(0);
   VPayment& second = payments.GetItem(1);
   Cut(advance ? first : second, timing,
       {advance ? "prior to start" : "following start", "First", first.Date(), second.Date(),
        startDate, second.Date()});
-  if (advance) MoveTo(first, startDate, "start date");
+  if (advance) MoveTo(first, startDate, "start date", explain);
 
   VPayment& last = payments.GetItem(count - 1);
   // When the start and the end fall in one period, the payment cut to the start covers only
@@ -67,7 +77,7 @@ void ApportionStartAndEnd(VPaymentList& payments, bool advance, TDateTime startD
   Cut(advance ? payments.GetItem(count - 2) : last, timing,
       {advance ? "prior to end date" : "following end date", "Final", lastPeriodStart, last.Date(),
        lastPeriodStart, endDate});
-  if (!advance) MoveTo(last, endDate, "end date");
+  if (!advance) MoveTo(last, endDate, "end date", explain);
 
   payments.Delete(advance ? count - 1 : 0);
 }

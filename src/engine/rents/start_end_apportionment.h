@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 #include "engine/payments/payment_list.h"
 
 namespace brantor {
@@ -11,7 +12,8 @@ namespace brantor {
 // is dropped (the one after the end in advance, the one before the start in arrears).
 // Raises "Not enough payments" for fewer than two payments, "First payment should precede
 // Start Date" and "Last payment should follow End Date" when the stream does not straddle them.
+// The cut payments explain themselves when the working is asked for.
 void ApportionStartAndEnd(VPaymentList& payments, bool advance, TDateTime startDate,
-                          TDateTime endDate);
+                          TDateTime endDate, TWorking working = TWorking::Written);
 
 }  // namespace brantor

@@ -21,6 +21,7 @@
 #include "core/profiles/rate_profile.h"
 #include "core/profiles/recurring_lease.h"
 #include "core/profiles/unit_lease_facts.h"
+#include "core/runtime/working.h"
 #include "core/settings/category_list.h"
 
 namespace brantor {
@@ -123,9 +124,10 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLe
   // The profile at date, followed by the lettings assumed after the current lease up to endDate.
   void BuildProjectedProfile(VRentalProfile& profile, TDateTime date, TDateTime endDate,
                              const VModelOptions& options);
-  // Grows the rental-value amounts of profile from fromDate, upward only as the lease says.
+  // Grows the rental-value amounts of profile from fromDate, upward only as the lease says, with
+  // the working in the rows' logs when asked.
   void ApplyGrowth(const VRateProfile& growthProfile, VRentalProfile& profile, TDateTime fromDate,
-                   TDateTime toDate) const;
+                   TDateTime toDate, TWorking working = TWorking::Written) const;
   // Indexes profile from date up to endDate (0: its last row) by the assumed indexation profile.
   void ApplyIndexation(VRentalProfile& profile, TDateTime date, TDateTime endDate) const;
   // The active break as DCF cost events when it falls from startDate to endDate: landlord,

@@ -77,9 +77,9 @@ void VUnit::BuildProjectedProfile(VRentalProfile& profile, TDateTime date, TDate
 }
 
 void VUnit::ApplyGrowth(const VRateProfile& growthProfile, VRentalProfile& profile,
-                        TDateTime fromDate, TDateTime toDate) const {
+                        TDateTime fromDate, TDateTime toDate, TWorking working) const {
   profile.ProjectAmounts(growthProfile, {TRentBasis::ERV, TRentBasis::FullERV}, fromDate, toDate,
-                         Lease.UpwardOnly);
+                         Lease.UpwardOnly, working);
 }
 
 void VUnit::ApplyIndexation(VRentalProfile& profile, TDateTime date, TDateTime endDate) const {

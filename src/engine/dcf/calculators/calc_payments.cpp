@@ -27,14 +27,14 @@ const std::string& SameLine(std::string& line, MakeLine makeLine) {
   return line;
 }
 
-void AddAdjustedLine(VPayment& payment, VRecentTexts<>& texts, double amount) {
-  payment.Log().Add("Adjusted to " + texts.Text(amount) + " per occurrence");
+void AddAdjustedLine(VPaymentLog& log, VRecentTexts<>& texts, double amount) {
+  log.Add("Adjusted to " + texts.Text(amount) + " per occurrence");
 }
 
 // "<percent> of <base> = <share>", the percentage one of the calculator's own.
-void AddShareLine(VPayment& payment, const std::string& percentOf, VRecentTexts<>& bases,
+void AddShareLine(VPaymentLog& log, const std::string& percentOf, VRecentTexts<>& bases,
                   double base, VRecentTexts<>& shares, double share) {
-  payment.Log().Add(percentOf + bases.Text(base) + " = " + shares.Text(share));
+  log.Add(percentOf + bases.Text(base) + " = " + shares.Text(share));
 }
 
 class VCalcAmount : public VCalcPayments {
@@ -44,17 +44,17 @@ class VCalcAmount : public VCalcPayments {
 
  protected:
   double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events, const VDCFEvent& event,
-                          VPayment& payment, TDateTime startDate) override {
+                          VPaymentLog* log, TDateTime startDate) override {
     const double adjusted = dates.AdjustAmount(events, amount_);
     const double apportioned = adjusted * share_;
-    payment.Log().Add(
-        SameLine(amountLine_, [this] { return "Amount = " + DisplayAmountText(amount_); }));
-    AddAdjustedLine(payment, adjustedTexts_, adjusted);
-    payment.Log().Add(
-        SameLine(apportionedBy_,
-                 [this] { return "Apportioned by " + Percent(share_ * 100) + " to "; }) +
-        apportionedTexts_.Text(apportioned));
-    return apportioned * CostGrowth(growthProfile_, startDate, event.Date, payment.Log());
+    if (log != nullptr) {
+      log->Add(SameLine(amountLine_, [this] { return "Amount = " + DisplayAmountText(amount_); }));
+      AddAdjustedLine(*log, adjustedTexts_, adjusted);
+      log->Add(SameLine(apportionedBy_,
+                        [this] { return "Apportioned by " + Percent(share_ * 100) + " to "; }) +
+               apportionedTexts_.Text(apportioned));
+    }
+    return apportioned * CostGrowth(growthProfile_, startDate, event.Date, log);
   }
 
  private:
@@ -74,15 +74,17 @@ class VCalcPassingRent : public VCalcPayments {
 
  protected:
   double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events, const VDCFEvent& event,
-                          VPayment& payment, TDateTime) override {
+                          VPaymentLog* log, TDateTime) override {
     const double rent = profile_.GetAmountAtDate(event.RentDate);
     const double share = rent * percentage_ / 100;
-    payment.Log().Add("Passing Rent at " + DisplayDateText(event.RentDate) + " = " +
-                      rentTexts_.Text(rent));
-    AddShareLine(payment, SameLine(percentOf_, [this] { return Percent(percentage_) + " of "; }),
-                 rentTexts_, rent, shareTexts_, share);
     const double amount = dates.AdjustAmount(events, share);
-    AddAdjustedLine(payment, adjustedTexts_, amount);
+    if (log != nullptr) {
+      log->Add("Passing Rent at " + DisplayDateText(event.RentDate) + " = " +
+               rentTexts_.Text(rent));
+      AddShareLine(*log, SameLine(percentOf_, [this] { return Percent(percentage_) + " of "; }),
+                   rentTexts_, rent, shareTexts_, share);
+      AddAdjustedLine(*log, adjustedTexts_, amount);
+    }
     return amount;
   }
 
@@ -106,18 +108,20 @@ class VCalcRentalValue : public VCalcPayments {
 
  protected:
   double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events, const VDCFEvent& event,
-                          VPayment& payment, TDateTime) override {
-    payment.Log().Add(SameLine(
-        rentalValueLine_, [this] { return "Rental value = " + DisplayAmountText(rentalValue_); }));
-    double value = rentalValue_;
-    if (event.Date > baseDate_) {
-      value *= CostGrowth(growthProfile_, baseDate_, event.Date, payment.Log());
+                          VPaymentLog* log, TDateTime) override {
+    if (log != nullptr) {
+      log->Add(SameLine(rentalValueLine_,
+                        [this] { return "Rental value = " + DisplayAmountText(rentalValue_); }));
     }
+    double value = rentalValue_;
+    if (event.Date > baseDate_) value *= CostGrowth(growthProfile_, baseDate_, event.Date, log);
     const double share = percentage_ / 100 * value;
-    AddShareLine(payment, SameLine(percentOf_, [this] { return Percent(percentage_) + " of "; }),
-                 valueTexts_, value, shareTexts_, share);
     const double amount = dates.AdjustAmount(events, share);
-    AddAdjustedLine(payment, adjustedTexts_, amount);
+    if (log != nullptr) {
+      AddShareLine(*log, SameLine(percentOf_, [this] { return Percent(percentage_) + " of "; }),
+                   valueTexts_, value, shareTexts_, share);
+      AddAdjustedLine(*log, adjustedTexts_, amount);
+    }
     return amount;
   }
 
@@ -140,15 +144,17 @@ class VCalcRate : public VCalcPayments {
 
  protected:
   double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events, const VDCFEvent& event,
-                          VPayment& payment, TDateTime startDate) override {
+                          VPaymentLog* log, TDateTime startDate) override {
     const double annual = area_ * rate_;
-    payment.Log().Add(SameLine(annualLine_, [this, annual] {
-      return "Annual Amount = " + DisplayAmountText(area_) + " * " +
-             DisplayNumberText("0.000", rate_) + " = " + DisplayAmountText(annual);
-    }));
     const double amount = dates.AdjustAmount(events, annual);
-    AddAdjustedLine(payment, adjustedTexts_, amount);
-    return amount * CostGrowth(growthProfile_, startDate, event.Date, payment.Log());
+    if (log != nullptr) {
+      log->Add(SameLine(annualLine_, [this, annual] {
+        return "Annual Amount = " + DisplayAmountText(area_) + " * " +
+               DisplayNumberText("0.000", rate_) + " = " + DisplayAmountText(annual);
+      }));
+      AddAdjustedLine(*log, adjustedTexts_, amount);
+    }
+    return amount * CostGrowth(growthProfile_, startDate, event.Date, log);
   }
 
   // A unit measured only in ITZA lines has no area to charge.
@@ -173,7 +179,8 @@ void VCalcPayments::Calculate(VCalcDates& dates, VPaymentList& payments, TDateTi
   for (const VDCFEvent& event : events) {
     VPayment& payment = payments.AddEmpty();
     payment.SetDate(event.Date);
-    const double amount = OccurrenceAmount(dates, events, event, payment, startDate);
+    VPaymentLog* log = Working == TWorking::Written ? &payment.Log() : nullptr;
+    const double amount = OccurrenceAmount(dates, events, event, log, startDate);
     if (!std::isfinite(amount)) {
       RaiseError("The amount of " + Item + " due on " + DisplayDateText(event.Date) +
                  " is too large to work out");
@@ -191,12 +198,16 @@ void VCalcPayments::Spread(VPaymentList& payments, VPayment& first, const VDCFEv
   }
   const double part = amount / months;
   first.SetAmount(part);
-  first.Log().Add("*** Spread Details ***");
-  first.Log().Add("Payment spread over " + std::to_string(months) + " months");
-  first.Log().Add("One payment of " + DisplayAmountText(amount) + " becomes " +
-                  std::to_string(months) + " payments of " + DisplayAmountText(part));
+  const bool explain = Working == TWorking::Written;
+  if (explain) {
+    first.Log().Add("*** Spread Details ***");
+    first.Log().Add("Payment spread over " + std::to_string(months) + " months");
+    first.Log().Add("One payment of " + DisplayAmountText(amount) + " becomes " +
+                    std::to_string(months) + " payments of " + DisplayAmountText(part));
+  }
   for (int k = 1; k < months; ++k) {
-    payments.AddPayment(IncMonth(event.Date, k), part).Log().Add("Follow on spread payment");
+    VPayment& payment = payments.AddPayment(IncMonth(event.Date, k), part);
+    if (explain) payment.Log().Add("Follow on spread payment");
   }
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 #include "engine/dcf/calculators/calc_dates.h"
 
 namespace brantor {
 
 class VAreaSchedule;
 class VPayment;
+class VPaymentLog;
 class VPaymentList;
 class VRateProfile;
 class VRentalProfile;
@@ -40,12 +42,13 @@ class VCalcPayments {
   static std::unique_ptr<VCalcPayments> CreateRate(const VAreaSchedule& areaSchedule,
                                                    const VRateProfile* growthProfile, double rate);
 
-  std::string Item;  // what the payments are for, as errors name it
+  std::string Item;                      // what the payments are for, as errors name it
+  TWorking Working = TWorking::Written;  // whether each payment explains itself
 
  protected:
-  // The amount of one occurrence, its explanation written to payment.
+  // The amount of one occurrence, its explanation written to log when one is given.
   virtual double OccurrenceAmount(VCalcDates& dates, const VDCFEvents& events,
-                                  const VDCFEvent& event, VPayment& payment,
+                                  const VDCFEvent& event, VPaymentLog* log,
                                   TDateTime startDate) = 0;
   // False when nothing at all is to be paid.
   virtual bool Pays() const { return true; }

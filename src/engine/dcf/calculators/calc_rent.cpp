@@ -27,7 +27,8 @@ void VCalcLinkedRent::Calculate(VPaymentList& payments, TDateTime, TDateTime) {
     payment.SetDate(unitPayment.Date());
     std::vector<std::string> lines;
     const double yearly = MinimumRent.CalcPercentageHeadRent(
-        nullptr, &lines, PaymentsPerYear * unitPayment.Amount(), HeadRentPercentage, Share);
+        nullptr, Working == TWorking::Written ? &lines : nullptr,
+        PaymentsPerYear * unitPayment.Amount(), HeadRentPercentage, Share);
     for (std::string& line : lines) payment.Log().Add(std::move(line));
     payment.SetAmount(yearly / PaymentsPerYear);
   }
@@ -36,15 +37,19 @@ void VCalcLinkedRent::Calculate(VPaymentList& payments, TDateTime, TDateTime) {
 void VCalcHeadLeaseProfile::Calculate(VPaymentList& payments, TDateTime startDate,
                                       TDateTime endDate) {
   Profile.Assign(SourceProfile);
+  const bool explain = Working == TWorking::Written;
   for (int i = 0; i < Profile.GetCount(); ++i) {
     VRentalRow& row = Profile.GetRow(i);
+    std::vector<std::string>* log = explain ? &row.Log : nullptr;
     if (row.Basis == TRentBasis::Geared) {
-      const double base = CalcBase.GetAmount(&row.Log, startDate, row.Date);
-      row.Amount = MinimumRent.CalcPercentageHeadRent(nullptr, &row.Log, base, row.Amount, Share);
+      const double base = CalcBase.GetAmount(log, startDate, row.Date);
+      row.Amount = MinimumRent.CalcPercentageHeadRent(nullptr, log, base, row.Amount, Share);
     } else {
       row.Amount *= Share;
-      row.Log.push_back("Head rent amount apportioned to " +
-                        DisplayNumberText("0.000%", Share * 100));
+      if (explain) {
+        row.Log.push_back("Head rent amount apportioned to " +
+                          DisplayNumberText("0.000%", Share * 100));
+      }
     }
     if (!std::isfinite(row.Amount)) {
       RaiseError("The head rent of " + Item + " from " + DisplayDateText(row.Date) +
@@ -54,7 +59,7 @@ void VCalcHeadLeaseProfile::Calculate(VPaymentList& payments, TDateTime startDat
   payments.Clear();
   // A generator run backwards would invent rent.
   if (!(startDate < endDate)) return;
-  CreateRentGenerator(Options, Profile)
+  CreateRentGenerator(Options, Profile, Working)
       ->Generate(RentReceived, payments, startDate, endDate, Options.ApportionRentReviews,
                  Options.ApportionRentStartExit);
 }

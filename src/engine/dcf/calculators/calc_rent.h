@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 
 namespace brantor {
 
@@ -22,6 +23,8 @@ class VCalcRent {
   VCalcRent& operator=(const VCalcRent&) = delete;
 
   virtual void Calculate(VPaymentList& payments, TDateTime startDate, TDateTime endDate) = 0;
+
+  TWorking Working = TWorking::Written;  // whether the payments explain themselves
 };
 
 // Head rent as and when the unit's rent is paid: the percentage of each payment, taken as a

@@ -8,8 +8,8 @@ class VPaymentLog;
 class VRateProfile;
 
 // The factor by which growthProfile grows an amount from fromDate to toDate, its working
-// written to log; 1 without a profile.
+// written to log when one is given; 1 without a profile.
 double CostGrowth(const VRateProfile* growthProfile, TDateTime fromDate, TDateTime toDate,
-                  VPaymentLog& log);
+                  VPaymentLog* log);
 
 }  // namespace brantor

@@ -44,13 +44,14 @@ std::unique_ptr<VCalcPayments> CreateCostCalcPayments(VCustomCost& cost,
 
 void CalculateCost(VCustomCost& cost, const VGrossRentRow& parent, double share,
                    const VRateProfile* growthProfile, TDateTime startDate, TDateTime endDate,
-                   VPaymentList& payments) {
+                   TWorking working, VPaymentList& payments) {
   std::unique_ptr<VCalcPayments> calc =
       CreateCostCalcPayments(cost, parent, share, growthProfile, startDate);
   std::unique_ptr<VCalcDates> dates = CreateCostCalcDates(cost, parent);
   payments.Clear();
   if (!parent.IsHeld()) return;
   calc->Item = "the cost " + cost.Name + " of " + parent.Unit.Name;
+  calc->Working = working;
   calc->Calculate(*dates, payments, startDate, endDate);
   payments.Negate();
 }

@@ -25,9 +25,9 @@ std::unique_ptr<VCalcPayments> CreateCostCalcPayments(VCustomCost& cost,
                                                       const VRateProfile* growthProfile,
                                                       TDateTime startDate);
 // The unit's share of the cost as cash flows from startDate to endDate, costs negative and
-// receipts positive; nothing for a unit never held.
+// receipts positive, explained as working asks; nothing for a unit never held.
 void CalculateCost(VCustomCost& cost, const VGrossRentRow& parent, double share,
                    const VRateProfile* growthProfile, TDateTime startDate, TDateTime endDate,
-                   VPaymentList& payments);
+                   TWorking working, VPaymentList& payments);
 
 }  // namespace brantor

@@ -5,9 +5,9 @@
 
 namespace brantor {
 
-void VCostRow::Calculate(const VRateProfile* growthProfile, TDateTime startDate,
-                         TDateTime endDate) {
-  CalculateCost(Cost, Parent, Share, growthProfile, startDate, endDate, Payments);
+void VCostRow::Calculate(const VRateProfile* growthProfile, TDateTime startDate, TDateTime endDate,
+                         TWorking working) {
+  CalculateCost(Cost, Parent, Share, growthProfile, startDate, endDate, working, Payments);
 }
 
 }  // namespace brantor

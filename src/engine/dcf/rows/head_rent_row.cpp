@@ -44,12 +44,14 @@ std::unique_ptr<VCalcRent> VHeadRentRow::CreateCalcPayments(const VModelOptions&
 }
 
 void VHeadRentRow::Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
-                             TDateTime startDate, TDateTime endDate) {
+                             TDateTime startDate, TDateTime endDate, TWorking working) {
   Payments.Clear();
   if (!Parent.IsHeld()) return;
   Tenure.RequireHeadLease().CalcRentalProfile(startDate);
   const std::unique_ptr<VCalcBase> calcBase = CreateCalcBase(growthProfile);
-  CreateCalcPayments(options, *calcBase)->Calculate(Payments, startDate, endDate);
+  const std::unique_ptr<VCalcRent> calc = CreateCalcPayments(options, *calcBase);
+  calc->Working = working;
+  calc->Calculate(Payments, startDate, endDate);
   Payments.Negate();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 #include "engine/dcf/calculators/calc_base.h"
 #include "engine/dcf/calculators/calc_rent.h"
 #include "engine/dcf/gross_rent_sub_row.h"
@@ -30,9 +31,10 @@ class VHeadRentRow : public VGrossRentSubRow {
   // raises.
   std::unique_ptr<VCalcRent> CreateCalcPayments(const VModelOptions& options,
                                                 const VCalcBase& calcBase);
-  // From startDate to endDate; nothing for a unit never held.
+  // From startDate to endDate; nothing for a unit never held. The payments and the profile
+  // explain themselves when the working is asked for.
   void Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
-                 TDateTime startDate, TDateTime endDate);
+                 TDateTime startDate, TDateTime endDate, TWorking working = TWorking::Written);
 
   VRentalProfile Profile;  // the head lease's profile as this unit bears it
   double Share;            // fraction of the tenure's head rent the unit bears

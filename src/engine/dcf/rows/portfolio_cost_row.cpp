@@ -7,8 +7,8 @@
 namespace brantor {
 
 void VPortfolioCostRow::Calculate(const VRateProfile* growthProfile, TDateTime startDate,
-                                  TDateTime endDate) {
-  CalculateCost(Cost, Parent, Share, growthProfile, startDate, endDate, Payments);
+                                  TDateTime endDate, TWorking working) {
+  CalculateCost(Cost, Parent, Share, growthProfile, startDate, endDate, working, Payments);
   if (Cost.Basis != TCostBasis::PassingRent && Cost.Basis != TCostBasis::ERV) return;
   for (int i = 0; i < Payments.Count(); ++i) {
     VPayment& payment = Payments.GetItem(i);

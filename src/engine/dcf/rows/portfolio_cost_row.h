@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 #include "engine/dcf/gross_rent_sub_row.h"
 
 namespace brantor {
@@ -25,7 +26,9 @@ class VPortfolioCostRow : public VGrossRentSubRow {
         Cost(cost),
         Share(share) {}
 
-  void Calculate(const VRateProfile* growthProfile, TDateTime startDate, TDateTime endDate);
+  // The payments explain themselves when the working is asked for.
+  void Calculate(const VRateProfile* growthProfile, TDateTime startDate, TDateTime endDate,
+                 TWorking working = TWorking::Written);
 
   std::string PropertyCurrency;
   const VCurrencyConverter& Converter;

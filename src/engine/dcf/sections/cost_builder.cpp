@@ -41,7 +41,7 @@ void VDCFCostBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime startDate, 
     row->CurrencyCode = Property.CurrencyCode;
     row->Level = kUnitLevel;
     row->SetTextCell(0, cost->Name);
-    row->Calculate(&growth, startDate, endDate);
+    row->Calculate(&growth, startDate, endDate, DCF.Working);
     if (row->Payments.Count() == 0) continue;
     if (Property.EquityShare != 100) row->Scale(Property.EquityShare / 100);
     VGrossRentItemRow& itemRow = *FindItemRow(*cost);

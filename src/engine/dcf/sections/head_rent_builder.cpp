@@ -48,7 +48,8 @@ void VDCFHeadRentBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime startDa
   row->Level = kUnitLevel;
   row->SetTextCell(0, tenure->Name);
   row->SetTextCell(1, kCaption);
-  row->Calculate(Options, &unit.Assumptions.GetGrowth().GetGrowthProfile(), startDate, endDate);
+  row->Calculate(Options, &unit.Assumptions.GetGrowth().GetGrowthProfile(), startDate, endDate,
+                 DCF.Working);
   if (Property.EquityShare != 100) row->Scale(Property.EquityShare / 100);
   VGrossRentItemRow& itemRow = *FindItemRow(*tenure);
   itemRow.AddPayments(*row);

@@ -48,7 +48,7 @@ void VDCFPortfolioCostBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime st
     row->CurrencyCode = Portfolio.CurrencyCode;
     row->Level = kUnitLevel;
     row->SetTextCell(0, cost->Name);
-    row->Calculate(&growth, startDate, endDate);
+    row->Calculate(&growth, startDate, endDate, DCF.Working);
     if (row->Payments.Count() == 0) continue;
     FindItemRow(*cost)->AddPayments(*row);
     TotalRow.AddPayments(*row);

@@ -267,6 +267,53 @@ TEST_F(PropertyDCFTest, AHalfShareHalvesRentHeadRentAndCosts) {
   ExpectColumnsNear(SumOf<VGrossRentRow>(dcf_), halfUnits, "unit rows");
 }
 
+// What every payment row of a sheet pays, and how many lines explain it.
+struct RowPayments {
+  std::vector<std::pair<TDateTime, double>> Paid;
+  std::size_t Lines = 0;
+};
+
+std::vector<RowPayments> PaymentsOfRows(const VDCF& dcf) {
+  std::vector<RowPayments> rows;
+  for (int i = 0; i < dcf.GetRowCount(); ++i) {
+    const auto* row = dynamic_cast<const VRow*>(&dcf.Rows.GetItem(i));
+    if (row == nullptr) continue;
+    RowPayments& paid = rows.emplace_back();
+    for (int k = 0; k < row->Payments.Count(); ++k) {
+      const VPayment& payment = row->Payments.GetItem(k);
+      paid.Paid.emplace_back(payment.Date(), payment.Amount());
+      paid.Lines += payment.Log().Lines().size();
+    }
+    if (const auto* rent = dynamic_cast<const VGrossRentRow*>(row)) {
+      for (int k = 0; k < rent->Profile.GetCount(); ++k) {
+        paid.Lines += rent->Profile.GetRow(k).Log.size();
+      }
+    }
+  }
+  return rows;
+}
+
+// Rents, head rents and costs are explained only when asked, and pay the same to the bit
+// either way.
+TEST_F(PropertyDCFTest, OnlyAskedForAreThePaymentsExplainedTheFiguresTheSame) {
+  ASSERT_TRUE(Build());
+  const std::vector<RowPayments> bare = PaymentsOfRows(dcf_);
+  const double irr = dcf_.Settings.IRR;
+  dcf_.Working = TWorking::Written;
+  ASSERT_TRUE(Build());
+  const std::vector<RowPayments> explained = PaymentsOfRows(dcf_);
+  EXPECT_EQ(dcf_.Settings.IRR, irr);
+  ASSERT_EQ(bare.size(), explained.size());
+  std::size_t explainedRows = 0;
+  for (std::size_t i = 0; i < bare.size(); ++i) {
+    EXPECT_EQ(bare[i].Paid, explained[i].Paid) << "row " << i;
+    EXPECT_EQ(bare[i].Lines, 0u) << "row " << i;
+    if (explained[i].Lines > 0) ++explainedRows;
+  }
+  // Two units' rents, their head rents, and the insurance of each and the repairs.
+  EXPECT_GE(explainedRows, 7u);
+}
+
 // A property with nothing in it still has its frame.
 TEST(PropertyDCFFrameTest, AnEmptyPropertyHasOnlyTheFrame) {
   VPortfolio portfolio;

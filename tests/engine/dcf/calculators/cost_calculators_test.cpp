@@ -332,3 +332,52 @@ TEST(CostCalculatorTest, VoidCostsLandInTheirYearsWhateverOrderTheyAreFoundIn) {
 
 }  // namespace
 }  // namespace brantor
+
+namespace brantor {
+namespace {
+
+// Every kind of calculator, grown and spread where it can be: without the working the
+// payments are the same to the bit and explain nothing.
+TEST(CostCalculatorTest, WithoutTheWorkingThePaymentsAreTheSameToTheBit) {
+  VRateProfile growth;
+  growth.StartYear = 2008;
+  for (int i = 0; i < growth.GetCount(); ++i) growth.SetRate(i, 3);
+  VRentalProfile profile;
+  profile.AddRow(TRentEvent::LeaseStart, TRentBasis::Current, D(2005, 1, 1),
+                 Money::FromDouble(100000));
+  VAreaSchedule areas;
+  areas.SetTotalArea(1000, 0);
+  const auto calculators = [&] {
+    std::vector<std::unique_ptr<VCalcPayments>> all;
+    all.push_back(VCalcPayments::CreateAmount(&growth, 1200, 0.5));
+    all.push_back(VCalcPayments::CreatePassingRent(profile, 5));
+    all.push_back(VCalcPayments::CreateRentalValue(&growth, 80000, 2, D(2008, 1, 1)));
+    all.push_back(VCalcPayments::CreateRate(areas, &growth, 12.5));
+    return all;
+  };
+  std::vector<std::unique_ptr<VCalcPayments>> explaining = calculators();
+  std::vector<std::unique_ptr<VCalcPayments>> bare = calculators();
+  VRecurrence recurrence;
+  Quarterly(recurrence, TRecurrenceAmount::Annual);
+  for (std::size_t k = 0; k < bare.size(); ++k) {
+    SCOPED_TRACE(k);
+    bare[k]->Working = TWorking::Skipped;
+    VPaymentList explained;
+    VPaymentList unexplained;
+    explaining[k]->Calculate(*VCalcDates::CreateRecurring(recurrence, 3), explained, D(2008, 1, 1),
+                             D(2010, 12, 31));
+    bare[k]->Calculate(*VCalcDates::CreateRecurring(recurrence, 3), unexplained, D(2008, 1, 1),
+                       D(2010, 12, 31));
+    ASSERT_EQ(unexplained.Count(), explained.Count());
+    ASSERT_GT(explained.Count(), 0);
+    for (int i = 0; i < explained.Count(); ++i) {
+      EXPECT_EQ(unexplained.GetItem(i).Date(), explained.GetItem(i).Date()) << i;
+      EXPECT_EQ(unexplained.GetItem(i).Amount(), explained.GetItem(i).Amount()) << i;
+      EXPECT_FALSE(explained.GetItem(i).Log().IsEmpty()) << i;
+      EXPECT_TRUE(unexplained.GetItem(i).Log().IsEmpty()) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brantor
