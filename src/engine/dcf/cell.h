@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,40 +45,73 @@ class VPeriodCell : public VCell {
   TDateTime EndDate;
 };
 
+// The currency and display format of a row, which the row's laid-out cells show their numbers
+// in. The row holds the texts and outlives its cells.
+struct TCellStyle {
+  const std::string& CurrencyCode;
+  const std::string& Format;
+};
+
 // A number shown in a currency. A format holding "%" shows Value x 100 with the format alone;
 // any other format goes through the currency's display pattern.
 class VValueCell : public VCell {
+  struct OwnStyle {
+    std::string CurrencyCode;
+    std::string Format;
+  };
+  // Declared first: the texts below may refer into it. A cell of a row's block has none and
+  // refers to its row's texts, so that a sheet's many cells do not each copy them.
+  std::unique_ptr<const OwnStyle> own_;
+
  public:
-  VValueCell(double value, std::string currencyCode, std::string format)
-      : Value(value), CurrencyCode(std::move(currencyCode)), Format(std::move(format)) {}
+  VValueCell(double value, std::string currencyCode, std::string format);
+  VValueCell(double value, TCellStyle style);
+
   std::string GetText() const override;
   bool IsNumeric() const override { return true; }
   bool IsNegative() const override { return Value < 0; }
 
   double Value;
-  std::string CurrencyCode;
-  std::string Format;
+  const std::string& CurrencyCode;
+  const std::string& Format;
 };
 
 // The payments a cell sums: a run of the list its row keeps in date order, or, for a cell filled
-// one payment at a time, a list of its own.
+// one payment at a time, a list of its own. Iterating gives a pointer to each payment.
 class VCellPayments {
  public:
-  using const_iterator = const VPayment* const*;
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = const VPayment*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = const VPayment*;
 
-  const_iterator begin() const { return run_.data(); }
-  const_iterator end() const { return run_.data() + run_.size(); }
-  std::size_t size() const { return run_.size(); }
-  bool empty() const { return run_.empty(); }
-  const VPayment* operator[](std::size_t index) const { return run_[index]; }
+    const VPayment* operator*() const { return listed_ != nullptr ? *listed_ : run_; }
+    const_iterator& operator++();
+    const_iterator operator++(int);
+    bool operator==(const const_iterator&) const = default;
+
+   private:
+    friend class VCellPayments;
+    const VPayment* run_ = nullptr;
+    const VPayment* const* listed_ = nullptr;
+  };
+
+  const_iterator begin() const;
+  const_iterator end() const;
+  std::size_t size() const { return own_ ? own_->size() : run_.size(); }
+  bool empty() const { return size() == 0; }
+  const VPayment* operator[](std::size_t index) const;
 
   // The run is not owned and outlives the cell's use of it.
-  void Refer(std::span<const VPayment* const> run);
+  void Refer(std::span<const VPayment> run);
   void Add(const VPayment& payment);
 
  private:
   std::unique_ptr<std::vector<const VPayment*>> own_;
-  std::span<const VPayment* const> run_;
+  std::span<const VPayment> run_;
 };
 
 // The payments of one row that fall into one period column; Value is their sum. The payments
@@ -88,10 +122,12 @@ class VPaymentCell : public VValueCell {
       : VValueCell(0, std::move(currencyCode), std::move(format)),
         StartDate(startDate),
         EndDate(endDate) {}
+  VPaymentCell(TCellStyle style, TDateTime startDate, TDateTime endDate)
+      : VValueCell(0, style), StartDate(startDate), EndDate(endDate) {}
 
   void AddPayment(const VPayment& payment);
   // The cell takes a run of its row's payments, summed in their order.
-  void SetPayments(std::span<const VPayment* const> payments);
+  void SetPayments(std::span<const VPayment> payments);
 
   VCellPayments Payments;
   TDateTime StartDate;

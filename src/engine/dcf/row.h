@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/dcf/custom_row.h"
 #include "engine/payments/payment_list.h"
 
@@ -20,9 +18,6 @@ class VRow : public VCustomRow {
   void Scale(double factor);
 
   VPaymentList Payments;
-
- private:
-  std::vector<const VPayment*> cellPayments_;  // what the cells show, in date order
 };
 
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/runtime/date_time.h"
@@ -30,6 +31,8 @@ class VPaymentList {
   int Count() const { return static_cast<int>(items_.size()); }
   VPayment& GetItem(int index);
   const VPayment& GetItem(int index) const;
+  // Every payment in list order, held in place as long as none is added.
+  std::span<const VPayment> Items() const { return items_; }
 
   void Negate();
   // Earlier whole days first; payments on the same day keep their order.

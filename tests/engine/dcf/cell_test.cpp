@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dcf_test_support.h"
 #include "engine/dcf/cell_array.h"
@@ -68,6 +69,31 @@ TEST(DCFCellTest, CellArrayGrowsOnSettingAndRefusesReadsBeyondItsEnd) {
   testing::ExpectError([&] { cells.GetCell(3); }, "ACol out of range in VCellArray.GetCells");
   cells.Clear();
   EXPECT_EQ(cells.GetCount(), 0);
+}
+
+// A cell of a row's block shows its row's currency and format as they stand; one filled a
+// payment at a time after taking a run keeps the run's payments first, then adds to its sum.
+TEST(DCFCellTest, PaymentCellsShowTheirRowsStyleAndListTheirPayments) {
+  dcf_testing::DisplaySettingsGuard settings;
+  const std::string currency;
+  std::string format = ",0";
+  std::vector<VPayment> run;
+  run.emplace_back(D(2008, 1, 1), 100);
+  run.emplace_back(D(2008, 2, 1), 250.25);
+  const VPayment later(D(2008, 3, 1), -50);
+  VPaymentCell cell(TCellStyle{currency, format}, D(2008, 1, 1), D(2008, 4, 1));
+  cell.SetPayments(run);
+  EXPECT_EQ(cell.Value, 350.25);
+  EXPECT_EQ(cell.GetText(), "350");
+  format = ",0.00";
+  EXPECT_EQ(cell.GetText(), "350.25");
+  cell.AddPayment(later);
+  cell.AddPayment(run[0]);
+  const std::vector<const VPayment*> listed(cell.Payments.begin(), cell.Payments.end());
+  EXPECT_EQ(listed, (std::vector<const VPayment*>{&run[0], &run[1], &later, &run[0]}));
+  EXPECT_EQ(cell.Payments.size(), 4u);
+  EXPECT_EQ(cell.Payments[2], &later);
+  EXPECT_EQ(cell.Value, 400.25);
 }
 
 }  // namespace
