@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,64 @@ void BeginApportionment(VPaymentLog& log, const char* heading) {
 std::string DaysShareText(int days, double share) {
   return std::to_string(days) + " days = " + DisplayAmountText(share);
 }
+
+struct DayAndIndex {
+  TDateTime day;
+  std::size_t index;
+};
+
+// A stable sort by day; false when order was sorted already. A total row's list is runs in day
+// order one after another, one per row it takes in, so the runs are merged pairwise, each merge
+// keeping the earlier run first among equal days: the order a stable sort gives, in fewer passes.
+bool StableSortByDay(std::vector<DayAndIndex>& order) {
+  std::vector<std::size_t> runs{0};  // where each run starts, then where the last one ends
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if (order[i].day < order[i - 1].day) runs.push_back(i);
+  }
+  if (runs.size() == 1) return false;
+  runs.push_back(order.size());
+  const auto byDay = [](const DayAndIndex& a, const DayAndIndex& b) { return a.day < b.day; };
+  std::vector<DayAndIndex> merged(order.size());
+  std::vector<std::size_t> mergedRuns;
+  while (runs.size() > 2) {
+    mergedRuns.clear();
+    const std::size_t count = runs.size() - 1;
+    for (std::size_t k = 0; k < count; k += 2) {
+      const auto first = order.begin() + static_cast<std::ptrdiff_t>(runs[k]);
+      const auto middle = order.begin() + static_cast<std::ptrdiff_t>(runs[k + 1]);
+      const auto last =
+          k + 1 < count ? order.begin() + static_cast<std::ptrdiff_t>(runs[k + 2]) : middle;
+      std::merge(first, middle, middle, last, merged.begin() + static_cast<std::ptrdiff_t>(runs[k]),
+                 byDay);
+      mergedRuns.push_back(runs[k]);
+    }
+    mergedRuns.push_back(order.size());
+    order.swap(merged);
+    runs.swap(mergedRuns);
+  }
+  return true;
+}
+
+// The factor of a date, worked out once for the payments on one date that follow one another,
+// as a whole fund's cash flow in date order has many.
+template <typename FactorOf>
+class FactorByDate {
+ public:
+  explicit FactorByDate(FactorOf factorOf) : factorOf_(factorOf) {}
+
+  double operator()(TDateTime date) {
+    if (date != date_) {
+      date_ = date;
+      factor_ = factorOf_(date);
+    }
+    return factor_;
+  }
+
+ private:
+  FactorOf factorOf_;
+  TDateTime date_ = std::numeric_limits<double>::quiet_NaN();  // equal to no date
+  double factor_ = 0;
+};
 
 }  // namespace
 
@@ -88,19 +147,13 @@ void VPaymentList::Negate() {
 // Payments less than a day apart count as equal; comparing whole days keeps that a strict
 // weak order. The days are worked out once and the payments moved once, into their places.
 void VPaymentList::SortByDate() {
-  struct Keyed {
-    TDateTime day;
-    std::size_t index;
-  };
-  std::vector<Keyed> order;
+  std::vector<DayAndIndex> order;
   order.reserve(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) order.push_back({DateOf(items_[i].Date()), i});
-  const auto byDay = [](const Keyed& a, const Keyed& b) { return a.day < b.day; };
-  if (std::is_sorted(order.begin(), order.end(), byDay)) return;
-  std::stable_sort(order.begin(), order.end(), byDay);
+  if (!StableSortByDay(order)) return;
   std::vector<VPayment> sorted;
   sorted.reserve(items_.size());
-  for (const Keyed& keyed : order) sorted.push_back(std::move(items_[keyed.index]));
+  for (const DayAndIndex& keyed : order) sorted.push_back(std::move(items_[keyed.index]));
   items_ = std::move(sorted);
 }
 
@@ -112,23 +165,26 @@ void VPaymentList::ShiftInAdvance() {
 }
 
 double VPaymentList::DiscountedSum(TDateTime baseDate, double rate) {
+  FactorByDate factor([&](TDateTime date) { return DiscountFactorBetween(baseDate, date, rate); });
   double sum = 0;
-  for (VPayment& payment : items_) sum += payment.PresentValue(baseDate, rate);
+  for (VPayment& payment : items_) sum += payment.DiscountBy(factor(payment.Date()));
   return sum;
 }
 
 double VPaymentList::DiscountedOutflows(TDateTime baseDate, double rate) {
+  FactorByDate factor([&](TDateTime date) { return DiscountFactorBetween(baseDate, date, rate); });
   double sum = 0;
   for (VPayment& payment : items_) {
-    if (payment.Amount() < 0) sum += payment.PresentValue(baseDate, rate);
+    if (payment.Amount() < 0) sum += payment.DiscountBy(factor(payment.Date()));
   }
   return std::fabs(sum);
 }
 
 double VPaymentList::CompoundedInflows(TDateTime toDate, double rate) {
+  FactorByDate factor([&](TDateTime date) { return GrowthFactorBetween(toDate, date, rate); });
   double sum = 0;
   for (VPayment& payment : items_) {
-    if (payment.Amount() > 0) sum += payment.FutureValue(toDate, rate);
+    if (payment.Amount() > 0) sum += payment.CompoundBy(factor(payment.Date()));
   }
   return sum;
 }

@@ -100,6 +100,30 @@ TEST(PaymentListTest, SortByDateComparesWholeDays) {
   EXPECT_EQ(Amounts(list), (std::vector<double>{4, 1, 3, 5, 2}));
 }
 
+// A total row takes in one row after another, each in date order: runs, of any number, with
+// days shared between them. A payment keeps its place among those on its day.
+TEST(PaymentListTest, SortByDateKeepsTheOrderOfEqualDaysAcrossRuns) {
+  struct Case {
+    std::vector<TDateTime> days;  // the amounts are 1, 2, 3... in this order
+    std::vector<double> sorted;
+  };
+  const Case cases[] = {
+      {{3, 5, 5, 1, 5, 2, 3, 5}, {4, 6, 1, 7, 2, 3, 5, 8}},        // three runs
+      {{3, 5, 5, 1, 5, 2, 3, 5, 4}, {4, 6, 1, 7, 9, 2, 3, 5, 8}},  // four
+      {{2, 1, 2}, {2, 1, 3}},
+      {{5, 4, 3, 2, 1}, {5, 4, 3, 2, 1}},
+      {{1, 1, 2}, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    VPaymentList list;
+    for (std::size_t i = 0; i < c.days.size(); ++i) {
+      list.AddPayment(39000 + c.days[i], static_cast<double>(i + 1));
+    }
+    list.SortByDate();
+    EXPECT_EQ(Amounts(list), c.sorted) << c.days.size() << " payments";
+  }
+}
+
 TEST(PaymentListTest, Intervals) {
   VPaymentList list;
   EXPECT_EQ(list.FirstInterval(), 0);
@@ -129,6 +153,25 @@ TEST(PaymentListTest, PresentAndFutureValues) {
               1e-9);
   EXPECT_NEAR(list.GetItem(1).FutureValue(), 121, 1e-9);
   EXPECT_EQ(list.GetItem(2).FutureValue(), 0);
+}
+
+// Payments on one date, in a row or not, each get that date's factor; outgoings and incomings
+// are each taken alone.
+TEST(PaymentListTest, PaymentsOnOneDateShareItsFactor) {
+  const TDateTime base = EncodeDate(2007, 1, 1);
+  const TDateTime nextYear = EncodeDate(2008, 1, 1);
+  VPaymentList list;
+  for (const auto& [date, amount] : std::vector<std::pair<TDateTime, double>>{
+           {nextYear, 110}, {nextYear, -220}, {base, 50}, {nextYear, 330}, {base, -10}}) {
+    list.AddPayment(date, amount);
+  }
+  EXPECT_NEAR(list.DiscountedSum(base, 0.1), 100 - 200 + 50 + 300 - 10, 1e-9);
+  const std::vector<double> presentValues{100, -200, 50, 300, -10};
+  for (int i = 0; i < list.Count(); ++i) {
+    EXPECT_NEAR(list.GetItem(i).PresentValue(), presentValues[static_cast<std::size_t>(i)], 1e-9);
+  }
+  EXPECT_NEAR(list.DiscountedOutflows(base, 0.1), 210, 1e-9);
+  EXPECT_NEAR(list.CompoundedInflows(nextYear, 0.1), 110 + 50 * 1.1 + 330, 1e-9);
 }
 
 // Expected rates are closed forms, or (marked) roots found with a separate bisection in python3
