@@ -29,6 +29,10 @@ void VGUIDHashTable::Add(const TGUID& id, VObject* obj) {
   table_.Add(HashOf(id), id, obj);
 }
 
+bool VGUIDHashTable::TryAdd(const TGUID& id, VObject* obj) {
+  return table_.TryAdd(HashOf(id), id, obj);
+}
+
 void VGUIDHashTable::Remove(const TGUID& id) {
   table_.Remove(HashOf(id), id);
 }

@@ -30,6 +30,8 @@ class VGUIDHashTable {
 
   // Raises "ID already there!" when id is registered already.
   void Add(const TGUID& id, VObject* obj);
+  // False, adding nothing, when id is registered already.
+  bool TryAdd(const TGUID& id, VObject* obj);
   // Raises "Attempting to delete an item which does not exist" when id is not registered.
   void Remove(const TGUID& id);
   VObject* Find(const TGUID& id) const;

@@ -53,11 +53,11 @@ VObject* VObject::GetOwner() const {
 
 void VObject::SetID(const TGUID& newID) {
   if (newID == id_ || newID.IsNull()) return;
-  // Checked before anything changes, so a clash leaves the old registration intact.
-  Require(Registry().Find(newID) == nullptr, "ID already there!");
+  // Registered under newID before the old one goes, so a clash leaves the old registration
+  // intact; one walk of the new bucket both checks and adds.
+  Require(Registry().TryAdd(newID, this), "ID already there!");
   Registry().Remove(id_);
   id_ = newID;
-  Registry().Add(id_, this);
 }
 
 VObject* VObject::FindByID(const TGUID& id) {

@@ -43,6 +43,8 @@ class VReference {
   void Clear();
   // Takes the GUID written in text (braced form); empty or malformed text changes nothing.
   void SetIDText(std::string_view text);
+  // Takes id whether or not it resolves, as a reader does before the target is read.
+  void SetID(const TGUID& id) { SetIDOnly(id); }
   const TGUID& GetID() const { return id_; }
 
   // Resolves every live reference, in construction order.

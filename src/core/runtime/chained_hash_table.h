@@ -30,9 +30,14 @@ class VChainedHashTable {
   }
   // Raises "ID already there!", adding nothing, when key is in the bucket already.
   void Add(int bucket, const TKey& key, TObject* obj) {
+    Require(TryAdd(bucket, key, obj), "ID already there!");
+  }
+  // False, adding nothing, when key is in the bucket already.
+  bool TryAdd(int bucket, const TKey& key, TObject* obj) {
     Chain& chain = ChainAt(bucket);
-    Require(std::ranges::find(chain, key, &Item::Key) == chain.end(), "ID already there!");
+    if (std::ranges::find(chain, key, &Item::Key) != chain.end()) return false;
     chain.push_back({key, obj});
+    return true;
   }
   // Raises "Attempting to delete an item which does not exist" when key is not in the bucket.
   void Remove(int bucket, const TKey& key) {

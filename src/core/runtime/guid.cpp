@@ -11,22 +11,31 @@ namespace brantor {
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of each character as a hexadecimal digit, -1 for a character that is not one. A
+// table rather than comparisons: the digits of random identities defeat branch prediction, and a
+// model's reading parses tens of thousands of them.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  for (int c = '0'; c <= '9'; ++c)
+    values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c)
+    values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c)
+    values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+  return values;
+}();
 
 // Reads `digits` hexadecimal digits starting at pos; false when any is not a digit.
 bool ReadHex(std::string_view text, std::size_t pos, int digits, std::uint64_t& value) {
   value = 0;
+  int invalid = 0;
   for (int i = 0; i < digits; ++i) {
-    const int v = HexValue(text[pos + i]);
-    if (v < 0) return false;
-    value = value * 16 + static_cast<std::uint64_t>(v);
+    const int v = kHexValues[static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)])];
+    invalid |= v;
+    value = value * 16 + static_cast<std::uint64_t>(v & 0xF);
   }
-  return true;
+  return invalid >= 0;
 }
 
 // Where each byte of D4 starts in the registry form.

@@ -18,8 +18,12 @@ bool IsLetter(char c) {
 }  // namespace
 
 std::string GetNodeText(pugi::xml_node node) {
+  return std::string(NodeTextView(node));
+}
+
+std::string_view NodeTextView(pugi::xml_node node) {
   for (pugi::xml_node child : node.children()) {
-    if (IsTextNode(child)) return std::string(TrimText(child.value()));
+    if (IsTextNode(child)) return TrimText(child.value());
   }
   return {};
 }

@@ -12,6 +12,8 @@ namespace brantor {
 
 // The first text or CDATA child of node, trimmed; empty when there is none.
 std::string GetNodeText(pugi::xml_node node);
+// The same text in place: it lives as long as the document.
+std::string_view NodeTextView(pugi::xml_node node);
 // Every text and CDATA child of node joined in order, trimmed: the whole of a text that was
 // written in several sections or parted by child elements.
 std::string GetJoinedNodeText(pugi::xml_node node);

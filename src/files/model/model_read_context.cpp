@@ -21,6 +21,20 @@ std::size_t GUIDHash::operator()(const TGUID& guid) const {
   return hash;
 }
 
+namespace {
+
+// Exact, without measuring the name first: most names differ from expected at the first letter.
+bool HasName(pugi::xml_node child, const char* expected) {
+  const char* name = child.name();
+  while (*name != 0 && *name == *expected) {
+    ++name;
+    ++expected;
+  }
+  return *name == 0 && *expected == 0;
+}
+
+}  // namespace
+
 void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
   // One walk finds the first of each: every object of a model is read here, a unit has dozens of
   // children, and most objects have no PISCES child, so a search for it alone walks them all.
@@ -28,10 +42,9 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
   pugi::xml_node pisces;
   for (pugi::xml_node child = element.first_child(); child && !(idElement && pisces);
        child = child.next_sibling()) {
-    const std::string_view name = child.name();
-    if (!idElement && name == names::ID) {
+    if (!idElement && HasName(child, names::ID)) {
       idElement = child;
-    } else if (!pisces && name == names::PISCES) {
+    } else if (!pisces && HasName(child, names::PISCES)) {
       pisces = child;
     }
   }
@@ -40,18 +53,18 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
     object.PISCESID = ReadText(pisces, names::ID);
   }
   if (!idElement) return;
-  const std::string text = GetNodeText(idElement);
+  const std::string_view text = NodeTextView(idElement);
   if (text.empty()) return;
   TGUID fileID;
   if (!TryTextToGUID(text, fileID) || fileID.IsNull()) {
-    Notifier().Error("The identity \"" + text + "\" of a " + element.name() +
+    Notifier().Error("The identity \"" + std::string(text) + "\" of a " + element.name() +
                      " element is not valid; it was given a new one.");
     return;
   }
   // A later holder in the same document keeps its fresh identity and draws no reference: they
   // all stay with the first.
-  if (!read_.insert(fileID).second) {
-    Notifier().Error("The identity \"" + text + "\" of a " + element.name() +
+  if (!read_.Insert(fileID)) {
+    Notifier().Error("The identity \"" + std::string(text) + "\" of a " + element.name() +
                      " element is held by an earlier element; it was given a new one.");
     return;
   }
@@ -64,12 +77,17 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
 
 void VModelReadContext::ReadReference(const VAttributeCursor& attributes, const char* name,
                                       VReference& reference) {
-  const std::string text = ReadText(attributes, name);
   TGUID fileID;
-  if (!TryTextToGUID(text, fileID)) return;
-  reference.SetIDText(text);
+  if (!TryTextToGUID(attributes.Find(name).value(), fileID)) return;
+  reference.SetID(fileID);
   references_.emplace_back(&reference, fileID);
-  referenced_.insert(fileID);
+}
+
+bool VModelReadContext::IsReferenced(const TGUID& fileID) {
+  for (; referencedCount_ < references_.size(); ++referencedCount_) {
+    referenced_.Insert(references_[referencedCount_].second);
+  }
+  return referenced_.Contains(fileID);
 }
 
 void VModelReadContext::ResolveReferences() {

@@ -2,10 +2,10 @@
 
 #include <pugixml.hpp>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/runtime/guid.h"
+#include "core/runtime/guid_set.h"
 
 namespace brantor {
 
@@ -37,7 +37,7 @@ class VModelReadContext {
   // Turns the references read to the objects of this read; called once the document is read.
   void ResolveReferences();
   // Whether a reference read names fileID, the identity written for an object.
-  bool IsReferenced(const TGUID& fileID) const { return referenced_.contains(fileID); }
+  bool IsReferenced(const TGUID& fileID);
   // From now on references read to fileID name object.
   void Redirect(const TGUID& fileID, VObject& object) { renamed_[fileID] = &object; }
 
@@ -46,9 +46,12 @@ class VModelReadContext {
 
  private:
   std::unordered_map<TGUID, VObject*, GUIDHash> renamed_;
-  std::unordered_set<TGUID, GUIDHash> read_;  // identities of the objects read
-  std::unordered_set<TGUID, GUIDHash> referenced_;
+  TGUIDSet read_;  // identities of the objects read
   std::vector<std::pair<VReference*, TGUID>> references_;
+  // The identities the first referencedCount_ references name, gathered only when asked: only a
+  // merge asks.
+  TGUIDSet referenced_;
+  std::size_t referencedCount_ = 0;
 };
 
 }  // namespace brantor

@@ -37,7 +37,17 @@ constexpr int kLastYear = 9999;
 }  // namespace
 
 bool IsNamed(pugi::xml_node child, const char* expected) {
-  return SameText(child.name(), expected);
+  // Letter by letter without measuring the name first: a walk over an element's children tests
+  // each, and most differ from expected at the first letter.
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  const char* name = child.name();
+  while (*name != 0 && upper(*name) == upper(*expected)) {
+    ++name;
+    ++expected;
+  }
+  return *name == 0 && *expected == 0;
 }
 
 void ReadCategories(pugi::xml_node element, VCategoryList& categories) {

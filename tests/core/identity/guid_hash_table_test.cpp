@@ -72,6 +72,14 @@ TEST_F(GUIDHashTableTest, DuplicateAddFailsAndLeavesTheEntry) {
   EXPECT_EQ(table.Find(a), &first);
 }
 
+TEST_F(GUIDHashTableTest, TryAddRefusesARegisteredGuidAndLeavesTheEntry) {
+  EXPECT_TRUE(table.TryAdd(a, &first));
+  EXPECT_FALSE(table.TryAdd(a, &second));
+  EXPECT_TRUE(table.TryAdd(b, &second));
+  EXPECT_EQ(table.Find(a), &first);
+  EXPECT_EQ(table.Find(b), &second);
+}
+
 TEST_F(GUIDHashTableTest, RemovingAnUnknownGuidFails) {
   table.Add(a, &first);
   EXPECT_THAT([&] { table.Remove(b); },

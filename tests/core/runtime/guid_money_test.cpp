@@ -69,6 +69,25 @@ TEST(Guid, BadTextLeavesTheGuidUnchanged) {
   }
 }
 
+// Every character that is not a hexadecimal digit, in every digit's place, is refused: the
+// characters either side of the digits' ranges and those of the high half included.
+TEST(Guid, EveryNonDigitInEveryPlaceIsRefused) {
+  const std::string good = "{12345678-9ABC-DEF0-1234-56789ABCDEF0}";
+  const std::string digits = "0123456789abcdefABCDEF";
+  const TGUID before = NewGUID();
+  for (std::size_t place = 1; place + 1 < good.size(); ++place) {
+    if (good[place] == '-') continue;
+    for (int c = 0; c < 256; ++c) {
+      if (digits.find(static_cast<char>(c)) != std::string::npos) continue;
+      std::string text = good;
+      text[place] = static_cast<char>(c);
+      TGUID guid = before;
+      ASSERT_FALSE(TryTextToGUID(text, guid)) << place << " " << c;
+      ASSERT_EQ(guid, before);
+    }
+  }
+}
+
 TEST(Guid, NewGuidsAreDistinctAndNeverNull) {
   std::set<std::string> seen;
   for (int i = 0; i < 1000; ++i) {
