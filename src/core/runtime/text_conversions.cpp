@@ -137,8 +137,19 @@ bool TryPlainDecimal(std::string_view text, char separator, double& value) {
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   std::size_t i = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i;
+  std::uint64_t whole = 0;
+  while (i < text.size() && IsDigit(text[i])) {
+    whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    ++i;
+  }
   if (i == 0) return false;
+  // A whole number of up to 15 digits is a double exactly, as the correctly rounded read gives it;
+  // most numbers of a model file are such.
+  if (i == text.size() && i <= 15) {
+    const auto result = static_cast<double>(whole);
+    value = negative ? -result : result;
+    return true;
+  }
   if (i < text.size()) {
     if (text[i] != '.' || i + 1 == text.size()) return false;
     for (++i; i < text.size(); ++i) {
