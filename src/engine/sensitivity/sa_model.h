@@ -51,6 +51,7 @@ class TSAModel {
   TSACategory* RowCategory = nullptr;
   bool SwapAxes = false;
   bool ShowAdjustAll = false;  // the window offers "Adjust All"
+  std::string Message;         // shown with the results
 
  private:
   std::vector<std::unique_ptr<TSAResult>> ownedResults_;

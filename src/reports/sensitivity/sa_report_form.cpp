@@ -40,17 +40,17 @@ TSAReportForm::TSAReportForm(TReportSources sources) : sources_(std::move(source
   report_.AddDataset("XCategoryData", colItems_);
   report_.onBeforePrint = [this](ReportObject& object) {
     if (page_ == nullptr) return;
-    const double lineHeight = 4.5;
     const int lines = page_->RowCount > 0 && page_->ColCount > 0
                           ? LineCount(WithNewLines(page_->GetCell(0, 0)))
                           : 1;
+    const double cellHeight = std::max(5.0, lines * 4.5 + 1);
     if (object.kind == ReportObject::Kind::CrossTab) {
       FillSensitivityCells(*page_, object.cells);
-      object.cellHeight = std::max(5.0, lines * lineHeight + 1);
+      object.cellHeight = cellHeight;
     } else if (object.name == "RowHeader") {
-      // Turned beside the matrix, along the height of its rows.
-      object.y = 5;
-      object.height = std::max(20.0, page_->RowCount * std::max(5.0, lines * lineHeight + 1));
+      // Placed by the footer below the matrix, it reaches back up beside the matrix's rows.
+      object.height = page_->RowCount * cellHeight;
+      object.y = -object.height;
     }
   };
 }
