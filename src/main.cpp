@@ -22,6 +22,7 @@
 #include "app/property_dialog_editor.h"
 #include "app/qt_data_source_dialogs.h"
 #include "app/qt_model_dialogs.h"
+#include "app/sensitivity_commands.h"
 #include "app/unit_dialog_editor.h"
 #include "app/valuation_commands.h"
 #include "app/worksheet_commands.h"
@@ -100,6 +101,8 @@ int main(int argc, char* argv[]) {
   BindDCFActions(mainForm->Actions(), VData::Instance().Model, validator, *appData, *mainForm);
   BindValuationActions(mainForm->Actions(), VData::Instance().Model, validator, *appData,
                        *mainForm);
+  BindSensitivityActions(mainForm->Actions(), VData::Instance().Model, InstalledReportSources,
+                         reportPreview, *mainForm);
   BindAssumptionActions(
       mainForm->Actions(), VData::Instance().Model,
       [&modelData] { return modelData->ModelFile.GetFileName(); }, *mainForm);
