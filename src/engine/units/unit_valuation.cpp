@@ -38,7 +38,8 @@ void ApplyValuationIndexation(const VUnit& unit, VRentalProfile& profile, TDateT
 
 }  // namespace
 
-void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const {
+void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
+                                        VIncomeFlow* yieldFlow) const {
   unit.CalcRentalProfile(date, Options);
   VRentalProfile profile;
   profile.Assign(unit.RentalProfile);
@@ -46,25 +47,25 @@ void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTim
   ApplyValuationIndexation(unit, profile, date, kEmptyDate);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, date);
   FillFlow(unit, profile, flow, date, unit.ERV.Value, DeductsHeadRentFromUnits(headLease));
+  if (yieldFlow != nullptr) FillYieldFlow(unit, *yieldFlow, date, TWorking::Skipped);
 }
 
 void VUnitValuation::BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
                                       TWorking working) const {
   unit.CalcRentalProfile(date, Options);
   CalcHeadLeaseProfile(unit, date);
-  VRentalProfile profile;
-  profile.Assign(unit.RentalProfile);
-  ApplyValuationIndexation(unit, profile, date, kEmptyDate);
-  FillFlow(unit, profile, flow, date, unit.ERV.Value, true, working);
+  FillYieldFlow(unit, flow, date, working);
 }
 
 void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile,
                                             TDateTime startDate, TDateTime exitDate,
                                             VIncomeFlow& flow, const VRateProfile& growth,
-                                            TWorking growthWorking) const {
+                                            TWorking growthWorking, VIncomeFlow* yieldFlow) const {
   const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth, growthWorking);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, startDate);
   FillFlow(unit, profile, flow, exitDate, erv, DeductsHeadRentFromUnits(headLease));
+  if (yieldFlow != nullptr)
+    FillFlow(unit, profile, *yieldFlow, exitDate, erv, true, TWorking::Skipped);
 }
 
 void VUnitValuation::BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
@@ -94,6 +95,14 @@ void VUnitValuation::ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime
   if (capProfile.ExcessRate.Value == 0) return;
   const double years = PeriodInYears(PeriodBetween(unit.NextReviewDate + 1, date));
   profile.GrowERV(unit.Lease.UpwardOnly, years, capProfile.ExcessRate.Value);
+}
+
+void VUnitValuation::FillYieldFlow(VUnit& unit, VIncomeFlow& flow, TDateTime date,
+                                   TWorking working) const {
+  VRentalProfile profile;
+  profile.Assign(unit.RentalProfile);
+  ApplyValuationIndexation(unit, profile, date, kEmptyDate);
+  FillFlow(unit, profile, flow, date, unit.ERV.Value, true, working);
 }
 
 void VUnitValuation::FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow,

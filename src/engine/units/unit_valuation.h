@@ -21,8 +21,10 @@ class VUnitValuation {
 
   // The flow to capitalise at date: with implied growth under the shortcut DCF and indexation
   // where the unit applies it to valuations; the head rent is deducted unless the tenure values
-  // it as a capital deduction of its own.
-  void BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date) const;
+  // it as a capital deduction of its own. With yieldFlow, the flow BuildYieldIncome would make,
+  // without working, is built there too from the same calculation of the unit's profile.
+  void BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
+                          VIncomeFlow* yieldFlow = nullptr) const;
   // The flow of running yields at date: no implied growth; the head rent always deducted. The
   // yields read only totals, so a valuation skips the lines of head rents and costs.
   void BuildYieldIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
@@ -30,10 +32,12 @@ class VUnitValuation {
   // The flow to capitalise at exitDate: the profile at startDate projected past the lease to
   // exitDate and grown by growth, at the ERV grown likewise. profile is the caller's, overwritten;
   // the growth working goes to its rows' logs unless growthWorking skips it, as a scratch
-  // profile nobody shows needs none.
+  // profile nobody shows needs none. With yieldFlow, the flow BuildExitYieldIncome would make,
+  // without working, is built there too from the same projection.
   void BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                               TDateTime exitDate, VIncomeFlow& flow, const VRateProfile& growth,
-                              TWorking growthWorking = TWorking::Written) const;
+                              TWorking growthWorking = TWorking::Written,
+                              VIncomeFlow* yieldFlow = nullptr) const;
   // The same for the running yields at exit: the head rent always deducted. Skipping the working
   // skips the profile's growth working too.
   void BuildExitYieldIncome(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
@@ -54,6 +58,8 @@ class VUnitValuation {
   double PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                             TDateTime exitDate, const VRateProfile& growth,
                             TWorking growthWorking) const;
+  // The running-yield flow at date from the unit's profile as last calculated.
+  void FillYieldFlow(VUnit& unit, VIncomeFlow& flow, TDateTime date, TWorking working) const;
   // Layers from date on with their rents, head rents when asked and costs, and net incomes.
   void FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow, TDateTime date,
                 double erv, bool deductHeadRents, TWorking working = TWorking::Written) const;

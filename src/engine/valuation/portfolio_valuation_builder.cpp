@@ -62,6 +62,21 @@ void StartResult(VValuation& result, const VValuation& valuation) {
   result.NetSay = valuation.NetSay;
 }
 
+// Runs action on each included property in turn under a portfolio calculation, a step for each
+// property, included or not, until a cancel is asked for.
+template <typename Action>
+void ForEachIncludedProperty(VCustomPortfolio& portfolio, VProgress& progress, Action action) {
+  const PortfolioCalculationScope scope;
+  for (VProperty* property : portfolio.GetProperties().Items()) {
+    if (property->Include) {
+      progress.SetMessage("Calculating " + property->Name + "...");
+      action(*property);
+    }
+    progress.Step();
+    if (progress.Cancelled()) break;
+  }
+}
+
 bool Complete(VValuation& valuation, VValuation& result, VProgress& progress) {
   if (progress.Cancelled()) return false;
   valuation.TakeResults(result);
@@ -79,9 +94,9 @@ void VPortfolioValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool s
 }
 
 double VPortfolioValuationBuilder::AddCapitalisedIncomes(VValuation& result,
-                                                        const VCurrency& currency,
-                                                        const VModelOptions& options,
-                                                        TDateTime date) {
+                                                         const VCurrency& currency,
+                                                         const VModelOptions& options,
+                                                         TDateTime date) {
   const PortfolioCalculationScope scope;
   VCapitalIncome& income = result.Income;
   // Each property is valued as soon as its flows are built, while they are at hand: a large
@@ -139,16 +154,20 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
 void VPortfolioExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                                       const VModelOptions& options,
                                                       TDateTime date) {
-  const PortfolioCalculationScope scope;
-  for (VProperty* property : Portfolio.GetProperties().Items()) {
-    if (property->Include) {
-      Progress.SetMessage("Calculating " + property->Name + "...");
-      VPropertyExitValuationBuilder(DCF, *property)
-          .AddCapitalIncome(income, singleYield, options, date);
-    }
-    Progress.Step();
-    if (Progress.Cancelled()) break;
-  }
+  ForEachIncludedProperty(Portfolio, Progress, [&](VProperty& property) {
+    VPropertyExitValuationBuilder(DCF, property)
+        .AddCapitalIncome(income, singleYield, options, date);
+  });
+}
+
+void VPortfolioExitValuationBuilder::AddCapitalIncomes(VCapitalIncome& income,
+                                                       VCapitalIncome& singleYieldIncome,
+                                                       const VModelOptions& options,
+                                                       TDateTime date) {
+  ForEachIncludedProperty(Portfolio, Progress, [&](VProperty& property) {
+    VPropertyExitValuationBuilder(DCF, property)
+        .AddCapitalIncomes(income, false, singleYieldIncome, options, date);
+  });
 }
 
 void VPortfolioExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
@@ -163,17 +182,17 @@ bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VMod
                                                TDateTime date) {
   const VValuationSettings& settings = ModelSettings();
   const VCurrency currency(Portfolio.CurrencyCode, &Portfolio.RequireCurrencyConverter());
-  const ProgressRun run(Progress, 2 * PropertyCount(Portfolio) + 2,
+  const ProgressRun run(Progress, PropertyCount(Portfolio) + 2,
                         "Calculating Portfolio Exit Valuation");
 
   VValuation result;
   StartResult(result, valuation);
-  AddCapitalIncome(result.Income, false, options, date);
+  AddCapitalIncomes(result.Income, result.EquivalentYieldIncome, options, date);
   const double value = result.Income.Capitalise(currency, date, 0);
   if (Progress.Cancelled()) return false;
   result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
   result.SetGross(settings, value);
-  CalcYields(result, settings, currency, options, date, value, Progress);
+  SolveYields(result, settings, currency, options, date, value, Progress);
   return Complete(valuation, result, Progress);
 }
 

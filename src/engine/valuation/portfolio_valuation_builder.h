@@ -50,6 +50,12 @@ class VPortfolioExitValuationBuilder : public VValuationBuilder {
   const VDCF& DCF;
   VCustomPortfolio& Portfolio;
   VProgress& Progress;
+
+ private:
+  // The portfolio's income into income at the properties' own rates and into singleYieldIncome
+  // at a single yield, each unit projected once for both.
+  void AddCapitalIncomes(VCapitalIncome& income, VCapitalIncome& singleYieldIncome,
+                         const VModelOptions& options, TDateTime date);
 };
 
 }  // namespace brantor

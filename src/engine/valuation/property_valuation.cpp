@@ -56,11 +56,17 @@ void ApplyRules(const VRules& rules, VIncomeFlow& flow, bool singleYield, TDateT
   rules.Apply(flow, singleYield, date);
 }
 
+// A new running-yield flow of the property when they are asked for, else null.
+VIncomeFlow* AddYieldFlow(VIncomeFlowList* yieldFlows, const VProperty& property) {
+  return yieldFlows != nullptr ? &AddFlow(*yieldFlows, property) : nullptr;
+}
+
 }  // namespace
 
 void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome& income,
                                            bool singleYield, TDateTime date,
-                                           VPropertyIncome* singleYieldIncome) const {
+                                           VPropertyIncome* singleYieldIncome,
+                                           VIncomeFlowList* yieldFlows) const {
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
@@ -73,7 +79,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
   const VUnitValuation unitValuation(Options);
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
-    unitValuation.BuildCapitalIncome(*unit, flow, date);
+    unitValuation.BuildCapitalIncome(*unit, flow, date, AddYieldFlow(yieldFlows, property));
     ApplyRules(*CreateUnitRules(*unit), flow, singleYield, date, singleYieldIncome);
   }
 }
@@ -89,7 +95,8 @@ void VPropertyValuation::BuildYieldFlows(VProperty& property, VIncomeFlowList& f
 void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropertyIncome& income,
                                                    bool singleYield, TDateTime startDate,
                                                    TDateTime exitDate,
-                                                   VPropertyIncome* singleYieldIncome) const {
+                                                   VPropertyIncome* singleYieldIncome,
+                                                   VIncomeFlowList* yieldFlows) const {
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
@@ -106,7 +113,7 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildExitCapitalIncome(*unit, scratch, startDate, exitDate, flow, GrowthOf(*unit),
-                                         TWorking::Skipped);
+                                         TWorking::Skipped, AddYieldFlow(yieldFlows, property));
     ApplyRules(*CreateUnitExitRules(*unit), flow, singleYield, exitDate, singleYieldIncome);
   }
 }

@@ -17,9 +17,11 @@ class VPropertyValuation {
 
   // The flows to capitalise at date, each set up by its capitalisation rules. With
   // singleYieldIncome, each flow is also copied there before its rules and set up for a single
-  // yield, as a second build with singleYield would make it.
+  // yield, as a second build with singleYield would make it. With yieldFlows, the flows
+  // BuildYieldFlows would make are built there too, each unit's profile calculated once for both.
   void BuildCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
-                         TDateTime date, VPropertyIncome* singleYieldIncome = nullptr) const;
+                         TDateTime date, VPropertyIncome* singleYieldIncome = nullptr,
+                         VIncomeFlowList* yieldFlows = nullptr) const;
   // The units' flows at date as running yields read them: no rules, no lines of head rents
   // or costs.
   void BuildYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime date) const;
@@ -33,10 +35,12 @@ class VPropertyExitValuation {
  public:
   explicit VPropertyExitValuation(const VModelOptions& options) : Options(options) {}
 
-  // With singleYieldIncome as in BuildCapitalFlows.
+  // With singleYieldIncome as in BuildCapitalFlows; with yieldFlows, the flows
+  // BuildExitYieldFlows would make, each unit projected once for both.
   void BuildExitCapitalFlows(VProperty& property, VPropertyIncome& income, bool singleYield,
                              TDateTime startDate, TDateTime exitDate,
-                             VPropertyIncome* singleYieldIncome = nullptr) const;
+                             VPropertyIncome* singleYieldIncome = nullptr,
+                             VIncomeFlowList* yieldFlows = nullptr) const;
   void BuildExitYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime startDate,
                            TDateTime exitDate) const;
 

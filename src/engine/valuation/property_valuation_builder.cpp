@@ -67,9 +67,12 @@ void VPropertyValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool s
 
 void VPropertyValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                                                 const VModelOptions& options, TDateTime date) {
-  VIncomeFlowList own;
-  VPropertyValuation(options).BuildYieldFlows(Property, own, date);
-  AddShareOf(Property, own, totals, currency);
+  std::unique_ptr<VIncomeFlowList> own = std::move(yieldFlows_);
+  if (own == nullptr) {
+    own = std::make_unique<VIncomeFlowList>();
+    VPropertyValuation(options).BuildYieldFlows(Property, *own, date);
+  }
+  AddShareOf(Property, *own, totals, currency);
 }
 
 bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
@@ -82,8 +85,11 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
-  AddCapitalIncomes(valuation.Income, Property.UseSingleYield, valuation.EquivalentYieldIncome,
-                    options, date);
+  yieldFlows_ = std::make_unique<VIncomeFlowList>();
+  VPropertyValuation(options).BuildCapitalFlows(
+      Property, AddPropertyIncome(valuation.Income, Property, options), Property.UseSingleYield,
+      date, &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options),
+      yieldFlows_.get());
   if (Property.UseSingleYield) valuation.Income.SetRates(Property.SingleYield.Value);
   const double value = valuation.Income.Capitalise(currency, date, 0);
 
@@ -95,6 +101,7 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
   const VValuationSettings& settings = Property.GetValuationSettings();
   valuation.SetGross(settings, value);
   SolveYields(valuation, settings, currency, options, date, value, silent);
+  yieldFlows_.reset();
   return true;
 }
 
@@ -105,12 +112,25 @@ void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, boo
       date);
 }
 
+void VPropertyExitValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
+                                                      VCapitalIncome& singleYieldIncome,
+                                                      const VModelOptions& options,
+                                                      TDateTime date) {
+  VPropertyExitValuation(options).BuildExitCapitalFlows(
+      Property, AddPropertyIncome(income, Property, options), singleYield, DCF.Settings.StartDate,
+      date, &AddPropertyIncome(singleYieldIncome, Property, options));
+}
+
 void VPropertyExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
                                                     const VCurrency& currency,
                                                     const VModelOptions& options, TDateTime date) {
-  VIncomeFlowList own;
-  VPropertyExitValuation(options).BuildExitYieldFlows(Property, own, DCF.Settings.StartDate, date);
-  AddShareOf(Property, own, totals, currency);
+  std::unique_ptr<VIncomeFlowList> own = std::move(yieldFlows_);
+  if (own == nullptr) {
+    own = std::make_unique<VIncomeFlowList>();
+    VPropertyExitValuation(options).BuildExitYieldFlows(Property, *own, DCF.Settings.StartDate,
+                                                        date);
+  }
+  AddShareOf(Property, *own, totals, currency);
 }
 
 bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
@@ -119,10 +139,11 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   const VCurrency currency = CurrencyOf(Property);
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
+  yieldFlows_ = std::make_unique<VIncomeFlowList>();
   VPropertyExitValuation(options).BuildExitCapitalFlows(
       Property, AddPropertyIncome(valuation.Income, Property, options), false,
       DCF.Settings.StartDate, date,
-      &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options));
+      &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options), yieldFlows_.get());
   const double value = valuation.Income.Capitalise(currency, date, 0);
   // A sale bears no VAT on its costs.
   valuation.SetPurchaseCosts(Property.Sale.Costs, false, 0);
@@ -130,6 +151,7 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   const VValuationSettings& settings = Property.GetValuationSettings();
   valuation.SetGross(settings, value);
   SolveYields(valuation, settings, currency, options, date, value, silent);
+  yieldFlows_.reset();
   return true;
 }
 

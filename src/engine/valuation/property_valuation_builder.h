@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/runtime/date_time.h"
+#include "engine/income/income_flow_list.h"
 #include "engine/valuation/valuation_builder.h"
 
 namespace brantor {
@@ -23,13 +26,19 @@ class VPropertyValuationBuilder : public VValuationBuilder {
   void AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
                          VCapitalIncome& singleYieldIncome, const VModelOptions& options,
                          TDateTime date);
-  // Running-yield incomes scaled to the share held.
+  // Running-yield incomes scaled to the share held: those Calculate built with the capital
+  // flows, else built afresh.
   void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                        const VModelOptions& options, TDateTime date) override;
   // False, leaving valuation as it was, for a date that is not set.
   bool Calculate(VValuation& valuation, const VModelOptions& options, TDateTime date) override;
 
   VProperty& Property;
+
+ private:
+  // The running-yield flows Calculate builds beside the capital flows, each unit's profile
+  // calculated once for both, for the yields it solves next; null outside Calculate.
+  std::unique_ptr<VIncomeFlowList> yieldFlows_;
 };
 
 // Values a property at the exit of its cash flow, for its sale: incomes grown from the start of
@@ -42,6 +51,11 @@ class VPropertyExitValuationBuilder : public VValuationBuilder {
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
+  // As the property valuation's.
+  void AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
+                         VCapitalIncome& singleYieldIncome, const VModelOptions& options,
+                         TDateTime date);
+  // As the property valuation's.
   void AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                        const VModelOptions& options, TDateTime date) override;
   // date is the exit date.
@@ -49,6 +63,10 @@ class VPropertyExitValuationBuilder : public VValuationBuilder {
 
   const VDCF& DCF;
   VProperty& Property;
+
+ private:
+  // As the property valuation's, each unit projected to the exit once for both.
+  std::unique_ptr<VIncomeFlowList> yieldFlows_;
 };
 
 }  // namespace brantor

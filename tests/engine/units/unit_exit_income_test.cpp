@@ -89,5 +89,21 @@ TEST_F(UnitExitIncomeTest, TheYieldFlowAtExitDeductsAHeadRentTheCapitalFlowLeave
   EXPECT_NEAR(yields.GetItem(1).HeadRents.Total, 19326.12, 1e-6);
 }
 
+// A sale valuation builds the running-yield flow beside the capital flow from one projection.
+TEST_F(UnitExitIncomeTest, OneProjectionGivesTheYieldFlowBesideTheCapitalFlow) {
+  LetUnderCapitalHeadRent();
+  VIncomeFlow yields("GBP");
+  VUnitValuation(Options).BuildExitCapitalIncome(Unit, scratch_, start_, exit_, flow_, growth_,
+                                                 TWorking::Skipped, &yields);
+  EXPECT_EQ(flow_.GetItem(1).HeadRents.Total, 0);
+  EXPECT_NEAR(flow_.GetItem(1).Rent, 193261.2, 1e-6);
+  EXPECT_EQ(FlowLines(yields), (Lines{"Current Rent 01/01/2012", "Relet 01/01/2015"}));
+  ASSERT_EQ(yields.GetCount(), 2);
+  EXPECT_NEAR(yields.GetItem(0).Rent, 159720, 1e-6);
+  EXPECT_NEAR(yields.GetItem(0).HeadRents.Total, 15972, 1e-6);
+  EXPECT_NEAR(yields.GetItem(1).HeadRents.Total, 19326.12, 1e-6);
+  EXPECT_NEAR(yields.GetItem(1).Costs.Total, 1932.612, 1e-6);
+}
+
 }  // namespace
 }  // namespace brantor

@@ -218,6 +218,27 @@ TEST_F(UnitIncomeTest, AYieldFlowReadForItsTotalsDeductsTheSameWithoutLines) {
   EXPECT_EQ(flow_.GetItem(1).NetIncome, 120000 - 12000 - 2500);
 }
 
+// A valuation builds the running-yield flow beside the capital flow from one calculation of the
+// profile: the capital flow leaves the capital head rent out, the yield flow deducts it.
+TEST_F(UnitIncomeTest, TheYieldFlowBuiltBesideTheCapitalFlowDeductsWhatItLeavesOut) {
+  VHeadLease& headLease = LetAllUnder(THeadRentMethod::AsWhen);
+  headLease.HeadRentPercentage = 10;
+  headLease.HeadRentValuation = THeadRentValuation::CapitalValue;
+  AddCost("Service Charge", TCostBasis::Amount, 10000).ApportionMethod = TApportionMethod::Number;
+  VIncomeFlow yields("GBP");
+  VUnitValuation(Options).BuildCapitalIncome(Unit, flow_, date_, &yields);
+  EXPECT_EQ(HeadRentTotals(), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(flow_.GetItem(1).NetIncome, 120000 - 2500);
+  EXPECT_EQ(FlowLines(yields),
+            (Lines{"Current Rent 01/01/2007", "Review 01/01/2010", "Relet 01/01/2015"}));
+  ASSERT_EQ(yields.GetCount(), 3);
+  // 10% of the rents 100,000, 120,000 and 120,000; a quarter of the 10,000 charge by number.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(yields.GetItem(i).Costs.Total, 2500);
+  EXPECT_EQ(yields.GetItem(0).HeadRents.Total, 10000);
+  EXPECT_EQ(yields.GetItem(1).NetIncome, 120000 - 12000 - 2500);
+  EXPECT_EQ(yields.GetItem(2).HeadRents.Total, 12000);
+}
+
 TEST_F(UnitIncomeTest, AFreeholdUnitPaysNoHeadRent) {
   std::unique_ptr<VTenure> freehold = Property.Tenures.NewTenure();
   Unit.TenureRef.SetObject(*freehold);

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/currencies/currency_converter.h"
+#include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/options/options.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
 #include "engine/income/income_flow.h"
 #include "engine/valuation/purchase_costs.h"
@@ -141,6 +144,35 @@ TEST_F(PortfolioValuationBuilderTest, AnExitValuationGathersThePropertiesExitVal
   EXPECT_THAT(progress.calls, Contains("Caption Calculating Portfolio Exit Valuation"));
   EXPECT_THAT(progress.calls, Contains("Message Calculating High Street..."));
   EXPECT_EQ(progress.calls.back(), "Finish");
+}
+
+// The exit yields come from the same projection of each unit as the value: the 120,000 at 8 % on
+// both exit rates yields 8 %. A gross typed afterwards has its yields worked out afresh from the
+// model: 120,000 on 1,200,000 is 10 %.
+TEST_F(PortfolioValuationBuilderTest, AnExitValuationsYieldsAreWorkedOutForAnyGross) {
+  Unit.LocalCapProfile.ExitMethod = TCapMethod::InitialYield;
+  Unit.LocalCapProfile.ExitRate1.Value = 8;
+  Unit.LocalCapProfile.ExitRate2.Value = 8;
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = kDate;
+  VSilentProgress progress;
+  VPortfolioExitValuationBuilder builder(dcf, Portfolio, progress);
+  const TDateTime exit = Day(1, 1, 2012);
+
+  ASSERT_TRUE(builder.Calculate(valuation_, Options, exit));
+  EXPECT_NEAR(valuation_.Gross, 1500000, 0.005);
+  EXPECT_NEAR(valuation_.EquivalentYield, 8, 1e-5);
+  ASSERT_GE(valuation_.RunningYields.GetCount(), 1);
+  EXPECT_NEAR(valuation_.RunningYields.GetItem(0).Yield, 8, 1e-6);
+
+  const VValuationSettings& model = VData::Instance().Model.Portfolio.ValuationSettings;
+  valuation_.SetGross(model, 1200000);
+  builder.CalcYields(valuation_, model, VCurrency("GBP", &Portfolio.RequireCurrencyConverter()),
+                     Options, exit, 1200000, progress);
+  EXPECT_NEAR(valuation_.EquivalentYield, 10, 1e-5);
+  ASSERT_GE(valuation_.RunningYields.GetCount(), 1);
+  EXPECT_NEAR(valuation_.RunningYields.GetItem(0).Yield, 10, 1e-6);
 }
 
 }  // namespace
