@@ -69,7 +69,7 @@ ProjectionRows CreateProjectionRows(VCustomDCFBuilder& builder) {
 
 // One build per column sold at its value date, its figures into rows; false when cancelled or
 // when a build refuses, whose results would be the previous column's.
-bool ProjectColumns(VCustomDCFBuilder& builder, VDCF& dcf, VProgress& progress, TDateTime startDate,
+bool ProjectColumns(VDCFBuilder& builder, VDCF& dcf, VProgress& progress, TDateTime startDate,
                     ProjectionRows& rows) {
   VSilentProgress silent;
   std::unique_ptr<VCustomDCFExitValuation> exitValuation = builder.CreateExitValuation();
@@ -86,12 +86,11 @@ bool ProjectColumns(VCustomDCFBuilder& builder, VDCF& dcf, VProgress& progress, 
     progress.Step();
     if (progress.Cancelled()) return false;
     if (!sellable) continue;
-    VValuation valuation;
-    exitValuation->Calculate(valuation, silent, valueDate);
-    rows[kGrossValue]->SetValue(j, valuation.Gross);
-    rows[kNetValue]->SetValue(j, valuation.Net);
-    rows[kInitialYield]->SetValue(j, valuation.InitialYield / 100);
-    rows[kEqYield]->SetValue(j, valuation.EquivalentYield / 100);
+    const VDCFExitFigures exit = builder.ValueExit(*exitValuation, valueDate);
+    rows[kGrossValue]->SetValue(j, exit.Gross);
+    rows[kNetValue]->SetValue(j, exit.Net);
+    rows[kInitialYield]->SetValue(j, exit.InitialYield / 100);
+    rows[kEqYield]->SetValue(j, exit.EquivalentYield / 100);
     rows[kIRR]->SetValue(j, dcf.Settings.IRR / 100);
     rows[kMIRR]->SetValue(j, dcf.Settings.MIRR / 100);
   }
@@ -123,6 +122,21 @@ bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime en
   }
   progress.Finish();
   return completed;
+}
+
+VDCFExitFigures VDCFBuilder::ValueExit(VCustomDCFExitValuation& exitValuation, TDateTime date) {
+  if (keptSale_ && keptSale_->Date == date) return *keptSale_;
+  VValuation valuation;
+  VSilentProgress silent;
+  exitValuation.Calculate(valuation, silent, date);
+  return {date, valuation.Gross, valuation.Net, valuation.InitialYield, valuation.EquivalentYield};
+}
+
+void VDCFBuilder::KeepSaleValuation(const VValuation* sale, TDateTime date) {
+  keptSale_.reset();
+  if (sale != nullptr) {
+    keptSale_ = {date, sale->Gross, sale->Net, sale->InitialYield, sale->EquivalentYield};
+  }
 }
 
 void VDCFBuilder::AddFinanceSections(VFinance& finance, const std::string& currencyCode,

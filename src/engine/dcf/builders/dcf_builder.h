@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/dcf/custom_dcf_builder.h"
@@ -9,7 +10,17 @@ namespace brantor {
 class VDCF;
 class VFinance;
 class VRow;
+class VValuation;
 struct VModelOptions;
+
+// What a projection column shows of the exit valuation at Date.
+struct VDCFExitFigures {
+  TDateTime Date = kEmptyDate;
+  double Gross = 0;
+  double Net = 0;
+  double InitialYield = 0;  // percent, as is the other yield
+  double EquivalentYield = 0;
+};
 
 // What the property and portfolio DCF builders share: the sheet they fill, the model options
 // they build under, and the projection run.
@@ -25,15 +36,26 @@ class VDCFBuilder : public VCustomDCFBuilder {
   // the DCF's settings are put back however the run ends. False, leaving an empty sheet and the
   // results of the build before, when cancelled or when a build refuses.
   bool Project(VProgress& progress, TDateTime startDate, TDateTime endDate) override;
+  // The exit at date for a projection column: the last build's own sale valuation when it sold
+  // at date, else exitValuation's.
+  VDCFExitFigures ValueExit(VCustomDCFExitValuation& exitValuation, TDateTime date);
 
   VDCF& DCF;
   const VModelOptions& Options;
 
  protected:
+  // What the build's own exit valuation of its sale found for a sale at date, or null when the
+  // build does not value its sale so: a projection column selling at that date reads it rather
+  // than value the same exit again. Each build keeps its own or null.
+  void KeepSaleValuation(const VValuation* sale, TDateTime date);
+
   // Each loan of finance under its band, named with its rate: its rows in currencyCode over
   // netIncome, a percentage amount being of baseValue; cashflow takes the repayments.
   void AddFinanceSections(VFinance& finance, const std::string& currencyCode, const VRow& netIncome,
                           double baseValue, VRow& cashflow);
+
+ private:
+  std::optional<VDCFExitFigures> keptSale_;
 };
 
 }  // namespace brantor

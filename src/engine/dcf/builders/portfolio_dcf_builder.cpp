@@ -58,6 +58,7 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
   progress.Start();
   DCF.Clear();
   DCF.AddRow(std::make_unique<VHeaderRow>());
+  KeepSaleValuation(nullptr, kEmptyDate);
 
   const VCurrencyConverter& converter = Portfolio.RequireCurrencyConverter();
   VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.CurrencyCode);
@@ -135,7 +136,14 @@ std::unique_ptr<VDCFPortfolioTransactionBuilder> VPortfolioDCFBuilder::AddPortfo
   DCF.AddBandRow("Portfolio Purchase/Sale", 0);
   auto transactions = std::make_unique<VDCFPortfolioTransactionBuilder>(Portfolio, Options, DCF);
   if (Portfolio.Purchase.Aggregate) transactions->CalcPurchase();
-  if (Portfolio.Sale.Aggregate) transactions->CalcSale();
+  if (Portfolio.Sale.Aggregate) {
+    transactions->CalcSale();
+    // An automatic sale of the whole is the exit valuation a projection column would make.
+    if (Portfolio.Sale.Method == TManualAuto::Auto) {
+      KeepSaleValuation(&transactions->SaleValuation,
+                        DCFTransactionDates(DCF, Portfolio, Portfolio).Sale);
+    }
+  }
   transactions->AddRows();
   summary.AddSection(kPurchaseSale, *transactions);
   return transactions;

@@ -52,6 +52,9 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   VDCFPropertyTransactionBuilder transactions(Property, Options, DCF);
   transactions.CalcPurchase();
   transactions.CalcSale();
+  // An automatic sale is the exit valuation a projection column would make.
+  const bool valuedSale = Property.Sale.Method == TManualAuto::Auto;
+  KeepSaleValuation(valuedSale ? &transactions.SaleValuation : nullptr, dates.Sale);
   transactions.AddRows();
 
   VDCFSummaryBuilder summary("Totals", Property.Converter, Property.CurrencyCode);

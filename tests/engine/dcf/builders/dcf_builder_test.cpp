@@ -61,6 +61,15 @@ class RecordingBuilder : public VDCFBuilder {
     DCF.CalcNPV(cashflow.Payments);
     DCF.CalcIRR(cashflow.Payments);
     DCF.CalcMIRR(cashflow.Payments);
+    if (valuesSale) {
+      // Its own sale valuation at the end, told apart from a fresh one by twice the gross.
+      VValuation own;
+      own.Gross = 2 * endDate;
+      own.Net = endDate;
+      own.InitialYield = 6;
+      own.EquivalentYield = 7;
+      KeepSaleValuation(&own, endDate);
+    }
     return static_cast<int>(calls.size()) != refusingCall;
   }
   VTransaction& GetPurchase() override { return purchase; }
@@ -70,6 +79,7 @@ class RecordingBuilder : public VDCFBuilder {
   std::vector<BuildCall> calls;
   int failingCall = 0;   // 1-based; 0 for none
   int refusingCall = 0;  // the same
+  bool valuesSale = false;
   VTransaction purchase;
   VTransaction sale;
 };
@@ -118,6 +128,23 @@ class ProjectionTest : public ::testing::Test {
   VDCF dcf_{settings_};
   RecordingBuilder builder_{dcf_, options_};
 };
+
+// A build that values its own sale at the column's date has valued that column's exit: the
+// column shows those figures rather than value the exit again.
+TEST_F(ProjectionTest, AColumnShowsTheExitItsOwnBuildValuedForTheSale) {
+  builder_.valuesSale = true;
+  testing::RecordingProgress progress;
+  ASSERT_TRUE(dcf_.Project(builder_, progress));
+  const VCustomRow* gross = FindRow("Gross Value");
+  const VCustomRow* yield = FindRow("Initial Yield");
+  ASSERT_NE(gross, nullptr);
+  ASSERT_NE(yield, nullptr);
+  for (int j = 0; j < 5; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(gross->GetCellValue(kFirstValueColumn + j), 2 * D(2009 + j, 1, 1));
+    EXPECT_EQ(yield->GetCellValue(kFirstValueColumn + j), 0.06);
+  }
+}
 
 TEST_F(ProjectionTest, EachColumnIsBuiltAsIfSoldAtItsValueDateThenTheWholeTerm) {
   dcf_testing::DisplaySettingsGuard display;
