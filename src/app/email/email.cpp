@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/email/email_file_names.h"
+#include "app/email/mail_folders.h"
 #include "app/macro/context_commands.h"
 #include "app/macro/save_commands.h"
 #include "app/model_data.h"
@@ -31,6 +32,7 @@ TbrEmail::TbrEmail(TServices services, TbrMacroProgress& progress)
   std::string pattern = services_.TempFolder + "Mail XXXXXX";
   std::error_code ignored;
   std::filesystem::create_directories(services_.TempFolder, ignored);
+  RemoveOldMailFolders(services_.TempFolder, std::filesystem::file_time_type::clock::now());
   if (::mkdtemp(pattern.data()) == nullptr)
     RaiseError("Cannot create a folder for the mail in \"" + services_.TempFolder + "\"");
   folder_ = pattern + "/";

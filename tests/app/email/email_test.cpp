@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +191,30 @@ TEST_F(EmailTest, AttachmentsStayForTheMailProgramAndGoWhenItFails) {
   SendEmail({true, {TEmailOutput::CategoryAnalysis}, true}, parts, silent_, [](int) {});
   EXPECT_THAT(shell_.shell.informations, ElementsAre("Email cancelled."));
   EXPECT_THAT(LeftFiles(), IsEmpty());
+}
+
+// The folders of mailings handed over more than a day ago go at the next send; a newer one, and
+// anything else in the temp folder, stay.
+TEST_F(EmailTest, MailFoldersOlderThanADayGoAtTheNextSend) {
+  TbrEmailParts parts = Parts(mail_);
+  SendEmail({true, {TEmailOutput::SummaryAnalysis}, false}, parts, silent_, [](int) {});
+  ASSERT_EQ(mail_.mails.size(), 1u);
+  const fs::path sent = fs::path(mail_.mails[0].Attachments.at(0)).parent_path();
+  const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  fs::last_write_time(sent, twoDaysAgo);
+  const fs::path recent = temp_.Path() / "Mail recent";
+  const fs::path other = temp_.Path() / "Mailings";
+  const fs::path file = temp_.Path() / "Mail oldfil";
+  fs::create_directory(recent);
+  fs::create_directory(other);
+  std::ofstream(file) << "kept";
+  for (const fs::path& path : {other, file}) fs::last_write_time(path, twoDaysAgo);
+
+  SendEmail({true, {TEmailOutput::CategoryAnalysis}, false}, parts, silent_, [](int) {});
+  EXPECT_FALSE(fs::exists(sent));
+  for (const fs::path& path : {recent, other, file}) EXPECT_TRUE(fs::exists(path)) << path;
+  ASSERT_EQ(mail_.mails.size(), 2u);
+  EXPECT_TRUE(fs::exists(mail_.mails[1].Attachments.at(0)));
 }
 
 TEST_F(EmailTest, NothingChosenOnlyRecalculatesAndNoPropertyDoesNothing) {

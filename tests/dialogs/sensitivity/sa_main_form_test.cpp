@@ -17,12 +17,12 @@
 #include "dialogs/modal_script.h"
 #include "dialogs/sensitivity/sa_custom_dialogs.h"
 #include "dialogs/sensitivity/sa_report_dialogs.h"
+#include "dialogs/sensitivity/two_let_units.h"
 #include "dialogs/sensitivity/vertical_label.h"
 #include "engine/sensitivity/property/sa_property_model.h"
 #include "engine/sensitivity/sa_page.h"
 #include "reports/output/report_pdf_command.h"
 #include "reports/valuation/valuation_report_fixture.h"
-#include "support/let_unit_model.h"
 #include "support/recording_controller.h"
 #include "support/recording_progress.h"
 #include "support/scripted_message_boxes.h"
@@ -35,8 +35,6 @@
 
 namespace brantor {
 namespace {
-
-using testing::Day;
 
 // The program's progress window, or one that asks to cancel after a number of cells.
 class TestProgressFactory : public VProgressFactory {
@@ -58,21 +56,7 @@ class RecordingReports : public TSACustomDialogs {
   int rows = 0;
 };
 
-// Two let units valued on 1/1/2007 by term and reversion at 6 % and 7 %.
-class TwoLetUnits : protected testing::LetUnitModel {
- protected:
-  TwoLetUnits() {
-    Property.Date = Day(1, 1, 2007);
-    VUnit& second = AddUnit("Unit 2");
-    LetYearlyInAdvance(second, "Second Tenant", 50000);
-    second.ERV.Value = 60000;
-    second.LocalCapProfile.Method = TCapMethod::TermReversion;
-    second.LocalCapProfile.Rate1.Value = 6;
-    second.LocalCapProfile.Rate2.Value = 7;
-  }
-};
-
-class SAMainFormTest : public ::testing::Test, protected TwoLetUnits {
+class SAMainFormTest : public ::testing::Test, protected testing::TwoLetUnits {
  protected:
   enum { kERV, kProfileRates, kAllRates, kEqYield };
   enum { kGross, kNet };

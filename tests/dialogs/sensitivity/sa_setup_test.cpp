@@ -8,33 +8,21 @@
 #include "dialogs/sensitivity/sa_page_model.h"
 #include "dialogs/sensitivity/sa_step_settings.h"
 #include "dialogs/sensitivity/sa_variables_source.h"
+#include "dialogs/sensitivity/two_let_units.h"
 #include "engine/sensitivity/property/sa_property_model.h"
 #include "engine/sensitivity/sa_page.h"
-#include "support/let_unit_model.h"
 #include "support/recording_progress.h"
 
 namespace brantor {
 namespace {
 
-using testing::Day;
-
-// Two let units valued on 1/1/2007 at 6 % and 7 %; the model offers "ERV", "Profile Cap Rates",
+// The model offers "ERV", "Profile Cap Rates",
 // "All Cap Rates" and "Eq Yield" (ERV and All Cap Rates checked) and "Gross" (checked), "Net" and
 // "Eq Yield".
-class SASetupTest : public ::testing::Test, protected testing::LetUnitModel {
+class SASetupTest : public ::testing::Test, protected testing::TwoLetUnits {
  protected:
   enum { kERV, kProfileRates, kAllRates, kEqYield };
   enum { kGross, kNet, kYield };
-
-  SASetupTest() {
-    Property.Date = Day(1, 1, 2007);
-    VUnit& second = AddUnit("Unit 2");
-    LetYearlyInAdvance(second, "Second Tenant", 50000);
-    second.ERV.Value = 60000;
-    second.LocalCapProfile.Method = TCapMethod::TermReversion;
-    second.LocalCapProfile.Rate1.Value = 6;
-    second.LocalCapProfile.Rate2.Value = 7;
-  }
 
   std::vector<double> ERVs() const {
     std::vector<double> values;
