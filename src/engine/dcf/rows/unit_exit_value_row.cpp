@@ -1,6 +1,7 @@
 #include "engine/dcf/rows/unit_exit_value_row.h"
 
 #include "core/model/investment/property.h"
+#include "core/profiles/rental_profile.h"
 #include "engine/dcf/sections/transaction_dates.h"
 #include "engine/income/income_flow.h"
 #include "engine/rules/unit_rules.h"
@@ -17,8 +18,10 @@ VUnitExitValueRow::VUnitExitValueRow(VUnit& unit, const VModelOptions& options, 
 void VUnitExitValueRow::Calculate(TDateTime startDate, TDateTime exitDate) {
   const TDateTime paymentDate = DCFSaleDate(DCF, Property);
   VIncomeFlow flow(Property.CurrencyCode);
-  VUnitValuation(Options).BuildExitCapitalIncome(Unit, Profile, startDate, exitDate, flow,
-                                                 GrowthProfile);
+  // Only the value is kept: the projection's working would be read by nobody.
+  VRentalProfile projected;
+  VUnitValuation(Options).BuildExitCapitalIncome(Unit, projected, startDate, exitDate, flow,
+                                                 GrowthProfile, TWorking::Skipped);
   CreateUnitExitRules(Unit)->Apply(flow, false, exitDate);
   const double value = flow.Capitalise(Options, exitDate, 0);
   if (value != 0) Payments.AddPayment(paymentDate, value);

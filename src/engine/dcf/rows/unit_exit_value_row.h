@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
 #include "engine/dcf/row.h"
 
@@ -28,7 +27,6 @@ class VUnitExitValueRow : public VRow {
   const VRateProfile& GrowthProfile;
   const VDCF& DCF;
   const VModelOptions& Options;
-  VRentalProfile Profile;  // the working profile the exit income is built from
 };
 
 }  // namespace brantor
