@@ -4,6 +4,7 @@
 // that the figures of different benchmarks compare.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 namespace brantor::fund_sizes {
 
@@ -21,13 +22,27 @@ inline void OverFundSizes(benchmark::internal::Benchmark* benchmark) {
 inline constexpr double kMicroseconds = 1e6;
 inline constexpr double kNanoseconds = 1e9;
 
-// The time each of items took, over every iteration run, in seconds or in the units of which
-// perSecond make one (kMicroseconds, kNanoseconds). The figure is in those units in every output:
-// items per unit of time, as a rate, inverted.
-inline benchmark::Counter TimePerItem(double items, const benchmark::State& state,
-                                      double perSecond = 1) {
-  return benchmark::Counter(items * static_cast<double>(state.iterations()) / perSecond,
-                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+// The thread's CPU time from when it is made, shared out over the items every iteration worked
+// through: a plain figure in the units of which perSecond make a second, printed the same on the
+// console and in the JSON output (a rate counter would print its own unit beside it). Make it
+// just before the timed loop.
+class ItemClock {
+ public:
+  ItemClock() : start_(ThreadSeconds()) {}
+
+  benchmark::Counter PerItem(double items, const benchmark::State& state, double perSecond) const {
+    const double work = items * static_cast<double>(state.iterations());
+    return benchmark::Counter(work > 0 ? (ThreadSeconds() - start_) * perSecond / work : 0);
+  }
+
+ private:
+  static double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+
+  double start_;
+};
 
 }  // namespace brantor::fund_sizes

@@ -51,6 +51,7 @@ void BM_GlobalAssumptionsScroll(benchmark::State& state) {
   QApplication::processEvents();
   QScrollBar& scroll = *form.PropertyGrid().verticalScrollBar();
   int pages = 0;
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) {
     pages = 0;
     for (int position = 0; position <= scroll.maximum(); position += scroll.pageStep()) {
@@ -60,7 +61,7 @@ void BM_GlobalAssumptionsScroll(benchmark::State& state) {
     }
   }
   state.counters["pages"] = pages;
-  state.counters["per_page_us"] = fund_sizes::TimePerItem(pages, state, fund_sizes::kMicroseconds);
+  state.counters["per_page_us"] = clock.PerItem(pages, state, fund_sizes::kMicroseconds);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_GlobalAssumptionsScroll)->Apply(OverFundSizes);

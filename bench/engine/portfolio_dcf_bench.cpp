@@ -54,11 +54,12 @@ void BM_PortfolioDCF(benchmark::State& state) {
     return;
   }
   const double peakKB = memory.PeakKB();
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) benchmark::DoNotOptimize(BuildPortfolio(portfolio, options));
   state.counters["rows"] = GetDCF(portfolio).GetRowCount();
   state.counters["units"] = units;
   state.counters["us/unit"] =
-      fund_sizes::TimePerItem(static_cast<double>(units), state, fund_sizes::kMicroseconds);
+      clock.PerItem(static_cast<double>(units), state, fund_sizes::kMicroseconds);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(units);
 }

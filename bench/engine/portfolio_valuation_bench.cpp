@@ -46,11 +46,11 @@ double UnitsOf(int properties) {
   return static_cast<double>(properties) * kUnitsPerProperty;
 }
 
-void ReportSize(benchmark::State& state, int properties) {
+void ReportSize(benchmark::State& state, const fund_sizes::ItemClock& clock, int properties) {
   const double units = UnitsOf(properties);
   state.counters["properties"] = properties;
   state.counters["units"] = units;
-  state.counters["us/unit"] = fund_sizes::TimePerItem(units, state, fund_sizes::kMicroseconds);
+  state.counters["us/unit"] = clock.PerItem(units, state, fund_sizes::kMicroseconds);
   state.SetComplexityN(static_cast<std::int64_t>(units));
 }
 
@@ -79,12 +79,13 @@ void BM_PortfolioValuation(benchmark::State& state) {
     state.SkipWithError("The portfolio valuation did not complete");
     return;
   }
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) {
     VValuation valuation;
     value(valuation);
     benchmark::DoNotOptimize(std::as_const(valuation.Gross));
   }
-  ReportSize(state, properties);
+  ReportSize(state, clock, properties);
   state.counters["gross_m"] = gross / 1e6;
   memory.Report(state, UnitsOf(properties));
 }
@@ -122,12 +123,13 @@ void BM_PropertyValuations(benchmark::State& state) {
   }
   double gross = 0;
   for (const auto& valuation : valuations) gross += valuation->Gross;
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) {
     for (auto& valuation : valuations) valuation.reset();
     valueAll();
     benchmark::DoNotOptimize(std::as_const(valuations.back()->Gross));
   }
-  ReportSize(state, properties);
+  ReportSize(state, clock, properties);
   state.counters["gross_m"] = gross / 1e6;
   memory.Report(state, UnitsOf(properties));
 }
@@ -155,14 +157,15 @@ void BM_YieldSolveTrial(benchmark::State& state) {
   VFlatIncome flat;
   flat.Build(income, currency, kValuationDate, 7);
   double rate = 5;
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) {
     benchmark::DoNotOptimize(flat.Capitalise(rate));
     rate = rate < 9 ? rate + 0.125 : 5;
   }
   state.counters["layers"] = flat.LayerCount();
   state.counters["factors"] = flat.FactorCount();
-  state.counters["ns/layer"] = fund_sizes::TimePerItem(static_cast<double>(flat.LayerCount()),
-                                                       state, fund_sizes::kNanoseconds);
+  state.counters["ns/layer"] =
+      clock.PerItem(static_cast<double>(flat.LayerCount()), state, fund_sizes::kNanoseconds);
 }
 BENCHMARK(BM_YieldSolveTrial)->ArgName("properties")->Arg(100)->Arg(1000);
 

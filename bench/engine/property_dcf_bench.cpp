@@ -62,10 +62,11 @@ void BM_PropertyDCF(benchmark::State& state) {
     return;
   }
   const double peakKB = memory.PeakKB();
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) benchmark::DoNotOptimize(BuildAll(portfolio, options));
   state.counters["columns"] = GetDCF(*portfolio.Properties.GetItem(0)).Columns.GetCount();
   state.counters["us/property"] =
-      fund_sizes::TimePerItem(static_cast<double>(properties), state, fund_sizes::kMicroseconds);
+      clock.PerItem(static_cast<double>(properties), state, fund_sizes::kMicroseconds);
   state.counters["peak_KB/property"] = peakKB / properties;
   state.SetComplexityN(static_cast<std::int64_t>(properties));
 }

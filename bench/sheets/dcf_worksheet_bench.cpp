@@ -85,13 +85,14 @@ void BM_DCFWorksheet(benchmark::State& state) {
     return;
   }
   const double peakKB = memory.PeakKB();
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) benchmark::DoNotOptimize(SaveWorksheet(dcf, paths, fileName));
   const double cells = static_cast<double>(dcf.Grid.GetRowCount()) * dcf.GetColCount();
   state.counters["rows"] = dcf.Grid.GetRowCount();
   state.counters["columns"] = dcf.GetColCount();
   state.counters["file_MB"] =
       static_cast<double>(std::filesystem::file_size(fileName)) / (1024 * 1024);
-  state.counters["ns/cell"] = fund_sizes::TimePerItem(cells, state, fund_sizes::kNanoseconds);
+  state.counters["ns/cell"] = clock.PerItem(cells, state, fund_sizes::kNanoseconds);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(state.range(0));
 }

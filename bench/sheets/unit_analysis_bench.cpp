@@ -62,6 +62,7 @@ void BM_UnitAnalysisWorksheet(benchmark::State& state) {
     return;
   }
   const double peakKB = memory.PeakKB();
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) {
     benchmark::DoNotOptimize(SaveWorksheet(*model, paths, folder.File(""), fileName));
   }
@@ -69,7 +70,8 @@ void BM_UnitAnalysisWorksheet(benchmark::State& state) {
   state.counters["rows"] = rows;
   state.counters["file_MB"] =
       static_cast<double>(std::filesystem::file_size(fileName)) / (1024 * 1024);
-  state.counters["time/row"] = fund_sizes::TimePerItem(static_cast<double>(rows), state);
+  state.counters["us/row"] =
+      clock.PerItem(static_cast<double>(rows), state, fund_sizes::kMicroseconds);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(rows);
 }

@@ -83,10 +83,11 @@ void BM_WorkbookImport(benchmark::State& state) {
     return;
   }
   const double peakKB = memory.PeakKB();
+  const fund_sizes::ItemClock clock;
   for (auto _ : state) benchmark::DoNotOptimize(ImportFund(fileName));
   const double rows = properties * (1.0 + kUnitsPerProperty);
   state.counters["units"] = properties * kUnitsPerProperty;
-  state.counters["time/row"] = fund_sizes::TimePerItem(rows, state, fund_sizes::kMicroseconds);
+  state.counters["us/row"] = clock.PerItem(rows, state, fund_sizes::kMicroseconds);
   state.counters["peak_MB"] = peakKB / 1024;
   state.SetComplexityN(properties);
 }
