@@ -49,15 +49,14 @@ struct DayAndIndex {
   std::size_t index;
 };
 
-// A stable sort by day; false when order was sorted already. A total row's list is runs in day
-// order one after another, one per row it takes in, so the runs are merged pairwise, each merge
-// keeping the earlier run first among equal days: the order a stable sort gives, in fewer passes.
-bool StableSortByDay(std::vector<DayAndIndex>& order) {
+// A stable sort by day. A row's list is runs in day order one after another, one per row it
+// takes in, so the runs are merged pairwise, each merge keeping the earlier run first among
+// equal days: the order a stable sort gives, in fewer passes.
+void StableSortByDay(std::vector<DayAndIndex>& order) {
   std::vector<std::size_t> runs{0};  // where each run starts, then where the last one ends
   for (std::size_t i = 1; i < order.size(); ++i) {
     if (order[i].day < order[i - 1].day) runs.push_back(i);
   }
-  if (runs.size() == 1) return false;
   runs.push_back(order.size());
   const auto byDay = [](const DayAndIndex& a, const DayAndIndex& b) { return a.day < b.day; };
   std::vector<DayAndIndex> merged(order.size());
@@ -78,7 +77,26 @@ bool StableSortByDay(std::vector<DayAndIndex>& order) {
     order.swap(merged);
     runs.swap(mergedRuns);
   }
-  return true;
+}
+
+// A sort by counting costs a pass over every day between the first and the last, so it is
+// used while there are at most this many days a payment.
+constexpr double kDaysCountedPerPayment = 8;
+
+// The payments in day order, those of one day in their order in items: each day's place is
+// counted first, then each payment moved into the next place of its day. days is the number of
+// days from first to the last payment's, both counted.
+std::vector<VPayment> CountOutByDay(std::vector<VPayment>& items, TDateTime first,
+                                    std::size_t days) {
+  const auto dayIndex = [first](const VPayment& payment) {
+    return static_cast<std::size_t>(DateOf(payment.Date()) - first);
+  };
+  std::vector<std::size_t> next(days + 1, 0);  // the count of each day, then its next place
+  for (const VPayment& payment : items) ++next[dayIndex(payment) + 1];
+  for (std::size_t day = 1; day <= days; ++day) next[day] += next[day - 1];
+  std::vector<VPayment> sorted(items.size());
+  for (VPayment& payment : items) sorted[next[dayIndex(payment)]++] = std::move(payment);
+  return sorted;
 }
 
 // The factor of a date, worked out once for the payments on one date that follow one another,
@@ -145,16 +163,37 @@ void VPaymentList::Negate() {
 }
 
 // Payments less than a day apart count as equal; comparing whole days keeps that a strict
-// weak order. The days are worked out once and the payments moved once, into their places.
+// weak order. The payments are moved once, into their places. A total row's days lie close
+// together against its count, so they are counted out by day; a sparse list is merged.
 void VPaymentList::SortByDate() {
+  if (items_.size() < 2) return;
+  bool sorted = true;
+  bool countable = true;  // no day is not a number
+  TDateTime first = DateOf(items_[0].Date());
+  TDateTime last = first;
+  TDateTime previous = first;
+  for (const VPayment& payment : items_) {
+    const TDateTime day = DateOf(payment.Date());
+    sorted = sorted && !(day < previous);
+    countable = countable && !std::isnan(day);
+    first = std::min(first, day);
+    last = std::max(last, day);
+    previous = day;
+  }
+  if (sorted) return;
+  const double span = last - first;
+  if (countable && span <= kDaysCountedPerPayment * static_cast<double>(items_.size())) {
+    items_ = CountOutByDay(items_, first, static_cast<std::size_t>(span) + 1);
+    return;
+  }
   std::vector<DayAndIndex> order;
   order.reserve(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) order.push_back({DateOf(items_[i].Date()), i});
-  if (!StableSortByDay(order)) return;
-  std::vector<VPayment> sorted;
-  sorted.reserve(items_.size());
-  for (const DayAndIndex& keyed : order) sorted.push_back(std::move(items_[keyed.index]));
-  items_ = std::move(sorted);
+  StableSortByDay(order);
+  std::vector<VPayment> moved;
+  moved.reserve(items_.size());
+  for (const DayAndIndex& keyed : order) moved.push_back(std::move(items_[keyed.index]));
+  items_ = std::move(moved);
 }
 
 void VPaymentList::ShiftInAdvance() {

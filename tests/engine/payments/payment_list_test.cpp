@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -121,6 +123,47 @@ TEST(PaymentListTest, SortByDateKeepsTheOrderOfEqualDaysAcrossRuns) {
     }
     list.SortByDate();
     EXPECT_EQ(Amounts(list), c.sorted) << c.days.size() << " payments";
+  }
+}
+
+// Whether the days lie close together against the number of payments (a total row) or far
+// apart (a single row with a stray payment), the order is the one a stable sort by whole day
+// gives, times of day and all.
+TEST(PaymentListTest, SortByDateGivesTheStableOrderWhateverTheSpreadOfDays) {
+  for (const int spread : {3, 40, 400, 40000}) {
+    VPaymentList list;
+    std::vector<std::pair<TDateTime, double>> expected;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 200; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const TDateTime date = 39000 + static_cast<int>(seed >> 8) % spread + (i % 4) * 0.25;
+      list.AddPayment(date, i);
+      expected.emplace_back(date, i);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+      return std::trunc(a.first) < std::trunc(b.first);
+    });
+    list.SortByDate();
+    std::vector<std::pair<TDateTime, double>> sorted;
+    for (int i = 0; i < list.Count(); ++i) {
+      sorted.emplace_back(list.GetItem(i).Date(), list.GetItem(i).Amount());
+    }
+    EXPECT_EQ(sorted, expected) << "days spread over " << spread;
+  }
+}
+
+// The lines of a payment go with it to its place.
+TEST(PaymentListTest, SortByDateMovesEachPaymentWithItsLines) {
+  for (const TDateTime last : {39003.0, 49000.0}) {
+    VPaymentList list;
+    list.AddPayment(last, 1).Log().Add("last");
+    list.AddPayment(39001, 2);
+    list.AddPayment(39002, 3).Log().Add("middle");
+    list.SortByDate();
+    EXPECT_EQ(Amounts(list), (std::vector<double>{2, 3, 1}));
+    EXPECT_TRUE(list.GetItem(0).Log().IsEmpty());
+    EXPECT_EQ(list.GetItem(1).Log().Lines(), Lines{"middle"});
+    EXPECT_EQ(list.GetItem(2).Log().Lines(), Lines{"last"});
   }
 }
 
