@@ -19,6 +19,13 @@ inline void OverFundSizes(benchmark::internal::Benchmark* benchmark) {
       ->Complexity(benchmark::oN);
 }
 
+// The calling thread's CPU time in seconds.
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 inline constexpr double kMicroseconds = 1e6;
 inline constexpr double kNanoseconds = 1e9;
 
@@ -36,12 +43,6 @@ class ItemClock {
   }
 
  private:
-  static double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  }
-
   double start_;
 };
 

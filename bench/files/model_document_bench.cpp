@@ -1,11 +1,13 @@
 // Writing and reading a model document of a large fund, against the XML library's own parse and
 // save of the same document: what the model's reading and writing add to the bare XML work.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "../fund_sizes.h"
 #include "core/model/container/data.h"
 #include "core/runtime/progress.h"
 #include "files/model/model_document.h"
@@ -56,23 +58,76 @@ void BM_ModelWrite(benchmark::State& state) {
   file_bench::ReportFile(state, document, memory);
 }
 
+// While it lives, the memory a run frees stays with the process for the next run instead of going
+// back to the system, which a large document's would (its buffer is mapped and unmapped on its
+// own, and the heap above a threshold is trimmed): otherwise every run of a 1,000-property
+// document pays the first touch of most of its pages again, which outweighs its parse.
+class HeldMemory {
+ public:
+  HeldMemory() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, kNeverTrimmed);
+  }
+  ~HeldMemory() {
+    mallopt(M_MMAP_MAX, kLibraryMappings);
+    mallopt(M_TRIM_THRESHOLD, kLibraryTrimThreshold);
+  }
+  HeldMemory(const HeldMemory&) = delete;
+  HeldMemory& operator=(const HeldMemory&) = delete;
+
+ private:
+  // The C library's own defaults.
+  static constexpr int kLibraryMappings = 65536;
+  static constexpr int kLibraryTrimThreshold = 128 * 1024;
+  static constexpr int kNeverTrimmed = 1 << 30;
+};
+
+// What one open of the document took, in CPU seconds: the whole, and its parse alone.
+struct OpenTimes {
+  double whole = 0;
+  double parse = 0;
+};
+
+// The document parsed and read into data, replacing the model read before, as opening a file in
+// a running program does.
+OpenTimes Open(const std::string& document, VData& data) {
+  const double start = fund_sizes::ThreadSeconds();
+  pugi::xml_document doc;
+  doc.load_buffer(document.data(), document.size());
+  const double parse = fund_sizes::ThreadSeconds() - start;
+  VSilentProgress progress;
+  VModelReader(doc.document_element(), model_versions::kCurrent, progress).Read(data);
+  return {fund_sizes::ThreadSeconds() - start, parse};
+}
+
+// Warm: one untimed run before the timed ones, which reuse the memory it took. The parse of the
+// same opens is counted beside the whole (parse_ms), with what the reading adds over it
+// (beyond_parse, in parses).
 void BM_ModelRead(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
+  const HeldMemory held;
   VData data;
   const bench_memory::PeakMemory memory;
+  Open(document, data);
+  OpenTimes total;
   for (auto _ : state) {
-    pugi::xml_document doc;
-    doc.load_buffer(document.data(), document.size());
-    VSilentProgress progress;
-    VModelReader(doc.document_element(), model_versions::kCurrent, progress).Read(data);
+    const OpenTimes times = Open(document, data);
+    total.whole += times.whole;
+    total.parse += times.parse;
     benchmark::DoNotOptimize(data.Model.Portfolio.Properties.GetCount());
   }
   file_bench::ReportFile(state, document, memory);
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["parse_ms"] = total.parse * 1e3 / runs;
+  state.counters["beyond_parse"] = total.parse > 0 ? (total.whole - total.parse) / total.parse : 0;
 }
 
+// The bare parse, warm like the read.
 void BM_XMLParse(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
+  const HeldMemory held;
   const bench_memory::PeakMemory memory;
+  pugi::xml_document().load_buffer(document.data(), document.size());
   for (auto _ : state) {
     pugi::xml_document doc;
     benchmark::DoNotOptimize(doc.load_buffer(document.data(), document.size()));
