@@ -1,5 +1,7 @@
 #include "engine/dcf/cell_array.h"
 
+#include <algorithm>
+
 #include "core/runtime/error.h"
 
 namespace brantor {
@@ -17,6 +19,16 @@ VCell& VCellArray::SetCell(int aCol, std::unique_ptr<VCell> cell) {
   cells_[at] = cell.release();
   owned_[at] = cells_[at] != nullptr;
   return *cells_[at];
+}
+
+void VCellArray::Show(int first, const VCellArray& source) {
+  DropBlock();
+  if (source.GetCount() > GetCount()) SetCount(source.GetCount());
+  for (int i = std::max(first, 0); i < source.GetCount(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    Free(at);
+    cells_[at] = source.cells_[at];
+  }
 }
 
 void VCellArray::SetCount(int count) {

@@ -25,6 +25,9 @@ class VCellArray {
   // block of an earlier call is freed, and so is any cell set alone at those positions.
   template <typename C>
   void SetBlock(int first, std::vector<C> block);
+  // The positions from first to source's last show source's cells, which stay source's: they
+  // must outlive this array's use of them. Like a block, they replace what was there.
+  void Show(int first, const VCellArray& source);
   // New positions are empty; positions cut off are freed.
   void SetCount(int count);
   void Clear();

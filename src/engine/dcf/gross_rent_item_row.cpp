@@ -29,6 +29,14 @@ bool VGrossRentItemRow::MatchesField(std::string_view name, std::string_view val
   return text.empty() || SameText(text, value);
 }
 
+void VGrossRentItemRow::Layout(const VDCFColumns& columns, int firstIndex) {
+  if (shown_ == nullptr) {
+    VRow::Layout(columns, firstIndex);
+    return;
+  }
+  Cells.Show(firstIndex, shown_->Cells);
+}
+
 // Callers name the item columns in code, so a miss is a slip of the program, not of the user.
 std::size_t VGrossRentItemRow::FieldIndex(std::string_view name) const {
   const VItemColumn* column = DCFItemController().FindColumn(name);

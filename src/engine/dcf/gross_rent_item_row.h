@@ -25,12 +25,20 @@ class VGrossRentItemRow : public VRow {
   // Raises EVError for a name that is not an item column.
   bool MatchesField(std::string_view name, std::string_view value) const;
 
+  // The row shows the period cells of row, a row of the same sheet laid out before it, in
+  // place of a copy of its payments: a unit's row in the grouped view is the unit's row of the
+  // sheet. row is not owned and outlives this row's cells.
+  void ShowCellsOf(const VRow& row) { shown_ = &row; }
+  void Layout(const VDCFColumns& columns, int firstIndex) override;
+
   VCustomRowList SubRows{false};
   const VObject* Source;
   std::vector<std::string> Fields;
 
  private:
   std::size_t FieldIndex(std::string_view name) const;
+
+  const VRow* shown_ = nullptr;
 };
 
 using VGrossRentItemRowList = VRowListOf<VGrossRentItemRow>;

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/model/units/unit.h"
+#include "dcf_test_support.h"
+#include "engine/dcf/dcf_columns.h"
 #include "engine/dcf/dcf_item_controller.h"
+#include "engine/dcf/gross_rent_row.h"
 #include "engine/dcf/gross_rent_sub_row.h"
 #include "support/expect_error.h"
 
@@ -86,6 +89,34 @@ TEST(GrossRentSubRowTest, ASubRowShowsItsParentsCaptionsAndKeepsItsOwnCells) {
   EXPECT_EQ(row.GetText(2), "");
   EXPECT_EQ(row.GetCellText(0), "Tenure 1");
   EXPECT_EQ(row.GetCellText(1), "Head Rent");
+}
+
+// A unit's row in the grouped view shows the cells the unit's row laid out, keeps its own
+// captions, and lets go of them without freeing them, whatever is laid out first or again.
+TEST(GrossRentItemRowTest, AnItemRowShowingARowKeepsItsCaptionsAndShowsTheRowsCells) {
+  VDCFColumns columns;
+  columns.Build(12, dcf_testing::D(2008, 1, 1), dcf_testing::D(2010, 1, 1));
+  VUnit unit;
+  VGrossRentRow row(unit);
+  row.SetTextCell(0, "Unit 1");
+  row.Payments.AddPayment(dcf_testing::D(2009, 6, 1), 300);
+  row.Payments.AddPayment(dcf_testing::D(2008, 3, 1), 100);
+  row.Payments.AddPayment(dcf_testing::D(2008, 9, 1), 200);
+  row.Layout(columns, kFirstValueColumn);
+  {
+    VGrossRentItemRow item(&unit);
+    item.SetTextCell(0, "Unit 1 in the group");
+    item.ShowCellsOf(row);
+    for (int layout = 0; layout < 2; ++layout) {
+      item.Layout(columns, kFirstValueColumn);
+      EXPECT_EQ(item.GetCellText(0), "Unit 1 in the group");
+      ASSERT_EQ(item.GetCellCount(), kFirstValueColumn + 2);
+      EXPECT_EQ(dcf_testing::CellValues(item), (std::vector<double>{300, 300}));
+      EXPECT_EQ(item.GetCell(kFirstValueColumn), row.GetCell(kFirstValueColumn));
+    }
+  }
+  EXPECT_EQ(dcf_testing::CellValues(row), (std::vector<double>{300, 300}));
+  EXPECT_EQ(row.GetCellText(0), "Unit 1");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void VDCFGrossRentBuilder::AddRows(TDateTime startDate, TDateTime purchaseDate,
     itemRow->SetField("Section", kCaption);
     itemRow->SetField("Property", propertyName);
     itemRow->CurrencyCode = Property.CurrencyCode;
-    itemRow->AddPayments(row);
+    itemRow->ShowCellsOf(row);
     itemRow->SetTextCell(0, row.GetCellText(0));
     itemRow->SetTextCell(1, row.GetCellText(1));
     DCF.TreeData.AddItemRow(DCF.AddItemRow(std::move(itemRow)));

@@ -188,6 +188,26 @@ TEST_F(PropertyDCFTest, RowsFollowTheLayoutOfAPropertySheet) {
   EXPECT_EQ(dcf_.ExcelData.FindByName("Cashflow"), nullptr);
 }
 
+// The grouped view's row of a unit has its own captions and fields and the period cells of the
+// unit's row in the sheet, figure for figure.
+TEST_F(PropertyDCFTest, TheGroupedViewShowsEachUnitWithTheFiguresOfItsRow) {
+  ASSERT_TRUE(Build());
+  ASSERT_EQ(dcf_.ItemRows.GetCount(), 2);
+  const std::string tenants[] = {"Alpha plc", "Zeta Ltd"};
+  for (int i = 0; i < 2; ++i) {
+    const VGrossRentItemRow& item = dcf_.ItemRows.GetItem(i);
+    const VCustomRow& row = RowIn(dcf_, "Gross Rent", tenants[i]);
+    EXPECT_EQ(item.GetCellText(0), tenants[i]);
+    EXPECT_EQ(item.GetField("Section"), "Gross Rent");
+    ASSERT_EQ(item.GetCellCount(), row.GetCellCount());
+    for (int j = kFirstValueColumn; j < row.GetCellCount(); ++j) {
+      EXPECT_EQ(item.GetCellValue(j), row.GetCellValue(j)) << tenants[i] << ", column " << j;
+      EXPECT_EQ(item.GetCellText(j), row.GetCellText(j)) << tenants[i] << ", column " << j;
+    }
+  }
+  EXPECT_GT(CellValues(dcf_.ItemRows.GetItem(0)).front(), 0);
+}
+
 // Each total is the sum of its section, net income the sum of the running totals, and the cash
 // flow net income with the purchase, the sale and the loan.
 TEST_F(PropertyDCFTest, TotalsNetIncomeAndCashflowAddUpInEveryColumn) {
