@@ -54,14 +54,15 @@ double VCapitalIncome::Capitalise(const VCurrency& currency, TDateTime date, dou
 }
 
 void VCapitalIncome::CapitaliseItem(int index, const VCurrency& currency, TDateTime date,
-                                    double ratePercent) {
+                                    double ratePercent, TWorking working) {
   VPropertyIncome& item = GetItem(index);
-  Value += currency.Convert(item.CurrencyCode, item.Capitalise(date, ratePercent));
+  Value += currency.Convert(item.CurrencyCode, item.Capitalise(date, ratePercent, working));
   CurrencyCode = currency.Code;
 }
 
-void VCapitalIncome::CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent) {
-  CapitaliseItem(GetCount() - 1, currency, date, ratePercent);
+void VCapitalIncome::CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent,
+                                    TWorking working) {
+  CapitaliseItem(GetCount() - 1, currency, date, ratePercent, working);
 }
 
 void VCapitalIncome::SetRates(double ratePercent) {

@@ -37,8 +37,10 @@ class VCapitalIncome {
   // Capitalises the property income at index and adds its converted value to Value, so that a
   // valuation values each property while its flows are at hand: from a Value of 0, property by
   // property in order, to the same sum as Capitalise.
-  void CapitaliseItem(int index, const VCurrency& currency, TDateTime date, double ratePercent);
-  void CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent);
+  void CapitaliseItem(int index, const VCurrency& currency, TDateTime date, double ratePercent,
+                      TWorking working = TWorking::Written);
+  void CapitaliseLast(const VCurrency& currency, TDateTime date, double ratePercent,
+                      TWorking working = TWorking::Written);
   void SetRates(double ratePercent);
   void SetTiming(TYPMethod method);
   // The single rate, percent, between 0 and 1000 at which the income is worth value, to within

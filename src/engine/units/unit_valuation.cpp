@@ -46,7 +46,7 @@ void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTim
   ImplyGrowth(profile, unit, date);
   ApplyValuationIndexation(unit, profile, date, kEmptyDate);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, date);
-  FillFlow(unit, profile, flow, date, unit.ERV.Value, DeductsHeadRentFromUnits(headLease));
+  FillFlow(unit, profile, flow, date, unit.ERV.Value, DeductsHeadRentFromUnits(headLease), Working);
   if (yieldFlow != nullptr) FillYieldFlow(unit, *yieldFlow, date, TWorking::Skipped);
 }
 
@@ -63,7 +63,7 @@ void VUnitValuation::BuildExitCapitalIncome(VUnit& unit, VRentalProfile& profile
                                             TWorking growthWorking, VIncomeFlow* yieldFlow) const {
   const double erv = PrepareExitProfile(unit, profile, startDate, exitDate, growth, growthWorking);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, startDate);
-  FillFlow(unit, profile, flow, exitDate, erv, DeductsHeadRentFromUnits(headLease));
+  FillFlow(unit, profile, flow, exitDate, erv, DeductsHeadRentFromUnits(headLease), Working);
   if (yieldFlow != nullptr)
     FillFlow(unit, profile, *yieldFlow, exitDate, erv, true, TWorking::Skipped);
 }

@@ -17,7 +17,9 @@ struct VModelOptions;
 // valuation builds share the property's totals that costs are apportioned by, summed once.
 class VUnitValuation {
  public:
-  explicit VUnitValuation(const VModelOptions& options) : Options(options) {}
+  // working says whether the capital flows' layers keep the lines of their head rents and costs.
+  explicit VUnitValuation(const VModelOptions& options, TWorking working = TWorking::Written)
+      : Options(options), Working(working) {}
 
   // The flow to capitalise at date: with implied growth under the shortcut DCF and indexation
   // where the unit applies it to valuations; the head rent is deducted unless the tenure values
@@ -50,6 +52,7 @@ class VUnitValuation {
   static void ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime date);
 
   const VModelOptions& Options;
+  const TWorking Working;
 
  private:
   mutable VPropertyTotalsCache propertyTotals_;
@@ -62,7 +65,7 @@ class VUnitValuation {
   void FillYieldFlow(VUnit& unit, VIncomeFlow& flow, TDateTime date, TWorking working) const;
   // Layers from date on with their rents, head rents when asked and costs, and net incomes.
   void FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow, TDateTime date,
-                double erv, bool deductHeadRents, TWorking working = TWorking::Written) const;
+                double erv, bool deductHeadRents, TWorking working) const;
 };
 
 }  // namespace brantor

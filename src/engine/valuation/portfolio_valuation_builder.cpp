@@ -89,7 +89,8 @@ void VPortfolioValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool s
                                                   const VModelOptions& options, TDateTime date) {
   const PortfolioCalculationScope scope;
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyValuationBuilder(*property).AddCapitalIncome(income, singleYield, options, date);
+    VPropertyValuationBuilder(*property, Working)
+        .AddCapitalIncome(income, singleYield, options, date);
   }
 }
 
@@ -102,11 +103,12 @@ double VPortfolioValuationBuilder::AddCapitalisedIncomes(VValuation& result,
   // Each property is valued as soon as its flows are built, while they are at hand: a large
   // portfolio's flows are not all walked again.
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyValuationBuilder(*property).AddCapitalIncomes(
-        income, Portfolio.UseSingleYield, result.EquivalentYieldIncome, options, date);
+    VPropertyValuationBuilder(*property, Working)
+        .AddCapitalIncomes(income, Portfolio.UseSingleYield, result.EquivalentYieldIncome, options,
+                           date);
     if (Portfolio.UseSingleYield)
       income.GetItem(income.GetCount() - 1).Flows.SetRates(Portfolio.SingleYield.Value);
-    income.CapitaliseLast(currency, date, 0);
+    income.CapitaliseLast(currency, date, 0, Working);
   }
   return income.Value;
 }
@@ -115,7 +117,7 @@ void VPortfolioValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
                                                  const VCurrency& currency,
                                                  const VModelOptions& options, TDateTime date) {
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyValuationBuilder(*property).AddIncomeTotals(totals, currency, options, date);
+    VPropertyValuationBuilder(*property, Working).AddIncomeTotals(totals, currency, options, date);
   }
 }
 
@@ -155,7 +157,7 @@ void VPortfolioExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bo
                                                       const VModelOptions& options,
                                                       TDateTime date) {
   ForEachIncludedProperty(Portfolio, Progress, [&](VProperty& property) {
-    VPropertyExitValuationBuilder(DCF, property)
+    VPropertyExitValuationBuilder(DCF, property, Working)
         .AddCapitalIncome(income, singleYield, options, date);
   });
 }
@@ -165,7 +167,7 @@ void VPortfolioExitValuationBuilder::AddCapitalIncomes(VCapitalIncome& income,
                                                        const VModelOptions& options,
                                                        TDateTime date) {
   ForEachIncludedProperty(Portfolio, Progress, [&](VProperty& property) {
-    VPropertyExitValuationBuilder(DCF, property)
+    VPropertyExitValuationBuilder(DCF, property, Working)
         .AddCapitalIncomes(income, false, singleYieldIncome, options, date);
   });
 }
@@ -174,7 +176,8 @@ void VPortfolioExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
                                                      const VCurrency& currency,
                                                      const VModelOptions& options, TDateTime date) {
   for (VProperty* property : Portfolio.IncludedProperties()) {
-    VPropertyExitValuationBuilder(DCF, *property).AddIncomeTotals(totals, currency, options, date);
+    VPropertyExitValuationBuilder(DCF, *property, Working)
+        .AddIncomeTotals(totals, currency, options, date);
   }
 }
 
@@ -188,7 +191,7 @@ bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VMod
   VValuation result;
   StartResult(result, valuation);
   AddCapitalIncomes(result.Income, result.EquivalentYieldIncome, options, date);
-  const double value = result.Income.Capitalise(currency, date, 0);
+  const double value = result.Income.Capitalise(currency, date, 0, Working);
   if (Progress.Cancelled()) return false;
   result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
   result.SetGross(settings, value);

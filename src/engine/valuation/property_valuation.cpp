@@ -76,7 +76,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
     ApplyRules(*CreateHeadLeaseRules(*tenure->HeadLease), flow, singleYield, date,
                singleYieldIncome);
   }
-  const VUnitValuation unitValuation(Options);
+  const VUnitValuation unitValuation(Options, Working);
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildCapitalIncome(*unit, flow, date, AddYieldFlow(yieldFlows, property));
@@ -108,7 +108,7 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
     ApplyRules(*CreateHeadLeaseExitRules(*tenure->HeadLease), flow, singleYield, exitDate,
                singleYieldIncome);
   }
-  const VUnitValuation unitValuation(Options);
+  const VUnitValuation unitValuation(Options, Working);
   VRentalProfile scratch;
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);

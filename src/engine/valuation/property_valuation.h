@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 
 namespace brantor {
 
@@ -13,7 +14,9 @@ struct VModelOptions;
 // leasehold tenure whose head rent is valued as a capital deduction.
 class VPropertyValuation {
  public:
-  explicit VPropertyValuation(const VModelOptions& options) : Options(options) {}
+  // working says whether the units' capital flows keep the lines of their head rents and costs.
+  explicit VPropertyValuation(const VModelOptions& options, TWorking working = TWorking::Written)
+      : Options(options), Working(working) {}
 
   // The flows to capitalise at date, each set up by its capitalisation rules. With
   // singleYieldIncome, each flow is also copied there before its rules and set up for a single
@@ -27,13 +30,17 @@ class VPropertyValuation {
   void BuildYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime date) const;
 
   const VModelOptions& Options;
+  const TWorking Working;
 };
 
 // The same at the exit of a cash flow that starts on startDate, for its sale value at exitDate:
 // the units' rents grown by their growth assumptions and capitalised at their exit rates.
 class VPropertyExitValuation {
  public:
-  explicit VPropertyExitValuation(const VModelOptions& options) : Options(options) {}
+  // As the property valuation's.
+  explicit VPropertyExitValuation(const VModelOptions& options,
+                                  TWorking working = TWorking::Written)
+      : Options(options), Working(working) {}
 
   // With singleYieldIncome as in BuildCapitalFlows; with yieldFlows, the flows
   // BuildExitYieldFlows would make, each unit projected once for both.
@@ -45,6 +52,7 @@ class VPropertyExitValuation {
                            TDateTime exitDate) const;
 
   const VModelOptions& Options;
+  const TWorking Working;
 };
 
 }  // namespace brantor

@@ -53,16 +53,16 @@ VCurrency CurrencyOf(const VProperty& property) {
 
 void VPropertyValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                                  const VModelOptions& options, TDateTime date) {
-  VPropertyValuation(options).BuildCapitalFlows(
-      Property, AddPropertyIncome(income, Property, options), singleYield, date);
+  VPropertyValuation(options, Working)
+      .BuildCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield, date);
 }
 
 void VPropertyValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
                                                   VCapitalIncome& singleYieldIncome,
                                                   const VModelOptions& options, TDateTime date) {
-  VPropertyValuation(options).BuildCapitalFlows(
-      Property, AddPropertyIncome(income, Property, options), singleYield, date,
-      &AddPropertyIncome(singleYieldIncome, Property, options));
+  VPropertyValuation(options, Working)
+      .BuildCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield, date,
+                         &AddPropertyIncome(singleYieldIncome, Property, options));
 }
 
 void VPropertyValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
@@ -86,12 +86,13 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
   yieldFlows_ = std::make_unique<VIncomeFlowList>();
-  VPropertyValuation(options).BuildCapitalFlows(
-      Property, AddPropertyIncome(valuation.Income, Property, options), Property.UseSingleYield,
-      date, &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options),
-      yieldFlows_.get());
+  VPropertyValuation(options, Working)
+      .BuildCapitalFlows(Property, AddPropertyIncome(valuation.Income, Property, options),
+                         Property.UseSingleYield, date,
+                         &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options),
+                         yieldFlows_.get());
   if (Property.UseSingleYield) valuation.Income.SetRates(Property.SingleYield.Value);
-  const double value = valuation.Income.Capitalise(currency, date, 0);
+  const double value = valuation.Income.Capitalise(currency, date, 0, Working);
 
   valuation.CapitalCosts.Calculate(Property.Costs, *Property.CreateUnitIterator(), date);
   valuation.SetPurchaseCosts(Property.Purchase.Costs, Property.VATElected, Property.VATRate);
@@ -107,18 +108,19 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 
 void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                                      const VModelOptions& options, TDateTime date) {
-  VPropertyExitValuation(options).BuildExitCapitalFlows(
-      Property, AddPropertyIncome(income, Property, options), singleYield, DCF.Settings.StartDate,
-      date);
+  VPropertyExitValuation(options, Working)
+      .BuildExitCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
+                             DCF.Settings.StartDate, date);
 }
 
 void VPropertyExitValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
                                                       VCapitalIncome& singleYieldIncome,
                                                       const VModelOptions& options,
                                                       TDateTime date) {
-  VPropertyExitValuation(options).BuildExitCapitalFlows(
-      Property, AddPropertyIncome(income, Property, options), singleYield, DCF.Settings.StartDate,
-      date, &AddPropertyIncome(singleYieldIncome, Property, options));
+  VPropertyExitValuation(options, Working)
+      .BuildExitCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
+                             DCF.Settings.StartDate, date,
+                             &AddPropertyIncome(singleYieldIncome, Property, options));
 }
 
 void VPropertyExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
@@ -140,11 +142,12 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
   yieldFlows_ = std::make_unique<VIncomeFlowList>();
-  VPropertyExitValuation(options).BuildExitCapitalFlows(
-      Property, AddPropertyIncome(valuation.Income, Property, options), false,
-      DCF.Settings.StartDate, date,
-      &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options), yieldFlows_.get());
-  const double value = valuation.Income.Capitalise(currency, date, 0);
+  VPropertyExitValuation(options, Working)
+      .BuildExitCapitalFlows(Property, AddPropertyIncome(valuation.Income, Property, options),
+                             false, DCF.Settings.StartDate, date,
+                             &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options),
+                             yieldFlows_.get());
+  const double value = valuation.Income.Capitalise(currency, date, 0, Working);
   // A sale bears no VAT on its costs.
   valuation.SetPurchaseCosts(Property.Sale.Costs, false, 0);
   ScaleTransactionCosts(valuation, Property);

@@ -17,7 +17,8 @@ class VProperty;
 class VPropertyValuationBuilder : public VValuationBuilder {
  public:
   // A property is valued in one short step, with no progress to show.
-  explicit VPropertyValuationBuilder(VProperty& property) : Property(property) {}
+  explicit VPropertyValuationBuilder(VProperty& property, TWorking working = TWorking::Written)
+      : VValuationBuilder(working), Property(property) {}
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;
@@ -46,8 +47,9 @@ class VPropertyValuationBuilder : public VValuationBuilder {
 // single yield, no capital costs.
 class VPropertyExitValuationBuilder : public VValuationBuilder {
  public:
-  VPropertyExitValuationBuilder(const VDCF& dcf, VProperty& property)
-      : DCF(dcf), Property(property) {}
+  VPropertyExitValuationBuilder(const VDCF& dcf, VProperty& property,
+                                TWorking working = TWorking::Written)
+      : VValuationBuilder(working), DCF(dcf), Property(property) {}
 
   void AddCapitalIncome(VCapitalIncome& income, bool singleYield, const VModelOptions& options,
                         TDateTime date) override;

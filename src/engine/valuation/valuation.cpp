@@ -154,7 +154,7 @@ void VValuation::CalcRunningYields(const VTotalIncomeFlow& totals,
 }
 
 void VValuation::CalcEquivalentYields(const VCurrency& currency, TDateTime date, double value,
-                                      VProgress& progress) {
+                                      VProgress& progress, TWorking working) {
   VCapitalIncome& single = EquivalentYieldIncome;
   VCapitalIncome& quarterly = TrueEquivalentYieldIncome;
   VRateSolve singleSolve(value);
@@ -177,9 +177,9 @@ void VValuation::CalcEquivalentYields(const VCurrency& currency, TDateTime date,
   single.Value = 0;
   quarterly.Value = 0;
   for (int index = 0; index < single.GetCount(); ++index) {
-    single.CapitaliseItem(index, currency, date, singleSolve.LastRate());
+    single.CapitaliseItem(index, currency, date, singleSolve.LastRate(), working);
     single.GetItem(index).Flows.SetRates(EquivalentYield);
-    quarterly.CapitaliseItem(index, currency, date, quarterlySolve.LastRate());
+    quarterly.CapitaliseItem(index, currency, date, quarterlySolve.LastRate(), working);
     quarterly.GetItem(index).Flows.SetRates(TrueEquivalentYield);
   }
 }

@@ -63,9 +63,10 @@ class VValuation : public VCustomValuation {
   void CalcRunningYields(const VTotalIncomeFlow& totals, const VValuationSettings& settings);
   // The single rates at which EquivalentYieldIncome is worth value, received annually in
   // arrears and, in TrueEquivalentYieldIncome, which becomes its copy, quarterly in advance.
-  // Each income is left capitalised at its yield.
+  // Each income is left capitalised at its yield, with the lines of that capitalisation unless
+  // working skips them.
   void CalcEquivalentYields(const VCurrency& currency, TDateTime date, double value,
-                            VProgress& progress);
+                            VProgress& progress, TWorking working = TWorking::Written);
   // Values Income at rate (percent) and sets the gross value to it.
   void CalculateAtRate(const VCurrency& currency, const VValuationSettings& settings,
                        TDateTime date, double rate);

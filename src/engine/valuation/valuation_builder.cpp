@@ -19,7 +19,7 @@ void VValuationBuilder::SolveYields(VValuation& valuation, const VValuationSetti
                                     TDateTime date, double value, VProgress& progress) {
   if (progress.Cancelled()) return;
   progress.SetMessage("Calculating Equivalent Yield...");
-  valuation.CalcEquivalentYields(currency, date, value, progress);
+  valuation.CalcEquivalentYields(currency, date, value, progress, Working);
   progress.Step();
   if (progress.Cancelled()) return;
   progress.SetMessage("Calculating Running Yields...");

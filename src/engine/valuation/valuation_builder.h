@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/working.h"
 
 namespace brantor {
 
@@ -16,7 +17,7 @@ struct VValuationSettings;
 // its incomes alone when it works the yields out afresh for a gross value the user typed.
 class VValuationBuilder {
  public:
-  VValuationBuilder() = default;
+  explicit VValuationBuilder(TWorking working = TWorking::Written) : Working(working) {}
   virtual ~VValuationBuilder() = default;
   VValuationBuilder(const VValuationBuilder&) = delete;
   VValuationBuilder& operator=(const VValuationBuilder&) = delete;
@@ -37,6 +38,10 @@ class VValuationBuilder {
   void CalcYields(VValuation& valuation, const VValuationSettings& settings,
                   const VCurrency& currency, const VModelOptions& options, TDateTime date,
                   double value, VProgress& progress);
+
+  // Whether the incomes keep the lines that explain their deductions and capitalisation. A
+  // caller that reads only the figures skips them; the figures are the same either way.
+  TWorking Working = TWorking::Written;
 
  protected:
   // CalcYields once the valuation's EquivalentYieldIncome holds the single-yield income.

@@ -174,5 +174,58 @@ TEST_F(PropertyValuationBuilderTest, AnExitValuationCapitalisesAtTheExitRatesFor
   EXPECT_NEAR(valuation_.RunningYields.GetItem(0).Yield, 8, 1e-6);
 }
 
+// The lines of a capital income's layers: those of its rents and deductions and those of their
+// capitalisation.
+int LinesOf(const VCapitalIncome& income) {
+  int lines = 0;
+  for (int i = 0; i < income.GetCount(); ++i) {
+    const VIncomeFlowList& flows = income.GetItem(i).Flows;
+    for (int f = 0; f < flows.GetCount(); ++f) {
+      const VIncomeFlow& flow = flows.GetItem(f);
+      for (int l = 0; l < flow.GetCount(); ++l) {
+        lines +=
+            flow.GetItem(l).RentLines.GetCount() + flow.GetItem(l).CapitalisationLines.GetCount();
+      }
+    }
+  }
+  return lines;
+}
+
+// A caller that reads only the figures skips the lines: purchase and exit valuations come out
+// the same to the bit, with a cost deducted so that the rents have lines of their own.
+TEST_F(PropertyValuationBuilderTest, WithoutItsLinesAValuationHasTheSameFiguresToTheBit) {
+  AddCostEachJuly("Insurance", 2000, "Outgoings");
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = Day(1, 1, 2007);
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "exit" : "purchase");
+    VValuation written;
+    VValuation skipped;
+    for (const TWorking working : {TWorking::Written, TWorking::Skipped}) {
+      VValuation& valuation = working == TWorking::Written ? written : skipped;
+      const bool valued = exit ? VPropertyExitValuationBuilder(dcf, Property, working)
+                                     .Calculate(valuation, Options, Day(1, 1, 2012))
+                               : VPropertyValuationBuilder(Property, working)
+                                     .Calculate(valuation, Options, Day(1, 1, 2007));
+      ASSERT_TRUE(valued);
+    }
+    EXPECT_GT(written.Gross, 0);
+    EXPECT_EQ(skipped.Gross, written.Gross);
+    EXPECT_EQ(skipped.Net, written.Net);
+    EXPECT_EQ(skipped.EquivalentYield, written.EquivalentYield);
+    EXPECT_EQ(skipped.TrueEquivalentYield, written.TrueEquivalentYield);
+    EXPECT_EQ(skipped.InitialYield, written.InitialYield);
+    EXPECT_EQ(skipped.ReversionaryYield, written.ReversionaryYield);
+    EXPECT_EQ(skipped.EquivalentYieldIncome.Value, written.EquivalentYieldIncome.Value);
+    EXPECT_EQ(skipped.TrueEquivalentYieldIncome.Value, written.TrueEquivalentYieldIncome.Value);
+    for (const auto income : {&VValuation::Income, &VValuation::EquivalentYieldIncome,
+                              &VValuation::TrueEquivalentYieldIncome}) {
+      EXPECT_GT(LinesOf(written.*income), 0);
+      EXPECT_EQ(LinesOf(skipped.*income), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brantor

@@ -7,12 +7,15 @@ namespace brantor {
 
 void VDCFPropertyExitValuation::Calculate(VValuation& valuation, VProgress& /*progress*/,
                                           TDateTime date) {
-  VPropertyExitValuationBuilder(DCF, Property).Calculate(valuation, Options, date);
+  VPropertyExitValuationBuilder(DCF, Property, TWorking::Skipped)
+      .Calculate(valuation, Options, date);
 }
 
 void VDCFPortfolioExitValuation::Calculate(VValuation& valuation, VProgress& progress,
                                            TDateTime date) {
-  VPortfolioExitValuationBuilder(DCF, Portfolio, progress).Calculate(valuation, Options, date);
+  VPortfolioExitValuationBuilder builder(DCF, Portfolio, progress);
+  builder.Working = TWorking::Skipped;
+  builder.Calculate(valuation, Options, date);
 }
 
 }  // namespace brantor

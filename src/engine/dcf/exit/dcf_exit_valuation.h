@@ -9,7 +9,8 @@ class VDCF;
 class VProperty;
 struct VModelOptions;
 
-// Prices a property at a date of its DCF under its exit assumptions.
+// Prices a property at a date of its DCF under its exit assumptions. Only prices and yields
+// are read from these valuations, so their incomes skip the lines that explain them.
 class VDCFPropertyExitValuation : public VCustomDCFExitValuation {
  public:
   VDCFPropertyExitValuation(VProperty& property, const VModelOptions& options, const VDCF& dcf)

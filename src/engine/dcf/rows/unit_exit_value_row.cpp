@@ -18,12 +18,14 @@ VUnitExitValueRow::VUnitExitValueRow(VUnit& unit, const VModelOptions& options, 
 void VUnitExitValueRow::Calculate(TDateTime startDate, TDateTime exitDate) {
   const TDateTime paymentDate = DCFSaleDate(DCF, Property);
   VIncomeFlow flow(Property.CurrencyCode);
-  // Only the value is kept: the projection's working would be read by nobody.
+  // Only the value is kept: the lines explaining the projection and the flow would be read by
+  // nobody.
   VRentalProfile projected;
-  VUnitValuation(Options).BuildExitCapitalIncome(Unit, projected, startDate, exitDate, flow,
-                                                 GrowthProfile, TWorking::Skipped);
+  VUnitValuation(Options, TWorking::Skipped)
+      .BuildExitCapitalIncome(Unit, projected, startDate, exitDate, flow, GrowthProfile,
+                              TWorking::Skipped);
   CreateUnitExitRules(Unit)->Apply(flow, false, exitDate);
-  const double value = flow.Capitalise(Options, exitDate, 0);
+  const double value = flow.Capitalise(Options, exitDate, 0, TWorking::Skipped);
   if (value != 0) Payments.AddPayment(paymentDate, value);
 }
 
