@@ -1,6 +1,7 @@
 #include "engine/payments/payment_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -253,26 +254,55 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
         return a.years < b.years;
       })->years;
   // The worth has the sign of the discounted sum. Below 0 % the stream is compounded to its
-  // last payment instead, as discounting at a rate near -100 % overflows.
-  const auto worth = [&](double rate) {
-    double sum = 0;
+  // last payment instead, as discounting at a rate near -100 % overflows. The worths at several
+  // rates are summed side by side in one pass, each in the order it would be alone.
+  const auto worths = [&]<std::size_t N>(const std::array<double, N>& rates) {
+    std::array<double, N> sums{};
+    std::array<double, N> factors{};
     std::size_t i = 0;
     for (const DateRun& run : runs) {
-      const double factor =
-          rate < 0 ? GrowthFactor(horizon - run.years, rate) : DiscountFactor(run.years, rate);
-      for (; i < run.end; ++i) sum += items_[i].Amount() * factor;
+      for (std::size_t k = 0; k < N; ++k) {
+        factors[k] = rates[k] < 0 ? GrowthFactor(horizon - run.years, rates[k])
+                                  : DiscountFactor(run.years, rates[k]);
+      }
+      for (; i < run.end; ++i) {
+        const double amount = items_[i].Amount();
+        for (std::size_t k = 0; k < N; ++k) sums[k] += amount * factors[k];
+      }
     }
-    return sum;
+    return sums;
   };
   // The solver wants a falling function: a stream that starts with money received (a loan)
   // gains worth as the rate rises.
-  const double direction = worth(kHighestIRR) > 0 ? -1 : 1;
+  const double direction = worths(std::array{kHighestIRR})[0] > 0 ? -1 : 1;
   VBisect bisect;
   bisect.SetTolerance(0);
   bisect.SetPrecision(kIRRPrecision);
   bisect.Start(kIRRIterations, 0, kLowestIRR, kHighestIRR);
+  // A pass over a long stream is one chain of additions, each waiting on the last: the worths at
+  // the midpoint and at both midpoints that can follow it cost about one. The one that follows
+  // is then known, so each pass takes the solver two steps.
+  std::array<double, 2> nextMids{};
+  std::array<double, 2> nextWorths{};
+  bool nextKnown = false;
   while (bisect.State() == VBisect::TState::Running) {
-    bisect.Step(direction * worth(bisect.GetMid()));
+    const double mid = bisect.GetMid();
+    double worth = 0;
+    if (nextKnown && (mid == nextMids[0] || mid == nextMids[1])) {
+      worth = mid == nextMids[0] ? nextWorths[0] : nextWorths[1];
+      nextKnown = false;
+    } else {
+      VBisect above = bisect;
+      above.Step(1);
+      VBisect below = bisect;
+      below.Step(-1);
+      nextMids = {above.GetMid(), below.GetMid()};
+      const std::array<double, 3> found = worths(std::array{mid, nextMids[0], nextMids[1]});
+      worth = found[0];
+      nextWorths = {found[1], found[2]};
+      nextKnown = true;
+    }
+    bisect.Step(direction * worth);
   }
   return bisect.State() == VBisect::TState::Converged ? bisect.GetMid() : 0;
 }
