@@ -95,7 +95,8 @@ VDCFPropertyTransactionBuilder::VDCFPropertyTransactionBuilder(VProperty& proper
 void VDCFPropertyTransactionBuilder::CalcPurchase() {
   PurchaseValuation.Clear();
   if (Property.Purchase.Method == TManualAuto::Auto) {
-    VPropertyValuationBuilder(Property).Calculate(PurchaseValuation, Options, PurchaseDate());
+    VPropertyValuationBuilder(Property, TWorking::Skipped)
+        .Calculate(PurchaseValuation, Options, PurchaseDate());
   } else {
     SetManualPurchase(Property.GetValuationSettings());
   }
@@ -124,8 +125,9 @@ void VDCFPortfolioTransactionBuilder::CalcPurchase() {
   PurchaseValuation.Clear();
   if (Portfolio.Purchase.Method == TManualAuto::Auto) {
     VSilentProgress silent;
-    VPortfolioValuationBuilder(Portfolio, silent)
-        .Calculate(PurchaseValuation, Options, PurchaseDate());
+    VPortfolioValuationBuilder builder(Portfolio, silent);
+    builder.Working = TWorking::Skipped;
+    builder.Calculate(PurchaseValuation, Options, PurchaseDate());
   } else {
     SetManualPurchase(MasterPortfolioSettings());
   }
