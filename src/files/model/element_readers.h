@@ -27,6 +27,8 @@ struct VValuationSettings;
 // Whether name is expected ignoring letter case, as repeated children are found.
 bool IsNamed(pugi::xml_node child, const char* expected);
 
+// One Category child into categories.
+void ReadCategory(pugi::xml_node child, VCategoryList& categories);
 void ReadCategories(pugi::xml_node element, VCategoryList& categories);
 void ReadCapProfile(pugi::xml_node element, VModelReadContext& context, VCapProfile& profile);
 // The Rate children fill the yearly rates from the first until the profile has no more.

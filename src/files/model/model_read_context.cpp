@@ -35,23 +35,34 @@ bool HasName(pugi::xml_node child, const char* expected) {
 
 }  // namespace
 
-void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
-  // One walk finds the first of each: every object of a model is read here, a unit has dozens of
-  // children, and most objects have no PISCES child, so a search for it alone walks them all.
-  pugi::xml_node idElement;
-  pugi::xml_node pisces;
-  for (pugi::xml_node child = element.first_child(); child && !(idElement && pisces);
-       child = child.next_sibling()) {
-    if (!idElement && HasName(child, names::ID)) {
-      idElement = child;
-    } else if (!pisces && HasName(child, names::PISCES)) {
-      pisces = child;
-    }
+bool VIdentityChildren::Take(pugi::xml_node child) {
+  if (!id_ && HasName(child, names::ID)) {
+    id_ = child;
+    return true;
   }
-  if (pisces) {
+  if (!pisces_ && HasName(child, names::PISCES)) {
+    pisces_ = child;
+    return true;
+  }
+  return false;
+}
+
+void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
+  VIdentityChildren children;
+  for (pugi::xml_node child = element.first_child(); child && !children.Complete();
+       child = child.next_sibling()) {
+    children.Take(child);
+  }
+  ReadIdentity(element, children, object);
+}
+
+void VModelReadContext::ReadIdentity(pugi::xml_node element, const VIdentityChildren& children,
+                                     VObject& object) {
+  if (const pugi::xml_node pisces = children.PISCES()) {
     object.PISCESSystem = ReadText(pisces, names::System);
     object.PISCESID = ReadText(pisces, names::ID);
   }
+  const pugi::xml_node idElement = children.ID();
   if (!idElement) return;
   const std::string_view text = NodeTextView(idElement);
   if (text.empty()) return;

@@ -18,6 +18,21 @@ struct GUIDHash {
   std::size_t operator()(const TGUID& guid) const;
 };
 
+// The first ID and the first PISCES child of an element, gathered in a walk over its children
+// that its reader makes for other children anyway.
+class VIdentityChildren {
+ public:
+  // Whether child is the first ID or the first PISCES child; it is then kept.
+  bool Take(pugi::xml_node child);
+  bool Complete() const { return id_ && pisces_; }
+  pugi::xml_node ID() const { return id_; }
+  pugi::xml_node PISCES() const { return pisces_; }
+
+ private:
+  pugi::xml_node id_;
+  pugi::xml_node pisces_;
+};
+
 // What one read of a model document keeps between its elements: the document's version, and
 // the identities and references read so far. An object takes the identity written for it only
 // when no live object holds it; every reference read from the same document to such an object
@@ -32,6 +47,8 @@ class VModelReadContext {
   // element of the document held, leaves the object its new identity and tells the user which
   // element held it.
   void ReadIdentity(pugi::xml_node element, VObject& object);
+  // The same from the children a walk over element found.
+  void ReadIdentity(pugi::xml_node element, const VIdentityChildren& children, VObject& object);
   // The reference written in attribute name; malformed text leaves reference as it was.
   void ReadReference(const VAttributeCursor& attributes, const char* name, VReference& reference);
   // Turns the references read to the objects of this read; called once the document is read.

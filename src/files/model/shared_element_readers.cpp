@@ -50,12 +50,15 @@ bool IsNamed(pugi::xml_node child, const char* expected) {
   return *name == 0 && *expected == 0;
 }
 
+void ReadCategory(pugi::xml_node child, VCategoryList& categories) {
+  const std::string type(TrimText(ReadText(child, names::Type)));
+  const std::string value(TrimText(ReadText(child, names::Class)));
+  if (!type.empty() && !value.empty()) categories.SetValue(type, value);
+}
+
 void ReadCategories(pugi::xml_node element, VCategoryList& categories) {
   for (pugi::xml_node child : element.children()) {
-    if (!IsNamed(child, names::Category)) continue;
-    const std::string type(TrimText(ReadText(child, names::Type)));
-    const std::string value(TrimText(ReadText(child, names::Class)));
-    if (!type.empty() && !value.empty()) categories.SetValue(type, value);
+    if (IsNamed(child, names::Category)) ReadCategory(child, categories);
   }
 }
 
@@ -77,14 +80,18 @@ void ReadCapProfile(pugi::xml_node element, VModelReadContext& context, VCapProf
 
 void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRateProfile& profile) {
   if (!element) return;
-  context.ReadIdentity(element, profile);
-  profile.Name = ReadText(element, names::Name);
-  profile.StartYear = ReadInteger(element, names::StartYear);
+  // The rates are most of a profile's children: one walk finds them and its identity.
+  VIdentityChildren identity;
   int index = 0;
   for (pugi::xml_node child : element.children()) {
-    if (index >= profile.GetCount()) break;
-    if (IsNamed(child, names::Rate)) profile.SetRate(index++, ReadDecimal(child, names::Value));
+    if (identity.Take(child)) continue;
+    if (index < profile.GetCount() && IsNamed(child, names::Rate)) {
+      profile.SetRate(index++, ReadDecimal(child, names::Value));
+    }
   }
+  context.ReadIdentity(element, identity, profile);
+  profile.Name = ReadText(element, names::Name);
+  profile.StartYear = ReadInteger(element, names::StartYear);
 }
 
 void ReadGlobalAssumptions(pugi::xml_node element, VModelReadContext& context,

@@ -172,18 +172,14 @@ void ReadAreaSchedule(pugi::xml_node element, VAreaSchedule& schedule) {
   }
 }
 
-void ReadBreaks(pugi::xml_node element, VBreakSchedule& breaks) {
-  for (pugi::xml_node child : element.children()) {
-    if (!IsNamed(child, names::Break)) continue;
-    auto item = std::make_unique<VBreak>();
-    item->Date = ReadDate(child, names::Date);
-    item->Tenant = ReadBool(child, names::Tenant);
-    item->Landlord = ReadBool(child, names::Landlord);
-    item->BreakType = ReadEnum<TBreakType>(child, names::BreakType);
-    item->Years = ReadInteger(child, names::Years);
-    breaks.Add(std::move(item));
-  }
-  breaks.SetActiveBreakIndex(ReadInteger(element, names::ActiveBreakIndex));
+void ReadBreak(pugi::xml_node child, VBreakSchedule& breaks) {
+  auto item = std::make_unique<VBreak>();
+  item->Date = ReadDate(child, names::Date);
+  item->Tenant = ReadBool(child, names::Tenant);
+  item->Landlord = ReadBool(child, names::Landlord);
+  item->BreakType = ReadEnum<TBreakType>(child, names::BreakType);
+  item->Years = ReadInteger(child, names::Years);
+  breaks.Add(std::move(item));
 }
 
 void ReadUnitAttributes(const VAttributeCursor& attributes, VUnit& unit) {
@@ -223,7 +219,17 @@ void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& ten
 
 void ReadUnit(pugi::xml_node element, VModelReadContext& context, VUnit& unit) {
   const VAttributeCursor attributes(element);
-  context.ReadIdentity(element, unit);
+  // One walk over the unit's many children finds its identity, categories and breaks.
+  VIdentityChildren identity;
+  for (pugi::xml_node child : element.children()) {
+    if (identity.Take(child)) continue;
+    if (IsNamed(child, names::Category)) {
+      ReadCategory(child, unit.Categories);
+    } else if (IsNamed(child, names::Break)) {
+      ReadBreak(child, unit.Breaks);
+    }
+  }
+  context.ReadIdentity(element, identity, unit);
   unit.SourceID.Assign(VSourceID(unit));
   ReadUnitAttributes(attributes, unit);
   if (context.Version >= model_versions::kIndexationScope) {
@@ -239,8 +245,7 @@ void ReadUnit(pugi::xml_node element, VModelReadContext& context, VUnit& unit) {
   ReadRentalProfile(element.child(names::RentalProfile), unit.RentalProfile);
   ReadIndexationOptions(element.child(names::IndexationOptions), unit.IndexationOptions);
   ReadAreaSchedule(element.child(names::AreaSchedule), unit.Areas);
-  ReadCategories(element, unit.Categories);
-  ReadBreaks(element, unit.Breaks);
+  unit.Breaks.SetActiveBreakIndex(ReadInteger(attributes, names::ActiveBreakIndex));
   context.ReadReference(attributes, names::TenureID, unit.TenureRef);
   context.ReadReference(attributes, names::CapProfileID, unit.CapProfileRef);
   context.ReadReference(attributes, names::GrowthProfileID, unit.GrowthProfileRef);

@@ -180,6 +180,38 @@ TEST(ModelDocumentReader, TheIdentityIsReadWhereverItStands) {
   EXPECT_TRUE(notifier.errors.empty());
 }
 
+TEST(ModelDocumentReader, AUnitsAndItsProfilesChildrenAreReadAmongTheirIdentities) {
+  testing::RecordingNotifier notifier;
+  VData data;
+  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property>)"
+           R"(<Unit ActiveBreakIndex="1"><Break Years="2"/><Category Type="Use" Class="Retail"/>)"
+           R"(<ID>{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}</ID><Break Years="5"/>)"
+           R"(<LocalGrowthProfile><Rate Value="1"/><PISCES System="Estates" ID="G-1"/>)"
+           R"(<Rate Value="2"/><ID>{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}</ID>)"
+           R"(<Rate Value="3"/></LocalGrowthProfile>)"
+           R"(<Category Type="Region" Class="North"/><PISCES System="Other" ID="U-8"/>)"
+           R"(</Unit></Property></Portfolio></Model></ORVANEBRANTOR>)",
+           data);
+  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
+  VProperty& property = PropertyAt(data.Model.Portfolio, 0);
+  ASSERT_EQ(property.Units.GetCount(), 1);
+  const VUnit& unit = *property.Units.GetItem(0);
+  EXPECT_EQ(GUIDToText(unit.GetID()), "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}");
+  EXPECT_EQ(unit.PISCESID, "U-8");
+  EXPECT_EQ(unit.Categories.GetValue("Use"), "Retail");
+  EXPECT_EQ(unit.Categories.GetValue("Region"), "North");
+  ASSERT_EQ(unit.Breaks.GetCount(), 2);
+  EXPECT_EQ(unit.Breaks.GetBreak(1).Years, 5);
+  EXPECT_EQ(unit.Breaks.GetActiveBreakIndex(), 1);
+  const VRateProfile& growth = unit.LocalGrowthProfile;
+  EXPECT_EQ(GUIDToText(growth.GetID()), "{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}");
+  EXPECT_EQ(growth.PISCESID, "G-1");
+  EXPECT_EQ(growth.GetRate(0), 1);
+  EXPECT_EQ(growth.GetRate(1), 2);
+  EXPECT_EQ(growth.GetRate(2), 3);
+  EXPECT_TRUE(notifier.errors.empty());
+}
+
 // The full model with its first property repeated, or with the second property's freehold
 // written under the first one's identity.
 std::string WithRepeatedIdentities(bool repeatProperty) {
