@@ -101,18 +101,24 @@ class ProjectionWorking {
   VRecentTexts<4> figures_{"0.000000"};
 };
 
-// The growth factor of one piece: the full year's factor, or a power of it for a piece shorter
-// than a whole year.
-double ProjectPiece(const VRateProfile& profile, ProjectionWorking* working, TDateTime pieceStart,
-                    TDateTime pieceEnd) {
-  const double rate = profile.GetRateAtDate(pieceStart);
-  if (working != nullptr) working->Rate(rate);
+// The full year's growth factor at rate, percent, for a piece starting on pieceStart.
+double YearFactor(double rate, TDateTime pieceStart) {
   const double factor = 1 + rate / 100;
   // Growth below -100% would turn values negative, and part-year powers of it are undefined.
   if (factor < 0) {
     RaiseError("Growth rate of " + DisplayNumberText("0.000%", rate) + " at " +
                DisplayDateText(pieceStart) + " is below -100%");
   }
+  return factor;
+}
+
+// The growth factor of one piece: the full year's factor, or a power of it for a piece shorter
+// than a whole year.
+double ProjectPiece(const VRateProfile& profile, ProjectionWorking* working, TDateTime pieceStart,
+                    TDateTime pieceEnd) {
+  const double rate = profile.GetRateAtDate(pieceStart);
+  if (working != nullptr) working->Rate(rate);
+  const double factor = YearFactor(rate, pieceStart);
   if (working != nullptr) working->Factor(factor);
 
   const VPeriod period = PeriodBetween(pieceStart, pieceEnd);
@@ -183,6 +189,7 @@ double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime star
   // Pieces are cut at every 1 January strictly between the dates from StartYear on.
   double result = 1;
   TDateTime pieceStart = startDate;
+  bool cut = false;  // whether pieceStart is a cut
   const auto project = [&](TDateTime pieceEnd) {
     result *= ProjectPiece(*this, explain, pieceStart, pieceEnd);
     if (explain != nullptr) explain->Result(result);
@@ -192,7 +199,15 @@ double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime star
   const int endYear = YearOf(endDate);
   for (int year = std::max(StartYear, YearOf(startDate)); year <= endYear; ++year) {
     const TDateTime newYear = EncodeDate(year, 1, 1);
-    if (newYear > startDate && newYear < endDate) project(newYear);
+    if (!(newYear > startDate && newYear < endDate)) continue;
+    // Between two cuts lies the whole of the year before: its factor needs no dates worked out.
+    if (cut && explain == nullptr) {
+      result *= YearFactor(GetRateForYear(year - 1), pieceStart);
+      pieceStart = newYear;
+    } else {
+      project(newYear);
+    }
+    cut = true;
   }
   project(endDate);
   return result;

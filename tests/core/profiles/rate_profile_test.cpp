@@ -295,6 +295,34 @@ TEST_F(RateProfileTest, NoProjectionWhenTheEndIsNotAfterTheStart) {
   EXPECT_EQ(log, Lines{"earlier line"});
 }
 
+// The bare projection takes the whole years between two new years without working their
+// periods out: over starts and ends on and off the new year, with a time of day, before the
+// profile's first year and past its last rate, it is the explained one to the bit.
+TEST_F(RateProfileTest, TheBareProjectionIsTheExplainedOneToTheBit) {
+  VRateProfile profile;
+  SetRates(profile, 2010, {3.7, -1.25, 0, 12.5, 2.2, 7.1});
+  const std::vector<TDateTime> dates = {
+      EncodeDate(2007, 5, 17),        EncodeDate(2010, 1, 1), EncodeDate(2010, 1, 1) + 0.5,
+      EncodeDate(2011, 12, 31),       EncodeDate(2012, 1, 1), EncodeDate(2012, 2, 29),
+      EncodeDate(2013, 6, 30) + 0.25, EncodeDate(2016, 1, 1), EncodeDate(2019, 11, 3),
+      EncodeDate(2024, 1, 1) + 0.75};
+  for (const TDateTime start : dates) {
+    for (const TDateTime end : dates) {
+      Lines log;
+      const double explained = profile.GetProjection(&log, start, end);
+      EXPECT_EQ(profile.GetProjection(nullptr, start, end), explained) << start << " " << end;
+    }
+  }
+}
+
+// A whole year between two new years is refused too when its growth is below -100%.
+TEST_F(RateProfileTest, AWholeYearOfGrowthBelowMinusHundredPercentRaises) {
+  VRateProfile profile;
+  SetRates(profile, 2007, {2, -150, 2});
+  EXPECT_THROW(profile.GetProjection(nullptr, EncodeDate(2007, 7, 1), EncodeDate(2009, 7, 1)),
+               EVError);
+}
+
 TEST_F(RateProfileTest, GrowthBelowMinusHundredPercentRaises) {
   VRateProfile profile;
   SetRates(profile, 2007, {-150});
