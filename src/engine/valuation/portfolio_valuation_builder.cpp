@@ -149,7 +149,7 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
   Progress.Step();
   result.SetGross(settings, value);
   Progress.Step();
-  SolveYields(result, settings, currency, options, date, value, Progress);
+  if (WithYields) SolveYields(result, settings, currency, options, date, value, Progress);
   return Complete(valuation, result, Progress);
 }
 
@@ -195,7 +195,7 @@ bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VMod
   if (Progress.Cancelled()) return false;
   result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
   result.SetGross(settings, value);
-  SolveYields(result, settings, currency, options, date, value, Progress);
+  if (WithYields) SolveYields(result, settings, currency, options, date, value, Progress);
   return Complete(valuation, result, Progress);
 }
 

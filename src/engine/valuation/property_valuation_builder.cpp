@@ -45,6 +45,13 @@ void ScaleTransactionCosts(VValuation& valuation, const VProperty& property) {
   valuation.PurchaseCosts.SellersCost.ScaleAmount(ShareOf(property));
 }
 
+// Where the income valued at a single yield goes, for the yields; null when they are not asked for.
+VPropertyIncome* SingleYieldIncome(bool withYields, VValuation& valuation,
+                                   const VProperty& property, const VModelOptions& options) {
+  if (!withYields) return nullptr;
+  return &AddPropertyIncome(valuation.EquivalentYieldIncome, property, options);
+}
+
 VCurrency CurrencyOf(const VProperty& property) {
   return VCurrency(property.CurrencyCode, property.GetCurrencyConverter());
 }
@@ -85,12 +92,11 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
-  yieldFlows_ = std::make_unique<VIncomeFlowList>();
+  yieldFlows_ = WithYields ? std::make_unique<VIncomeFlowList>() : nullptr;
   VPropertyValuation(options, Working)
-      .BuildCapitalFlows(Property, AddPropertyIncome(valuation.Income, Property, options),
-                         Property.UseSingleYield, date,
-                         &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options),
-                         yieldFlows_.get());
+      .BuildCapitalFlows(
+          Property, AddPropertyIncome(valuation.Income, Property, options), Property.UseSingleYield,
+          date, SingleYieldIncome(WithYields, valuation, Property, options), yieldFlows_.get());
   if (Property.UseSingleYield) valuation.Income.SetRates(Property.SingleYield.Value);
   const double value = valuation.Income.Capitalise(currency, date, 0, Working);
 
@@ -101,7 +107,7 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 
   const VValuationSettings& settings = Property.GetValuationSettings();
   valuation.SetGross(settings, value);
-  SolveYields(valuation, settings, currency, options, date, value, silent);
+  if (WithYields) SolveYields(valuation, settings, currency, options, date, value, silent);
   yieldFlows_.reset();
   return true;
 }
@@ -141,11 +147,11 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   const VCurrency currency = CurrencyOf(Property);
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
-  yieldFlows_ = std::make_unique<VIncomeFlowList>();
+  yieldFlows_ = WithYields ? std::make_unique<VIncomeFlowList>() : nullptr;
   VPropertyExitValuation(options, Working)
       .BuildExitCapitalFlows(Property, AddPropertyIncome(valuation.Income, Property, options),
                              false, DCF.Settings.StartDate, date,
-                             &AddPropertyIncome(valuation.EquivalentYieldIncome, Property, options),
+                             SingleYieldIncome(WithYields, valuation, Property, options),
                              yieldFlows_.get());
   const double value = valuation.Income.Capitalise(currency, date, 0, Working);
   // A sale bears no VAT on its costs.
@@ -153,7 +159,7 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   ScaleTransactionCosts(valuation, Property);
   const VValuationSettings& settings = Property.GetValuationSettings();
   valuation.SetGross(settings, value);
-  SolveYields(valuation, settings, currency, options, date, value, silent);
+  if (WithYields) SolveYields(valuation, settings, currency, options, date, value, silent);
   yieldFlows_.reset();
   return true;
 }

@@ -42,6 +42,10 @@ class VValuationBuilder {
   // Whether the incomes keep the lines that explain their deductions and capitalisation. A
   // caller that reads only the figures skips them; the figures are the same either way.
   TWorking Working = TWorking::Written;
+  // Whether Calculate works the yields out beside the prices. A caller that reads only the
+  // prices (gross, net, net net and the costs between them) skips them: the prices are the same,
+  // the yields are left as they were.
+  bool WithYields = true;
 
  protected:
   // CalcYields once the valuation's EquivalentYieldIncome holds the single-yield income.

@@ -175,5 +175,37 @@ TEST_F(PortfolioValuationBuilderTest, AnExitValuationsYieldsAreWorkedOutForAnyGr
   EXPECT_NEAR(valuation_.RunningYields.GetItem(0).Yield, 10, 1e-6);
 }
 
+// A caller that reads only the prices skips the yields, purchase and exit, for the same prices
+// to the bit.
+TEST_F(PortfolioValuationBuilderTest, PricesAloneAreTheSameToTheBitWithoutTheYields) {
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = kDate;
+  VSilentProgress progress;
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "exit" : "purchase");
+    VValuation full;
+    VValuation prices;
+    for (const bool withYields : {true, false}) {
+      VValuation& valuation = withYields ? full : prices;
+      if (exit) {
+        VPortfolioExitValuationBuilder builder(dcf, Portfolio, progress);
+        builder.WithYields = withYields;
+        ASSERT_TRUE(builder.Calculate(valuation, Options, Day(1, 1, 2012)));
+      } else {
+        VPortfolioValuationBuilder builder(Portfolio, progress);
+        builder.WithYields = withYields;
+        ASSERT_TRUE(builder.Calculate(valuation, Options, kDate));
+      }
+    }
+    EXPECT_GT(full.EquivalentYield, 0);
+    EXPECT_EQ(prices.Gross, full.Gross);
+    EXPECT_EQ(prices.Net, full.Net);
+    EXPECT_EQ(prices.NetNet, full.NetNet);
+    EXPECT_EQ(prices.EquivalentYield, 0);
+    EXPECT_EQ(prices.RunningYields.GetCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace brantor

@@ -227,5 +227,44 @@ TEST_F(PropertyValuationBuilderTest, WithoutItsLinesAValuationHasTheSameFiguresT
   }
 }
 
+// A caller that reads only the prices skips the yields: purchase and exit prices come out the
+// same to the bit, and the yields are left as they were.
+TEST_F(PropertyValuationBuilderTest, PricesAloneAreTheSameToTheBitWithoutTheYields) {
+  AddCostEachJuly("Insurance", 2000, "Outgoings");
+  AddCapitalCost();
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = Day(1, 1, 2007);
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "exit" : "purchase");
+    VValuation full;
+    VValuation prices;
+    for (const bool withYields : {true, false}) {
+      VValuation& valuation = withYields ? full : prices;
+      if (exit) {
+        VPropertyExitValuationBuilder builder(dcf, Property);
+        builder.WithYields = withYields;
+        ASSERT_TRUE(builder.Calculate(valuation, Options, Day(1, 1, 2012)));
+      } else {
+        VPropertyValuationBuilder builder(Property);
+        builder.WithYields = withYields;
+        ASSERT_TRUE(builder.Calculate(valuation, Options, Day(1, 1, 2007)));
+      }
+    }
+    EXPECT_GT(full.EquivalentYield, 0);
+    EXPECT_EQ(prices.Gross, full.Gross);
+    EXPECT_EQ(prices.Net, full.Net);
+    EXPECT_EQ(prices.NetNet, full.NetNet);
+    EXPECT_EQ(prices.PurchaseCosts.PurchasersCosts.Total, full.PurchaseCosts.PurchasersCosts.Total);
+    EXPECT_EQ(prices.PurchaseCosts.SellersCost.Calculated,
+              full.PurchaseCosts.SellersCost.Calculated);
+    EXPECT_EQ(prices.CapitalCosts.GetCount(), full.CapitalCosts.GetCount());
+    EXPECT_EQ(prices.EquivalentYield, 0);
+    EXPECT_EQ(prices.InitialYield, 0);
+    EXPECT_EQ(prices.RunningYields.GetCount(), 0);
+    EXPECT_EQ(prices.EquivalentYieldIncome.GetCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace brantor
