@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/currencies/currency_converter.h"
@@ -153,10 +155,13 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
                                      VDCFSummaryBuilder& summary, double loanBaseValue) {
   DCF.ExcelData.Clear();
   std::unique_ptr<VMultiCurrencyRow> netIncome = NewTotalRow(Portfolio, converter, "Net Income");
-  for (const char* name : {"Gross Rent", "Head Rent", "Costs", "Portfolio Costs"}) {
-    summary.AddPaymentsTo(name, *netIncome);
-  }
+  const std::initializer_list<std::string_view> incomeSections = {"Gross Rent", "Head Rent",
+                                                                  "Costs", "Portfolio Costs"};
+  // Each of these rows takes a whole fund's payments: room is made for them at once.
+  netIncome->Payments.Reserve(summary.PaymentCount(incomeSections));
+  for (const std::string_view name : incomeSections) summary.AddPaymentsTo(name, *netIncome);
   std::unique_ptr<VMultiCurrencyRow> cashflow = NewTotalRow(Portfolio, converter, "Net Cashflow");
+  cashflow->Payments.Reserve(netIncome->Payments.Count() + summary.PaymentCount({kPurchaseSale}));
   cashflow->AddPayments(*netIncome);
   summary.AddPaymentsTo(kPurchaseSale, *cashflow);
   for (int i = 0; i < summary.GetCount(); ++i) {

@@ -12,7 +12,7 @@ VDCFSummaryBuilder::VDCFSummaryBuilder(std::string caption, const VCurrencyConve
                                        std::string currencyCode)
     : VDCFSectionBuilder(std::move(caption), std::move(currencyCode)), Converter(converter) {}
 
-VMultiCurrencyRow* VDCFSummaryBuilder::Find(const std::string& name) const {
+VMultiCurrencyRow* VDCFSummaryBuilder::Find(std::string_view name) const {
   const auto found =
       std::ranges::find_if(names_, [&](const Entry& entry) { return SameText(entry.Name, name); });
   return found == names_.end() ? nullptr : found->Row;
@@ -33,8 +33,16 @@ void VDCFSummaryBuilder::AddSection(const std::string& name, const VDCFSectionBu
   row->AddPayments(section.TotalRow);
 }
 
-void VDCFSummaryBuilder::AddPaymentsTo(const std::string& name, VRow& row) const {
+void VDCFSummaryBuilder::AddPaymentsTo(std::string_view name, VRow& row) const {
   if (const VMultiCurrencyRow* summaryRow = Find(name)) row.AddPayments(*summaryRow);
+}
+
+int VDCFSummaryBuilder::PaymentCount(std::initializer_list<std::string_view> names) const {
+  int count = 0;
+  for (const std::string_view name : names) {
+    if (const VMultiCurrencyRow* row = Find(name)) count += row->Payments.Count();
+  }
+  return count;
 }
 
 void VDCFSummaryBuilder::AddToDCF(VDCF& dcf) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/dcf/multi_currency_row.h"
@@ -23,7 +25,10 @@ class VDCFSummaryBuilder : public VDCFSectionBuilder {
   // The row of name, ignoring case, made when new, takes the section's total converted.
   void AddSection(const std::string& name, const VDCFSectionBuilder& section);
   // row takes the payments of the row of name; nothing for a name never added.
-  void AddPaymentsTo(const std::string& name, VRow& row) const;
+  void AddPaymentsTo(std::string_view name, VRow& row) const;
+  // How many payments the rows of names hold together, so that a row taking them all can make
+  // room for them at once; a name never added counts none.
+  int PaymentCount(std::initializer_list<std::string_view> names) const;
   // A band of the caption, then the rows in the order their sections were first added; the sheet
   // takes them over and they stay reachable here.
   void AddToDCF(VDCF& dcf);
@@ -41,7 +46,7 @@ class VDCFSummaryBuilder : public VDCFSectionBuilder {
     VMultiCurrencyRow* Row;
   };
   // nullptr when name was never added.
-  VMultiCurrencyRow* Find(const std::string& name) const;
+  VMultiCurrencyRow* Find(std::string_view name) const;
 
   std::vector<Entry> names_;                               // sorted by name
   std::vector<std::unique_ptr<VMultiCurrencyRow>> owned_;  // in order added, until the sheet
