@@ -52,12 +52,17 @@ VObject* VObject::GetOwner() const {
 }
 
 void VObject::SetID(const TGUID& newID) {
-  if (newID == id_ || newID.IsNull()) return;
+  Require(TrySetID(newID), "ID already there!");
+}
+
+bool VObject::TrySetID(const TGUID& newID) {
+  if (newID == id_ || newID.IsNull()) return true;
   // Registered under newID before the old one goes, so a clash leaves the old registration
   // intact; one walk of the new bucket both checks and adds.
-  Require(Registry().TryAdd(newID, this), "ID already there!");
+  if (!Registry().TryAdd(newID, this)) return false;
   Registry().Remove(id_);
   id_ = newID;
+  return true;
 }
 
 VObject* VObject::FindByID(const TGUID& id) {

@@ -35,6 +35,8 @@ class VObject {
   // holds newID; the object then keeps its old ID. The null GUID is refused silently, since
   // it means "no object" to references.
   void SetID(const TGUID& newID);
+  // As SetID, but false, changing nothing, when another live object holds newID.
+  bool TrySetID(const TGUID& newID);
 
   static VObject* FindByID(const TGUID& id);
   // Gives every live object a fresh GUID while every reference keeps its target.

@@ -79,11 +79,7 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, const VIdentityChil
                      " element is held by an earlier element; it was given a new one.");
     return;
   }
-  if (VObject::FindByID(fileID) == nullptr) {
-    object.SetID(fileID);
-  } else {
-    Redirect(fileID, object);
-  }
+  if (!object.TrySetID(fileID)) Redirect(fileID, object);
 }
 
 void VModelReadContext::ReadReference(const VAttributeCursor& attributes, const char* name,

@@ -55,6 +55,20 @@ TEST(Object, SetIDToALiveObjectsIDFailsAndKeepsTheOldRegistration) {
   EXPECT_EQ(VObject::FindByID(holder.GetID()), &holder);
 }
 
+TEST(Object, TrySetIDAnswersWhetherTheObjectTookTheID) {
+  VObject holder;
+  VObject object;
+  const TGUID oldID = object.GetID();
+  EXPECT_FALSE(object.TrySetID(holder.GetID()));
+  EXPECT_EQ(object.GetID(), oldID);
+  EXPECT_EQ(VObject::FindByID(oldID), &object);
+  EXPECT_EQ(VObject::FindByID(holder.GetID()), &holder);
+  const TGUID newID = NewGUID();
+  EXPECT_TRUE(object.TrySetID(newID));
+  EXPECT_EQ(VObject::FindByID(newID), &object);
+  EXPECT_EQ(VObject::FindByID(oldID), nullptr);
+}
+
 TEST(Object, SetIDRefusesTheNullGuid) {
   VObject object;
   const TGUID oldID = object.GetID();
