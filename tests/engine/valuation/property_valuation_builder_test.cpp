@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/model/costs/cost.h"
 #include "core/runtime/date_time.h"
 #include "engine/dcf/dcf.h"
@@ -191,25 +193,41 @@ int LinesOf(const VCapitalIncome& income) {
   return lines;
 }
 
+// The let unit with a cost deducted, so that its rents have lines of their own, and a capital
+// cost, valued for its purchase on 1/1/2007 or its sale at the exit of a cash flow from then to
+// 1/1/2012, as a caller reading only some figures asks.
+class PropertyValuationReadersTest : public PropertyValuationBuilderTest {
+ protected:
+  PropertyValuationReadersTest() {
+    AddCostEachJuly("Insurance", 2000, "Outgoings");
+    AddCapitalCost();
+    dcf_.Settings.StartDate = Day(1, 1, 2007);
+  }
+
+  void Value(VValuation& valuation, bool exit, TWorking working, bool withYields) {
+    std::unique_ptr<VValuationBuilder> builder;
+    if (exit) {
+      builder = std::make_unique<VPropertyExitValuationBuilder>(dcf_, Property, working);
+    } else {
+      builder = std::make_unique<VPropertyValuationBuilder>(Property, working);
+    }
+    builder->WithYields = withYields;
+    EXPECT_TRUE(builder->Calculate(valuation, Options, exit ? Day(1, 1, 2012) : Day(1, 1, 2007)));
+  }
+
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
+};
+
 // A caller that reads only the figures skips the lines: purchase and exit valuations come out
-// the same to the bit, with a cost deducted so that the rents have lines of their own.
-TEST_F(PropertyValuationBuilderTest, WithoutItsLinesAValuationHasTheSameFiguresToTheBit) {
-  AddCostEachJuly("Insurance", 2000, "Outgoings");
-  VDCFSettings settings;
-  VDCF dcf(settings);
-  dcf.Settings.StartDate = Day(1, 1, 2007);
+// the same to the bit.
+TEST_F(PropertyValuationReadersTest, WithoutItsLinesAValuationHasTheSameFiguresToTheBit) {
   for (const bool exit : {false, true}) {
     SCOPED_TRACE(exit ? "exit" : "purchase");
     VValuation written;
+    Value(written, exit, TWorking::Written, true);
     VValuation skipped;
-    for (const TWorking working : {TWorking::Written, TWorking::Skipped}) {
-      VValuation& valuation = working == TWorking::Written ? written : skipped;
-      const bool valued = exit ? VPropertyExitValuationBuilder(dcf, Property, working)
-                                     .Calculate(valuation, Options, Day(1, 1, 2012))
-                               : VPropertyValuationBuilder(Property, working)
-                                     .Calculate(valuation, Options, Day(1, 1, 2007));
-      ASSERT_TRUE(valued);
-    }
+    Value(skipped, exit, TWorking::Skipped, true);
     EXPECT_GT(written.Gross, 0);
     EXPECT_EQ(skipped.Gross, written.Gross);
     EXPECT_EQ(skipped.Net, written.Net);
@@ -229,28 +247,13 @@ TEST_F(PropertyValuationBuilderTest, WithoutItsLinesAValuationHasTheSameFiguresT
 
 // A caller that reads only the prices skips the yields: purchase and exit prices come out the
 // same to the bit, and the yields are left as they were.
-TEST_F(PropertyValuationBuilderTest, PricesAloneAreTheSameToTheBitWithoutTheYields) {
-  AddCostEachJuly("Insurance", 2000, "Outgoings");
-  AddCapitalCost();
-  VDCFSettings settings;
-  VDCF dcf(settings);
-  dcf.Settings.StartDate = Day(1, 1, 2007);
+TEST_F(PropertyValuationReadersTest, PricesAloneAreTheSameToTheBitWithoutTheYields) {
   for (const bool exit : {false, true}) {
     SCOPED_TRACE(exit ? "exit" : "purchase");
     VValuation full;
+    Value(full, exit, TWorking::Written, true);
     VValuation prices;
-    for (const bool withYields : {true, false}) {
-      VValuation& valuation = withYields ? full : prices;
-      if (exit) {
-        VPropertyExitValuationBuilder builder(dcf, Property);
-        builder.WithYields = withYields;
-        ASSERT_TRUE(builder.Calculate(valuation, Options, Day(1, 1, 2012)));
-      } else {
-        VPropertyValuationBuilder builder(Property);
-        builder.WithYields = withYields;
-        ASSERT_TRUE(builder.Calculate(valuation, Options, Day(1, 1, 2007)));
-      }
-    }
+    Value(prices, exit, TWorking::Skipped, false);
     EXPECT_GT(full.EquivalentYield, 0);
     EXPECT_EQ(prices.Gross, full.Gross);
     EXPECT_EQ(prices.Net, full.Net);
