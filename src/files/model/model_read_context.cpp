@@ -72,14 +72,19 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, const VIdentityChil
                      " element is not valid; it was given a new one.");
     return;
   }
+  if (object.TrySetID(fileID)) {
+    takenInOrder_.push_back(fileID);
+    return;
+  }
   // A later holder in the same document keeps its fresh identity and draws no reference: they
   // all stay with the first.
-  if (!read_.Insert(fileID)) {
+  if (renamed_.contains(fileID) || WasTaken(fileID)) {
     Notifier().Error("The identity \"" + std::string(text) + "\" of a " + element.name() +
                      " element is held by an earlier element; it was given a new one.");
     return;
   }
-  if (!object.TrySetID(fileID)) Redirect(fileID, object);
+  // Held by a live object outside this read.
+  Redirect(fileID, object);
 }
 
 void VModelReadContext::ReadReference(const VAttributeCursor& attributes, const char* name,
@@ -88,6 +93,13 @@ void VModelReadContext::ReadReference(const VAttributeCursor& attributes, const 
   if (!TryTextToGUID(attributes.Find(name).value(), fileID)) return;
   reference.SetID(fileID);
   references_.emplace_back(&reference, fileID);
+}
+
+bool VModelReadContext::WasTaken(const TGUID& fileID) {
+  for (; takenCount_ < takenInOrder_.size(); ++takenCount_) {
+    taken_.Insert(takenInOrder_[takenCount_]);
+  }
+  return taken_.Contains(fileID);
 }
 
 bool VModelReadContext::IsReferenced(const TGUID& fileID) {

@@ -62,8 +62,16 @@ class VModelReadContext {
   SortedTextList& CostGroups;
 
  private:
+  // Whether an object of this read took fileID.
+  bool WasTaken(const TGUID& fileID);
+
   std::unordered_map<TGUID, VObject*, GUIDHash> renamed_;
-  TGUIDSet read_;  // identities of the objects read
+  // The identities objects of this read took, in order, and the first takenCount_ of them
+  // gathered into taken_ only once an identity read is found held: only then can it matter
+  // whether an earlier element of the document took it.
+  std::vector<TGUID> takenInOrder_;
+  TGUIDSet taken_;
+  std::size_t takenCount_ = 0;
   std::vector<std::pair<VReference*, TGUID>> references_;
   // The identities the first referencedCount_ references name, gathered only when asked: only a
   // merge asks.
