@@ -161,49 +161,52 @@ TEST(ModelDocumentReader, AMalformedIdentityGetsANewOneAndIsReported) {
 
 // A hand-written file may put the identity anywhere among an element's children; the first of
 // each is read.
+// The unit of a document whose one property holds only unitElement; nullptr when there is not
+// exactly one.
+const VUnit* ReadOnlyUnit(const std::string& unitElement, VData& data) {
+  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property>)" + unitElement +
+               R"(</Property></Portfolio></Model></ORVANEBRANTOR>)",
+           data);
+  if (data.Model.Portfolio.Properties.GetCount() != 1) return nullptr;
+  const VProperty& property = PropertyAt(data.Model.Portfolio, 0);
+  return property.Units.GetCount() == 1 ? property.Units.GetItem(0) : nullptr;
+}
+
 TEST(ModelDocumentReader, TheIdentityIsReadWhereverItStands) {
   testing::RecordingNotifier notifier;
   VData data;
-  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property><Unit>)"
-           R"(<PISCES System="Estates" ID="U-7"/><PISCES System="Other" ID="U-8"/>)"
-           R"(<ID>{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}</ID>)"
-           R"(<ID>{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}</ID>)"
-           R"(</Unit></Property></Portfolio></Model></ORVANEBRANTOR>)",
-           data);
-  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
-  VProperty& property = PropertyAt(data.Model.Portfolio, 0);
-  ASSERT_EQ(property.Units.GetCount(), 1);
-  const VUnit& unit = *property.Units.GetItem(0);
-  EXPECT_EQ(GUIDToText(unit.GetID()), "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}");
-  EXPECT_EQ(unit.PISCESSystem, "Estates");
-  EXPECT_EQ(unit.PISCESID, "U-7");
+  const VUnit* unit =
+      ReadOnlyUnit(R"(<Unit><PISCES System="Estates" ID="U-7"/><PISCES System="Other" ID="U-8"/>)"
+                   R"(<ID>{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}</ID>)"
+                   R"(<ID>{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}</ID></Unit>)",
+                   data);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(GUIDToText(unit->GetID()), "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}");
+  EXPECT_EQ(unit->PISCESSystem, "Estates");
+  EXPECT_EQ(unit->PISCESID, "U-7");
   EXPECT_TRUE(notifier.errors.empty());
 }
 
 TEST(ModelDocumentReader, AUnitsAndItsProfilesChildrenAreReadAmongTheirIdentities) {
   testing::RecordingNotifier notifier;
   VData data;
-  ReadText(R"(<ORVANEBRANTOR Version="13"><Model><Portfolio><Property>)"
-           R"(<Unit ActiveBreakIndex="1"><Break Years="2"/><Category Type="Use" Class="Retail"/>)"
-           R"(<ID>{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}</ID><Break Years="5"/>)"
-           R"(<LocalGrowthProfile><Rate Value="1"/><PISCES System="Estates" ID="G-1"/>)"
-           R"(<Rate Value="2"/><ID>{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}</ID>)"
-           R"(<Rate Value="3"/></LocalGrowthProfile>)"
-           R"(<Category Type="Region" Class="North"/><PISCES System="Other" ID="U-8"/>)"
-           R"(</Unit></Property></Portfolio></Model></ORVANEBRANTOR>)",
-           data);
-  ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
-  VProperty& property = PropertyAt(data.Model.Portfolio, 0);
-  ASSERT_EQ(property.Units.GetCount(), 1);
-  const VUnit& unit = *property.Units.GetItem(0);
-  EXPECT_EQ(GUIDToText(unit.GetID()), "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}");
-  EXPECT_EQ(unit.PISCESID, "U-8");
-  EXPECT_EQ(unit.Categories.GetValue("Use"), "Retail");
-  EXPECT_EQ(unit.Categories.GetValue("Region"), "North");
-  ASSERT_EQ(unit.Breaks.GetCount(), 2);
-  EXPECT_EQ(unit.Breaks.GetBreak(1).Years, 5);
-  EXPECT_EQ(unit.Breaks.GetActiveBreakIndex(), 1);
-  const VRateProfile& growth = unit.LocalGrowthProfile;
+  const VUnit* unit = ReadOnlyUnit(
+      R"(<Unit ActiveBreakIndex="1"><Break Years="2"/><Category Type="Use" Class="Retail"/>)"
+      R"(<ID>{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}</ID><Break Years="5"/>)"
+      R"(<LocalGrowthProfile><Rate Value="1"/><PISCES System="Estates" ID="G-1"/>)"
+      R"(<Rate Value="2"/><ID>{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}</ID>)"
+      R"(<Rate Value="3"/></LocalGrowthProfile>)"
+      R"(<Category Type="Region" Class="North"/><PISCES System="Other" ID="U-8"/></Unit>)",
+      data);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(GUIDToText(unit->GetID()), "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}");
+  EXPECT_EQ(unit->PISCESID, "U-8");
+  EXPECT_EQ(unit->Categories.GetValue("Use"), "Retail");
+  EXPECT_EQ(unit->Categories.GetValue("Region"), "North");
+  ASSERT_EQ(unit->Breaks.GetCount(), 2);
+  EXPECT_EQ(unit->Breaks.GetBreak(1).Years, 5);
+  EXPECT_EQ(unit->Breaks.GetActiveBreakIndex(), 1);
+  const VRateProfile& growth = unit->LocalGrowthProfile;
   EXPECT_EQ(GUIDToText(growth.GetID()), "{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}");
   EXPECT_EQ(growth.PISCESID, "G-1");
   EXPECT_EQ(growth.GetRate(0), 1);
