@@ -106,7 +106,9 @@ bool VDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime en
   VTransaction& sale = GetSale();
   SaleAndSettingsRestorer restorer(sale, DCF);
   sale.Date = kEmptyDate;
+  projectingColumns_ = true;
   bool completed = ProjectColumns(*this, DCF, progress, startDate, rows);
+  projectingColumns_ = false;
   restorer.Restore();
   VSilentProgress silent;
   completed = completed && Build(silent, startDate, endDate);

@@ -44,6 +44,9 @@ class VDCFBuilder : public VCustomDCFBuilder {
   const VModelOptions& Options;
 
  protected:
+  // Whether the build is one of a projection's columns, whose exit figures include the yields
+  // of the sale; any other build reads only the sale's prices.
+  bool ProjectingColumns() const { return projectingColumns_; }
   // What the build's own exit valuation of its sale found for a sale at date, or null when the
   // build does not value its sale so: a projection column selling at that date reads it rather
   // than value the same exit again. Each build keeps its own or null.
@@ -56,6 +59,7 @@ class VDCFBuilder : public VCustomDCFBuilder {
 
  private:
   std::optional<VDCFExitFigures> keptSale_;
+  bool projectingColumns_ = false;
 };
 
 }  // namespace brantor

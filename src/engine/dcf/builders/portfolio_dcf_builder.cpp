@@ -116,6 +116,8 @@ double VPortfolioDCFBuilder::AddProperty(VProperty& property, const VCurrencyCon
     transactions =
         std::make_unique<VDCFPropertyTransactionBuilder>(property, Options, DCF, buyer, seller);
     if (!Portfolio.Purchase.Aggregate) transactions->CalcPurchase();
+    // Only the portfolio's own sale can be read by a projection.
+    transactions->SaleYields = false;
     if (!Portfolio.Sale.Aggregate) transactions->CalcSale();
     transactions->AddRows();
     sections.push_back(transactions.get());
@@ -139,6 +141,7 @@ std::unique_ptr<VDCFPortfolioTransactionBuilder> VPortfolioDCFBuilder::AddPortfo
   auto transactions = std::make_unique<VDCFPortfolioTransactionBuilder>(Portfolio, Options, DCF);
   if (Portfolio.Purchase.Aggregate) transactions->CalcPurchase();
   if (Portfolio.Sale.Aggregate) {
+    transactions->SaleYields = ProjectingColumns();
     transactions->CalcSale();
     // An automatic sale of the whole is the exit valuation a projection column would make.
     if (Portfolio.Sale.Method == TManualAuto::Auto) {

@@ -51,6 +51,7 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   DCF.AddBandRow("Purchase/Sale", 0);
   VDCFPropertyTransactionBuilder transactions(Property, Options, DCF);
   transactions.CalcPurchase();
+  transactions.SaleYields = ProjectingColumns();
   transactions.CalcSale();
   // An automatic sale is the exit valuation a projection column would make.
   const bool valuedSale = Property.Sale.Method == TManualAuto::Auto;

@@ -7,14 +7,16 @@ namespace brantor {
 
 void VDCFPropertyExitValuation::Calculate(VValuation& valuation, VProgress& /*progress*/,
                                           TDateTime date) {
-  VPropertyExitValuationBuilder(DCF, Property, TWorking::Skipped)
-      .Calculate(valuation, Options, date);
+  VPropertyExitValuationBuilder builder(DCF, Property, TWorking::Skipped);
+  builder.WithYields = WithYields;
+  builder.Calculate(valuation, Options, date);
 }
 
 void VDCFPortfolioExitValuation::Calculate(VValuation& valuation, VProgress& progress,
                                            TDateTime date) {
   VPortfolioExitValuationBuilder builder(DCF, Portfolio, progress);
   builder.Working = TWorking::Skipped;
+  builder.WithYields = WithYields;
   builder.Calculate(valuation, Options, date);
 }
 

@@ -22,6 +22,9 @@ class VDCFPropertyExitValuation : public VCustomDCFExitValuation {
   VProperty& Property;
   const VDCF& DCF;
   const VModelOptions& Options;
+  // Whether the yields are worked out too, as a projection reads them; a sale priced alone
+  // leaves them as they were.
+  bool WithYields = true;
 };
 
 // Prices a portfolio at a date of its DCF from its properties' exit valuations.
@@ -36,6 +39,8 @@ class VDCFPortfolioExitValuation : public VCustomDCFExitValuation {
   VCustomPortfolio& Portfolio;
   const VDCF& DCF;
   const VModelOptions& Options;
+  // As the property's.
+  bool WithYields = true;
 };
 
 }  // namespace brantor

@@ -95,8 +95,9 @@ VDCFPropertyTransactionBuilder::VDCFPropertyTransactionBuilder(VProperty& proper
 void VDCFPropertyTransactionBuilder::CalcPurchase() {
   PurchaseValuation.Clear();
   if (Property.Purchase.Method == TManualAuto::Auto) {
-    VPropertyValuationBuilder(Property, TWorking::Skipped)
-        .Calculate(PurchaseValuation, Options, PurchaseDate());
+    VPropertyValuationBuilder builder(Property, TWorking::Skipped);
+    builder.WithYields = false;
+    builder.Calculate(PurchaseValuation, Options, PurchaseDate());
   } else {
     SetManualPurchase(Property.GetValuationSettings());
   }
@@ -106,7 +107,9 @@ void VDCFPropertyTransactionBuilder::CalcSale() {
   SaleValuation.Clear();
   if (Property.Sale.Method == TManualAuto::Auto) {
     VSilentProgress silent;
-    VDCFPropertyExitValuation(Property, Options, DCF).Calculate(SaleValuation, silent, SaleDate());
+    VDCFPropertyExitValuation exit(Property, Options, DCF);
+    exit.WithYields = SaleYields;
+    exit.Calculate(SaleValuation, silent, SaleDate());
   } else {
     SetManualSale(Property.GetValuationSettings());
   }
@@ -127,6 +130,7 @@ void VDCFPortfolioTransactionBuilder::CalcPurchase() {
     VSilentProgress silent;
     VPortfolioValuationBuilder builder(Portfolio, silent);
     builder.Working = TWorking::Skipped;
+    builder.WithYields = false;
     builder.Calculate(PurchaseValuation, Options, PurchaseDate());
   } else {
     SetManualPurchase(MasterPortfolioSettings());
@@ -137,8 +141,9 @@ void VDCFPortfolioTransactionBuilder::CalcSale() {
   SaleValuation.Clear();
   if (Portfolio.Sale.Method == TManualAuto::Auto) {
     VSilentProgress silent;
-    VDCFPortfolioExitValuation(Portfolio, Options, DCF)
-        .Calculate(SaleValuation, silent, SaleDate());
+    VDCFPortfolioExitValuation exit(Portfolio, Options, DCF);
+    exit.WithYields = SaleYields;
+    exit.Calculate(SaleValuation, silent, SaleDate());
   } else {
     SetManualSale(MasterPortfolioSettings());
   }

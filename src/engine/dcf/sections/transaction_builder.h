@@ -26,8 +26,11 @@ class VDCFTransactionBuilder : public VDCFSectionBuilder {
   // and received at the sale; the total row takes the gross paid and the net net received.
   void AddRows();
 
+  // A cash flow reads only the prices of its purchase; of its sale, the yields too where a
+  // projection shows them.
   VValuation PurchaseValuation;
   VValuation SaleValuation;
+  bool SaleYields = true;
 
  protected:
   // Bought on buyer's purchase date and sold on seller's sale date, as DCFTransactionDates
