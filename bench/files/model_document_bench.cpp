@@ -1,7 +1,6 @@
 // Writing and reading a model document of a large fund, against the XML library's own parse and
 // save of the same document: what the model's reading and writing add to the bare XML work.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <map>
 #include <sstream>
@@ -58,30 +57,6 @@ void BM_ModelWrite(benchmark::State& state) {
   file_bench::ReportFile(state, document, memory);
 }
 
-// While it lives, the memory a run frees stays with the process for the next run instead of going
-// back to the system, which a large document's would (its buffer is mapped and unmapped on its
-// own, and the heap above a threshold is trimmed): otherwise every run of a 1,000-property
-// document pays the first touch of most of its pages again, which outweighs its parse.
-class HeldMemory {
- public:
-  HeldMemory() {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, kNeverTrimmed);
-  }
-  ~HeldMemory() {
-    mallopt(M_MMAP_MAX, kLibraryMappings);
-    mallopt(M_TRIM_THRESHOLD, kLibraryTrimThreshold);
-  }
-  HeldMemory(const HeldMemory&) = delete;
-  HeldMemory& operator=(const HeldMemory&) = delete;
-
- private:
-  // The C library's own defaults.
-  static constexpr int kLibraryMappings = 65536;
-  static constexpr int kLibraryTrimThreshold = 128 * 1024;
-  static constexpr int kNeverTrimmed = 1 << 30;
-};
-
 // What one open of the document took, in CPU seconds: the whole, and its parse alone.
 struct OpenTimes {
   double whole = 0;
@@ -100,12 +75,11 @@ OpenTimes Open(const std::string& document, VData& data) {
   return {fund_sizes::ThreadSeconds() - start, parse};
 }
 
-// Warm: one untimed run before the timed ones, which reuse the memory it took. The parse of the
-// same opens is counted beside the whole (parse_ms), with what the reading adds over it
-// (beyond_parse, in parses).
+// Warm: one untimed run before the timed ones, which reuse the memory it took, kept by the
+// process as the program keeps it. The parse of the same opens is counted beside the whole
+// (parse_ms), with what the reading adds over it (beyond_parse, in parses).
 void BM_ModelRead(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
-  const HeldMemory held;
   VData data;
   const bench_memory::PeakMemory memory;
   Open(document, data);
@@ -125,7 +99,6 @@ void BM_ModelRead(benchmark::State& state) {
 // The bare parse, warm like the read.
 void BM_XMLParse(benchmark::State& state) {
   const std::string& document = FundDocument(static_cast<int>(state.range(0)));
-  const HeldMemory held;
   const bench_memory::PeakMemory memory;
   pugi::xml_document().load_buffer(document.data(), document.size());
   for (auto _ : state) {
