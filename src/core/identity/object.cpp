@@ -26,13 +26,16 @@ VObject::LiveObjects& VObject::AllObjects() {
   return objects;
 }
 
-VObject::VObject() : id_(NewGUID()) {
-  Registry().Add(id_, this);
-  AllObjects().PushBack(*this);
-}
+VObject::VObject() : VObject(nullptr, kNullGUID) {}
 
-VObject::VObject(VObjectList* ownerList) : VObject() {
-  OwnerList = ownerList;
+VObject::VObject(VObjectList* ownerList) : VObject(ownerList, kNullGUID) {}
+
+VObject::VObject(VObjectList* ownerList, const TGUID& id) : OwnerList(ownerList), id_(id) {
+  if (id_.IsNull() || !Registry().TryAdd(id_, this)) {
+    id_ = NewGUID();
+    Registry().Add(id_, this);
+  }
+  AllObjects().PushBack(*this);
 }
 
 VObject::~VObject() {

@@ -19,6 +19,9 @@ class VObject {
   VObject();
   // The object belongs to list; the caller still adds it there.
   explicit VObject(VObjectList* ownerList);
+  // Made under id when it is not null and no live object holds it, as a document's reader makes
+  // an object under the identity written for it; under a fresh one otherwise.
+  VObject(VObjectList* ownerList, const TGUID& id);
   virtual ~VObject();
 
   VObject(const VObject&) = delete;

@@ -15,6 +15,8 @@ class VCapProfile : public VObject {
  public:
   VCapProfile() = default;
   explicit VCapProfile(VObjectList* ownerList) : VObject(ownerList) {}
+  // Under id when it is free (see VObject).
+  VCapProfile(VObjectList* ownerList, const TGUID& id) : VObject(ownerList, id) {}
 
   // The identity part as VObject::Assign, then the methods and every rate with its saved base.
   void Assign(const VCapProfile& source);

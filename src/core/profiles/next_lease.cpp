@@ -7,6 +7,8 @@ namespace brantor {
 
 VNextLease::VNextLease() = default;
 
+VNextLease::VNextLease(const TGUID& capProfileID) : LocalCapProfile(nullptr, capProfileID) {}
+
 void VNextLease::Assign(const VNextLease& source) {
   LocalCapProfile.Assign(source.LocalCapProfile);
   CapProfileID.Assign(source.CapProfileID);

@@ -17,6 +17,8 @@ class VNextLease {
  public:
   // Refers to its own local capitalisation profile.
   VNextLease();
+  // Its local profile under capProfileID when that is free (see VObject).
+  explicit VNextLease(const TGUID& capProfileID);
   VNextLease(const VNextLease&) = delete;
   VNextLease& operator=(const VNextLease&) = delete;
 

@@ -133,10 +133,12 @@ double ProjectPiece(const VRateProfile& profile, ProjectionWorking* working, TDa
 
 }  // namespace
 
-VRateProfile::VRateProfile() : StartYear(CurrentYear()), rates_(kInitialRateCount, 0.0) {}
+VRateProfile::VRateProfile() : VRateProfile(nullptr) {}
 
-VRateProfile::VRateProfile(VObjectList* ownerList)
-    : VObject(ownerList), StartYear(CurrentYear()), rates_(kInitialRateCount, 0.0) {}
+VRateProfile::VRateProfile(VObjectList* ownerList) : VRateProfile(ownerList, kNullGUID) {}
+
+VRateProfile::VRateProfile(VObjectList* ownerList, const TGUID& id)
+    : VObject(ownerList, id), StartYear(CurrentYear()), rates_(kInitialRateCount, 0.0) {}
 
 void VRateProfile::Assign(const VRateProfile& source) {
   VObject::Assign(source);

@@ -19,6 +19,8 @@ class VRateProfile : public VObject {
   // 20 rates of 0 from the current year.
   VRateProfile();
   explicit VRateProfile(VObjectList* ownerList);
+  // Under id when it is free (see VObject).
+  VRateProfile(VObjectList* ownerList, const TGUID& id);
 
   // The identity part as VObject::Assign, StartYear and every rate (the count included).
   void Assign(const VRateProfile& source);

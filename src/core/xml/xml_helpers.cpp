@@ -53,9 +53,13 @@ pugi::xml_node AddCDataElement(pugi::xml_node parent, std::string_view name,
 }
 
 std::string GetCDataChildText(pugi::xml_node node, std::string_view name) {
+  return GetCDataText(node.child(std::string(name).c_str()));
+}
+
+std::string GetCDataText(pugi::xml_node element) {
   // Text holding "]]>" is written as adjacent sections, so a run of them is one text.
   std::string text;
-  for (pugi::xml_node child : node.child(std::string(name).c_str()).children()) {
+  for (pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_cdata) continue;
     if (child.previous_sibling().type() != pugi::node_cdata) text.clear();
     text += child.value();

@@ -22,8 +22,10 @@ void SetNodeText(pugi::xml_node node, std::string_view text);
 // Appends element name holding one CDATA section with text, and returns it; with empty text
 // nothing is added and the result is empty.
 pugi::xml_node AddCDataElement(pugi::xml_node parent, std::string_view name, std::string_view text);
-// The CDATA of the first child element called name; adjacent sections join into one text, and of
-// sections parted by other nodes the last run wins.
+// The CDATA of element; adjacent sections join into one text, and of sections parted by other
+// nodes the last run wins.
+std::string GetCDataText(pugi::xml_node element);
+// The same of the first child element called name.
 std::string GetCDataChildText(pugi::xml_node node, std::string_view name);
 // Sets attribute name to the date as "dd/mm/yyyy"; the empty date writes nothing.
 void SetDateAttribute(pugi::xml_node node, std::string_view name, TDateTime date);

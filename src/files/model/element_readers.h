@@ -16,7 +16,7 @@ class VProperty;
 class VRateProfile;
 class VTenure;
 class VTransaction;
-class VUnit;
+class VUnitList;
 struct VDCFSettings;
 struct VValuationSettings;
 
@@ -26,6 +26,16 @@ struct VValuationSettings;
 
 // Whether name is expected ignoring letter case, as repeated children are found.
 bool IsNamed(pugi::xml_node child, const char* expected);
+// Whether name is exactly expected, as element.child(expected) finds a child; without measuring
+// the name first, since most names differ from expected at the first letter.
+inline bool HasName(pugi::xml_node child, const char* expected) {
+  const char* name = child.name();
+  while (*name != 0 && *name == *expected) {
+    ++name;
+    ++expected;
+  }
+  return *name == 0 && *expected == 0;
+}
 
 // One Category child into categories.
 void ReadCategory(pugi::xml_node child, VCategoryList& categories);
@@ -49,6 +59,8 @@ void ReadFinance(pugi::xml_node element, VFinance& finance);
 void ReadValuationSettings(pugi::xml_node element, VValuationSettings& settings);
 
 void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& tenure);
-void ReadUnit(pugi::xml_node element, VModelReadContext& context, VUnit& unit);
+// Each Unit child of property into a new unit of units, made under the identities written for it
+// and its own profiles.
+void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& units);
 
 }  // namespace brantor

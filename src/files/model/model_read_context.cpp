@@ -1,12 +1,12 @@
 #include "files/model/model_read_context.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "core/identity/object.h"
 #include "core/identity/reference.h"
 #include "core/runtime/notifier.h"
 #include "core/xml/xml_helpers.h"
+#include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
 #include "files/model/model_vocabulary.h"
 
@@ -21,20 +21,6 @@ std::size_t GUIDHash::operator()(const TGUID& guid) const {
   return hash;
 }
 
-namespace {
-
-// Exact, without measuring the name first: most names differ from expected at the first letter.
-bool HasName(pugi::xml_node child, const char* expected) {
-  const char* name = child.name();
-  while (*name != 0 && *name == *expected) {
-    ++name;
-    ++expected;
-  }
-  return *name == 0 && *expected == 0;
-}
-
-}  // namespace
-
 bool VIdentityChildren::Take(pugi::xml_node child) {
   if (!id_ && HasName(child, names::ID)) {
     id_ = child;
@@ -45,6 +31,15 @@ bool VIdentityChildren::Take(pugi::xml_node child) {
     return true;
   }
   return false;
+}
+
+TGUID LeadingIdentity(pugi::xml_node element) {
+  const pugi::xml_node first = element.first_child();
+  TGUID id;
+  if (!first || !HasName(first, names::ID) || !TryTextToGUID(NodeTextView(first), id)) {
+    return kNullGUID;
+  }
+  return id;
 }
 
 void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {

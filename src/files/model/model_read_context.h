@@ -33,6 +33,12 @@ class VIdentityChildren {
   pugi::xml_node pisces_;
 };
 
+// The identity written in element's first child when that child is its ID element and holds a
+// valid identity: the one an object read from element is made under, so that reading its
+// identity finds it taken already. Null otherwise: the object is made under a fresh one and
+// reading its identity tells what became of the written one.
+TGUID LeadingIdentity(pugi::xml_node element);
+
 // What one read of a model document keeps between its elements: the document's version, and
 // the identities and references read so far. An object takes the identity written for it only
 // when no live object holds it; every reference read from the same document to such an object

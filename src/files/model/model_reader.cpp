@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/model/container/data.h"
@@ -75,12 +76,23 @@ void ReadExcelOptions(pugi::xml_node element, VExcelOptions& excel) {
   excel.SelectedProperty = ReadBool(attributes, names::SelectedProperty);
 }
 
+// A new object of list to read element into: profiles are made under the identities written for
+// them, which spares drawing and registering fresh ones only to replace them.
+template <typename T>
+std::unique_ptr<T> NewObjectFor(pugi::xml_node element, VObjectListOf<T>& list) {
+  if constexpr (std::is_constructible_v<T, VObjectList*, const TGUID&>) {
+    return std::make_unique<T>(&list, LeadingIdentity(element));
+  } else {
+    return std::make_unique<T>(&list);
+  }
+}
+
 // Each child named name, read by read into a new object appended to list.
 template <typename T, typename Read>
 void ReadEach(pugi::xml_node element, const char* name, VObjectListOf<T>& list, Read read) {
   for (pugi::xml_node child : element.children()) {
     if (!IsNamed(child, name)) continue;
-    auto object = std::make_unique<T>(&list);
+    auto object = NewObjectFor(child, list);
     T& added = *object;
     list.Add(object.release());
     read(child, added);
@@ -298,8 +310,7 @@ void VModelReader::ReadProperty(pugi::xml_node element, VProperty& property,
            [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
   ReadEach(element, names::Tenure, property.Tenures,
            [&](pugi::xml_node child, VTenure& tenure) { ReadTenure(child, context, tenure); });
-  ReadEach(element, names::Unit, property.Units,
-           [&](pugi::xml_node child, VUnit& unit) { ReadUnit(child, context, unit); });
+  ReadUnits(element, context, property.Units);
   ReadEach(element, names::Cost, property.Costs,
            [&](pugi::xml_node child, VCost& cost) { ReadPropertyCost(child, context, cost); });
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include "core/model/tenures/head_lease.h"
@@ -205,6 +206,124 @@ void ReadUnitAttributes(const VAttributeCursor& attributes, VUnit& unit) {
   unit.ActivityCode = ReadText(attributes, names::ActivityCode);
 }
 
+// A unit element's children, found in one walk over its many: its identity's, the first of each
+// name its reader reads once (as element.child(name) finds it), and the first of its categories
+// and breaks.
+class VUnitElement {
+ public:
+  enum TChild {
+    IndexationScope,
+    Lease,
+    NextLease,
+    RecurringLease,
+    Overage,
+    RentReceived,
+    RentalProfile,
+    IndexationOptions,
+    AreaSchedule,
+    LocalGrowthProfile,
+    LocalIndexationProfile,
+    LocalCapProfile,
+    Notes,
+    kChildCount
+  };
+
+  explicit VUnitElement(pugi::xml_node element) : element_(element) {
+    for (pugi::xml_node child : element.children()) {
+      if (identity_.Take(child) || TakeNamed(child)) continue;
+      if (!firstRepeated_ && (IsNamed(child, names::Category) || IsNamed(child, names::Break))) {
+        firstRepeated_ = child;
+      }
+    }
+  }
+
+  pugi::xml_node Element() const { return element_; }
+  pugi::xml_node operator[](TChild which) const { return children_[which]; }
+  const VIdentityChildren& Identity() const { return identity_; }
+  // The first Category or Break child; the others follow it.
+  pugi::xml_node FirstRepeated() const { return firstRepeated_; }
+
+  // What the unit and its own profiles are made under (see LeadingIdentity).
+  VUnitIdentities Identities() const {
+    return {
+        .Unit = LeadingIdentity(element_),
+        .NextLeaseCapProfile = LeadingIdentity(children_[NextLease].child(names::LocalCapProfile)),
+        .GrowthProfile = LeadingIdentity(children_[LocalGrowthProfile]),
+        .IndexationProfile = LeadingIdentity(children_[LocalIndexationProfile]),
+        .CapProfile = LeadingIdentity(children_[LocalCapProfile])};
+  }
+
+ private:
+  static constexpr std::array<const char*, kChildCount> kNames = {names::IndexationScope,
+                                                                  names::Lease,
+                                                                  names::NextLease,
+                                                                  names::RecurringLease,
+                                                                  names::Overage,
+                                                                  names::RentReceived,
+                                                                  names::RentalProfile,
+                                                                  names::IndexationOptions,
+                                                                  names::AreaSchedule,
+                                                                  names::LocalGrowthProfile,
+                                                                  names::LocalIndexationProfile,
+                                                                  names::LocalCapProfile,
+                                                                  names::Notes};
+
+  // Whether child is the first of one of the names; it is then kept.
+  bool TakeNamed(pugi::xml_node child) {
+    for (int which = 0; which < kChildCount; ++which) {
+      if (HasName(child, kNames[which])) {
+        if (children_[which]) return false;
+        children_[which] = child;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  pugi::xml_node element_;
+  VIdentityChildren identity_;
+  std::array<pugi::xml_node, kChildCount> children_;
+  pugi::xml_node firstRepeated_;
+};
+
+void ReadUnit(const VUnitElement& children, VModelReadContext& context, VUnit& unit) {
+  using Child = VUnitElement;
+  const pugi::xml_node element = children.Element();
+  const VAttributeCursor attributes(element);
+  for (pugi::xml_node child = children.FirstRepeated(); child; child = child.next_sibling()) {
+    if (IsNamed(child, names::Category)) {
+      ReadCategory(child, unit.Categories);
+    } else if (IsNamed(child, names::Break)) {
+      ReadBreak(child, unit.Breaks);
+    }
+  }
+  context.ReadIdentity(element, children.Identity(), unit);
+  unit.SourceID.Assign(VSourceID(unit));
+  ReadUnitAttributes(attributes, unit);
+  if (context.Version >= model_versions::kIndexationScope) {
+    ReadIndexationScope(children[Child::IndexationScope], unit.IndexationScope);
+  } else if (unit.LeaseType == TLeaseType::IndexLinked) {
+    unit.IndexationScope = TIndexationScope{TIndexationScopeItem::DCF};
+  }
+  ReadLease(children[Child::Lease], unit.Lease);
+  ReadNextLease(children[Child::NextLease], context, unit.NextLease);
+  ReadRecurringLease(children[Child::RecurringLease], unit.RecurringLease);
+  ReadOverage(children[Child::Overage], unit.Overage);
+  ReadRentReceived(children[Child::RentReceived], context, unit.RentReceived);
+  ReadRentalProfile(children[Child::RentalProfile], unit.RentalProfile);
+  ReadIndexationOptions(children[Child::IndexationOptions], unit.IndexationOptions);
+  ReadAreaSchedule(children[Child::AreaSchedule], unit.Areas);
+  unit.Breaks.SetActiveBreakIndex(ReadInteger(attributes, names::ActiveBreakIndex));
+  context.ReadReference(attributes, names::TenureID, unit.TenureRef);
+  context.ReadReference(attributes, names::CapProfileID, unit.CapProfileRef);
+  context.ReadReference(attributes, names::GrowthProfileID, unit.GrowthProfileRef);
+  context.ReadReference(attributes, names::IndexationProfileID, unit.IndexationProfileRef);
+  ReadRateProfile(children[Child::LocalGrowthProfile], context, unit.LocalGrowthProfile);
+  ReadRateProfile(children[Child::LocalIndexationProfile], context, unit.LocalIndexationProfile);
+  ReadCapProfile(children[Child::LocalCapProfile], context, unit.LocalCapProfile);
+  unit.Notes = GetCDataText(children[Child::Notes]);
+}
+
 }  // namespace
 
 void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& tenure) {
@@ -217,44 +336,15 @@ void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& ten
   }
 }
 
-void ReadUnit(pugi::xml_node element, VModelReadContext& context, VUnit& unit) {
-  const VAttributeCursor attributes(element);
-  // One walk over the unit's many children finds its identity, categories and breaks.
-  VIdentityChildren identity;
-  for (pugi::xml_node child : element.children()) {
-    if (identity.Take(child)) continue;
-    if (IsNamed(child, names::Category)) {
-      ReadCategory(child, unit.Categories);
-    } else if (IsNamed(child, names::Break)) {
-      ReadBreak(child, unit.Breaks);
-    }
+void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& units) {
+  for (pugi::xml_node child : property.children()) {
+    if (!IsNamed(child, names::Unit)) continue;
+    const VUnitElement element(child);
+    auto unit = std::make_unique<VUnit>(&units, element.Identities());
+    VUnit& added = *unit;
+    units.Add(unit.release());
+    ReadUnit(element, context, added);
   }
-  context.ReadIdentity(element, identity, unit);
-  unit.SourceID.Assign(VSourceID(unit));
-  ReadUnitAttributes(attributes, unit);
-  if (context.Version >= model_versions::kIndexationScope) {
-    ReadIndexationScope(element.child(names::IndexationScope), unit.IndexationScope);
-  } else if (unit.LeaseType == TLeaseType::IndexLinked) {
-    unit.IndexationScope = TIndexationScope{TIndexationScopeItem::DCF};
-  }
-  ReadLease(element.child(names::Lease), unit.Lease);
-  ReadNextLease(element.child(names::NextLease), context, unit.NextLease);
-  ReadRecurringLease(element.child(names::RecurringLease), unit.RecurringLease);
-  ReadOverage(element.child(names::Overage), unit.Overage);
-  ReadRentReceived(element.child(names::RentReceived), context, unit.RentReceived);
-  ReadRentalProfile(element.child(names::RentalProfile), unit.RentalProfile);
-  ReadIndexationOptions(element.child(names::IndexationOptions), unit.IndexationOptions);
-  ReadAreaSchedule(element.child(names::AreaSchedule), unit.Areas);
-  unit.Breaks.SetActiveBreakIndex(ReadInteger(attributes, names::ActiveBreakIndex));
-  context.ReadReference(attributes, names::TenureID, unit.TenureRef);
-  context.ReadReference(attributes, names::CapProfileID, unit.CapProfileRef);
-  context.ReadReference(attributes, names::GrowthProfileID, unit.GrowthProfileRef);
-  context.ReadReference(attributes, names::IndexationProfileID, unit.IndexationProfileRef);
-  ReadRateProfile(element.child(names::LocalGrowthProfile), context, unit.LocalGrowthProfile);
-  ReadRateProfile(element.child(names::LocalIndexationProfile), context,
-                  unit.LocalIndexationProfile);
-  ReadCapProfile(element.child(names::LocalCapProfile), context, unit.LocalCapProfile);
-  unit.Notes = GetCDataChildText(element, names::Notes);
 }
 
 }  // namespace brantor

@@ -69,6 +69,26 @@ TEST(Object, TrySetIDAnswersWhetherTheObjectTookTheID) {
   EXPECT_EQ(VObject::FindByID(oldID), nullptr);
 }
 
+// A reader makes objects under the identities written for them; one already held, or none, gives
+// a fresh identity and leaves the holder as it was.
+TEST(Object, IsMadeUnderTheIdentityAskedForOnlyWhenNoLiveObjectHoldsIt) {
+  VObject holder;
+  const TGUID free = NewGUID();
+  VObjectList list(nullptr, false);
+  const VObject made(&list, free);
+  EXPECT_EQ(made.GetID(), free);
+  EXPECT_EQ(made.OwnerList, &list);
+  EXPECT_EQ(VObject::FindByID(free), &made);
+  for (const TGUID& asked : {holder.GetID(), kNullGUID}) {
+    const VObject fresh(nullptr, asked);
+    EXPECT_NE(fresh.GetID(), asked);
+    EXPECT_FALSE(fresh.GetID().IsNull());
+    EXPECT_NE(fresh.GetID(), free);
+    EXPECT_EQ(VObject::FindByID(fresh.GetID()), &fresh);
+    EXPECT_EQ(VObject::FindByID(holder.GetID()), &holder);
+  }
+}
+
 TEST(Object, SetIDRefusesTheNullGuid) {
   VObject object;
   const TGUID oldID = object.GetID();

@@ -215,6 +215,40 @@ TEST(ModelDocumentReader, AUnitsAndItsProfilesChildrenAreReadAmongTheirIdentitie
   EXPECT_TRUE(notifier.errors.empty());
 }
 
+// Within a unit too the first element read under an identity keeps it: the unit before its
+// profiles, the next lease's rates before the unit's own.
+TEST(ModelDocumentReader, AUnitsProfileRepeatingAnIdentityOfTheUnitIsToldAndGivenANewOne) {
+  testing::RecordingNotifier notifier;
+  VData data;
+  const std::string unitID = "{5B0E7C1A-2D3F-4A6B-8C9D-0E1F2A3B4C5D}";
+  const std::string capID = "{6C1F8D2B-3E4A-4B7C-9D0E-1F2A3B4C5D6E}";
+  const VUnit* unit =
+      ReadOnlyUnit("<Unit><ID>" + unitID + "</ID><LocalCapProfile Rate1=\"6\"><ID>" + capID +
+                       "</ID></LocalCapProfile><LocalGrowthProfile><ID>" + unitID +
+                       "</ID><Rate Value=\"2\"/></LocalGrowthProfile><NextLease CapProfileID=\"" +
+                       capID + "\"><LocalCapProfile Rate1=\"8\"><ID>" + capID +
+                       "</ID></LocalCapProfile></NextLease></Unit>",
+                   data);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(GUIDToText(unit->GetID()), unitID);
+  EXPECT_EQ(GUIDToText(unit->NextLease.LocalCapProfile.GetID()), capID);
+  EXPECT_NE(GUIDToText(unit->LocalGrowthProfile.GetID()), unitID);
+  EXPECT_NE(GUIDToText(unit->LocalCapProfile.GetID()), capID);
+  EXPECT_EQ(unit->LocalGrowthProfile.GetRate(0), 2);
+  EXPECT_EQ(unit->LocalCapProfile.Rate1.Value, 6);
+  EXPECT_EQ(unit->NextLease.LocalCapProfile.Rate1.Value, 8);
+  EXPECT_EQ(unit->NextLease.CapProfileID.GetID(), unit->NextLease.LocalCapProfile.GetID());
+  ASSERT_EQ(notifier.errors.size(), 2u);
+  EXPECT_NE(notifier.errors[0].find(unitID + "\" of a LocalGrowthProfile element is held by an "
+                                             "earlier element; it was given a new one."),
+            std::string::npos)
+      << notifier.errors[0];
+  EXPECT_NE(notifier.errors[1].find(capID + "\" of a LocalCapProfile element is held by an "
+                                            "earlier element"),
+            std::string::npos)
+      << notifier.errors[1];
+}
+
 // The full model with its first property repeated, or with the second property's freehold
 // written under the first one's identity.
 std::string WithRepeatedIdentities(bool repeatProperty) {

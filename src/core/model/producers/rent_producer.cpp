@@ -2,7 +2,9 @@
 
 namespace brantor {
 
-VRentProducer::VRentProducer(VObjectList* ownerList) : VObject(ownerList) {
+VRentProducer::VRentProducer(VObjectList* ownerList) : VRentProducer(ownerList, kNullGUID) {}
+
+VRentProducer::VRentProducer(VObjectList* ownerList, const TGUID& id) : VObject(ownerList, id) {
   Lease.ReviewFrequency = 5;
   RentReceived.QuarterDaysProfileName = "English Traditional";
   RentReceived.Advance = true;

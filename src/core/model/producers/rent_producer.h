@@ -19,6 +19,8 @@ class VRentProducer : public VObject {
   // A five-yearly review pattern, an automatic rental profile, overage enabled, and rent
   // received in advance on the English Traditional quarter days.
   explicit VRentProducer(VObjectList* ownerList = nullptr);
+  // Under id when it is free (see VObject).
+  VRentProducer(VObjectList* ownerList, const TGUID& id);
 
   // The ERV copies its saved value too, so a copy made during a sensitivity run restores to the
   // same base.

@@ -17,7 +17,14 @@ constexpr int kMaxTermYears = 200;
 
 }  // namespace
 
-VUnit::VUnit(VObjectList* ownerList) : VRentProducer(ownerList) {
+VUnit::VUnit(VObjectList* ownerList) : VUnit(ownerList, VUnitIdentities{}) {}
+
+VUnit::VUnit(VObjectList* ownerList, const VUnitIdentities& ids)
+    : VRentProducer(ownerList, ids.Unit),
+      NextLease(ids.NextLeaseCapProfile),
+      LocalGrowthProfile(nullptr, ids.GrowthProfile),
+      LocalIndexationProfile(nullptr, ids.IndexationProfile),
+      LocalCapProfile(nullptr, ids.CapProfile) {
   NextLease.ReviewFrequency = 5;
   NextLease.ReletProbability = 100;
 }

@@ -21,6 +21,7 @@
 #include "core/profiles/rate_profile.h"
 #include "core/profiles/recurring_lease.h"
 #include "core/profiles/unit_lease_facts.h"
+#include "core/runtime/guid.h"
 #include "core/runtime/working.h"
 #include "core/settings/category_list.h"
 
@@ -31,6 +32,16 @@ class VProperty;
 class VTenure;
 struct VModelOptions;
 
+// The identities a unit and its own profiles are made under, as a document gives them; a null
+// one is drawn fresh.
+struct VUnitIdentities {
+  TGUID Unit;
+  TGUID NextLeaseCapProfile;
+  TGUID GrowthProfile;
+  TGUID IndexationProfile;
+  TGUID CapProfile;
+};
+
 // One lettable unit of a property: its tenant and lease, rents, ERV, voids, breaks, areas, the
 // lettings assumed after the lease, the profiles it is valued with and the tenure it is let
 // under. Queries at a date expect the rental profile to be current (CalcRentalProfile).
@@ -38,6 +49,9 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLe
  public:
   // The unit belongs to list (its property's unit list); the caller still adds it there.
   explicit VUnit(VObjectList* ownerList = nullptr);
+  // The unit and its own profiles under the identities given, each when it is free (see
+  // VObject).
+  VUnit(VObjectList* ownerList, const VUnitIdentities& ids);
   // Frees the DCF sheets that may show the unit, however it leaves its list.
   ~VUnit() override;
 

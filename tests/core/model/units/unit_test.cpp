@@ -205,6 +205,25 @@ TEST_F(UnitTest, CopiesUseTheirOwnLocalProfilesOrTheSameSharedOnes) {
   EXPECT_EQ(&unit_.GetGrowthProfile(), &unit_.LocalGrowthProfile);
 }
 
+// A reader makes a unit and its own profiles under the identities written for them.
+TEST_F(UnitTest, IsMadeUnderTheIdentitiesGivenThatAreFreeWithItsOwnProfilesInUse) {
+  const VUnitIdentities ids{NewGUID(), NewGUID(), NewGUID(), unit_.GetID(), kNullGUID};
+  const VUnit made(&property_.Units, ids);
+  EXPECT_EQ(made.GetID(), ids.Unit);
+  EXPECT_EQ(made.OwnerList, &property_.Units);
+  EXPECT_EQ(made.NextLease.LocalCapProfile.GetID(), ids.NextLeaseCapProfile);
+  EXPECT_EQ(made.LocalGrowthProfile.GetID(), ids.GrowthProfile);
+  EXPECT_EQ(VObject::FindByID(ids.GrowthProfile), &made.LocalGrowthProfile);
+  // Held by another unit, or not given: drawn fresh.
+  EXPECT_NE(made.LocalIndexationProfile.GetID(), unit_.GetID());
+  EXPECT_EQ(VObject::FindByID(unit_.GetID()), &unit_);
+  EXPECT_FALSE(made.LocalCapProfile.GetID().IsNull());
+  EXPECT_EQ(made.CapProfileRef.GetID(), made.LocalCapProfile.GetID());
+  EXPECT_EQ(made.GrowthProfileRef.GetID(), ids.GrowthProfile);
+  EXPECT_EQ(made.NextLease.CapProfileID.GetID(), ids.NextLeaseCapProfile);
+  EXPECT_EQ(made.NextLease.ReviewFrequency, 5);
+}
+
 TEST_F(UnitTest, TheTenureReferenceResolvesOnlyToATenure) {
   EXPECT_THROW(VUnit().SetDefaultTenure(), EVError);
   unit_.SetDefaultTenure();
