@@ -9,16 +9,8 @@ VMultiCurrencyRow::VMultiCurrencyRow(std::string currencyCode, const VCurrencyCo
   CurrencyCode = std::move(currencyCode);
 }
 
-// The rate depends on the two codes alone, so it is looked up once for the whole row.
-void VMultiCurrencyRow::AddPayments(const VRow& row) {
-  const int count = row.Payments.Count();
-  if (count == 0) return;
-  const double rate = Converter.GetConversionRate(row.CurrencyCode, CurrencyCode);
-  Payments.Reserve(Payments.Count() + count);
-  for (int i = 0; i < count; ++i) {
-    const VPayment& payment = row.Payments.GetItem(i);
-    Payments.AddPayment(payment.Date(), payment.Amount() * rate);
-  }
+double VMultiCurrencyRow::RateFrom(const VRow& row) const {
+  return Converter.GetConversionRate(row.CurrencyCode, CurrencyCode);
 }
 
 }  // namespace brantor

@@ -14,9 +14,11 @@ class VMultiCurrencyRow : public VRow {
   // The converter is not owned and must outlive the row.
   VMultiCurrencyRow(std::string currencyCode, const VCurrencyConverter& converter);
 
-  void AddPayments(const VRow& row) override;
-
   const VCurrencyConverter& Converter;
+
+ protected:
+  // The rate depends on the two codes alone, so it is looked up once for a whole row.
+  double RateFrom(const VRow& row) const override;
 };
 
 }  // namespace brantor

@@ -4,18 +4,52 @@
 #include <utility>
 #include <vector>
 
+#include "core/runtime/error.h"
+
 namespace brantor {
+
+namespace {
+
+// The run of sorted from next on that a column from start to end sums, next moved past it.
+// Payments before start are passed over; the last column takes every later payment.
+std::span<const VPayment> NextRun(std::span<const VPayment> sorted, std::size_t& next,
+                                  TDateTime start, TDateTime end, bool last) {
+  while (next < sorted.size() && sorted[next].Date() < start &&
+         (last || sorted[next].Date() < end)) {
+    ++next;
+  }
+  std::size_t stop = next;
+  while (stop < sorted.size() && (last || sorted[stop].Date() < end)) ++stop;
+  const std::span<const VPayment> run = sorted.subspan(next, stop - next);
+  next = stop;
+  return run;
+}
+
+// Each amount from first on multiplied by rate, as each payment would be on its own; a rate of
+// 1 leaves every finite amount as it is.
+void Convert(VPaymentList& payments, int first, double rate) {
+  if (rate == 1) return;
+  for (int i = first; i < payments.Count(); ++i) {
+    VPayment& payment = payments.GetItem(i);
+    payment.SetAmount(payment.Amount() * rate);
+  }
+}
+
+}  // namespace
 
 void VRow::Clear() {
   VCustomRow::Clear();
   Payments.Clear();
+  parts_.clear();
 }
 
-// Each cell takes a run of the payments, which the row keeps in date order, and shows them in
-// the row's currency and format.
+// Each cell takes a run of the payments in date order and shows them in the row's currency and
+// format. A plain row's cells refer to its list; a total's gathered payments go once its cells
+// hold their sums, and are gathered again when asked for.
 void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
-  Payments.SortByDate();
-  const std::span<const VPayment> sorted = Payments.Items();
+  VPaymentList gathered;
+  if (!IsTotal()) Payments.SortByDate();
+  const std::span<const VPayment> sorted = SortedPayments(gathered);
   const TCellStyle style{CurrencyCode, DisplayFormat};
   const int columnCount = columns.GetCount();
   std::vector<VPaymentCell> cells;
@@ -24,23 +58,48 @@ void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
   for (int j = 0; j < columnCount; ++j) {
     const VDCFColumn& column = columns.GetItem(j);
     VPaymentCell& cell = cells.emplace_back(style, column.StartDate, column.EndDate);
-    const bool last = j == columnCount - 1;
-    // Payments before the first column are in no cell.
-    while (next < sorted.size() && sorted[next].Date() < column.StartDate &&
-           (last || sorted[next].Date() < column.EndDate)) {
-      ++next;
-    }
-    std::size_t end = next;
-    while (end < sorted.size() && (last || sorted[end].Date() < column.EndDate)) ++end;
-    cell.SetPayments(sorted.subspan(next, end - next));
-    next = end;
+    cell.SetPayments(NextRun(sorted, next, column.StartDate, column.EndDate, j == columnCount - 1));
+    if (IsTotal()) cell.Payments.Refer({});
   }
   Cells.SetBlock(firstIndex, std::move(cells));
   Cells.SetCount(firstIndex + columnCount);
 }
 
+double VRow::RateFrom(const VRow& /*row*/) const {
+  return 1;
+}
+
 void VRow::AddPayments(const VRow& row) {
-  Payments.AddFrom(row.Payments);
+  const int count = row.PaymentCount();
+  if (count == 0) return;
+  const double rate = RateFrom(row);
+  const int first = Payments.Count();
+  Payments.Reserve(first + count);
+  row.Gather(Payments);
+  Convert(Payments, first, rate);
+}
+
+void VRow::AddRow(const VRow& row) {
+  if (row.PaymentCount() == 0) return;
+  parts_.push_back({&row, RateFrom(row), Payments.Count()});
+}
+
+void VRow::AddTotalOf(const VRow& total) {
+  if (total.PaymentCount() == 0) return;
+  const double rate = RateFrom(total);
+  int own = 0;
+  const auto copyOwn = [&](int end) {
+    for (; own < end; ++own) {
+      const VPayment& payment = total.Payments.GetItem(own);
+      Payments.AddPayment(payment.Date(), payment.Amount() * rate);
+    }
+  };
+  for (const Part& part : total.parts_) {
+    if (part.Rate != 1) RaiseError("VRow.AddTotalOf: the total converts its rows");
+    copyOwn(part.OwnBefore);
+    parts_.push_back({part.Row, rate, Payments.Count()});
+  }
+  copyOwn(total.Payments.Count());
 }
 
 void VRow::Scale(double factor) {
@@ -48,6 +107,56 @@ void VRow::Scale(double factor) {
     VPayment& payment = Payments.GetItem(i);
     payment.SetAmount(payment.Amount() * factor);
   }
+}
+
+int VRow::PaymentCount() const {
+  int count = Payments.Count();
+  for (const Part& part : parts_) count += part.Row->PaymentCount();
+  return count;
+}
+
+void VRow::Gather(VPaymentList& out) const {
+  if (!IsTotal()) {
+    out.AddFrom(Payments);
+    return;
+  }
+  int own = 0;
+  const auto copyOwn = [&](int end) {
+    for (; own < end; ++own) {
+      const VPayment& payment = Payments.GetItem(own);
+      out.AddPayment(payment.Date(), payment.Amount());
+    }
+  };
+  for (const Part& part : parts_) {
+    copyOwn(part.OwnBefore);
+    const int first = out.Count();
+    part.Row->Gather(out);
+    Convert(out, first, part.Rate);
+  }
+  copyOwn(Payments.Count());
+}
+
+std::span<const VPayment> VRow::SortedPayments(VPaymentList& scratch) const {
+  if (!IsTotal()) return Payments.Items();
+  scratch.Clear();
+  scratch.Reserve(PaymentCount());
+  Gather(scratch);
+  scratch.SortByDate();
+  return scratch.Items();
+}
+
+std::span<const VPayment> VRow::CellPayments(int index, VPaymentList& scratch) const {
+  const std::span<const VPayment> sorted = SortedPayments(scratch);
+  const int count = GetCellCount();
+  std::size_t next = 0;
+  for (int i = 0; i <= index && i < count; ++i) {
+    const auto* cell = dynamic_cast<const VPaymentCell*>(GetCell(i));
+    if (cell == nullptr) continue;
+    const std::span<const VPayment> run =
+        NextRun(sorted, next, cell->StartDate, cell->EndDate, i == count - 1);
+    if (i == index) return run;
+  }
+  return {};
 }
 
 }  // namespace brantor

@@ -1,23 +1,61 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/dcf/custom_row.h"
 #include "engine/payments/payment_list.h"
 
 namespace brantor {
 
-// A row of dated payments, laid out as one summing cell per period column.
+// A row of dated payments, laid out as one summing cell per period column. A total row adds up
+// other rows without copying their payments: it gathers them when laid out and when asked for.
 class VRow : public VCustomRow {
  public:
   void Clear() override;
   // Sorts the payments by date first, so that no payment is passed over. Payments before the
-  // first column are in no cell; the last column takes every later one.
+  // first column are in no cell; the last column takes every later one. A total's cells keep
+  // their sums only.
   void Layout(const VDCFColumns& columns, int firstIndex) override;
-  // Appends a copy, date and amount, of each payment of row.
-  virtual void AddPayments(const VRow& row);
+  // Appends a copy, date and amount, of each payment of row, a total's gathered.
+  void AddPayments(const VRow& row);
+  // Adds row up without copying its payments: row must outlive this one and keep its payments
+  // as they are.
+  void AddRow(const VRow& row);
+  // Adds up what total adds up, and a copy of total's own payments, so that total need not
+  // outlive this row. total converts nothing: it is a plain row, not one of another currency.
+  void AddTotalOf(const VRow& total);
 
   void Scale(double factor);
 
+  // Whether the row adds up other rows.
+  bool IsTotal() const { return !parts_.empty(); }
+  // Its own payments and those of the rows it adds up.
+  int PaymentCount() const;
+  // Every payment in date order: a plain row's list, in order once laid out; a total's
+  // gathered into scratch, as copies without their lines.
+  std::span<const VPayment> SortedPayments(VPaymentList& scratch) const;
+  // The run of those the cell at index sums; none for any other position.
+  std::span<const VPayment> CellPayments(int index, VPaymentList& scratch) const;
+
+  // The row's own payments; a total's rows are not among them.
   VPaymentList Payments;
+
+ protected:
+  // What each payment of row is multiplied by on joining this row.
+  virtual double RateFrom(const VRow& row) const;
+
+ private:
+  struct Part {
+    const VRow* Row;
+    double Rate;
+    int OwnBefore;  // how many of the row's own payments come before this part's
+  };
+
+  // Appends the payments in the order they were added, each part's converted as it joined.
+  void Gather(VPaymentList& out) const;
+
+  std::vector<Part> parts_;
 };
 
 }  // namespace brantor

@@ -106,6 +106,44 @@ TEST_F(DrillDown, APaymentCellShowsItsPaymentsAndItsColumnsDates) {
   EXPECT_EQ(dialog.findChild<QLineEdit*>("EndDate")->text(), "01/01/2009");
 }
 
+// A total row keeps the rows it adds up, not their payments: its cell and row list them gathered,
+// in date order, each day's in the order the rows were added.
+TEST_F(DrillDown, ATotalRowsCellAndRowListThePaymentsOfTheRowsItAddsUp) {
+  VRow rent;
+  rent.Payments.AddPayment(Day(1, 7, 2008), 5000);
+  rent.Payments.AddPayment(Day(1, 1, 2008), 10000);
+  VRow costs;
+  costs.Payments.AddPayment(Day(1, 1, 2008), -250);
+  costs.Payments.AddPayment(Day(1, 1, 2009), -300);
+  VRow total;
+  total.CurrencyCode = "GBP";
+  total.SetTextCell(0, "Net Income");
+  total.AddRow(rent);
+  total.AddRow(costs);
+  VDCFColumns columns;
+  columns.Build(12, Day(1, 1, 2008), Day(1, 1, 2010));
+  total.Layout(columns, kFirstValueColumn);
+
+  TCellDlgForm dialog(total, kFirstValueColumn);
+  EXPECT_EQ(Shown(*dialog.Grid().model()), (Lines{{"01/01/2008",
+                                                   "\xC2\xA3"
+                                                   "10,000"},
+                                                  {"01/01/2008",
+                                                   "-\xC2\xA3"
+                                                   "250"},
+                                                  {"01/07/2008",
+                                                   "\xC2\xA3"
+                                                   "5,000"}}));
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("StartDate")->text(), "01/01/2008");
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("EndDate")->text(), "01/01/2009");
+  EXPECT_EQ(Shown(*TCellDlgForm(total, 0).Grid().model()), Lines{});
+  EXPECT_EQ(Shown(*TRowDlgForm(total).Grid().model()).size(), 4u);
+  EXPECT_EQ(Shown(*TRowDlgForm(total).Grid().model()).back(),
+            (std::vector<std::string>{"01/01/2009",
+                                      "-\xC2\xA3"
+                                      "300"}));
+}
+
 TEST_F(DrillDown, ARentalProfileRowNamesItsEventAndBasis) {
   VRentalProfile profile;
   profile.AddRow(TRentEvent::LeaseStart, TRentBasis::Current, Day(1, 1, 2005),

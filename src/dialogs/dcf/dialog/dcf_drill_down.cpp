@@ -29,7 +29,7 @@ void TDCFDrillDown::CellPayments(int row, int column) const {
     messageBoxes_.Information("No cell payments.");
     return;
   }
-  if (const VCell* cell = shown.GetCell(column)) TCellDlgForm::Execute(cell, parent_);
+  if (shown.GetCell(column) != nullptr) TCellDlgForm::Execute(shown, column, parent_);
 }
 
 void TDCFDrillDown::RentalProfile(int row) const {

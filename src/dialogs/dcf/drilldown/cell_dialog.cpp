@@ -5,11 +5,18 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dcf/drilldown/drilldown_tables.h"
+#include "engine/dcf/custom_row.h"
 
 namespace brantor {
 
 TCellDlgForm::TCellDlgForm(const VCell* cell, QWidget* parent)
-    : TTableDlgForm("Cell Payments", CellPaymentsTable(cell), parent) {
+    : TCellDlgForm(CellPaymentsTable(cell), cell, parent) {}
+
+TCellDlgForm::TCellDlgForm(const VCustomRow& row, int column, QWidget* parent)
+    : TCellDlgForm(CellPaymentsTable(row, column), row.GetCell(column), parent) {}
+
+TCellDlgForm::TCellDlgForm(TTextTable payments, const VCell* cell, QWidget* parent)
+    : TTableDlgForm("Cell Payments", std::move(payments), parent) {
   UseSingleButton("Close", true);
   const auto [start, end] = CellPeriodTexts(cell);
   auto* dates = new QFormLayout;
@@ -24,8 +31,8 @@ TCellDlgForm::TCellDlgForm(const VCell* cell, QWidget* parent)
   setFixedSize(sizeHint().expandedTo(size()));
 }
 
-void TCellDlgForm::Execute(const VCell* cell, QWidget* parent) {
-  TCellDlgForm(cell, parent).exec();
+void TCellDlgForm::Execute(const VCustomRow& row, int column, QWidget* parent) {
+  TCellDlgForm(row, column, parent).exec();
 }
 
 }  // namespace brantor

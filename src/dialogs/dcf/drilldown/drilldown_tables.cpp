@@ -24,17 +24,31 @@ std::string RatePercentText(double fraction) {
   return DisplayNumberText("0.0000%", fraction * 100);
 }
 
+// A payment's date and its amount in the cell's currency and format.
+void AddPaymentLine(TTextTable& table, const VPaymentCell& cell, const VPayment& payment) {
+  table.Rows.push_back({DateToDMYText(payment.Date()),
+                        FormatCurrencyAmount(cell.CurrencyCode, cell.Format, payment.Amount())});
+}
+
 }  // namespace
 
 TTextTable CellPaymentsTable(const VCell* cell) {
   TTextTable table{kPaymentHeaders, {}, {1}};
   const auto* payments = dynamic_cast<const VPaymentCell*>(cell);
   if (payments == nullptr) return table;
-  for (const VPayment* payment : payments->Payments) {
-    table.Rows.push_back(
-        {DateToDMYText(payment->Date()),
-         FormatCurrencyAmount(payments->CurrencyCode, payments->Format, payment->Amount())});
-  }
+  for (const VPayment* payment : payments->Payments) AddPaymentLine(table, *payments, *payment);
+  return table;
+}
+
+TTextTable CellPaymentsTable(const VCustomRow& row, int column) {
+  const auto* total = dynamic_cast<const VRow*>(&row);
+  if (total == nullptr || !total->IsTotal()) return CellPaymentsTable(row.GetCell(column));
+  TTextTable table{kPaymentHeaders, {}, {1}};
+  const auto* cell = dynamic_cast<const VPaymentCell*>(row.GetCell(column));
+  if (cell == nullptr) return table;
+  VPaymentList gathered;
+  for (const VPayment& payment : total->CellPayments(column, gathered))
+    AddPaymentLine(table, *cell, payment);
   return table;
 }
 
@@ -46,8 +60,8 @@ std::pair<std::string, std::string> CellPeriodTexts(const VCell* cell) {
 
 TTextTable RowPaymentsTable(const VRow& row) {
   TTextTable table{kPaymentHeaders, {}, {1}};
-  for (int i = 0; i < row.Payments.Count(); ++i) {
-    const VPayment& payment = row.Payments.GetItem(i);
+  VPaymentList gathered;
+  for (const VPayment& payment : row.SortedPayments(gathered)) {
     table.Rows.push_back(
         {DateToDMYText(payment.Date()),
          FormatCurrencyAmount(row.CurrencyCode, row.DisplayFormat, payment.Amount())});

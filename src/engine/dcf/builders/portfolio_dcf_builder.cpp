@@ -160,11 +160,10 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
   std::unique_ptr<VMultiCurrencyRow> netIncome = NewTotalRow(Portfolio, converter, "Net Income");
   const std::initializer_list<std::string_view> incomeSections = {"Gross Rent", "Head Rent",
                                                                   "Costs", "Portfolio Costs"};
-  // Each of these rows takes a whole fund's payments: room is made for them at once.
-  netIncome->Payments.Reserve(summary.PaymentCount(incomeSections));
-  for (const std::string_view name : incomeSections) summary.AddPaymentsTo(name, *netIncome);
+  for (const std::string_view name : incomeSections) summary.AddRowTo(name, *netIncome);
   std::unique_ptr<VMultiCurrencyRow> cashflow = NewTotalRow(Portfolio, converter, "Net Cashflow");
-  cashflow->Payments.Reserve(netIncome->Payments.Count() + summary.PaymentCount({kPurchaseSale}));
+  // The cash flow takes a whole fund's payments: room is made for them at once.
+  cashflow->Payments.Reserve(netIncome->PaymentCount() + summary.PaymentCount({kPurchaseSale}));
   cashflow->AddPayments(*netIncome);
   summary.AddPaymentsTo(kPurchaseSale, *cashflow);
   for (int i = 0; i < summary.GetCount(); ++i) {
@@ -172,7 +171,6 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
   }
   summary.AddToDCF(DCF);
 
-  netIncome->Payments.SortByDate();
   const VRow& addedNetIncome = DCF.AddRow(std::move(netIncome));
   DCF.ExcelData.Add("Net Income", addedNetIncome);
   AddFinanceSections(Portfolio.Finance, Portfolio.CurrencyCode, addedNetIncome, loanBaseValue,

@@ -71,7 +71,7 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   ownedNetIncome->CurrencyCode = Property.CurrencyCode;
   ownedNetIncome->SetTextCell(0, "Net Income");
   for (const char* name : {"Gross Rent", "Head Rent", "Costs"}) {
-    summary.AddPaymentsTo(name, *ownedNetIncome);
+    summary.AddRowTo(name, *ownedNetIncome);
   }
   const VRow& netIncome = DCF.AddRow(std::move(ownedNetIncome));
   DCF.ExcelData.Add("Net Income", netIncome);

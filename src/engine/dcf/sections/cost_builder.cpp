@@ -47,7 +47,7 @@ void VDCFCostBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime startDate, 
     VGrossRentItemRow& itemRow = *FindItemRow(*cost);
     itemRow.AddPayments(*row);
     itemRow.SubRows.Add(*row);
-    TotalRow.AddPayments(*row);
+    TotalRow.AddRow(*row);
     DCF.AddRow(std::move(row));
   }
 }

@@ -68,7 +68,7 @@ VGrossRentRow& VDCFGrossRentBuilder::AddUnitRow(VUnit& unit, TDateTime startDate
     builder->AddRows(unit, startDate, saleDate);
   }
   if (Property.EquityShare != 100) row.Scale(Property.EquityShare / 100);
-  TotalRow.AddPayments(row);
+  TotalRow.AddRow(row);
   return row;
 }
 

@@ -54,7 +54,7 @@ void VDCFHeadRentBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime startDa
   VGrossRentItemRow& itemRow = *FindItemRow(*tenure);
   itemRow.AddPayments(*row);
   itemRow.SubRows.Add(*row);
-  TotalRow.AddPayments(*row);
+  TotalRow.AddRow(*row);
   DCF.AddRow(std::move(row));
 }
 

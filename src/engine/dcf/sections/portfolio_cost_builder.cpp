@@ -51,7 +51,7 @@ void VDCFPortfolioCostBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime st
     row->Calculate(&growth, startDate, endDate, DCF.Working);
     if (row->Payments.Count() == 0) continue;
     FindItemRow(*cost)->AddPayments(*row);
-    TotalRow.AddPayments(*row);
+    TotalRow.AddRow(*row);
     DCF.AddRow(std::move(row));
   }
 }

@@ -30,17 +30,21 @@ void VDCFSummaryBuilder::AddSection(const std::string& name, const VDCFSectionBu
         &Entry::Name);
     names_.insert(at, Entry{name, row});
   }
-  row->AddPayments(section.TotalRow);
+  row->AddTotalOf(section.TotalRow);
 }
 
 void VDCFSummaryBuilder::AddPaymentsTo(std::string_view name, VRow& row) const {
   if (const VMultiCurrencyRow* summaryRow = Find(name)) row.AddPayments(*summaryRow);
 }
 
+void VDCFSummaryBuilder::AddRowTo(std::string_view name, VRow& row) const {
+  if (const VMultiCurrencyRow* summaryRow = Find(name)) row.AddRow(*summaryRow);
+}
+
 int VDCFSummaryBuilder::PaymentCount(std::initializer_list<std::string_view> names) const {
   int count = 0;
   for (const std::string_view name : names) {
-    if (const VMultiCurrencyRow* row = Find(name)) count += row->Payments.Count();
+    if (const VMultiCurrencyRow* row = Find(name)) count += row->PaymentCount();
   }
   return count;
 }

@@ -22,10 +22,13 @@ class VDCFSummaryBuilder : public VDCFSectionBuilder {
   VDCFSummaryBuilder(std::string caption, const VCurrencyConverter& converter,
                      std::string currencyCode);
 
-  // The row of name, ignoring case, made when new, takes the section's total converted.
+  // The row of name, ignoring case, made when new, adds up the section's total converted; the
+  // section need not outlive it.
   void AddSection(const std::string& name, const VDCFSectionBuilder& section);
-  // row takes the payments of the row of name; nothing for a name never added.
+  // row takes a copy of the payments of the row of name; nothing for a name never added.
   void AddPaymentsTo(std::string_view name, VRow& row) const;
+  // row adds up the row of name, which the sheet holds once added to it.
+  void AddRowTo(std::string_view name, VRow& row) const;
   // How many payments the rows of names hold together, so that a row taking them all can make
   // room for them at once; a name never added counts none.
   int PaymentCount(std::initializer_list<std::string_view> names) const;

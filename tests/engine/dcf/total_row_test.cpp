@@ -1,0 +1,111 @@
+// Total rows add up other rows without copying their payments.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/currencies/fx_rate_scenario.h"
+#include "dcf_test_support.h"
+#include "engine/dcf/multi_currency_row.h"
+#include "engine/dcf/row.h"
+
+namespace brantor {
+namespace {
+
+using dcf_testing::CellValues;
+using dcf_testing::D;
+using Values = std::vector<double>;
+using Dated = std::vector<std::pair<TDateTime, double>>;
+
+VDCFColumns Yearly(TDateTime start, TDateTime end) {
+  VDCFColumns columns;
+  columns.Build(12, start, end);
+  return columns;
+}
+
+std::unique_ptr<VRow> RowOf(const std::string& currencyCode, const Dated& payments) {
+  auto row = std::make_unique<VRow>();
+  row->CurrencyCode = currencyCode;
+  for (const auto& [date, amount] : payments) row->Payments.AddPayment(date, amount);
+  return row;
+}
+
+Dated DatesAndAmounts(std::span<const VPayment> payments) {
+  Dated dated;
+  for (const VPayment& payment : payments) dated.emplace_back(payment.Date(), payment.Amount());
+  return dated;
+}
+
+// Dollars convert at 0.5. On a day both rows pay, the row added first comes first; a row's own
+// order on one day stays.
+TEST(TotalRowTest, ATotalLaysOutItsRowsPaymentsInDateOrderWithoutCopyingThem) {
+  VFXRateScenario rates;
+  rates.SetRate("USD", "GBP", 0.5);
+  const auto dollars = RowOf("USD", {{D(2009, 3, 25), -300}, {D(2008, 3, 25), 1000}});
+  const auto pounds =
+      RowOf("GBP", {{D(2008, 6, 24), 40}, {D(2008, 3, 25), 8}, {D(2008, 3, 25), 2}});
+  const auto empty = RowOf("EUR", {});
+  VMultiCurrencyRow total("GBP", rates);
+  total.AddRow(*dollars);
+  total.AddRow(*empty);
+  total.AddRow(*pounds);
+  EXPECT_TRUE(total.IsTotal());
+  EXPECT_EQ(total.Payments.Count(), 0);
+  EXPECT_EQ(total.PaymentCount(), 5);
+
+  total.Layout(Yearly(D(2008, 1, 1), D(2010, 1, 1)), kFirstValueColumn);
+  EXPECT_EQ(CellValues(total), (Values{550, -150}));
+  VPaymentList gathered;
+  EXPECT_EQ(DatesAndAmounts(total.SortedPayments(gathered)), (Dated{{D(2008, 3, 25), 500},
+                                                                    {D(2008, 3, 25), 8},
+                                                                    {D(2008, 3, 25), 2},
+                                                                    {D(2008, 6, 24), 40},
+                                                                    {D(2009, 3, 25), -150}}));
+  EXPECT_EQ(DatesAndAmounts(total.CellPayments(kFirstValueColumn + 1, gathered)),
+            (Dated{{D(2009, 3, 25), -150}}));
+  EXPECT_EQ(total.CellPayments(0, gathered).size(), 0u);
+  EXPECT_EQ(total.CellPayments(kFirstValueColumn + 2, gathered).size(), 0u);
+  // The sources are left as they were.
+  EXPECT_EQ(dollars->Payments.GetItem(0).Amount(), -300);
+}
+
+// A section's total goes with its builder: the summary takes over the rows it adds up and its own
+// payments, in the order they were added, each converted once.
+TEST(TotalRowTest, ATotalTakesOverAnotherTotalsRowsAndOwnPayments) {
+  VFXRateScenario rates;
+  rates.SetRate("GBP", "EUR", 2);
+  const auto unit = RowOf("GBP", {{D(2008, 3, 25), 100}, {D(2009, 3, 25), 50}});
+  VMultiCurrencyRow summary("EUR", rates);
+  {
+    VRow section;
+    section.CurrencyCode = "GBP";
+    section.Payments.AddPayment(D(2008, 3, 25), 1);
+    section.AddRow(*unit);
+    section.Payments.AddPayment(D(2008, 3, 25), 3);
+    summary.AddTotalOf(section);
+  }
+  EXPECT_EQ(summary.Payments.Count(), 2);
+  EXPECT_EQ(summary.PaymentCount(), 4);
+  summary.Layout(Yearly(D(2008, 1, 1), D(2010, 1, 1)), kFirstValueColumn);
+  EXPECT_EQ(CellValues(summary), (Values{208, 100}));
+  VPaymentList gathered;
+  EXPECT_EQ(DatesAndAmounts(summary.CellPayments(kFirstValueColumn, gathered)),
+            (Dated{{D(2008, 3, 25), 2}, {D(2008, 3, 25), 200}, {D(2008, 3, 25), 6}}));
+
+  // A row copying the summary, as a cash flow does, takes the same payments in the order they
+  // were added, converted again.
+  rates.SetRate("EUR", "USD", 0.25);
+  VMultiCurrencyRow copy("USD", rates);
+  copy.AddPayments(summary);
+  EXPECT_FALSE(copy.IsTotal());
+  EXPECT_EQ(DatesAndAmounts(copy.Payments.Items()), (Dated{{D(2008, 3, 25), 0.5},
+                                                           {D(2008, 3, 25), 50},
+                                                           {D(2009, 3, 25), 25},
+                                                           {D(2008, 3, 25), 1.5}}));
+}
+
+}  // namespace
+}  // namespace brantor
