@@ -52,8 +52,10 @@ class VRow : public VCustomRow {
     int OwnBefore;  // how many of the row's own payments come before this part's
   };
 
-  // Appends the payments in the order they were added, each part's converted as it joined.
-  void Gather(VPaymentList& out) const;
+  // Appends the payments, or their dates and amounts, in the order they were added, each part's
+  // converted as it joined.
+  template <typename Out>
+  void Gather(Out& out) const;
 
   std::vector<Part> parts_;
 };

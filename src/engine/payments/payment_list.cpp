@@ -11,6 +11,7 @@
 #include "core/runtime/display_text.h"
 #include "core/runtime/list_index.h"
 #include "core/runtime/time_factors.h"
+#include "engine/payments/sort_by_day.h"
 
 namespace brantor {
 
@@ -43,61 +44,6 @@ void BeginApportionment(VPaymentLog& log, const char* heading) {
 // "<days> days = <share>", the end of the line that gives the apportioned amount.
 std::string DaysShareText(int days, double share) {
   return std::to_string(days) + " days = " + DisplayAmountText(share);
-}
-
-struct DayAndIndex {
-  TDateTime day;
-  std::size_t index;
-};
-
-// A stable sort by day. A row's list is runs in day order one after another, one per row it
-// takes in, so the runs are merged pairwise, each merge keeping the earlier run first among
-// equal days: the order a stable sort gives, in fewer passes.
-void StableSortByDay(std::vector<DayAndIndex>& order) {
-  std::vector<std::size_t> runs{0};  // where each run starts, then where the last one ends
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    if (order[i].day < order[i - 1].day) runs.push_back(i);
-  }
-  runs.push_back(order.size());
-  const auto byDay = [](const DayAndIndex& a, const DayAndIndex& b) { return a.day < b.day; };
-  std::vector<DayAndIndex> merged(order.size());
-  std::vector<std::size_t> mergedRuns;
-  while (runs.size() > 2) {
-    mergedRuns.clear();
-    const std::size_t count = runs.size() - 1;
-    for (std::size_t k = 0; k < count; k += 2) {
-      const auto first = order.begin() + static_cast<std::ptrdiff_t>(runs[k]);
-      const auto middle = order.begin() + static_cast<std::ptrdiff_t>(runs[k + 1]);
-      const auto last =
-          k + 1 < count ? order.begin() + static_cast<std::ptrdiff_t>(runs[k + 2]) : middle;
-      std::merge(first, middle, middle, last, merged.begin() + static_cast<std::ptrdiff_t>(runs[k]),
-                 byDay);
-      mergedRuns.push_back(runs[k]);
-    }
-    mergedRuns.push_back(order.size());
-    order.swap(merged);
-    runs.swap(mergedRuns);
-  }
-}
-
-// A sort by counting costs a pass over every day between the first and the last, so it is
-// used while there are at most this many days a payment.
-constexpr double kDaysCountedPerPayment = 8;
-
-// The payments in day order, those of one day in their order in items: each day's place is
-// counted first, then each payment moved into the next place of its day. days is the number of
-// days from first to the last payment's, both counted.
-std::vector<VPayment> CountOutByDay(std::vector<VPayment>& items, TDateTime first,
-                                    std::size_t days) {
-  const auto dayIndex = [first](const VPayment& payment) {
-    return static_cast<std::size_t>(DateOf(payment.Date()) - first);
-  };
-  std::vector<std::size_t> next(days + 1, 0);  // the count of each day, then its next place
-  for (const VPayment& payment : items) ++next[dayIndex(payment) + 1];
-  for (std::size_t day = 1; day <= days; ++day) next[day] += next[day - 1];
-  std::vector<VPayment> sorted(items.size());
-  for (VPayment& payment : items) sorted[next[dayIndex(payment)]++] = std::move(payment);
-  return sorted;
 }
 
 // The factor of a date, worked out once for the payments on one date that follow one another,
@@ -167,34 +113,7 @@ void VPaymentList::Negate() {
 // weak order. The payments are moved once, into their places. A total row's days lie close
 // together against its count, so they are counted out by day; a sparse list is merged.
 void VPaymentList::SortByDate() {
-  if (items_.size() < 2) return;
-  bool sorted = true;
-  bool countable = true;  // no day is not a number
-  TDateTime first = DateOf(items_[0].Date());
-  TDateTime last = first;
-  TDateTime previous = first;
-  for (const VPayment& payment : items_) {
-    const TDateTime day = DateOf(payment.Date());
-    sorted = sorted && !(day < previous);
-    countable = countable && !std::isnan(day);
-    first = std::min(first, day);
-    last = std::max(last, day);
-    previous = day;
-  }
-  if (sorted) return;
-  const double span = last - first;
-  if (countable && span <= kDaysCountedPerPayment * static_cast<double>(items_.size())) {
-    items_ = CountOutByDay(items_, first, static_cast<std::size_t>(span) + 1);
-    return;
-  }
-  std::vector<DayAndIndex> order;
-  order.reserve(items_.size());
-  for (std::size_t i = 0; i < items_.size(); ++i) order.push_back({DateOf(items_[i].Date()), i});
-  StableSortByDay(order);
-  std::vector<VPayment> moved;
-  moved.reserve(items_.size());
-  for (const DayAndIndex& keyed : order) moved.push_back(std::move(items_[keyed.index]));
-  items_ = std::move(moved);
+  SortByDay(items_, [](const VPayment& payment) { return payment.Date(); });
 }
 
 void VPaymentList::ShiftInAdvance() {
