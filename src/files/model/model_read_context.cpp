@@ -1,5 +1,6 @@
 #include "files/model/model_read_context.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/identity/object.h"
@@ -33,13 +34,25 @@ bool VIdentityChildren::Take(pugi::xml_node child) {
   return false;
 }
 
-TGUID LeadingIdentity(pugi::xml_node element) {
+TGUID VModelReadContext::LeadingIdentity(pugi::xml_node element) {
   const pugi::xml_node first = element.first_child();
   TGUID id;
-  if (!first || !HasName(first, names::ID) || !TryTextToGUID(NodeTextView(first), id)) {
+  if (!first || !HasName(first, names::ID) || !TryTextToGUID(NodeTextView(first), id) ||
+      id.IsNull()) {
     return kNullGUID;
   }
+  leading_.emplace_back(element, id);
   return id;
+}
+
+bool VModelReadContext::TookLeadingIdentity(pugi::xml_node element, const VObject& object) {
+  const auto found = std::ranges::find(leading_, element, &std::pair<pugi::xml_node, TGUID>::first);
+  if (found == leading_.end()) return false;
+  const TGUID id = found->second;
+  leading_.erase(found);
+  if (object.GetID() != id) return false;
+  takenInOrder_.push_back(id);
+  return true;
 }
 
 void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
@@ -58,7 +71,7 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, const VIdentityChil
     object.PISCESID = ReadText(pisces, names::ID);
   }
   const pugi::xml_node idElement = children.ID();
-  if (!idElement) return;
+  if (!idElement || TookLeadingIdentity(element, object)) return;
   const std::string_view text = NodeTextView(idElement);
   if (text.empty()) return;
   TGUID fileID;

@@ -33,12 +33,6 @@ class VIdentityChildren {
   pugi::xml_node pisces_;
 };
 
-// The identity written in element's first child when that child is its ID element and holds a
-// valid identity: the one an object read from element is made under, so that reading its
-// identity finds it taken already. Null otherwise: the object is made under a fresh one and
-// reading its identity tells what became of the written one.
-TGUID LeadingIdentity(pugi::xml_node element);
-
 // What one read of a model document keeps between its elements: the document's version, and
 // the identities and references read so far. An object takes the identity written for it only
 // when no live object holds it; every reference read from the same document to such an object
@@ -49,6 +43,11 @@ class VModelReadContext {
   VModelReadContext(int version, SortedTextList& costGroups)
       : Version(version), CostGroups(costGroups) {}
 
+  // The identity written in element's first child when that child is its ID element and holds a
+  // valid identity: the one an object read from element is made under, so that reading its
+  // identity finds it taken already and reads no text again. Null otherwise: the object is made
+  // under a fresh one and reading its identity tells what became of the written one.
+  TGUID LeadingIdentity(pugi::xml_node element);
   // The ID and PISCES children of element into object. A malformed ID, or one an earlier
   // element of the document held, leaves the object its new identity and tells the user which
   // element held it.
@@ -70,7 +69,11 @@ class VModelReadContext {
  private:
   // Whether an object of this read took fileID.
   bool WasTaken(const TGUID& fileID);
+  // Whether object was made under the leading identity of element; it is then counted taken.
+  bool TookLeadingIdentity(pugi::xml_node element, const VObject& object);
 
+  // The leading identities read whose objects have not read their identity yet: a few at most.
+  std::vector<std::pair<pugi::xml_node, TGUID>> leading_;
   std::unordered_map<TGUID, VObject*, GUIDHash> renamed_;
   // The identities objects of this read took, in order, and the first takenCount_ of them
   // gathered into taken_ only once an identity read is found held: only then can it matter

@@ -79,9 +79,10 @@ void ReadExcelOptions(pugi::xml_node element, VExcelOptions& excel) {
 // A new object of list to read element into: profiles are made under the identities written for
 // them, which spares drawing and registering fresh ones only to replace them.
 template <typename T>
-std::unique_ptr<T> NewObjectFor(pugi::xml_node element, VObjectListOf<T>& list) {
+std::unique_ptr<T> NewObjectFor(pugi::xml_node element, VObjectListOf<T>& list,
+                                VModelReadContext& context) {
   if constexpr (std::is_constructible_v<T, VObjectList*, const TGUID&>) {
-    return std::make_unique<T>(&list, LeadingIdentity(element));
+    return std::make_unique<T>(&list, context.LeadingIdentity(element));
   } else {
     return std::make_unique<T>(&list);
   }
@@ -89,10 +90,11 @@ std::unique_ptr<T> NewObjectFor(pugi::xml_node element, VObjectListOf<T>& list) 
 
 // Each child named name, read by read into a new object appended to list.
 template <typename T, typename Read>
-void ReadEach(pugi::xml_node element, const char* name, VObjectListOf<T>& list, Read read) {
+void ReadEach(pugi::xml_node element, const char* name, VObjectListOf<T>& list,
+              VModelReadContext& context, Read read) {
   for (pugi::xml_node child : element.children()) {
     if (!IsNamed(child, name)) continue;
-    auto object = NewObjectFor(child, list);
+    auto object = NewObjectFor(child, list, context);
     T& added = *object;
     list.Add(object.release());
     read(child, added);
@@ -211,11 +213,11 @@ void VModelReader::ReadPortfolioElement(pugi::xml_node element, VPortfolio& port
 
 void VModelReader::ReadProfiles(pugi::xml_node element, VPortfolio& portfolio,
                                 VModelReadContext& context) {
-  ReadEach(element, names::CapProfile, portfolio.CapProfiles,
+  ReadEach(element, names::CapProfile, portfolio.CapProfiles, context,
            [&](pugi::xml_node child, VCapProfile& p) { ReadCapProfile(child, context, p); });
-  ReadEach(element, names::GrowthProfile, portfolio.GrowthProfiles,
+  ReadEach(element, names::GrowthProfile, portfolio.GrowthProfiles, context,
            [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
-  ReadEach(element, names::IndexationProfile, portfolio.IndexationProfiles,
+  ReadEach(element, names::IndexationProfile, portfolio.IndexationProfiles, context,
            [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
 }
 
@@ -259,9 +261,9 @@ void VModelReader::ReadInvestmentBlock(pugi::xml_node element, VCustomPortfolio&
   ReadValuation(element.child(names::Valuation), portfolio);
   ReadDCF(element.child(names::DCF), *portfolio.DCF);
   ReadFinance(element.child(names::Finance), portfolio.Finance);
-  ReadEach(element, names::Cost, portfolio.Costs, [&](pugi::xml_node child, VPortfolioCost& cost) {
-    ReadPortfolioCost(child, context, cost);
-  });
+  ReadEach(
+      element, names::Cost, portfolio.Costs, context,
+      [&](pugi::xml_node child, VPortfolioCost& cost) { ReadPortfolioCost(child, context, cost); });
 }
 
 void VModelReader::ReadProperty(pugi::xml_node element, VProperty& property,
@@ -302,16 +304,16 @@ void VModelReader::ReadProperty(pugi::xml_node element, VProperty& property,
     ReadLegacyAssumptions(element, context, property.GlobalAssumptions);
   }
   ReadCategories(element, property.Categories);
-  ReadEach(element, names::CapProfile, property.CapProfiles,
+  ReadEach(element, names::CapProfile, property.CapProfiles, context,
            [&](pugi::xml_node child, VCapProfile& p) { ReadCapProfile(child, context, p); });
-  ReadEach(element, names::GrowthProfile, property.GrowthProfiles,
+  ReadEach(element, names::GrowthProfile, property.GrowthProfiles, context,
            [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
-  ReadEach(element, names::IndexationProfile, property.IndexationProfiles,
+  ReadEach(element, names::IndexationProfile, property.IndexationProfiles, context,
            [&](pugi::xml_node child, VRateProfile& p) { ReadRateProfile(child, context, p); });
-  ReadEach(element, names::Tenure, property.Tenures,
+  ReadEach(element, names::Tenure, property.Tenures, context,
            [&](pugi::xml_node child, VTenure& tenure) { ReadTenure(child, context, tenure); });
   ReadUnits(element, context, property.Units);
-  ReadEach(element, names::Cost, property.Costs,
+  ReadEach(element, names::Cost, property.Costs, context,
            [&](pugi::xml_node child, VCost& cost) { ReadPropertyCost(child, context, cost); });
 }
 

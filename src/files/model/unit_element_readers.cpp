@@ -244,13 +244,13 @@ class VUnitElement {
   pugi::xml_node FirstRepeated() const { return firstRepeated_; }
 
   // What the unit and its own profiles are made under (see LeadingIdentity).
-  VUnitIdentities Identities() const {
-    return {
-        .Unit = LeadingIdentity(element_),
-        .NextLeaseCapProfile = LeadingIdentity(children_[NextLease].child(names::LocalCapProfile)),
-        .GrowthProfile = LeadingIdentity(children_[LocalGrowthProfile]),
-        .IndexationProfile = LeadingIdentity(children_[LocalIndexationProfile]),
-        .CapProfile = LeadingIdentity(children_[LocalCapProfile])};
+  VUnitIdentities Identities(VModelReadContext& context) const {
+    return {.Unit = context.LeadingIdentity(element_),
+            .NextLeaseCapProfile =
+                context.LeadingIdentity(children_[NextLease].child(names::LocalCapProfile)),
+            .GrowthProfile = context.LeadingIdentity(children_[LocalGrowthProfile]),
+            .IndexationProfile = context.LeadingIdentity(children_[LocalIndexationProfile]),
+            .CapProfile = context.LeadingIdentity(children_[LocalCapProfile])};
   }
 
  private:
@@ -340,7 +340,7 @@ void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& u
   for (pugi::xml_node child : property.children()) {
     if (!IsNamed(child, names::Unit)) continue;
     const VUnitElement element(child);
-    auto unit = std::make_unique<VUnit>(&units, element.Identities());
+    auto unit = std::make_unique<VUnit>(&units, element.Identities(context));
     VUnit& added = *unit;
     units.Add(unit.release());
     ReadUnit(element, context, added);
