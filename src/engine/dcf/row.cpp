@@ -36,45 +36,6 @@ std::span<const P> NextRun(std::span<const P> sorted, std::size_t& next, TDateTi
   return run;
 }
 
-int CountOf(const VPaymentList& payments) {
-  return payments.Count();
-}
-
-int CountOf(const DatedAmounts& payments) {
-  return static_cast<int>(payments.size());
-}
-
-void Append(VPaymentList& out, const VPayment& payment) {
-  out.AddPayment(payment.Date(), payment.Amount());
-}
-
-void Append(DatedAmounts& out, const VPayment& payment) {
-  out.push_back({payment.Date(), payment.Amount()});
-}
-
-void AppendAll(VPaymentList& out, const VPaymentList& payments) {
-  out.AddFrom(payments);
-}
-
-void AppendAll(DatedAmounts& out, const VPaymentList& payments) {
-  for (const VPayment& payment : payments.Items()) Append(out, payment);
-}
-
-// Each amount from first on multiplied by rate, as each payment would be on its own; a rate of
-// 1 leaves every finite amount as it is.
-void Convert(VPaymentList& payments, int first, double rate) {
-  if (rate == 1) return;
-  for (int i = first; i < payments.Count(); ++i) {
-    VPayment& payment = payments.GetItem(i);
-    payment.SetAmount(payment.Amount() * rate);
-  }
-}
-
-void Convert(DatedAmounts& payments, int first, double rate) {
-  if (rate == 1) return;
-  for (auto at = payments.begin() + first; at != payments.end(); ++at) at->amount *= rate;
-}
-
 }  // namespace
 
 void VRow::Clear() {
@@ -100,12 +61,26 @@ void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
     }
   };
   if (IsTotal()) {
-    DatedAmounts gathered;
-    gathered.reserve(static_cast<std::size_t>(PaymentCount()));
-    Gather(gathered);
-    SortByDay(gathered, [](const DatedAmount& payment) { return payment.date; });
+    // The dates and amounts are put in day order as they are gathered when they are dense
+    // enough to be counted out by day, and sorted once gathered otherwise.
+    TDaySpan span;
+    ForEachPayment([&](TDateTime date, double /*amount*/) { span.Add(DateOf(date)); });
+    DatedAmounts sorted;
+    if (span.Countable()) {
+      TDayPlaces places(span);
+      ForEachPayment([&](TDateTime date, double /*amount*/) { places.Count(DateOf(date)); });
+      places.Counted();
+      sorted.resize(span.Count());
+      ForEachPayment([&](TDateTime date, double amount) {
+        sorted[places.Place(DateOf(date))] = {date, amount};
+      });
+    } else {
+      sorted.reserve(span.Count());
+      ForEachPayment([&](TDateTime date, double amount) { sorted.push_back({date, amount}); });
+      SortByDay(sorted, [](const DatedAmount& payment) { return payment.date; });
+    }
     // Summed in date order from nothing, as a cell taking the payments themselves sums them.
-    putCells(std::span<const DatedAmount>(gathered),
+    putCells(std::span<const DatedAmount>(sorted),
              [](VPaymentCell& cell, std::span<const DatedAmount> run) {
                for (const DatedAmount& payment : run) cell.Value += payment.amount;
              });
@@ -125,11 +100,10 @@ double VRow::RateFrom(const VRow& /*row*/) const {
 void VRow::AddPayments(const VRow& row) {
   const int count = row.PaymentCount();
   if (count == 0) return;
-  const double rate = RateFrom(row);
-  const int first = Payments.Count();
-  Payments.Reserve(first + count);
-  row.Gather(Payments);
-  Convert(Payments, first, rate);
+  Payments.Reserve(Payments.Count() + count);
+  std::vector<double> rates{RateFrom(row)};
+  const auto append = [this](TDateTime date, double amount) { Payments.AddPayment(date, amount); };
+  row.ForEachPayment(append, rates);
 }
 
 void VRow::AddRow(const VRow& row) {
@@ -168,30 +142,41 @@ int VRow::PaymentCount() const {
   return count;
 }
 
-template <typename Out>
-void VRow::Gather(Out& out) const {
-  if (!IsTotal()) {
-    AppendAll(out, Payments);
-    return;
-  }
-  int own = 0;
-  const auto copyOwn = [&](int end) {
-    for (; own < end; ++own) Append(out, Payments.GetItem(own));
+template <typename Visit>
+void VRow::ForEachPayment(const Visit& visit, std::vector<double>& rates) const {
+  const auto visitOwn = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      const VPayment& payment = Payments.GetItem(i);
+      double amount = payment.Amount();
+      // The innermost rate first, as each total converted what it took in.
+      for (auto rate = rates.rbegin(); rate != rates.rend(); ++rate) {
+        if (*rate != 1) amount *= *rate;
+      }
+      visit(payment.Date(), amount);
+    }
   };
+  int done = 0;
   for (const Part& part : parts_) {
-    copyOwn(part.OwnBefore);
-    const int first = CountOf(out);
-    part.Row->Gather(out);
-    Convert(out, first, part.Rate);
+    visitOwn(done, part.OwnBefore);
+    done = part.OwnBefore;
+    rates.push_back(part.Rate);
+    part.Row->ForEachPayment(visit, rates);
+    rates.pop_back();
   }
-  copyOwn(Payments.Count());
+  visitOwn(done, Payments.Count());
+}
+
+template <typename Visit>
+void VRow::ForEachPayment(const Visit& visit) const {
+  std::vector<double> rates;
+  ForEachPayment(visit, rates);
 }
 
 std::span<const VPayment> VRow::SortedPayments(VPaymentList& scratch) const {
   if (!IsTotal()) return Payments.Items();
   scratch.Clear();
   scratch.Reserve(PaymentCount());
-  Gather(scratch);
+  ForEachPayment([&](TDateTime date, double amount) { scratch.AddPayment(date, amount); });
   scratch.SortByDate();
   return scratch.Items();
 }

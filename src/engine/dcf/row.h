@@ -52,10 +52,13 @@ class VRow : public VCustomRow {
     int OwnBefore;  // how many of the row's own payments come before this part's
   };
 
-  // Appends the payments, or their dates and amounts, in the order they were added, each part's
-  // converted as it joined.
-  template <typename Out>
-  void Gather(Out& out) const;
+  // Calls visit(date, amount) for each payment in the order they were added, each part's
+  // converted as it joined; rates are those of the totals this row is a part of, the outermost
+  // first.
+  template <typename Visit>
+  void ForEachPayment(const Visit& visit, std::vector<double>& rates) const;
+  template <typename Visit>
+  void ForEachPayment(const Visit& visit) const;
 
   std::vector<Part> parts_;
 };

@@ -10,6 +10,52 @@
 
 namespace brantor {
 
+// The days a list of items spans, for choosing how to put them in day order.
+class TDaySpan {
+ public:
+  void Add(TDateTime day) {
+    countable_ = countable_ && !std::isnan(day);
+    first_ = count_ == 0 ? day : std::min(first_, day);
+    last_ = count_ == 0 ? day : std::max(last_, day);
+    ++count_;
+  }
+  std::size_t Count() const { return count_; }
+  TDateTime First() const { return first_; }
+  // The days from the first to the last, both counted.
+  std::size_t Days() const { return static_cast<std::size_t>(last_ - first_) + 1; }
+  // Whether counting the items out by day is cheap: it costs a pass over every day between the
+  // first and the last, so it is chosen while there are at most 8 days an item, and no day is
+  // not a number.
+  bool Countable() const {
+    return count_ > 0 && countable_ && last_ - first_ <= 8 * static_cast<double>(count_);
+  }
+
+ private:
+  TDateTime first_ = 0;
+  TDateTime last_ = 0;
+  std::size_t count_ = 0;
+  bool countable_ = true;
+};
+
+// The places of items in day order, those of one day in the order they come: every item's day
+// is counted first, then each item, in the same order, takes the next place of its day.
+class TDayPlaces {
+ public:
+  explicit TDayPlaces(const TDaySpan& span) : first_(span.First()), next_(span.Days() + 1, 0) {}
+  void Count(TDateTime day) { ++next_[Index(day) + 1]; }
+  // After every day is counted.
+  void Counted() {
+    for (std::size_t day = 1; day < next_.size(); ++day) next_[day] += next_[day - 1];
+  }
+  std::size_t Place(TDateTime day) { return next_[Index(day)]++; }
+
+ private:
+  std::size_t Index(TDateTime day) const { return static_cast<std::size_t>(day - first_); }
+
+  TDateTime first_;
+  std::vector<std::size_t> next_;  // the count of each day, then its next place
+};
+
 namespace sort_by_day {
 
 struct DayAndIndex {
@@ -19,10 +65,6 @@ struct DayAndIndex {
 
 // A stable sort of order by day, merging the runs already in day order.
 void MergeRunsByDay(std::vector<DayAndIndex>& order);
-
-// A sort by counting costs a pass over every day between the first and the last, so it is
-// used while there are at most this many days an item.
-inline constexpr double kDaysCountedPerItem = 8;
 
 }  // namespace sort_by_day
 
@@ -34,31 +76,21 @@ void SortByDay(std::vector<T>& items, DateOfItem dateOf) {
   if (items.size() < 2) return;
   const auto dayOf = [&](const T& item) { return DateOf(dateOf(item)); };
   bool sorted = true;
-  bool countable = true;  // no day is not a number
-  TDateTime first = dayOf(items[0]);
-  TDateTime last = first;
-  TDateTime previous = first;
+  TDaySpan span;
+  TDateTime previous = dayOf(items[0]);
   for (const T& item : items) {
     const TDateTime day = dayOf(item);
     sorted = sorted && !(day < previous);
-    countable = countable && !std::isnan(day);
-    first = std::min(first, day);
-    last = std::max(last, day);
+    span.Add(day);
     previous = day;
   }
   if (sorted) return;
-  const double span = last - first;
   std::vector<T> moved(items.size());
-  if (countable && span <= sort_by_day::kDaysCountedPerItem * static_cast<double>(items.size())) {
-    // Each day's place is counted first, then each item moved into the next place of its day.
-    const auto dayIndex = [&](const T& item) {
-      return static_cast<std::size_t>(dayOf(item) - first);
-    };
-    const auto days = static_cast<std::size_t>(span) + 1;
-    std::vector<std::size_t> next(days + 1, 0);  // the count of each day, then its next place
-    for (const T& item : items) ++next[dayIndex(item) + 1];
-    for (std::size_t day = 1; day <= days; ++day) next[day] += next[day - 1];
-    for (T& item : items) moved[next[dayIndex(item)]++] = std::move(item);
+  if (span.Countable()) {
+    TDayPlaces places(span);
+    for (const T& item : items) places.Count(dayOf(item));
+    places.Counted();
+    for (T& item : items) moved[places.Place(dayOf(item))] = std::move(item);
   } else {
     std::vector<sort_by_day::DayAndIndex> order;
     order.reserve(items.size());
