@@ -1,29 +1,57 @@
 #include "engine/dcf/cell.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/options/currency_format.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/display_text.h"
+#include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
 
 namespace brantor {
+
+// A sheet holds a payment cell per row and period column.
+static_assert(sizeof(VPaymentCell) <= 56);
 
 std::string VPeriodCell::GetText() const {
   return FormatDateTime("mmm-yy", StartDate, DisplayFormatSettings());
 }
 
+namespace {
+
+struct OwnTexts {
+  std::string CurrencyCode;
+  std::string Format;
+};
+
+// The style a cell made alone keeps: of its own texts, or of the texts a caller holds. The texts
+// come first, so the style's references are to texts already made.
+struct OwnStyle : OwnTexts, TRowCellStyle {
+  explicit OwnStyle(OwnTexts texts)
+      : OwnTexts(std::move(texts)), TRowCellStyle(TCellStyle{CurrencyCode, Format}, true) {}
+  explicit OwnStyle(TCellStyle style) : TRowCellStyle(style, true) {}
+};
+
+}  // namespace
+
 VValueCell::VValueCell(double value, std::string currencyCode, std::string format)
-    : own_(std::make_unique<const OwnStyle>(OwnStyle{std::move(currencyCode), std::move(format)})),
-      Value(value),
-      CurrencyCode(own_->CurrencyCode),
-      Format(own_->Format) {}
+    : Value(value), style_(new OwnStyle(OwnTexts{std::move(currencyCode), std::move(format)})) {}
 
 VValueCell::VValueCell(double value, TCellStyle style)
-    : Value(value), CurrencyCode(style.CurrencyCode), Format(style.Format) {}
+    : Value(value), style_(new OwnStyle(style)) {}
+
+VValueCell::VValueCell(VValueCell&& other) noexcept
+    : VCell(std::move(other)), Value(other.Value), style_(std::exchange(other.style_, nullptr)) {}
+
+VValueCell::~VValueCell() {
+  if (style_ != nullptr && style_->HeldByCell) delete static_cast<const OwnStyle*>(style_);
+}
 
 // The number formatting prints "%" literally, so a percentage is scaled here.
 std::string VValueCell::GetText() const {
-  if (ContainsText(Format, "%")) return DisplayNumberText(Format, Value * 100);
-  return FormatCurrencyAmount(CurrencyCode, Format, Value);
+  if (ContainsText(Format(), "%")) return DisplayNumberText(Format(), Value * 100);
+  return FormatCurrencyAmount(CurrencyCode(), Format(), Value);
 }
 
 VCellPayments::const_iterator& VCellPayments::const_iterator::operator++() {
@@ -41,42 +69,61 @@ VCellPayments::const_iterator VCellPayments::const_iterator::operator++(int) {
   return before;
 }
 
+VCellPayments::VCellPayments(VCellPayments&& other) noexcept : count_(other.count_) {
+  if (IsListed()) {
+    listed_ = std::exchange(other.listed_, nullptr);
+  } else {
+    run_ = other.run_;
+  }
+  other.count_ = 0;
+}
+
 VCellPayments::const_iterator VCellPayments::begin() const {
   const_iterator at;
-  if (own_) {
-    at.listed_ = own_->data();
+  if (IsListed()) {
+    at.listed_ = listed_->data();
   } else {
-    at.run_ = run_.data();
+    at.run_ = run_;
   }
   return at;
 }
 
 VCellPayments::const_iterator VCellPayments::end() const {
   const_iterator at;
-  if (own_) {
-    at.listed_ = own_->data() + own_->size();
+  if (IsListed()) {
+    at.listed_ = listed_->data() + listed_->size();
   } else {
-    at.run_ = run_.data() + run_.size();
+    at.run_ = run_ + count_;
   }
   return at;
 }
 
 const VPayment* VCellPayments::operator[](std::size_t index) const {
-  return own_ ? (*own_)[index] : &run_[index];
+  return IsListed() ? (*listed_)[index] : run_ + index;
 }
 
 void VCellPayments::Refer(std::span<const VPayment> run) {
-  own_.reset();
-  run_ = run;
+  if (run.size() >= kListed) RaiseError("Too many payments for one DCF cell");
+  DropList();
+  run_ = run.data();
+  count_ = static_cast<std::uint32_t>(run.size());
 }
 
 void VCellPayments::Add(const VPayment& payment) {
-  if (!own_) {
-    own_ = std::make_unique<std::vector<const VPayment*>>();
-    for (const VPayment& earlier : run_) own_->push_back(&earlier);
-    run_ = {};
+  if (!IsListed()) {
+    auto list = std::make_unique<std::vector<const VPayment*>>();
+    for (std::uint32_t i = 0; i < count_; ++i) list->push_back(run_ + i);
+    listed_ = list.release();
+    count_ = kListed;
   }
-  own_->push_back(&payment);
+  listed_->push_back(&payment);
+}
+
+void VCellPayments::DropList() {
+  if (!IsListed()) return;
+  delete listed_;
+  run_ = nullptr;
+  count_ = 0;
 }
 
 void VPaymentCell::AddPayment(const VPayment& payment) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,28 +52,42 @@ struct TCellStyle {
   const std::string& Format;
 };
 
+// A style at an address that stays put, for many cells to point at: a row's, or one a cell made
+// alone keeps for itself.
+struct TRowCellStyle {
+  explicit TRowCellStyle(TCellStyle style, bool heldByCell = false)
+      : Style(style), HeldByCell(heldByCell) {}
+  TRowCellStyle(const TRowCellStyle&) = delete;
+  TRowCellStyle& operator=(const TRowCellStyle&) = delete;
+
+  TCellStyle Style;
+  bool HeldByCell;
+};
+
 // A number shown in a currency. A format holding "%" shows Value x 100 with the format alone;
 // any other format goes through the currency's display pattern.
 class VValueCell : public VCell {
-  struct OwnStyle {
-    std::string CurrencyCode;
-    std::string Format;
-  };
-  // Declared first: the texts below may refer into it. A cell of a row's block has none and
-  // refers to its row's texts, so that a sheet's many cells do not each copy them.
-  std::unique_ptr<const OwnStyle> own_;
-
  public:
+  // The cell keeps the texts, or the references of style, beside it.
   VValueCell(double value, std::string currencyCode, std::string format);
   VValueCell(double value, TCellStyle style);
+  // The cell points at style, which outlives it.
+  VValueCell(double value, const TRowCellStyle& style) : Value(value), style_(&style) {}
+  VValueCell(double value, const TRowCellStyle&&) = delete;
+  VValueCell(VValueCell&& other) noexcept;
+  ~VValueCell() override;
 
   std::string GetText() const override;
   bool IsNumeric() const override { return true; }
   bool IsNegative() const override { return Value < 0; }
+  const std::string& CurrencyCode() const { return style_->Style.CurrencyCode; }
+  const std::string& Format() const { return style_->Style.Format; }
 
   double Value;
-  const std::string& CurrencyCode;
-  const std::string& Format;
+
+ private:
+  // A sheet's cells are many, so each holds one pointer for its style.
+  const TRowCellStyle* style_;
 };
 
 // The payments a cell sums: a run of the list its row keeps in date order, or, for a cell filled
@@ -99,9 +113,18 @@ class VCellPayments {
     const VPayment* const* listed_ = nullptr;
   };
 
+  VCellPayments() = default;
+  VCellPayments(const VCellPayments&) = delete;
+  VCellPayments& operator=(const VCellPayments&) = delete;
+  VCellPayments(VCellPayments&& other) noexcept;
+  VCellPayments& operator=(VCellPayments&&) = delete;
+  ~VCellPayments() {
+    if (IsListed()) delete listed_;
+  }
+
   const_iterator begin() const;
   const_iterator end() const;
-  std::size_t size() const { return own_ ? own_->size() : run_.size(); }
+  std::size_t size() const { return IsListed() ? listed_->size() : count_; }
   bool empty() const { return size() == 0; }
   const VPayment* operator[](std::size_t index) const;
 
@@ -110,8 +133,18 @@ class VCellPayments {
   void Add(const VPayment& payment);
 
  private:
-  std::unique_ptr<std::vector<const VPayment*>> own_;
-  std::span<const VPayment> run_;
+  // The count a cell holding a list of its own keeps in place of a run's length.
+  static constexpr std::uint32_t kListed = UINT32_MAX;
+
+  bool IsListed() const { return count_ == kListed; }
+  void DropList();
+
+  // One pointer and a count, since a sheet holds a cell per row and column.
+  union {
+    const VPayment* run_ = nullptr;
+    std::vector<const VPayment*>* listed_;
+  };
+  std::uint32_t count_ = 0;
 };
 
 // The payments of one row that fall into one period column; Value is their sum. The payments
@@ -124,6 +157,9 @@ class VPaymentCell : public VValueCell {
         EndDate(endDate) {}
   VPaymentCell(TCellStyle style, TDateTime startDate, TDateTime endDate)
       : VValueCell(0, style), StartDate(startDate), EndDate(endDate) {}
+  VPaymentCell(const TRowCellStyle& style, TDateTime startDate, TDateTime endDate)
+      : VValueCell(0, style), StartDate(startDate), EndDate(endDate) {}
+  VPaymentCell(const TRowCellStyle&&, TDateTime, TDateTime) = delete;
 
   void AddPayment(const VPayment& payment);
   // The cell takes a run of its row's payments, summed in their order.

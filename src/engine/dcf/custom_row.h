@@ -42,6 +42,8 @@ class VCustomRow {
   void SetTextCell(int index, std::string text);
   // The cell takes the row's currency and display format.
   void SetValueCell(int index, double value);
+  // The row's currency and display format, for its laid-out cells to point at.
+  const TRowCellStyle& CellStyle() const { return cellStyle_; }
 
   VCellArray Cells;
   std::int32_t Level = 0;
@@ -50,6 +52,9 @@ class VCustomRow {
   std::string CurrencyCode;
   std::uint32_t Color = 0;  // red in the low byte, then green, then blue; 0 for none
   std::int32_t ExcelColorIndex = 0;
+
+ private:
+  const TRowCellStyle cellStyle_{TCellStyle{CurrencyCode, DisplayFormat}};
 };
 
 }  // namespace brantor

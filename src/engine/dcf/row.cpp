@@ -48,7 +48,7 @@ void VRow::Clear() {
 // format. A plain row's cells refer to its list. A total's cells sum the dates and amounts of
 // its rows' payments, gathered for the while, as its cells' payments are again when asked for.
 void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
-  const TCellStyle style{CurrencyCode, DisplayFormat};
+  const TRowCellStyle& style = CellStyle();
   const int columnCount = columns.GetCount();
   std::vector<VPaymentCell> cells;
   cells.reserve(static_cast<std::size_t>(columnCount));

@@ -10,7 +10,7 @@ VValueRow::VValueRow(int count)
     : values_(static_cast<std::size_t>(count)), details_(static_cast<std::size_t>(count)) {}
 
 void VValueRow::Layout(const VDCFColumns& columns, int firstIndex) {
-  const TCellStyle style{CurrencyCode, DisplayFormat};
+  const TRowCellStyle& style = CellStyle();
   std::vector<VValueCell> cells;
   cells.reserve(static_cast<std::size_t>(columns.GetCount()));
   for (int j = 0; j < columns.GetCount(); ++j) cells.emplace_back(GetValue(j), style);

@@ -96,5 +96,36 @@ TEST(DCFCellTest, PaymentCellsShowTheirRowsStyleAndListTheirPayments) {
   EXPECT_EQ(cell.Value, 400.25);
 }
 
+// A row's cells are moved into its block: each keeps the style and the payments it had, whether
+// its own or its row's, and a cell sharing a row's style shows the row's texts as they stand.
+TEST(DCFCellTest, PaymentCellsMovedIntoABlockKeepTheirStyleAndPayments) {
+  dcf_testing::DisplaySettingsGuard settings;
+  std::string currency;
+  std::string format = ",0";
+  const TRowCellStyle rowStyle(TCellStyle{currency, format});
+  std::vector<VPayment> run;
+  run.emplace_back(D(2008, 1, 1), 1000.5);
+  run.emplace_back(D(2008, 2, 1), 20);
+  std::vector<VPaymentCell> cells;
+  cells.emplace_back("", ",0.00", D(2008, 1, 1), D(2008, 4, 1));
+  cells.back().AddPayment(run[1]);
+  cells.emplace_back(rowStyle, D(2008, 4, 1), D(2008, 7, 1));
+  cells.back().SetPayments(run);
+  // Growing past its room moves every cell.
+  for (int i = 0; i < 30; ++i) cells.emplace_back(rowStyle, D(2008, 7, 1), D(2008, 10, 1));
+  format = ",0.0";
+  EXPECT_EQ(cells[0].GetText(), "20.00");
+  EXPECT_EQ(cells[0].Format(), ",0.00");
+  EXPECT_EQ(std::vector<const VPayment*>(cells[0].Payments.begin(), cells[0].Payments.end()),
+            std::vector<const VPayment*>{&run[1]});
+  EXPECT_EQ(cells[1].GetText(), "1,020.5");
+  EXPECT_EQ(cells[1].Payments.size(), 2u);
+  EXPECT_EQ(cells[1].Payments[1], &run[1]);
+  EXPECT_EQ(cells[1].StartDate, D(2008, 4, 1));
+  EXPECT_EQ(cells[1].EndDate, D(2008, 7, 1));
+  EXPECT_TRUE(cells.back().Payments.empty());
+  EXPECT_EQ(cells.back().GetText(), "0.0");
+}
+
 }  // namespace
 }  // namespace brantor

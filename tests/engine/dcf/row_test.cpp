@@ -113,8 +113,8 @@ TEST(DCFRowTest, ValueCellsTakeTheRowsCurrencyAndFormatAndTheLayoutEndsTheRow) {
   for (const int index : {1, 2}) {
     const auto* cell = dynamic_cast<const VValueCell*>(row.GetCell(index));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->CurrencyCode, "GBP");
-    EXPECT_EQ(cell->Format, ",0.00");
+    EXPECT_EQ(cell->CurrencyCode(), "GBP");
+    EXPECT_EQ(cell->Format(), ",0.00");
   }
   EXPECT_EQ(row.GetCellValue(1), 2.5);
   EXPECT_EQ(row.GetCellValue(2), 1);

@@ -26,8 +26,9 @@ std::string RatePercentText(double fraction) {
 
 // A payment's date and its amount in the cell's currency and format.
 void AddPaymentLine(TTextTable& table, const VPaymentCell& cell, const VPayment& payment) {
-  table.Rows.push_back({DateToDMYText(payment.Date()),
-                        FormatCurrencyAmount(cell.CurrencyCode, cell.Format, payment.Amount())});
+  table.Rows.push_back(
+      {DateToDMYText(payment.Date()),
+       FormatCurrencyAmount(cell.CurrencyCode(), cell.Format(), payment.Amount())});
 }
 
 }  // namespace
