@@ -11,15 +11,6 @@ namespace brantor {
 
 namespace {
 
-// A payment's date and amount, all that a total's cells take of it.
-struct DatedAmount {
-  TDateTime date;
-  double amount;
-  TDateTime Date() const { return date; }
-  double Amount() const { return amount; }
-};
-using DatedAmounts = std::vector<DatedAmount>;
-
 // The run of sorted from next on that a column from start to end sums, next moved past it.
 // Payments before start are passed over; the last column takes every later payment.
 template <typename P>
@@ -61,24 +52,8 @@ void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
     }
   };
   if (IsTotal()) {
-    // The dates and amounts are put in day order as they are gathered when they are dense
-    // enough to be counted out by day, and sorted once gathered otherwise.
-    TDaySpan span;
-    ForEachPayment([&](TDateTime date, double /*amount*/) { span.Add(DateOf(date)); });
-    DatedAmounts sorted;
-    if (span.Countable()) {
-      TDayPlaces places(span);
-      ForEachPayment([&](TDateTime date, double /*amount*/) { places.Count(DateOf(date)); });
-      places.Counted();
-      sorted.resize(span.Count());
-      ForEachPayment([&](TDateTime date, double amount) {
-        sorted[places.Place(DateOf(date))] = {date, amount};
-      });
-    } else {
-      sorted.reserve(span.Count());
-      ForEachPayment([&](TDateTime date, double amount) { sorted.push_back({date, amount}); });
-      SortByDay(sorted, [](const DatedAmount& payment) { return payment.date; });
-    }
+    std::vector<double> rates;
+    const DatedAmounts sorted = InDayOrder(rates);
     // Summed in date order from nothing, as a cell taking the payments themselves sums them.
     putCells(std::span<const DatedAmount>(sorted),
              [](VPaymentCell& cell, std::span<const DatedAmount> run) {
@@ -104,6 +79,16 @@ void VRow::AddPayments(const VRow& row) {
   std::vector<double> rates{RateFrom(row)};
   const auto append = [this](TDateTime date, double amount) { Payments.AddPayment(date, amount); };
   row.ForEachPayment(append, rates);
+}
+
+void VRow::AddPaymentsInDayOrder(const VRow& row) {
+  const int count = row.PaymentCount();
+  if (count == 0) return;
+  Payments.Reserve(Payments.Count() + count);
+  std::vector<double> rates{RateFrom(row)};
+  for (const DatedAmount& payment : row.InDayOrder(rates)) {
+    Payments.AddPayment(payment.date, payment.amount);
+  }
 }
 
 void VRow::AddRow(const VRow& row) {
@@ -170,6 +155,53 @@ template <typename Visit>
 void VRow::ForEachPayment(const Visit& visit) const {
   std::vector<double> rates;
   ForEachPayment(visit, rates);
+}
+
+// Counted out by day in two walks over the rows when they are in day order and dense enough, as
+// laid-out rows are; otherwise gathered and sorted.
+VRow::DatedAmounts VRow::InDayOrder(std::vector<double>& rates) const {
+  DatedAmounts sorted;
+  TDaySpan span;
+  AddEndsTo(span);
+  if (span.Countable()) {
+    TDayPlaces places(span);
+    bool held = true;
+    const auto count = [&](TDateTime date, double /*amount*/) {
+      const TDateTime day = DateOf(date);
+      if (span.Holds(day)) {
+        places.Count(day);
+      } else {
+        held = false;
+      }
+    };
+    ForEachPayment(count, rates);
+    if (held) {
+      places.Counted();
+      sorted.resize(span.Count());
+      const auto place = [&](TDateTime date, double amount) {
+        sorted[places.Place(DateOf(date))] = {date, amount};
+      };
+      ForEachPayment(place, rates);
+      return sorted;
+    }
+  }
+  sorted.reserve(span.Count());
+  const auto gather = [&](TDateTime date, double amount) { sorted.push_back({date, amount}); };
+  ForEachPayment(gather, rates);
+  SortByDay(sorted, [](const DatedAmount& payment) { return payment.date; });
+  return sorted;
+}
+
+void VRow::AddEndsTo(TDaySpan& span) const {
+  const std::span<const VPayment> own = Payments.Items();
+  if (!IsTotal()) {
+    if (!own.empty()) {
+      span.AddEnds(DateOf(own.front().Date()), DateOf(own.back().Date()), own.size());
+    }
+    return;
+  }
+  for (const VPayment& payment : own) span.Add(DateOf(payment.Date()));
+  for (const Part& part : parts_) part.Row->AddEndsTo(span);
 }
 
 std::span<const VPayment> VRow::SortedPayments(VPaymentList& scratch) const {

@@ -5,6 +5,7 @@
 
 #include "engine/dcf/custom_row.h"
 #include "engine/payments/payment_list.h"
+#include "engine/payments/sort_by_day.h"
 
 namespace brantor {
 
@@ -19,6 +20,9 @@ class VRow : public VCustomRow {
   void Layout(const VDCFColumns& columns, int firstIndex) override;
   // Appends a copy, date and amount, of each payment of row, a total's gathered.
   void AddPayments(const VRow& row);
+  // The same in day order, those of one day in the order they were added: a list sorted by day
+  // afterwards comes out the same, with less left to sort.
+  void AddPaymentsInDayOrder(const VRow& row);
   // Adds row up without copying its payments: row must outlive this one and keep its payments
   // as they are.
   void AddRow(const VRow& row);
@@ -46,6 +50,18 @@ class VRow : public VCustomRow {
   virtual double RateFrom(const VRow& row) const;
 
  private:
+  // A payment's date and amount, all that a total's cells take of it.
+  struct DatedAmount {
+    // Left unset, as the places of a list in day order are each set once counted.
+    DatedAmount() {}
+    DatedAmount(TDateTime aDate, double anAmount) : date(aDate), amount(anAmount) {}
+    TDateTime date;
+    double amount;
+    TDateTime Date() const { return date; }
+    double Amount() const { return amount; }
+  };
+  using DatedAmounts = std::vector<DatedAmount>;
+
   struct Part {
     const VRow* Row;
     double Rate;
@@ -59,6 +75,12 @@ class VRow : public VCustomRow {
   void ForEachPayment(const Visit& visit, std::vector<double>& rates) const;
   template <typename Visit>
   void ForEachPayment(const Visit& visit) const;
+  // Every payment's date and amount, converted as ForEachPayment converts them, in day order:
+  // those of one day in the order they were added.
+  DatedAmounts InDayOrder(std::vector<double>& rates) const;
+  // The days of the payments, a plain row's taken from its first and last as when they are in
+  // day order; a payment beyond them is found when they are counted.
+  void AddEndsTo(TDaySpan& span) const;
 
   std::vector<Part> parts_;
 };

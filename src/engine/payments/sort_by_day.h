@@ -19,10 +19,20 @@ class TDaySpan {
     last_ = count_ == 0 ? day : std::max(last_, day);
     ++count_;
   }
+  // count items from firstDay to lastDay, as a list in day order is known by its ends.
+  void AddEnds(TDateTime firstDay, TDateTime lastDay, std::size_t count) {
+    Add(firstDay);
+    Add(lastDay);
+    count_ = count_ + count - 2;
+  }
   std::size_t Count() const { return count_; }
   TDateTime First() const { return first_; }
   // The days from the first to the last, both counted.
   std::size_t Days() const { return static_cast<std::size_t>(last_ - first_) + 1; }
+  // Whether day is one from the first to the last: never for a day that is not a number.
+  bool Holds(TDateTime day) const { return day >= first_ && day <= last_; }
+  // Whether every day is a number, so that days can be compared.
+  bool Numbers() const { return countable_; }
   // Whether counting the items out by day is cheap: it costs a pass over every day between the
   // first and the last, so it is chosen while there are at most 8 days an item, and no day is
   // not a number.
@@ -69,22 +79,30 @@ void MergeRunsByDay(std::vector<DayAndIndex>& order);
 }  // namespace sort_by_day
 
 // Earlier whole days first; items on the same day keep their order. dateOf gives an item's
-// date. A list already in order is left as it is; a dense one is counted out by day, and any
-// other has its runs merged: each gives the order a stable sort gives.
+// date. A list already in order is left as it is; one in order but for a few items at its end has
+// them sorted and merged in; a dense one is counted out by day, and any other has its runs
+// merged: each gives the order a stable sort gives.
 template <typename T, typename DateOfItem>
 void SortByDay(std::vector<T>& items, DateOfItem dateOf) {
   if (items.size() < 2) return;
   const auto dayOf = [&](const T& item) { return DateOf(dateOf(item)); };
-  bool sorted = true;
+  std::size_t inOrder = items.size();  // how many come first in day order
   TDaySpan span;
   TDateTime previous = dayOf(items[0]);
-  for (const T& item : items) {
-    const TDateTime day = dayOf(item);
-    sorted = sorted && !(day < previous);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TDateTime day = dayOf(items[i]);
+    if (inOrder == items.size() && day < previous) inOrder = i;
     span.Add(day);
     previous = day;
   }
-  if (sorted) return;
+  if (inOrder == items.size()) return;
+  if (span.Numbers() && items.size() - inOrder <= items.size() / 8) {
+    const auto byDay = [&](const T& a, const T& b) { return dayOf(a) < dayOf(b); };
+    const auto rest = items.begin() + static_cast<std::ptrdiff_t>(inOrder);
+    std::stable_sort(rest, items.end(), byDay);
+    std::inplace_merge(items.begin(), rest, items.end(), byDay);
+    return;
+  }
   std::vector<T> moved(items.size());
   if (span.Countable()) {
     TDayPlaces places(span);

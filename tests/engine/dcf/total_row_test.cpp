@@ -107,5 +107,35 @@ TEST(TotalRowTest, ATotalTakesOverAnotherTotalsRowsAndOwnPayments) {
                                                            {D(2008, 3, 25), 1.5}}));
 }
 
+// The cash flow takes a total's payments in day order, those of one day in the order they were
+// added, converted as a copy in that order would be: whether the rows are in day order, as laid
+// out, or one has a payment before its first.
+TEST(TotalRowTest, ACopyInDayOrderIsTheCopySortedByDay) {
+  VFXRateScenario rates;
+  rates.SetRate("GBP", "EUR", 2);
+  const auto first = RowOf("GBP", {{D(2008, 3, 25), 1}, {D(2008, 3, 27), 2}});
+  const auto inOrder = RowOf("GBP", {{D(2008, 3, 25), 3}, {D(2008, 3, 28), 4}});
+  const auto outOfOrder =
+      RowOf("GBP", {{D(2008, 3, 27), 5}, {D(2008, 3, 20), 6}, {D(2008, 3, 25), 8}});
+  const Dated inOrderExpected{{D(2008, 3, 25), 2},
+                              {D(2008, 3, 25), 6},
+                              {D(2008, 3, 27), 4},
+                              {D(2008, 3, 27), 14},
+                              {D(2008, 3, 28), 8}};
+  const Dated outOfOrderExpected{{D(2008, 3, 20), 12}, {D(2008, 3, 25), 2},  {D(2008, 3, 25), 16},
+                                 {D(2008, 3, 27), 4},  {D(2008, 3, 27), 14}, {D(2008, 3, 27), 10}};
+  for (const auto& [second, expected] : {std::pair{inOrder.get(), inOrderExpected},
+                                         std::pair{outOfOrder.get(), outOfOrderExpected}}) {
+    VRow section;
+    section.CurrencyCode = "GBP";
+    section.AddRow(*first);
+    section.Payments.AddPayment(D(2008, 3, 27), 7);
+    section.AddRow(*second);
+    VMultiCurrencyRow copy("EUR", rates);
+    copy.AddPaymentsInDayOrder(section);
+    EXPECT_EQ(DatesAndAmounts(copy.Payments.Items()), expected);
+  }
+}
+
 }  // namespace
 }  // namespace brantor

@@ -152,6 +152,35 @@ TEST(PaymentListTest, SortByDateGivesTheStableOrderWhateverTheSpreadOfDays) {
   }
 }
 
+// A cash flow is its net income in day order with a few payments after it: the few take their
+// places among the rest as a stable sort by whole day puts them, lines and all.
+TEST(PaymentListTest, SortByDatePutsAFewPaymentsAfterAListInOrderInTheirPlaces) {
+  VPaymentList list;
+  std::vector<std::pair<TDateTime, double>> expected;
+  const auto add = [&](TDateTime date, double amount) {
+    list.AddPayment(date, amount);
+    expected.emplace_back(date, amount);
+  };
+  for (int i = 0; i < 40; ++i) add(39000 + i / 2 + (i % 2) * 0.5, i);
+  add(39005.9, 100);  // ties with 10 and 11, after them
+  add(38990, 101);    // before all
+  add(39005.1, 102);  // ties too, after 100
+  add(39100, 103);    // after all
+  list.GetItem(40).Log().Add("tied");
+  std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+    return std::trunc(a.first) < std::trunc(b.first);
+  });
+  list.SortByDate();
+  std::vector<std::pair<TDateTime, double>> sorted;
+  for (const VPayment& payment : list.Items())
+    sorted.emplace_back(payment.Date(), payment.Amount());
+  EXPECT_EQ(sorted, expected);
+  EXPECT_EQ(list.GetItem(0).Amount(), 101);
+  EXPECT_EQ(list.GetItem(13).Amount(), 100);
+  EXPECT_EQ(list.GetItem(13).Log().Lines(), Lines{"tied"});
+  EXPECT_EQ(list.GetItem(14).Amount(), 102);
+}
+
 // The lines of a payment go with it to its place.
 TEST(PaymentListTest, SortByDateMovesEachPaymentWithItsLines) {
   for (const TDateTime last : {39003.0, 49000.0}) {

@@ -79,7 +79,7 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   auto cashflow = std::make_unique<VRow>();
   cashflow->CurrencyCode = Property.CurrencyCode;
   cashflow->SetTextCell(0, "Cashflow");
-  cashflow->AddPayments(netIncome);
+  cashflow->AddPaymentsInDayOrder(netIncome);
   summary.AddPaymentsTo("Purchase/Sale", *cashflow);
 
   AddFinanceSections(Property.Finance, Property.CurrencyCode, netIncome,
