@@ -25,16 +25,22 @@ struct VValuationSettings;
 // part as it was.
 
 // Whether name is expected ignoring letter case, as repeated children are found.
-bool IsNamed(pugi::xml_node child, const char* expected);
+bool IsNamed(const char* name, const char* expected);
+inline bool IsNamed(pugi::xml_node child, const char* expected) {
+  return IsNamed(child.name(), expected);
+}
 // Whether name is exactly expected, as element.child(expected) finds a child; without measuring
-// the name first, since most names differ from expected at the first letter.
-inline bool HasName(pugi::xml_node child, const char* expected) {
-  const char* name = child.name();
+// the name first, since most names differ from expected at the first letter. A walk that tests
+// each child against several names reads the child's name once and passes it.
+inline bool HasName(const char* name, const char* expected) {
   while (*name != 0 && *name == *expected) {
     ++name;
     ++expected;
   }
   return *name == 0 && *expected == 0;
+}
+inline bool HasName(pugi::xml_node child, const char* expected) {
+  return HasName(child.name(), expected);
 }
 
 // One Category child into categories.

@@ -22,12 +22,12 @@ std::size_t GUIDHash::operator()(const TGUID& guid) const {
   return hash;
 }
 
-bool VIdentityChildren::Take(pugi::xml_node child) {
-  if (!id_ && HasName(child, names::ID)) {
+bool VIdentityChildren::Take(pugi::xml_node child, const char* name) {
+  if (!id_ && HasName(name, names::ID)) {
     id_ = child;
     return true;
   }
-  if (!pisces_ && HasName(child, names::PISCES)) {
+  if (!pisces_ && HasName(name, names::PISCES)) {
     pisces_ = child;
     return true;
   }
@@ -59,7 +59,7 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
   VIdentityChildren children;
   for (pugi::xml_node child = element.first_child(); child && !children.Complete();
        child = child.next_sibling()) {
-    children.Take(child);
+    children.Take(child, child.name());
   }
   ReadIdentity(element, children, object);
 }

@@ -22,8 +22,8 @@ struct GUIDHash {
 // that its reader makes for other children anyway.
 class VIdentityChildren {
  public:
-  // Whether child is the first ID or the first PISCES child; it is then kept.
-  bool Take(pugi::xml_node child);
+  // Whether child, called name, is the first ID or the first PISCES child; it is then kept.
+  bool Take(pugi::xml_node child, const char* name);
   bool Complete() const { return id_ && pisces_; }
   pugi::xml_node ID() const { return id_; }
   pugi::xml_node PISCES() const { return pisces_; }

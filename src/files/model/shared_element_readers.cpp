@@ -36,13 +36,12 @@ constexpr int kLastYear = 9999;
 
 }  // namespace
 
-bool IsNamed(pugi::xml_node child, const char* expected) {
+bool IsNamed(const char* name, const char* expected) {
   // Letter by letter without measuring the name first: a walk over an element's children tests
   // each, and most differ from expected at the first letter.
   const auto upper = [](char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   };
-  const char* name = child.name();
   while (*name != 0 && upper(*name) == upper(*expected)) {
     ++name;
     ++expected;
@@ -84,8 +83,9 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
   VIdentityChildren identity;
   int index = 0;
   for (pugi::xml_node child : element.children()) {
-    if (identity.Take(child)) continue;
-    if (index < profile.GetCount() && IsNamed(child, names::Rate)) {
+    const char* name = child.name();
+    if (identity.Take(child, name)) continue;
+    if (index < profile.GetCount() && IsNamed(name, names::Rate)) {
       profile.SetRate(index++, ReadDecimal(child, names::Value));
     }
   }

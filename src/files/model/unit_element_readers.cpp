@@ -230,8 +230,9 @@ class VUnitElement {
 
   explicit VUnitElement(pugi::xml_node element) : element_(element) {
     for (pugi::xml_node child : element.children()) {
-      if (identity_.Take(child) || TakeNamed(child)) continue;
-      if (!firstRepeated_ && (IsNamed(child, names::Category) || IsNamed(child, names::Break))) {
+      const char* name = child.name();
+      if (identity_.Take(child, name) || TakeNamed(child, name)) continue;
+      if (!firstRepeated_ && (IsNamed(name, names::Category) || IsNamed(name, names::Break))) {
         firstRepeated_ = child;
       }
     }
@@ -268,10 +269,10 @@ class VUnitElement {
                                                                   names::LocalCapProfile,
                                                                   names::Notes};
 
-  // Whether child is the first of one of the names; it is then kept.
-  bool TakeNamed(pugi::xml_node child) {
+  // Whether child, called name, is the first of one of the names; it is then kept.
+  bool TakeNamed(pugi::xml_node child, const char* name) {
     for (int which = 0; which < kChildCount; ++which) {
-      if (HasName(child, kNames[which])) {
+      if (HasName(name, kNames[which])) {
         if (children_[which]) return false;
         children_[which] = child;
         return true;
