@@ -169,10 +169,14 @@ int VRateProfile::GetLastRateIndex() const {
 }
 
 double VRateProfile::GetRateForYear(int year) const {
+  return RateForYear(year, GetLastRateIndex());
+}
+
+double VRateProfile::RateForYear(int year, int lastRateIndex) const {
   if (year < StartYear) return 0;
   // 64 bits: a year far from a corrupt StartYear must not overflow the difference.
-  const std::int64_t last = GetLastRateIndex();
-  const std::int64_t index = std::min(static_cast<std::int64_t>(year) - StartYear, last);
+  const std::int64_t index =
+      std::min(static_cast<std::int64_t>(year) - StartYear, std::int64_t{lastRateIndex});
   return index < 0 ? 0 : rates_[static_cast<std::size_t>(index)];
 }
 
@@ -199,12 +203,15 @@ double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime star
   };
   // 1 January dates before startDate are never cuts, so the walk may begin at its year.
   const int endYear = YearOf(endDate);
-  for (int year = std::max(StartYear, YearOf(startDate)); year <= endYear; ++year) {
-    const TDateTime newYear = EncodeDate(year, 1, 1);
+  const int firstYear = std::max(StartYear, YearOf(startDate));
+  const int lastRateIndex = GetLastRateIndex();
+  // Within the calendar here, as both ends are; each next 1 January is a year's days on.
+  TDateTime newYear = firstYear <= endYear ? EncodeDate(firstYear, 1, 1) : kEmptyDate;
+  for (int year = firstYear; year <= endYear; newYear += IsLeapYear(year) ? 366 : 365, ++year) {
     if (!(newYear > startDate && newYear < endDate)) continue;
     // Between two cuts lies the whole of the year before: its factor needs no dates worked out.
     if (cut && explain == nullptr) {
-      result *= YearFactor(GetRateForYear(year - 1), pieceStart);
+      result *= YearFactor(RateForYear(year - 1, lastRateIndex), pieceStart);
       pieceStart = newYear;
     } else {
       project(newYear);
@@ -213,6 +220,40 @@ double VRateProfile::GetProjection(std::vector<std::string>* log, TDateTime star
   }
   project(endDate);
   return result;
+}
+
+VRateProfile::Walk::Walk(const VRateProfile& profile, TDateTime startDate)
+    : profile_(profile), startDate_(startDate), lastRateIndex_(profile.GetLastRateIndex()) {}
+
+void VRateProfile::Walk::Restart() {
+  started_ = true;
+  // As GetProjection: 1 January dates before the start are never cuts.
+  year_ = std::max(profile_.StartYear, YearOf(startDate_));
+  // A first year beyond the calendar is beyond every end date too.
+  newYear_ = year_ <= YearOf(kLastDate) ? EncodeDate(year_, 1, 1) : kEmptyDate;
+  result_ = 1;
+  pieceStart_ = startDate_;
+  cut_ = false;
+}
+
+double VRateProfile::Walk::To(TDateTime endDate) {
+  if (startDate_ >= endDate) return 1;
+  if (!started_ || endDate < lastEnd_) Restart();
+  lastEnd_ = endDate;
+  const int endYear = YearOf(endDate);
+  for (; year_ <= endYear; newYear_ += IsLeapYear(year_) ? 366 : 365, ++year_) {
+    if (!(newYear_ > startDate_)) continue;
+    // Later new years are later still: they wait for a later end date.
+    if (!(newYear_ < endDate)) break;
+    if (cut_) {
+      result_ *= YearFactor(profile_.RateForYear(year_ - 1, lastRateIndex_), pieceStart_);
+    } else {
+      result_ *= ProjectPiece(profile_, nullptr, pieceStart_, newYear_);
+    }
+    pieceStart_ = newYear_;
+    cut_ = true;
+  }
+  return result_ * ProjectPiece(profile_, nullptr, pieceStart_, endDate);
 }
 
 double VRateProfile::GetEffectiveRate(std::vector<std::string>* log, TDateTime startDate,

@@ -40,6 +40,29 @@ class VRateProfile : public VObject {
   // The growth factor from startDate to endDate, compounded over pieces cut at 1 January; 1 when
   // endDate is not after startDate. When log is given, the working is appended to it.
   double GetProjection(std::vector<std::string>* log, TDateTime startDate, TDateTime endDate) const;
+  // Bare projections (no working) from one start date to end dates asked for in rising order,
+  // each the same to the bit as GetProjection's: the factors of the new years passed are
+  // multiplied once for all of them, in GetProjection's order. An earlier end date starts over.
+  class Walk {
+   public:
+    Walk(const VRateProfile& profile, TDateTime startDate);
+    double To(TDateTime endDate);
+
+   private:
+    void Restart();
+
+    const VRateProfile& profile_;
+    const TDateTime startDate_;
+    const int lastRateIndex_;
+    bool started_ = false;
+    TDateTime lastEnd_ = kEmptyDate;
+    int year_ = 0;                    // the next new year to pass
+    TDateTime newYear_ = kEmptyDate;  // its 1 January
+    double result_ = 1;               // the product up to pieceStart_
+    TDateTime pieceStart_ = kEmptyDate;
+    bool cut_ = false;  // whether pieceStart_ is a cut
+  };
+
   // The constant annual rate, as a fraction, that compounds to the projection over the period.
   double GetEffectiveRate(std::vector<std::string>* log, TDateTime startDate,
                           TDateTime endDate) const;
@@ -47,6 +70,9 @@ class VRateProfile : public VObject {
   std::int32_t StartYear;
 
  private:
+  // GetRateForYear with the last rate's index already found.
+  double RateForYear(int year, int lastRateIndex) const;
+
   std::vector<double> rates_;
 };
 

@@ -52,7 +52,7 @@ const VRentalRow& VRentalProfile::GetRow(int index) const {
 
 VRentalRow& VRentalProfile::AddRow(TRentEvent event, TRentBasis basis, TDateTime date,
                                    Money amount) {
-  auto row = std::make_unique<VRentalRow>();
+  std::unique_ptr<VRentalRow> row = NewRow();
   row->Date = date;
   row->Amount = amount.ToDouble();
   row->Event = event;
@@ -67,7 +67,7 @@ int VRentalProfile::Add(std::unique_ptr<VRentalRow> row) {
 
 VRentalRow& VRentalProfile::InsertRow(int index) {
   CheckListIndex(index, GetCount() + 1);
-  return **rows_.insert(rows_.begin() + index, std::make_unique<VRentalRow>());
+  return **rows_.insert(rows_.begin() + index, NewRow());
 }
 
 void VRentalProfile::Delete(int index) {
@@ -76,14 +76,36 @@ void VRentalProfile::Delete(int index) {
 }
 
 void VRentalProfile::Clear() {
+  spare_.reserve(spare_.size() + rows_.size());
+  for (std::unique_ptr<VRentalRow>& row : rows_) spare_.push_back(std::move(row));
   rows_.clear();
+}
+
+std::unique_ptr<VRentalRow> VRentalProfile::TakeSpare() {
+  std::unique_ptr<VRentalRow> row = std::move(spare_.back());
+  spare_.pop_back();
+  return row;
+}
+
+std::unique_ptr<VRentalRow> VRentalProfile::NewRow() {
+  if (spare_.empty()) return std::make_unique<VRentalRow>();
+  std::unique_ptr<VRentalRow> row = TakeSpare();
+  *row = VRentalRow{};
+  return row;
+}
+
+std::unique_ptr<VRentalRow> VRentalProfile::CopyRow(const VRentalRow& source) {
+  if (spare_.empty()) return std::make_unique<VRentalRow>(source);
+  std::unique_ptr<VRentalRow> row = TakeSpare();
+  *row = source;
+  return row;
 }
 
 void VRentalProfile::AddCopies(const VRentalProfile& source) {
   // Copied by index so that adding a profile to itself stops at its original rows.
   const int count = source.GetCount();
   rows_.reserve(rows_.size() + static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) Add(std::make_unique<VRentalRow>(source.GetRow(i)));
+  for (int i = 0; i < count; ++i) Add(CopyRow(source.GetRow(i)));
 }
 
 void VRentalProfile::Assign(const VRentalProfile& source) {
@@ -201,13 +223,14 @@ void VRentalProfile::Calculate(VCalcRentalProfile& calc, TDateTime date) {
 
 void VRentalProfile::ApplyGrowth(const VRateProfile& growthProfile, TDateTime startDate,
                                  TDateTime endDate, bool writeWorking) {
+  VRateProfile::Walk walk(growthProfile, startDate);
   for (const auto& row : rows_) {
     if (row->Event != TRentEvent::Relet && row->Event != TRentEvent::Review) continue;
     if (row->Basis != TRentBasis::ERV && row->Basis != TRentBasis::FullERV) continue;
     // A rent set before the growth starts was set at the value of then: it does not grow.
     const TDateTime target = std::clamp(row->Date, startDate, std::max(startDate, endDate));
     row->Amount *=
-        growthProfile.GetProjection(writeWorking ? &row->Log : nullptr, startDate, target);
+        writeWorking ? growthProfile.GetProjection(&row->Log, startDate, target) : walk.To(target);
   }
 }
 
@@ -233,10 +256,13 @@ void VRentalProfile::ProjectAmounts(const VRateProfile& growthProfile, TRentBasi
                                     TDateTime fromDate, TDateTime limitDate, bool upwardOnly,
                                     TWorking working) {
   const TDateTime growthLimit = IncYear(limitDate, 10);
+  VRateProfile::Walk walk(growthProfile, fromDate);
   RegrowAmounts(bases, upwardOnly, [&](VRentalRow& row) {
     if (row.Date >= growthLimit || row.Amount == 0) return row.Amount;
-    std::vector<std::string>* log = working == TWorking::Written ? &row.Log : nullptr;
-    return row.Amount * growthProfile.GetProjection(log, fromDate, row.Date);
+    if (working == TWorking::Written) {
+      return row.Amount * growthProfile.GetProjection(&row.Log, fromDate, row.Date);
+    }
+    return row.Amount * walk.To(row.Date);
   });
 }
 

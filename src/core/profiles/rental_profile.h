@@ -105,7 +105,15 @@ class VRentalProfile : public VCustomRentalProfile {
   template <typename NewAmount>
   void RegrowAmounts(TRentBasisSet bases, bool upwardOnly, NewAmount newAmount);
 
+  // A new row, or a copy of source, made of a cleared row when there is one.
+  std::unique_ptr<VRentalRow> NewRow();
+  std::unique_ptr<VRentalRow> CopyRow(const VRentalRow& source);
+  std::unique_ptr<VRentalRow> TakeSpare();
+
   std::vector<std::unique_ptr<VRentalRow>> rows_;
+  // Rows a Clear let go, made again for the next rows: an automatic profile is rebuilt for every
+  // calculation, and making each row anew cost more than the calculation.
+  std::vector<std::unique_ptr<VRentalRow>> spare_;
 };
 
 }  // namespace brantor

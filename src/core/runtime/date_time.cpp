@@ -49,10 +49,6 @@ bool IsEmptyDate(TDateTime date) {
   return WholeDays(date) == 0;
 }
 
-TDateTime DateOf(TDateTime date) {
-  return std::trunc(date);
-}
-
 bool IsLeapYear(int y) {
   return year{y}.is_leap();
 }
@@ -112,7 +108,10 @@ TDateTime IncMonth(TDateTime date, std::int64_t months) {
   const int m = static_cast<int>(total - y * 12) + 1;
   const int d = std::min(ymd.Day, DaysInMonth(static_cast<int>(y), m));
   const TDateTime time = date - std::trunc(date);
-  return EncodeDate(static_cast<int>(y), m, d) + time;
+  // A valid day by construction: no second check of it.
+  return FromCivil(year{static_cast<int>(y)} / month{static_cast<unsigned>(m)} /
+                   day{static_cast<unsigned>(d)}) +
+         time;
 }
 
 TDateTime IncYear(TDateTime date, std::int64_t years) {

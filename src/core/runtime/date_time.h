@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Dates are floating-point day numbers: the whole part counts days from 30 December 1899,
@@ -23,8 +24,10 @@ struct YearMonthDay {
 };
 
 bool IsEmptyDate(TDateTime date);
-// The whole-day part, time of day dropped.
-TDateTime DateOf(TDateTime date);
+// The whole-day part, time of day dropped. Inline: sorts and layouts call it per comparison.
+inline TDateTime DateOf(TDateTime date) {
+  return std::trunc(date);
+}
 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);

@@ -315,6 +315,27 @@ TEST_F(RateProfileTest, TheBareProjectionIsTheExplainedOneToTheBit) {
   }
 }
 
+// A walk from one start gives each end date GetProjection's figure to the bit, whether the ends
+// rise (the new years passed are kept), repeat, or fall back (the walk starts over).
+TEST_F(RateProfileTest, AWalkToEndDatesInTurnIsTheBareProjectionToTheBit) {
+  VRateProfile profile;
+  SetRates(profile, 2010, {3.7, -1.25, 0, 12.5, 2.2, 7.1});
+  const std::vector<TDateTime> starts = {EncodeDate(2007, 5, 17), EncodeDate(2012, 1, 1),
+                                         EncodeDate(2012, 2, 29) + 0.5};
+  const std::vector<TDateTime> ends = {
+      EncodeDate(2006, 1, 1),         EncodeDate(2010, 1, 1),         EncodeDate(2010, 1, 1) + 0.5,
+      EncodeDate(2011, 12, 31),       EncodeDate(2012, 1, 1),         EncodeDate(2012, 2, 29),
+      EncodeDate(2013, 6, 30) + 0.25, EncodeDate(2013, 6, 30) + 0.25, EncodeDate(2016, 1, 1),
+      EncodeDate(2019, 11, 3),        EncodeDate(2011, 7, 1),         EncodeDate(2024, 1, 1) + 0.75,
+      EncodeDate(2040, 2, 29)};
+  for (const TDateTime start : starts) {
+    VRateProfile::Walk walk(profile, start);
+    for (const TDateTime end : ends) {
+      EXPECT_EQ(walk.To(end), profile.GetProjection(nullptr, start, end)) << start << " " << end;
+    }
+  }
+}
+
 // A whole year between two new years is refused too when its growth is below -100%.
 TEST_F(RateProfileTest, AWholeYearOfGrowthBelowMinusHundredPercentRaises) {
   VRateProfile profile;

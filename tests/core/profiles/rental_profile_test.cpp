@@ -122,6 +122,41 @@ TEST_F(RentalProfileTest, AssignCopiesRowsWithTheirWorkingAndAuto) {
   EXPECT_EQ(copy.GetCount(), 2);
 }
 
+// Rows a Clear let go are made again for the next rows, so nothing of them may show through.
+TEST_F(RentalProfileTest, RowsAfterAClearAreAsNewWhetherAddedInsertedOrCopied) {
+  VRentalProfile profile;
+  for (int i = 0; i < 3; ++i) {
+    profile.AddRow(E::Relet, B::FullERV, D(2015 + i, 6, 30), M(50000 + i)).Log = {"grown"};
+  }
+  profile.Clear();
+
+  profile.AddRow(E::Review, B::ERV, D(2020, 1, 1), M(7));
+  const VRentalRow& inserted = profile.InsertRow(0);
+  EXPECT_EQ(inserted.Date, kEmptyDate);
+  EXPECT_EQ(inserted.Amount, 0);
+  EXPECT_EQ(inserted.Event, E::InitialVoid);
+  EXPECT_EQ(inserted.Basis, B::Current);
+  EXPECT_TRUE(inserted.Log.empty());
+  const VRentalRow& added = profile.GetRow(1);
+  EXPECT_EQ(added.Event, E::Review);
+  EXPECT_EQ(added.Basis, B::ERV);
+  EXPECT_EQ(added.Date, D(2020, 1, 1));
+  EXPECT_EQ(added.Amount, 7);
+  EXPECT_TRUE(added.Log.empty());
+
+  VRentalProfile source;
+  source.AddRow(E::Step, B::Amount, D(2021, 3, 25), M(9)).Log = {"indexed", "once"};
+  profile.Clear();
+  profile.Assign(source);
+  ASSERT_EQ(profile.GetCount(), 1);
+  EXPECT_EQ(RowsOf(profile), RowsOf(source));
+  EXPECT_EQ(profile.GetRow(0).Log, (Lines{"indexed", "once"}));
+  // More rows than were cleared: the cleared ones first, then new ones.
+  profile.Clear();
+  for (int i = 0; i < 4; ++i) profile.AddRow(E::Review, B::ERV, D(2030 + i, 1, 1), M(i));
+  EXPECT_EQ(profile.GetCount(), 4);
+  EXPECT_TRUE(profile.GetRow(3).Log.empty());
+}
 TEST_F(RentalProfileTest, SortComparesWholeDaysOnlyAndIndexOfDateTheExactValue) {
   VRentalProfile profile;
   const TDateTime day = D(2010, 1, 1);
