@@ -82,6 +82,8 @@ class VValueCell : public VCell {
   bool IsNegative() const override { return Value < 0; }
   const std::string& CurrencyCode() const { return style_->Style.CurrencyCode; }
   const std::string& Format() const { return style_->Style.Format; }
+  // Whether the cell only points at what others hold, and so needs no tearing down.
+  bool RefersOnly() const { return style_ == nullptr || !style_->HeldByCell; }
 
   double Value;
 
@@ -125,6 +127,8 @@ class VCellPayments {
   const_iterator begin() const;
   const_iterator end() const;
   std::size_t size() const { return IsListed() ? listed_->size() : count_; }
+  // Whether the payments are a run of a list held elsewhere, or none.
+  bool IsRun() const { return !IsListed(); }
   bool empty() const { return size() == 0; }
   const VPayment* operator[](std::size_t index) const;
 
@@ -161,6 +165,7 @@ class VPaymentCell : public VValueCell {
       : VValueCell(0, style), StartDate(startDate), EndDate(endDate) {}
   VPaymentCell(const TRowCellStyle&&, TDateTime, TDateTime) = delete;
 
+  bool RefersOnly() const { return VValueCell::RefersOnly() && Payments.IsRun(); }
   void AddPayment(const VPayment& payment);
   // The cell takes a run of its row's payments, summed in their order.
   void SetPayments(std::span<const VPayment> payments);

@@ -1,11 +1,34 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "core/runtime/error.h"
 #include "engine/dcf/cell.h"
 
 namespace brantor {
+
+// Allocates a block of cells and drops them without tearing each down: a block's cells only
+// point at their row's style and payments, so a sheet is freed without visiting every cell.
+template <typename C>
+struct TCellBlockAllocator {
+  using value_type = C;
+
+  TCellBlockAllocator() = default;
+  template <typename U>
+  explicit TCellBlockAllocator(const TCellBlockAllocator<U>& /*other*/) {}
+
+  C* allocate(std::size_t count) { return std::allocator<C>().allocate(count); }
+  void deallocate(C* cells, std::size_t count) { std::allocator<C>().deallocate(cells, count); }
+  template <typename U>
+  void destroy(U* /*cell*/) {}
+  bool operator==(const TCellBlockAllocator&) const = default;
+};
+
+// The cells a row lays out in one block.
+template <typename C>
+using VCellBlock = std::vector<C, TCellBlockAllocator<C>>;
 
 // The cells of a row by position; a position may be empty. Owns its cells: each set alone, or a
 // run of them put in one block, so that a sheet's many period cells take a few allocations.
@@ -22,9 +45,10 @@ class VCellArray {
   // Grows the array to reach aCol when needed; a cell already there is freed.
   VCell& SetCell(int aCol, std::unique_ptr<VCell> cell);
   // The cells of block at the positions from first on, the array growing to hold them; the
-  // block of an earlier call is freed, and so is any cell set alone at those positions.
+  // block of an earlier call is freed, and so is any cell set alone at those positions. The
+  // cells must only refer to what others hold.
   template <typename C>
-  void SetBlock(int first, std::vector<C> block);
+  void SetBlock(int first, VCellBlock<C> block);
   // The positions from first to source's last show source's cells, which stay source's: they
   // must outlive this array's use of them. Like a block, they replace what was there.
   void Show(int first, const VCellArray& source);
@@ -38,8 +62,8 @@ class VCellArray {
   };
   template <typename C>
   struct BlockOf : Block {
-    explicit BlockOf(std::vector<C> cells) : Cells(std::move(cells)) {}
-    std::vector<C> Cells;
+    explicit BlockOf(VCellBlock<C> cells) : Cells(std::move(cells)) {}
+    VCellBlock<C> Cells;
   };
 
   void Free(std::size_t at);
@@ -51,7 +75,12 @@ class VCellArray {
 };
 
 template <typename C>
-void VCellArray::SetBlock(int first, std::vector<C> block) {
+void VCellArray::SetBlock(int first, VCellBlock<C> block) {
+  if (!std::all_of(block.begin(), block.end(), [](const C& cell) { return cell.RefersOnly(); })) {
+    // The block itself would only free their memory.
+    std::destroy(block.begin(), block.end());
+    RaiseError("A block of cells can only hold cells that refer to their row's style and payments");
+  }
   DropBlock();
   const int count = static_cast<int>(block.size());
   if (first + count > GetCount()) SetCount(first + count);

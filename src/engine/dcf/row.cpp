@@ -41,7 +41,7 @@ void VRow::Clear() {
 void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
   const TRowCellStyle& style = CellStyle();
   const int columnCount = columns.GetCount();
-  std::vector<VPaymentCell> cells;
+  VCellBlock<VPaymentCell> cells;
   cells.reserve(static_cast<std::size_t>(columnCount));
   const auto putCells = [&]<typename P>(std::span<const P> sorted, auto sum) {
     std::size_t next = 0;

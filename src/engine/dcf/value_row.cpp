@@ -11,7 +11,7 @@ VValueRow::VValueRow(int count)
 
 void VValueRow::Layout(const VDCFColumns& columns, int firstIndex) {
   const TRowCellStyle& style = CellStyle();
-  std::vector<VValueCell> cells;
+  VCellBlock<VValueCell> cells;
   cells.reserve(static_cast<std::size_t>(columns.GetCount()));
   for (int j = 0; j < columns.GetCount(); ++j) cells.emplace_back(GetValue(j), style);
   Cells.SetBlock(firstIndex, std::move(cells));

@@ -127,5 +127,43 @@ TEST(DCFCellTest, PaymentCellsMovedIntoABlockKeepTheirStyleAndPayments) {
   EXPECT_EQ(cells.back().GetText(), "0.0");
 }
 
+// A row's block of cells is freed without visiting each cell, so it takes only cells pointing at
+// what their row holds; a cell with texts or payments of its own is refused and torn down.
+TEST(DCFCellTest, ABlockTakesOnlyCellsReferringToTheirRowsStyleAndPayments) {
+  dcf_testing::DisplaySettingsGuard settings;
+  const std::string currency;
+  const std::string format = ",0";
+  const TRowCellStyle style(TCellStyle{currency, format});
+  std::vector<VPayment> run;
+  run.emplace_back(D(2008, 1, 1), 1000);
+  run.emplace_back(D(2008, 2, 1), 20);
+  VCellArray cells;
+  VCellBlock<VPaymentCell> block;
+  block.reserve(2);
+  block.emplace_back(style, D(2008, 1, 1), D(2008, 4, 1)).SetPayments(run);
+  block.emplace_back(style, D(2008, 4, 1), D(2008, 7, 1));
+  cells.SetBlock(1, std::move(block));
+  ASSERT_EQ(cells.GetCount(), 3);
+  EXPECT_EQ(cells.GetCell(1)->GetText(), "1,020");
+  EXPECT_EQ(cells.GetCell(2)->GetText(), "0");
+
+  const std::string refused =
+      "A block of cells can only hold cells that refer to their row's style and payments";
+  VCellBlock<VPaymentCell> listed;
+  listed.emplace_back(style, D(2008, 1, 1), D(2008, 4, 1)).AddPayment(run[0]);
+  testing::ExpectError([&] { cells.SetBlock(1, std::move(listed)); }, refused);
+  VCellBlock<VValueCell> ownStyle;
+  ownStyle.emplace_back(5, style);
+  ownStyle.emplace_back(6, "", ",0.00");
+  testing::ExpectError([&] { cells.SetBlock(1, std::move(ownStyle)); }, refused);
+  EXPECT_EQ(cells.GetCell(1)->GetText(), "1,020");
+
+  VCellBlock<VValueCell> values;
+  values.emplace_back(7, style);
+  cells.SetBlock(2, std::move(values));
+  EXPECT_EQ(cells.GetCell(1), nullptr);
+  EXPECT_EQ(cells.GetCell(2)->GetText(), "7");
+}
+
 }  // namespace
 }  // namespace brantor
