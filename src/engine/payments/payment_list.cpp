@@ -161,12 +161,16 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
     std::size_t end;
   };
   std::vector<DateRun> runs;
+  // Each pass reads the amounts alone: side by side, they take a fifth of the memory.
+  std::vector<double> amounts;
+  amounts.reserve(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (i == 0 || items_[i].Date() != items_[i - 1].Date()) {
       const double years = YearsBetween(baseDate, items_[i].Date());
       if (runs.empty() || runs.back().years != years) runs.push_back({years, i});
     }
     runs.back().end = i + 1;
+    amounts.push_back(items_[i].Amount());
   }
   const double horizon =
       std::max_element(runs.begin(), runs.end(), [](const DateRun& a, const DateRun& b) {
@@ -185,8 +189,7 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
                                   : DiscountFactor(run.years, rates[k]);
       }
       for (; i < run.end; ++i) {
-        const double amount = items_[i].Amount();
-        for (std::size_t k = 0; k < N; ++k) sums[k] += amount * factors[k];
+        for (std::size_t k = 0; k < N; ++k) sums[k] += amounts[i] * factors[k];
       }
     }
     return sums;
