@@ -84,6 +84,8 @@ void VRentalProfile::Clear() {
 std::unique_ptr<VRentalRow> VRentalProfile::TakeSpare() {
   std::unique_ptr<VRentalRow> row = std::move(spare_.back());
   spare_.pop_back();
+  // A model holds a profile for every unit: one rebuilt on all its rows keeps no list of none.
+  if (spare_.empty()) std::vector<std::unique_ptr<VRentalRow>>().swap(spare_);
   return row;
 }
 

@@ -112,7 +112,7 @@ class VRentalProfile : public VCustomRentalProfile {
 
   std::vector<std::unique_ptr<VRentalRow>> rows_;
   // Rows a Clear let go, made again for the next rows: an automatic profile is rebuilt for every
-  // calculation, and making each row anew cost more than the calculation.
+  // calculation, and freeing and making each row anew was a large part of that.
   std::vector<std::unique_ptr<VRentalRow>> spare_;
 };
 
