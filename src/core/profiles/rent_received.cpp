@@ -42,6 +42,17 @@ std::unique_ptr<VSchedule> VRentReceived::CreateSchedule() const {
 }
 
 void VRentReceived::UpdateState() {
+  // Every rent of a cash flow asks for its schedule, so a quarter-day set is copied into the one
+  // already held rather than made anew.
+  auto* held = dynamic_cast<VQuarterDays*>(schedule_.get());
+  const VQuarterDays* set = held != nullptr && Recurrence == TRentRecurrence::QuarterDays
+                                ? QuarterDays().Find(QuarterDaysProfileName)
+                                : nullptr;
+  if (set != nullptr) {
+    held->Name = set->Name;
+    held->Assign(*set);
+    return;
+  }
   schedule_.reset();
   schedule_ = CreateSchedule();
 }

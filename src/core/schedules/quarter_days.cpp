@@ -12,12 +12,12 @@ TDateTime VQuarterDay::DateInYear(int year) const {
 }
 
 void VQuarterDays::Add(int day, int month) {
-  const auto later = std::upper_bound(
-      quarterDays_.begin(), quarterDays_.end(), std::pair(month, day),
-      [](const std::pair<int, int>& key, const std::unique_ptr<VQuarterDay>& item) {
-        return key < std::pair(item->Month, item->Day);
-      });
-  quarterDays_.insert(later, std::make_unique<VQuarterDay>(day, month));
+  const auto later =
+      std::upper_bound(quarterDays_.begin(), quarterDays_.end(), std::pair(month, day),
+                       [](const std::pair<int, int>& key, const VQuarterDay& item) {
+                         return key < std::pair(item.Month, item.Day);
+                       });
+  quarterDays_.emplace(later, day, month);
 }
 
 void VQuarterDays::Clear() {
@@ -27,8 +27,9 @@ void VQuarterDays::Clear() {
 
 void VQuarterDays::Assign(const VQuarterDays& source) {
   if (&source == this) return;
-  Clear();
-  for (const auto& quarterDay : source.quarterDays_) Add(quarterDay->Day, quarterDay->Month);
+  // The source is in calendar order already, as adding its days in turn would leave them.
+  quarterDays_ = source.quarterDays_;
+  cursor_ = 0;
 }
 
 void VQuarterDays::SetDays(std::initializer_list<std::pair<int, int>> days) {
@@ -54,7 +55,7 @@ void VQuarterDays::SetIrish() {
 
 TDateTime VQuarterDays::AtCursor(int year) const {
   Require(!quarterDays_.empty(), "VQuarterDays has no quarter days");
-  return quarterDays_[cursor_]->DateInYear(year);
+  return quarterDays_[cursor_].DateInYear(year);
 }
 
 TDateTime VQuarterDays::First(TDateTime date) {
@@ -96,6 +97,11 @@ void VQuarterDays::GetDates(VDates& dates, int countBefore, TDateTime startDate,
                             int countAfter) {
   dates.Clear();
   if (quarterDays_.empty()) return;
+  // Room for every date at once, not a few more at a time.
+  if (startDate <= endDate) {
+    const int years = YearOf(endDate) - YearOf(startDate) + 1;
+    dates.SetCapacity(countBefore + years * Count() + countAfter);
+  }
   TDateTime d = First(startDate);
   for (int i = 0; i < countBefore; ++i) {
     d = Previous(d);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +13,6 @@ namespace brantor {
 class VQuarterDay {
  public:
   VQuarterDay(int day, int month) : Day(day), Month(month) {}
-  VQuarterDay(const VQuarterDay&) = delete;
-  VQuarterDay& operator=(const VQuarterDay&) = delete;
 
   // The day in that year, cut to the month's length (29/2 gives 28/2 outside leap years).
   TDateTime DateInYear(int year) const;
@@ -33,7 +30,7 @@ class VQuarterDays : public VSchedule {
   // Puts the day in calendar order, after any equal day already there.
   void Add(int day, int month);
   void Clear();
-  // The source's quarter days; the name stays.
+  // The source's quarter days; the name stays. Reuses the room this set already has.
   void Assign(const VQuarterDays& source);
 
   void SetEnglishTraditional();
@@ -53,7 +50,7 @@ class VQuarterDays : public VSchedule {
   int GetPeriodsPerYear() const override { return 4; }
 
   int Count() const { return static_cast<int>(quarterDays_.size()); }
-  const VQuarterDay& QuarterDay(int index) const { return *quarterDays_.at(index); }
+  const VQuarterDay& QuarterDay(int index) const { return quarterDays_.at(index); }
   int Cursor() const { return cursor_; }
 
   std::string Name;
@@ -62,7 +59,7 @@ class VQuarterDays : public VSchedule {
   void SetDays(std::initializer_list<std::pair<int, int>> days);
   TDateTime AtCursor(int year) const;
 
-  std::vector<std::unique_ptr<VQuarterDay>> quarterDays_;
+  std::vector<VQuarterDay> quarterDays_;
   int cursor_ = 0;
 };
 

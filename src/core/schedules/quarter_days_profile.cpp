@@ -36,15 +36,20 @@ std::vector<std::string> VQuarterDaysProfile::GetNames() const {
   return names;
 }
 
-std::unique_ptr<VQuarterDays> VQuarterDaysProfile::CreateQuarterDays(std::string_view name) const {
+const VQuarterDays* VQuarterDaysProfile::Find(std::string_view name) const {
   for (const auto& set : sets_) {
-    if (!SameText(set->Name, name)) continue;
-    auto copy = std::make_unique<VQuarterDays>();
-    copy->Name = set->Name;
-    copy->Assign(*set);
-    return copy;
+    if (SameText(set->Name, name)) return set.get();
   }
   return nullptr;
+}
+
+std::unique_ptr<VQuarterDays> VQuarterDaysProfile::CreateQuarterDays(std::string_view name) const {
+  const VQuarterDays* set = Find(name);
+  if (set == nullptr) return nullptr;
+  auto copy = std::make_unique<VQuarterDays>();
+  copy->Name = set->Name;
+  copy->Assign(*set);
+  return copy;
 }
 
 }  // namespace brantor

@@ -26,6 +26,8 @@ class VQuarterDaysProfile {
 
   // The set names in order.
   std::vector<std::string> GetNames() const;
+  // The set named name ignoring case; nullptr when none.
+  const VQuarterDays* Find(std::string_view name) const;
   // A copy of the set named name ignoring case, for the caller to walk; nullptr when none.
   std::unique_ptr<VQuarterDays> CreateQuarterDays(std::string_view name) const;
 

@@ -87,6 +87,40 @@ TEST_F(VRentReceivedTest, EditsTakeEffectAtTheNextQuery) {
             (std::vector<TDateTime>{D(1, 4, 2008), D(1, 10, 2008)}));
 }
 
+TEST_F(VRentReceivedTest, EachQueryReadsTheQuarterDaySetAsItIsThen) {
+  VQuarterDays& custom = quarterDays_.AddQuarterDays("Custom");
+  custom.Add(10, 5);
+  VRentReceived received(&quarterDays_);
+  received.QuarterDaysProfileName = "English Traditional";
+  const TDateTime start = D(1, 1, 2008);
+  const TDateTime end = D(31, 12, 2008);
+  EXPECT_EQ(
+      DatesIn(received, start, end),
+      (std::vector<TDateTime>{D(25, 3, 2008), D(24, 6, 2008), D(29, 9, 2008), D(25, 12, 2008)}));
+
+  received.QuarterDaysProfileName = "custom";
+  EXPECT_EQ(DatesIn(received, start, end), (std::vector<TDateTime>{D(10, 5, 2008)}));
+  custom.Add(3, 1);
+  EXPECT_EQ(DatesIn(received, start, end), (std::vector<TDateTime>{D(3, 1, 2008), D(10, 5, 2008)}));
+
+  received.QuarterDaysProfileName = "Martian";
+  EXPECT_EQ(received.GetSchedule(), nullptr);
+  EXPECT_TRUE(DatesIn(received, start, end).empty());
+
+  received.QuarterDaysProfileName = "Scottish Modern";
+  EXPECT_EQ(
+      DatesIn(received, start, end),
+      (std::vector<TDateTime>{D(28, 2, 2008), D(28, 5, 2008), D(28, 8, 2008), D(28, 11, 2008)}));
+  received.Recurrence = TRentRecurrence::Yearly;
+  received.DayOfMonth = 7;
+  received.MonthOfYear = 7;
+  EXPECT_EQ(DatesIn(received, start, end), (std::vector<TDateTime>{D(7, 7, 2008)}));
+  received.Recurrence = TRentRecurrence::QuarterDays;
+  received.QuarterDaysProfileName = "Custom";
+  EXPECT_EQ(DatesIn(received, D(1, 2, 2008), D(1, 2, 2010)),
+            (std::vector<TDateTime>{D(10, 5, 2008), D(3, 1, 2009), D(10, 5, 2009), D(3, 1, 2010)}));
+}
+
 TEST_F(VRentReceivedTest, AssignCopiesTheFieldsButNotTheSchedule) {
   VRentReceived source(&quarterDays_);
   source.Recurrence = TRentRecurrence::Weekly;
