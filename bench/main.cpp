@@ -1,10 +1,10 @@
 // The benchmarks run with the allocator set up as the program sets it up.
 #include <benchmark/benchmark.h>
 
-#include "core/runtime/heap_reuse.h"
+#include "core/runtime/heap_setup.h"
 
 int main(int argc, char** argv) {
-  brantor::KeepFreedMemoryForReuse();
+  brantor::SetUpTheHeap();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -29,7 +29,7 @@
 #include "core/model/container/data.h"
 #include "core/options/options.h"
 #include "core/runtime/command_line.h"
-#include "core/runtime/heap_reuse.h"
+#include "core/runtime/heap_setup.h"
 #include "dialogs/dialog_prompts.h"
 #include "dialogs/message_box_notifier.h"
 #include "reports/data_source/change_log_form.h"
@@ -43,7 +43,7 @@
 
 int main(int argc, char* argv[]) {
   using namespace brantor;
-  KeepFreedMemoryForReuse();
+  SetUpTheHeap();
   TGuardedApplication application(argc, argv);
   UseApplicationStyle(application);
   QApplication::setApplicationName("ORVANE BRANTOR");

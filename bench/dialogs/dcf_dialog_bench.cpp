@@ -7,7 +7,7 @@
 
 #include "../generated_fund.h"
 #include "core/model/container/model.h"
-#include "core/runtime/heap_reuse.h"
+#include "core/runtime/heap_setup.h"
 #include "core/runtime/progress.h"
 #include "dialogs/dcf/dialog/dcf_controller.h"
 #include "dialogs/dcf/dialog/dcf_dialog.h"
@@ -94,7 +94,7 @@ BENCHMARK(BM_DCFDialogRecalc)
 
 // Widgets need an application; it runs headless.
 int main(int argc, char** argv) {
-  brantor::KeepFreedMemoryForReuse();
+  brantor::SetUpTheHeap();
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -10,6 +10,8 @@
 #include <malloc.h>
 #endif
 
+#include "core/runtime/heap_setup.h"
+
 namespace brantor::bench_memory {
 
 // A figure from /proc/self/status in kB; 0 where there is none.
@@ -26,14 +28,16 @@ inline double StatusKB(const std::string& field) {
   return 0;
 }
 
-// Started with the memory of earlier work handed back and the peak reset; PeakKB is how far the
-// resident memory rose above the start since.
+// Started with the memory of earlier work handed back, the heap set up again as the program
+// starts with it, and the peak reset; PeakKB is how far the resident memory rose above the start
+// since.
 class PeakMemory {
  public:
   PeakMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+    SetUpTheHeap();
     std::ofstream("/proc/self/clear_refs") << "5";
     startKB_ = StatusKB("VmRSS");
   }

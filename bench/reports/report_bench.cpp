@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../files/temporary_folder.h"
-#include "core/runtime/heap_reuse.h"
+#include "core/runtime/heap_setup.h"
 #include "reports/engine/memory_dataset.h"
 #include "reports/engine/report.h"
 #include "reports/output/document_info.h"
@@ -111,7 +111,7 @@ BENCHMARK(BM_Prepare)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisec
 
 // Fonts need a GUI application; it runs headless.
 int main(int argc, char** argv) {
-  brantor::KeepFreedMemoryForReuse();
+  brantor::SetUpTheHeap();
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
