@@ -29,9 +29,13 @@ bool DeductsHeadRentFromUnits(const VHeadLease* headLease) {
          headLease->HeadRentValuation == THeadRentValuation::IncomeDeduction;
 }
 
+bool IndexesValuations(const VUnit& unit) {
+  return unit.IndexationScope.Contains(TIndexationScopeItem::Valuation);
+}
+
 void ApplyValuationIndexation(const VUnit& unit, VRentalProfile& profile, TDateTime date,
                               TDateTime endDate) {
-  if (unit.IndexationScope.Contains(TIndexationScopeItem::Valuation)) {
+  if (IndexesValuations(unit)) {
     unit.ApplyIndexation(profile, date, endDate);
   }
 }
@@ -41,10 +45,8 @@ void ApplyValuationIndexation(const VUnit& unit, VRentalProfile& profile, TDateT
 void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
                                         VIncomeFlow* yieldFlow) const {
   unit.CalcRentalProfile(date, Options);
-  VRentalProfile profile;
-  profile.Assign(unit.RentalProfile);
-  ImplyGrowth(profile, unit, date);
-  ApplyValuationIndexation(unit, profile, date, kEmptyDate);
+  VRentalProfile copy;
+  const VRentalProfile& profile = ValuedProfile(unit, date, ImplyGrowth(unit, date), copy);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, date);
   FillFlow(unit, profile, flow, date, unit.ERV.Value, DeductsHeadRentFromUnits(headLease), Working);
   if (yieldFlow != nullptr) FillYieldFlow(unit, *yieldFlow, date, TWorking::Skipped);
@@ -85,24 +87,33 @@ double VUnitValuation::PrepareExitProfile(VUnit& unit, VRentalProfile& profile, 
   return unit.ERV.Value * growth.GetProjection(nullptr, startDate, exitDate);
 }
 
-void VUnitValuation::ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime date) {
+double VUnitValuation::ImplyGrowth(VUnit& unit, TDateTime date) {
   VCapProfile& capProfile = unit.GetCapProfile();
-  if (capProfile.Method != TCapMethod::ShortcutDCF || unit.NextReviewDate <= date) return;
+  if (capProfile.Method != TCapMethod::ShortcutDCF || unit.NextReviewDate <= date) return 0;
   const double growth = ImpliedGrowthRate(capProfile.Rate1.Value / 100,
                                           capProfile.Rate2.Value / 100, kImpliedGrowthReviewYears);
   // The profile shows the rate as its implied growth, so every valuation writes it there.
   capProfile.ExcessRate.Value = growth * 100;
-  if (capProfile.ExcessRate.Value == 0) return;
-  const double years = PeriodInYears(PeriodBetween(unit.NextReviewDate + 1, date));
-  profile.GrowERV(unit.Lease.UpwardOnly, years, capProfile.ExcessRate.Value);
+  return capProfile.ExcessRate.Value;
+}
+
+const VRentalProfile& VUnitValuation::ValuedProfile(const VUnit& unit, TDateTime date,
+                                                    double impliedGrowth, VRentalProfile& copy) {
+  const bool indexes = IndexesValuations(unit);
+  if (impliedGrowth == 0 && !indexes) return unit.RentalProfile;
+  copy.Assign(unit.RentalProfile);
+  if (impliedGrowth != 0) {
+    const double years = PeriodInYears(PeriodBetween(unit.NextReviewDate + 1, date));
+    copy.GrowERV(unit.Lease.UpwardOnly, years, impliedGrowth);
+  }
+  if (indexes) unit.ApplyIndexation(copy, date, kEmptyDate);
+  return copy;
 }
 
 void VUnitValuation::FillYieldFlow(VUnit& unit, VIncomeFlow& flow, TDateTime date,
                                    TWorking working) const {
-  VRentalProfile profile;
-  profile.Assign(unit.RentalProfile);
-  ApplyValuationIndexation(unit, profile, date, kEmptyDate);
-  FillFlow(unit, profile, flow, date, unit.ERV.Value, true, working);
+  VRentalProfile copy;
+  FillFlow(unit, ValuedProfile(unit, date, 0, copy), flow, date, unit.ERV.Value, true, working);
 }
 
 void VUnitValuation::FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow,

@@ -13,8 +13,8 @@ struct VModelOptions;
 
 // Builds a unit's income flow, one layer per change of income after the date with its rent, head
 // rent and costs: for capitalisation or for running yields, at the valuation date or at the exit
-// of a cash flow. Each build works on a prepared copy of the unit's rental profile. The units one
-// valuation builds share the property's totals that costs are apportioned by, summed once.
+// of a cash flow. Each build works on the unit's rental profile or a prepared copy of it. The units
+// one valuation builds share the property's totals that costs are apportioned by, summed once.
 class VUnitValuation {
  public:
   // working says whether the capital flows' layers keep the lines of their head rents and costs.
@@ -47,9 +47,9 @@ class VUnitValuation {
                             TWorking working = TWorking::Written) const;
 
   // Under the shortcut DCF with a review still to come: the rental growth implied by the unit's
-  // initial and equated yields is written into its cap profile as the third rate, and the ERV
-  // rows of profile grow by it up to the review.
-  static void ImplyGrowth(VRentalProfile& profile, VUnit& unit, TDateTime date);
+  // initial and equated yields, in percent, written into its cap profile as the third rate; 0
+  // otherwise.
+  static double ImplyGrowth(VUnit& unit, TDateTime date);
 
   const VModelOptions& Options;
   const TWorking Working;
@@ -61,6 +61,11 @@ class VUnitValuation {
   double PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
                             TDateTime exitDate, const VRateProfile& growth,
                             TWorking growthWorking) const;
+  // The unit's profile as last calculated, to be valued at date: itself where it is valued as it
+  // stands, which spares most units a copy of every row; else copy, its ERV rows grown by
+  // impliedGrowth up to the next review and indexed where the unit indexes valuations.
+  static const VRentalProfile& ValuedProfile(const VUnit& unit, TDateTime date,
+                                             double impliedGrowth, VRentalProfile& copy);
   // The running-yield flow at date from the unit's profile as last calculated.
   void FillYieldFlow(VUnit& unit, VIncomeFlow& flow, TDateTime date, TWorking working) const;
   // Layers from date on with their rents, head rents when asked and costs, and net incomes.
