@@ -19,6 +19,8 @@ class VEventProfile {
  public:
   VEventProfile();
 
+  // Room for count events in all, so that adding them allocates nothing more.
+  void Reserve(int count);
   // Adds the event unless an event has exactly that date already.
   void AddEvent(const std::string& text, TDateTime date);
   int GetCount() const { return static_cast<int>(events_.size()); }

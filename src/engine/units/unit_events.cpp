@@ -17,6 +17,8 @@ void VUnitEvents::AddProfileEvents(const VRentalProfile& profile, const std::str
 }
 
 void VUnitEvents::AddRentEvents(TDateTime date) {
+  // Room for the events of most units: one a row of the profile and the current rent.
+  Events.Reserve(RentalProfile.GetCount() + 1);
   AddProfileEvents(RentalProfile, "", date);
   const VTenure* tenure = Unit.GetTenure();
   if (tenure != nullptr && tenure->HasHeadLease() &&

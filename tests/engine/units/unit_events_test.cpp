@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,27 @@ TEST(EventProfileTest, TheFirstCaptionOfADateWinsAndEventsSortByDay) {
   EXPECT_EQ(events.GetEvent(1).Text, "Current Rent");
   EXPECT_EQ(events.GetEvent(2).Text, "Relet");
   EXPECT_THROW(events.GetEvent(3), EVError);
+}
+
+TEST(EventProfileTest, ManyEventsOutOfOrderSortAsAStableSortByDayWould) {
+  VEventProfile events;
+  events.Reserve(4);  // fewer than are added: the profile grows past it
+  std::vector<VEvent> added;
+  for (int i = 0; i < 60; ++i) {
+    // Days out of order, two or three events to a day at distinct times of day.
+    const TDateTime date = Day(1, 1, 2010) + (i * 37) % 23 + (i % 5) * 0.1;
+    const std::string text = "Event " + std::to_string(i);
+    events.AddEvent(text, date);
+    added.push_back({date, text});
+  }
+  ASSERT_EQ(events.GetCount(), 60);
+  std::stable_sort(added.begin(), added.end(), [](const VEvent& a, const VEvent& b) {
+    return static_cast<int>(a.Date) < static_cast<int>(b.Date);
+  });
+  events.Sort();
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_EQ(events.GetEvent(i).Text, added[static_cast<std::size_t>(i)].Text) << i;
+  }
 }
 
 }  // namespace
