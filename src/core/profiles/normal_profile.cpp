@@ -30,7 +30,7 @@ void VNormalProfile::Build(VRentalProfile& profile, TDateTime date) const {
   if (lease.StartDate < 0 || lease.ExpiryDate < 0 || lease.StartDate > lease.ExpiryDate) return;
   AddStartRows(profile, date);
   const TDateTime termEnd = unit_.GetTermEndDate();
-  AddReviewRows(profile, ReviewDates(termEnd), date);
+  AddReviewRows(profile, termEnd, date);
   AddEndRows(profile, termEnd);
   if (unit_.HasOutstandingRR()) {
     const int review = profile.IndexAtOrBefore({TRentEvent::Review}, date);
@@ -74,44 +74,37 @@ void VNormalProfile::AddStartRows(VRentalProfile& profile, TDateTime date) const
   }
 }
 
-VDates VNormalProfile::ReviewDates(TDateTime termEnd) const {
+bool VNormalProfile::OnLeaseCycle(TDateTime review, TDateTime termEnd) const {
   const VLease& lease = unit_.GetLease();
-  const int cycle = lease.ReviewFrequency;
-  VDates reviews;
-  reviews.SetSorted(true);
-  if (cycle > 0) {
-    for (int k = 1;; ++k) {
-      const TDateTime review = IncYear(lease.StartDate, std::int64_t{k} * cycle);
-      if (review >= termEnd) break;
-      reviews.Add(review);
-    }
+  for (int k = 1;; ++k) {
+    const TDateTime onCycle = IncYear(lease.StartDate, std::int64_t{k} * lease.ReviewFrequency);
+    if (onCycle >= termEnd) return false;
+    if (onCycle == review) return true;
   }
-  // A known next review off the cycle from the lease start sets a cycle of its own.
-  const TDateTime next = unit_.GetNextReviewDate();
-  if (next > 0 && next != lease.ExpiryDate && reviews.IndexOf(next) < 0) {
-    reviews.Clear();
-    if (cycle > 0) {
-      for (int k = 0;; ++k) {
-        const TDateTime review = IncYear(next, std::int64_t{k} * cycle);
-        if (review >= termEnd) break;
-        if (review > lease.StartDate) reviews.Add(review);
-      }
-    }
-  }
-  return reviews;
 }
 
-void VNormalProfile::AddReviewRows(VRentalProfile& profile, const VDates& reviews,
+void VNormalProfile::AddReviewRows(VRentalProfile& profile, TDateTime termEnd,
                                    TDateTime date) const {
-  if (reviews.Count() == 0) return;
+  const VLease& lease = unit_.GetLease();
+  const int cycle = lease.ReviewFrequency;
+  if (cycle <= 0) return;
+  // A known next review off the cycle from the lease start sets a cycle of its own.
+  const TDateTime next = unit_.GetNextReviewDate();
+  const bool ownCycle = next > 0 && next != lease.ExpiryDate && !OnLeaseCycle(next, termEnd);
+  const TDateTime anchor = ownCycle ? next : lease.StartDate;
   const bool overRented = unit_.GetCurrentRent() > GearedERV(unit_);
   const TRentBasis futureBasis =
-      overRented && unit_.GetLease().UpwardOnly ? TRentBasis::Current : TRentBasis::ERV;
-  for (int i = 0; i < reviews.Count(); ++i) {
-    const TDateTime review = reviews[i];
+      overRented && lease.UpwardOnly ? TRentBasis::Current : TRentBasis::ERV;
+  const int rowsBefore = profile.GetCount();
+  // The reviews are made as they are added, in date order, rather than listed first.
+  for (int k = ownCycle ? 0 : 1;; ++k) {
+    const TDateTime review = IncYear(anchor, std::int64_t{k} * cycle);
+    if (review >= termEnd) break;
+    if (review <= lease.StartDate) continue;
     profile.AddRow(TRentEvent::Review, review >= date ? futureBasis : TRentBasis::Current, review,
                    Money());
   }
+  if (profile.GetCount() == rowsBefore) return;
   for (int i = 0; i < profile.GetCount(); ++i) unit_.CalcRowAmount(profile.GetRow(i));
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/profiles/auto_profile.h"
 #include "core/profiles/rental_events.h"
-#include "core/runtime/dates.h"
+#include "core/runtime/date_time.h"
 
 namespace brantor {
 
@@ -25,8 +25,9 @@ class VNormalProfile : public VAutoProfile {
 
  private:
   void AddStartRows(VRentalProfile& profile, TDateTime date) const;
-  VDates ReviewDates(TDateTime termEnd) const;
-  void AddReviewRows(VRentalProfile& profile, const VDates& reviews, TDateTime date) const;
+  // Whether review is one of the reviews every cycle from the lease start before termEnd.
+  bool OnLeaseCycle(TDateTime review, TDateTime termEnd) const;
+  void AddReviewRows(VRentalProfile& profile, TDateTime termEnd, TDateTime date) const;
   void AddEndRows(VRentalProfile& profile, TDateTime termEnd) const;
 
   const IUnitLeaseFacts& unit_;
