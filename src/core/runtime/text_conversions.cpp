@@ -9,6 +9,7 @@
 #include "core/runtime/clock.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/number_format.h"
+#include "core/runtime/text_compare.h"
 
 namespace brantor {
 
@@ -22,17 +23,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // A decimal number split into its parts: [sign] digits [separator digits] [e [sign] digits].
@@ -188,8 +178,10 @@ double TextToFloat(std::string_view text, const FormatSettings& settings) {
 }
 
 bool TextToBool(std::string_view text) {
-  if (EqualsIgnoreCase(text, "true")) return true;
-  if (EqualsIgnoreCase(text, "false")) return false;
+  // Letters of the plain alphabet in either case, compared inline: a model holds a flag in each
+  // of many attributes, and no letter of another alphabet lowers to one of these.
+  if (SameText(text, "true")) return true;
+  if (SameText(text, "false")) return false;
   double value = 0;
   return TryTextToFloat(text, value) && value != 0;
 }

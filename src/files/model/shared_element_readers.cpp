@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "core/model/assumptions/global_assumptions.h"
 #include "core/model/costs/cost.h"
@@ -20,6 +21,7 @@
 #include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
 #include "files/model/model_read_context.h"
+#include "files/model/model_value_text.h"
 #include "files/model/model_versions.h"
 #include "files/model/model_vocabulary.h"
 
@@ -82,16 +84,30 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
   // The rates are most of a profile's children: one walk finds them and its identity.
   VIdentityChildren identity;
   int index = 0;
+  const int count = profile.GetCount();
+  // Most profiles hold one rate for many years: a rate written as the one before it is that rate
+  // again, and its text is not read a second time.
+  const char* lastText = nullptr;
+  double lastRate = 0;
   for (pugi::xml_node child : element.children()) {
     const char* name = child.name();
-    if (identity.Take(child, name)) continue;
-    if (index < profile.GetCount() && IsNamed(name, names::Rate)) {
-      profile.SetRate(index++, ReadDecimal(child, names::Value));
+    // A rate is tested first: no rate can be the identity's.
+    if (!IsNamed(name, names::Rate)) {
+      identity.Take(child, name);
+      continue;
     }
+    if (index == count) continue;
+    const char* text = child.attribute(names::Value).value();
+    if (lastText == nullptr || std::strcmp(text, lastText) != 0) {
+      lastText = text;
+      lastRate = TextToDecimal(text);
+    }
+    profile.SetRate(index++, lastRate);
   }
   context.ReadIdentity(element, identity, profile);
-  profile.Name = ReadText(element, names::Name);
-  profile.StartYear = ReadInteger(element, names::StartYear);
+  const VAttributeCursor attributes(element);
+  profile.Name = ReadText(attributes, names::Name);
+  profile.StartYear = ReadInteger(attributes, names::StartYear);
 }
 
 void ReadGlobalAssumptions(pugi::xml_node element, VModelReadContext& context,

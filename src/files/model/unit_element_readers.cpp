@@ -148,12 +148,14 @@ void ReadNextLease(pugi::xml_node element, VModelReadContext& context, VNextLeas
 void ReadRecurringLease(pugi::xml_node element, VRecurringLease& lease) {
   if (!element) return;
   if (const pugi::xml_node term = element.child(names::LeaseTerm)) {
-    lease.LeaseTerm.Years = ReadInteger(term, names::Years);
-    lease.LeaseTerm.Months = ReadInteger(term, names::Months);
-    lease.LeaseTerm.Days = ReadInteger(term, names::Days);
+    const VAttributeCursor attributes(term);
+    lease.LeaseTerm.Years = ReadInteger(attributes, names::Years);
+    lease.LeaseTerm.Months = ReadInteger(attributes, names::Months);
+    lease.LeaseTerm.Days = ReadInteger(attributes, names::Days);
   }
-  lease.Active = ReadBool(element, names::Active);
-  lease.FinalVoidPeriod = ReadInteger(element, names::FinalVoidPeriod);
+  const VAttributeCursor attributes(element);
+  lease.Active = ReadBool(attributes, names::Active);
+  lease.FinalVoidPeriod = ReadInteger(attributes, names::FinalVoidPeriod);
 }
 
 void ReadAreaSchedule(pugi::xml_node element, VAreaSchedule& schedule) {
@@ -314,11 +316,12 @@ void ReadUnit(const VUnitElement& children, VModelReadContext& context, VUnit& u
   ReadRentalProfile(children[Child::RentalProfile], unit.RentalProfile);
   ReadIndexationOptions(children[Child::IndexationOptions], unit.IndexationOptions);
   ReadAreaSchedule(children[Child::AreaSchedule], unit.Areas);
-  unit.Breaks.SetActiveBreakIndex(ReadInteger(attributes, names::ActiveBreakIndex));
+  // In the order written, each found where the last was.
   context.ReadReference(attributes, names::TenureID, unit.TenureRef);
   context.ReadReference(attributes, names::CapProfileID, unit.CapProfileRef);
   context.ReadReference(attributes, names::GrowthProfileID, unit.GrowthProfileRef);
   context.ReadReference(attributes, names::IndexationProfileID, unit.IndexationProfileRef);
+  unit.Breaks.SetActiveBreakIndex(ReadInteger(attributes, names::ActiveBreakIndex));
   ReadRateProfile(children[Child::LocalGrowthProfile], context, unit.LocalGrowthProfile);
   ReadRateProfile(children[Child::LocalIndexationProfile], context, unit.LocalIndexationProfile);
   ReadCapProfile(children[Child::LocalCapProfile], context, unit.LocalCapProfile);

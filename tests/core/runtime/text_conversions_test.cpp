@@ -16,10 +16,10 @@ namespace brantor {
 namespace {
 
 TEST(TextReaders, Booleans) {
-  for (const char* text : {"TRUE", "true", "True", "1", "2.5", "-1"}) {
+  for (const char* text : {"TRUE", "true", "True", "tRuE", "1", "2.5", "-1"}) {
     EXPECT_TRUE(TextToBool(text)) << text;
   }
-  for (const char* text : {"FALSE", "false", "0", "yes", "", "0.0", "x"}) {
+  for (const char* text : {"FALSE", "false", "fAlSe", "0", "yes", "", "0.0", "x", "true ", "tru"}) {
     EXPECT_FALSE(TextToBool(text)) << text;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,6 +321,28 @@ TEST(ModelDocumentMerge, AddsItsCostGroupsToTheModelsList) {
   ASSERT_EQ(data.Model.Portfolio.Properties.GetCount(), 1);
   ASSERT_EQ(PropertyAt(data.Model.Portfolio, 0).Costs.GetCount(), 2);
   EXPECT_EQ(data.Model.CostGroups.Items(), (std::vector<std::string>{"Merged only", "Repairs"}));
+}
+
+TEST(ModelDocumentReader, EachRateIsItsOwnTextsNumberWhateverTheRateBeforeIt) {
+  VData data;
+  const VUnit* unit = ReadOnlyUnit(
+      R"(<Unit><LocalGrowthProfile StartYear="2030"><Rate Value="3"/><Rate Value="3"/>)"
+      R"(<Rate Value="2.5"/><Rate Value="2.50"/><Rate Value="3"/><Rate Value=""/><Rate/>)"
+      R"(<Rate Value="1,5"/><Rate Value="1,5"/><Rate Value="-0"/><Rate Value="0"/>)"
+      R"(<rate Value="7"/><Rate Note="7" Value="4"/><Rate Value="abc"/><Rate Value="abc"/>)"
+      R"(<Rate Value="5"/></LocalGrowthProfile></Unit>)",
+      data);
+  ASSERT_NE(unit, nullptr);
+  const VRateProfile& growth = unit->LocalGrowthProfile;
+  // A missing, empty or unreadable text is no rate; a lone comma is a decimal point.
+  const std::vector<double> expected = {3, 3, 2.5, 2.5, 3, 0, 0, 1.5, 1.5, -0.0, 0, 7, 4, 0, 0, 5};
+  ASSERT_EQ(growth.GetCount(), 20);
+  for (int i = 0; i < growth.GetCount(); ++i) {
+    const double rate = i < static_cast<int>(expected.size()) ? expected[i] : 0;
+    EXPECT_EQ(growth.GetRate(i), rate) << i;
+    EXPECT_EQ(std::signbit(growth.GetRate(i)), std::signbit(rate)) << i;
+  }
+  EXPECT_EQ(growth.StartYear, 2030);
 }
 
 TEST(ModelDocumentReader, AMalformedDateIsNoDate) {
