@@ -52,62 +52,60 @@ const VRentalRow& VRentalProfile::GetRow(int index) const {
 
 VRentalRow& VRentalProfile::AddRow(TRentEvent event, TRentBasis basis, TDateTime date,
                                    Money amount) {
-  std::unique_ptr<VRentalRow> row = NewRow();
-  row->Date = date;
-  row->Amount = amount.ToDouble();
-  row->Event = event;
-  row->Basis = basis;
-  return GetRow(Add(std::move(row)));
+  VRentalRow& row = AppendRow();
+  row.Date = date;
+  row.Amount = amount.ToDouble();
+  row.Event = event;
+  row.Basis = basis;
+  return row;
 }
 
 int VRentalProfile::Add(std::unique_ptr<VRentalRow> row) {
-  rows_.push_back(std::move(row));
-  return GetCount() - 1;
+  rows_.insert(LiveEnd(), std::move(row));
+  return static_cast<int>(count_++);
 }
 
 VRentalRow& VRentalProfile::InsertRow(int index) {
   CheckListIndex(index, GetCount() + 1);
-  return **rows_.insert(rows_.begin() + index, NewRow());
+  AppendRow();
+  const auto at = rows_.begin() + index;
+  std::rotate(at, LiveEnd() - 1, LiveEnd());
+  return **at;
 }
 
 void VRentalProfile::Delete(int index) {
   CheckListIndex(index, GetCount());
   rows_.erase(rows_.begin() + index);
+  --count_;
 }
 
 void VRentalProfile::Clear() {
-  spare_.reserve(spare_.size() + rows_.size());
-  for (std::unique_ptr<VRentalRow>& row : rows_) spare_.push_back(std::move(row));
-  rows_.clear();
+  count_ = 0;
 }
 
-std::unique_ptr<VRentalRow> VRentalProfile::TakeSpare() {
-  std::unique_ptr<VRentalRow> row = std::move(spare_.back());
-  spare_.pop_back();
-  // A model holds a profile for every unit: one rebuilt on all its rows keeps no list of none.
-  if (spare_.empty()) std::vector<std::unique_ptr<VRentalRow>>().swap(spare_);
-  return row;
+VRentalRow& VRentalProfile::AppendRow() {
+  if (count_ == rows_.size()) {
+    rows_.push_back(std::make_unique<VRentalRow>());
+  } else {
+    *rows_[count_] = VRentalRow{};
+  }
+  return *rows_[count_++];
 }
 
-std::unique_ptr<VRentalRow> VRentalProfile::NewRow() {
-  if (spare_.empty()) return std::make_unique<VRentalRow>();
-  std::unique_ptr<VRentalRow> row = TakeSpare();
-  *row = VRentalRow{};
-  return row;
-}
-
-std::unique_ptr<VRentalRow> VRentalProfile::CopyRow(const VRentalRow& source) {
-  if (spare_.empty()) return std::make_unique<VRentalRow>(source);
-  std::unique_ptr<VRentalRow> row = TakeSpare();
-  *row = source;
-  return row;
+VRentalRow& VRentalProfile::AppendCopy(const VRentalRow& source) {
+  if (count_ == rows_.size()) {
+    rows_.push_back(std::make_unique<VRentalRow>(source));
+  } else {
+    *rows_[count_] = source;
+  }
+  return *rows_[count_++];
 }
 
 void VRentalProfile::AddCopies(const VRentalProfile& source) {
   // Copied by index so that adding a profile to itself stops at its original rows.
   const int count = source.GetCount();
-  rows_.reserve(rows_.size() + static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) Add(CopyRow(source.GetRow(i)));
+  rows_.reserve(count_ + static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) AppendCopy(source.GetRow(i));
 }
 
 void VRentalProfile::Assign(const VRentalProfile& source) {
@@ -118,7 +116,7 @@ void VRentalProfile::Assign(const VRentalProfile& source) {
 }
 
 void VRentalProfile::Sort() {
-  std::stable_sort(rows_.begin(), rows_.end(),
+  std::stable_sort(rows_.begin(), LiveEnd(),
                    [](const auto& a, const auto& b) { return DateOf(a->Date) < DateOf(b->Date); });
 }
 
@@ -176,33 +174,38 @@ int VRentalProfile::IndexAfter(TRentEventSet events, TDateTime date) const {
 }
 
 TDateTime VRentalProfile::GetNextReviewDate(TDateTime date) const {
-  for (const auto& row : rows_) {
+  for (const auto& row : LiveRows()) {
     if (row->Event == TRentEvent::Review && row->Date >= date) return row->Date;
   }
   return kEmptyDate;
 }
 
 TDateTime VRentalProfile::GetLastLettingDate() const {
-  for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
-    const TRentEvent event = (*it)->Event;
-    if (event == TRentEvent::Relet || event == TRentEvent::RentFree) return (*it)->Date;
+  for (int i = GetCount() - 1; i >= 0; --i) {
+    const VRentalRow& row = GetRow(i);
+    if (row.Event == TRentEvent::Relet || row.Event == TRentEvent::RentFree) return row.Date;
   }
   return kEmptyDate;
 }
 
 void VRentalProfile::RemoveEvents(TRentEventSet events) {
-  std::erase_if(rows_, [events](const auto& row) { return InEvents(events, row->Event); });
+  const auto liveEnd = LiveEnd();
+  const auto kept = std::remove_if(
+      rows_.begin(), liveEnd, [events](const auto& row) { return InEvents(events, row->Event); });
+  count_ = static_cast<std::size_t>(kept - rows_.begin());
+  rows_.erase(kept, liveEnd);
 }
 
 bool VRentalProfile::MergeEvents(VRentalProfile& source, TRentEventSet events) {
   bool added = false;
   for (;;) {
     const auto taken =
-        std::find_if(source.rows_.begin(), source.rows_.end(),
+        std::find_if(source.rows_.begin(), source.LiveEnd(),
                      [events](const auto& row) { return events.Contains(row->Event); });
-    if (taken == source.rows_.end()) break;
+    if (taken == source.LiveEnd()) break;
     std::unique_ptr<VRentalRow> row = std::move(*taken);
     source.rows_.erase(taken);
+    --source.count_;
     const int sameDay = IndexOfDate(row->Date);
     if (sameDay >= 0) {
       if (GetRow(sameDay).Amount == row->Amount) continue;
@@ -226,7 +229,7 @@ void VRentalProfile::Calculate(VCalcRentalProfile& calc, TDateTime date) {
 void VRentalProfile::ApplyGrowth(const VRateProfile& growthProfile, TDateTime startDate,
                                  TDateTime endDate, bool writeWorking) {
   VRateProfile::Walk walk(growthProfile, startDate);
-  for (const auto& row : rows_) {
+  for (const auto& row : LiveRows()) {
     if (row->Event != TRentEvent::Relet && row->Event != TRentEvent::Review) continue;
     if (row->Basis != TRentBasis::ERV && row->Basis != TRentBasis::FullERV) continue;
     // A rent set before the growth starts was set at the value of then: it does not grow.
@@ -239,7 +242,7 @@ void VRentalProfile::ApplyGrowth(const VRateProfile& growthProfile, TDateTime st
 template <typename NewAmount>
 void VRentalProfile::RegrowAmounts(TRentBasisSet bases, bool upwardOnly, NewAmount newAmount) {
   double previous = 0;
-  for (const auto& row : rows_) {
+  for (const auto& row : LiveRows()) {
     if (!bases.Contains(row->Basis)) continue;
     double amount = newAmount(*row);
     if (upwardOnly) amount = std::max(amount, previous);
@@ -270,7 +273,7 @@ void VRentalProfile::ProjectAmounts(const VRateProfile& growthProfile, TRentBasi
 
 void VRentalProfile::AddCostEvents(VDCFCostEvents& events, TDateTime startDate,
                                    TDateTime endDate) const {
-  for (const auto& row : rows_) {
+  for (const auto& row : LiveRows()) {
     if (row->Date < startDate || row->Date > endDate) continue;
     if (const auto kind = CostEventOf(row->Event)) events.AddEvent(*kind, row->Date);
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/profiles/rental_events.h"
@@ -33,7 +35,7 @@ class VRentalProfile : public VCustomRentalProfile {
   VRentalProfile(const VRentalProfile&) = delete;
   VRentalProfile& operator=(const VRentalProfile&) = delete;
 
-  int GetCount() const { return static_cast<int>(rows_.size()); }
+  int GetCount() const { return static_cast<int>(count_); }
   // An index outside the rows raises "List index out of bounds (index)".
   VRentalRow& GetRow(int index);
   const VRentalRow& GetRow(int index) const;
@@ -105,15 +107,18 @@ class VRentalProfile : public VCustomRentalProfile {
   template <typename NewAmount>
   void RegrowAmounts(TRentBasisSet bases, bool upwardOnly, NewAmount newAmount);
 
-  // A new row, or a copy of source, made of a cleared row when there is one.
-  std::unique_ptr<VRentalRow> NewRow();
-  std::unique_ptr<VRentalRow> CopyRow(const VRentalRow& source);
-  std::unique_ptr<VRentalRow> TakeSpare();
+  using Rows = std::vector<std::unique_ptr<VRentalRow>>;
+  Rows::iterator LiveEnd() { return rows_.begin() + static_cast<std::ptrdiff_t>(count_); }
+  std::span<const std::unique_ptr<VRentalRow>> LiveRows() const { return {rows_.data(), count_}; }
+  // A new row at the end, or a copy of source, made of a spare row when there is one.
+  VRentalRow& AppendRow();
+  VRentalRow& AppendCopy(const VRentalRow& source);
 
-  std::vector<std::unique_ptr<VRentalRow>> rows_;
-  // Rows a Clear let go, made again for the next rows: an automatic profile is rebuilt for every
-  // calculation, and freeing and making each row anew was a large part of that.
-  std::vector<std::unique_ptr<VRentalRow>> spare_;
+  // The rows in order, then the spare rows a Clear let go, made again for the next rows: an
+  // automatic profile is rebuilt for every calculation, and freeing and making each row anew was
+  // a large part of that.
+  Rows rows_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace brantor

@@ -157,6 +157,45 @@ TEST_F(RentalProfileTest, RowsAfterAClearAreAsNewWhetherAddedInsertedOrCopied) {
   EXPECT_EQ(profile.GetCount(), 4);
   EXPECT_TRUE(profile.GetRow(3).Log.empty());
 }
+TEST_F(RentalProfileTest, RowsLetGoByAClearNeverShowInLookupsRemovalsOrMoves) {
+  VRentalProfile profile;
+  for (int i = 0; i < 6; ++i) {
+    profile.AddRow(i % 2 == 0 ? E::Relet : E::Review, B::FullERV, D(2040 + i, 1, 1), M(900 + i));
+  }
+  profile.Clear();
+  // Two live rows, four let go behind them.
+  profile.AddRow(E::LeaseStart, B::Current, D(2005, 1, 1), M(100));
+  profile.AddRow(E::Review, B::ERV, D(2010, 1, 1), M(120));
+  EXPECT_EQ(profile.GetNextReviewDate(D(2011, 1, 1)), kEmptyDate);
+  EXPECT_EQ(profile.GetLastLettingDate(), kEmptyDate);
+  EXPECT_EQ(profile.IndexAtDate(D(2050, 1, 1)), 1);
+  EXPECT_THROW(profile.GetRow(2), EVError);
+
+  auto added = std::make_unique<VRentalRow>();
+  added->Event = E::Step;
+  added->Date = D(2012, 1, 1);
+  added->Amount = 125;
+  EXPECT_EQ(profile.Add(std::move(added)), 2);
+  profile.InsertRow(1).Date = D(2007, 1, 1);
+  profile.Delete(0);
+  EXPECT_EQ(RowsOf(profile), (std::vector<RowFacts>{{E::InitialVoid, B::Current, D(2007, 1, 1), 0},
+                                                    {E::Review, B::ERV, D(2010, 1, 1), 120},
+                                                    {E::Step, B::Current, D(2012, 1, 1), 125}}));
+
+  profile.RemoveEvents({E::InitialVoid});
+  VRentalProfile target;
+  target.AddRow(E::LeaseStart, B::Current, D(2005, 1, 1), M(100));
+  EXPECT_TRUE(target.MergeEvents(profile, {E::Review, E::Relet}));
+  EXPECT_EQ(RowsOf(target), (std::vector<RowFacts>{{E::LeaseStart, B::Current, D(2005, 1, 1), 100},
+                                                   {E::Review, B::ERV, D(2010, 1, 1), 120}}));
+  EXPECT_EQ(RowsOf(profile), (std::vector<RowFacts>{{E::Step, B::Current, D(2012, 1, 1), 125}}));
+  // New rows after all that are made of the spare ones and start as new.
+  for (int i = 0; i < 5; ++i) profile.AddRow(E::Review, B::ERV, D(2030 + i, 1, 1), M(i));
+  EXPECT_EQ(profile.GetCount(), 6);
+  EXPECT_EQ(profile.GetRow(5).Date, D(2034, 1, 1));
+  EXPECT_EQ(profile.GetNextReviewDate(D(2035, 1, 1)), kEmptyDate);
+}
+
 TEST_F(RentalProfileTest, SortComparesWholeDaysOnlyAndIndexOfDateTheExactValue) {
   VRentalProfile profile;
   const TDateTime day = D(2010, 1, 1);

@@ -168,6 +168,21 @@ TEST_F(UnitValueTest, ShortcutDCFWritesTheImpliedGrowthIntoTheProfileAndGrowsThe
   EXPECT_EQ(flow.GetItem(2).Rent, 120000);  // a relet at the full ERV is not grown
 }
 
+TEST_F(UnitValueTest, ImpliedGrowthGrowsTheValuedRentsButNotTheUnitsOwnProfile) {
+  rates_.Method = TCapMethod::ShortcutDCF;
+  rates_.Rate1.Value = 5;
+  rates_.Rate2.Value = 9;
+  for (int i = 0; i < 2; ++i) {
+    VIncomeFlow flow(Property.CurrencyCode);
+    CalcUnitValue(Unit, flow, Options, date_);
+    // Grown from 120,000 as above, the second time as the first.
+    EXPECT_NEAR(flow.GetItem(1).Rent, 136507.58, 0.005) << i;
+    const int review = Unit.RentalProfile.IndexOfEvent(TRentEvent::Review);
+    ASSERT_GE(review, 0);
+    EXPECT_EQ(Unit.RentalProfile.GetRow(review).Amount, 120000) << i;
+  }
+}
+
 TEST_F(UnitValueTest, NoGrowthIsImpliedOnceTheReviewIsNotAfterTheDate) {
   rates_.Method = TCapMethod::ShortcutDCF;
   rates_.Rate1.Value = 5;
