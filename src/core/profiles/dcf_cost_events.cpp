@@ -1,10 +1,15 @@
 #include "core/profiles/dcf_cost_events.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "core/runtime/list_index.h"
+#include "core/runtime/stable_insertion_sort.h"
 
 namespace brantor {
+
+void VDCFCostEvents::Reserve(int count) {
+  events_.reserve(static_cast<std::size_t>(count));
+}
 
 void VDCFCostEvents::AddEvent(TTriggerEvent kind, TDateTime date) {
   events_.push_back(VDCFCostEvent{kind, date});
@@ -16,8 +21,9 @@ const VDCFCostEvent& VDCFCostEvents::GetEvent(int index) const {
 }
 
 void VDCFCostEvents::Sort() {
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const VDCFCostEvent& a, const VDCFCostEvent& b) { return a.Date < b.Date; });
+  StableInsertionSort(
+      events_.begin(), events_.end(),
+      [](const VDCFCostEvent& a, const VDCFCostEvent& b) { return a.Date < b.Date; });
 }
 
 }  // namespace brantor

@@ -17,6 +17,8 @@ struct VDCFCostEvent {
 // The cost events of a unit, gathered from its rental profile and breaks.
 class VDCFCostEvents {
  public:
+  // Room for count events in all, so that adding them allocates nothing more.
+  void Reserve(int count);
   void AddEvent(TTriggerEvent kind, TDateTime date);
   int Count() const { return static_cast<int>(events_.size()); }
   const VDCFCostEvent& GetEvent(int index) const;

@@ -22,6 +22,8 @@ void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* 
   // where a generator run backwards would invent rent or fail the whole cash flow.
   held_ = purchaseDate < saleDate;
   if (!held_) return;
+  // Room for an event a row of the profile and a break's two.
+  CostEvents.Reserve(Profile.GetCount() + 2);
   Profile.AddCostEvents(CostEvents, purchaseDate, saleDate);
   Unit.AddBreakEvents(CostEvents, purchaseDate, saleDate);
   CostEvents.Sort();

@@ -1,24 +1,22 @@
 #include "engine/units/event_profile.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/runtime/list_index.h"
+#include "core/runtime/stable_insertion_sort.h"
 
 namespace brantor {
 
-VEventProfile::VEventProfile() {
-  dates_.SetSorted(true);
-  dates_.SetDuplicates(TDuplicates::Ignore);
-}
-
 void VEventProfile::Reserve(int count) {
   events_.reserve(static_cast<std::size_t>(count));
-  if (count > dates_.Capacity()) dates_.SetCapacity(count);
 }
 
 void VEventProfile::AddEvent(const std::string& text, TDateTime date) {
-  if (dates_.IndexOf(date) >= 0) return;
-  dates_.Add(date);
+  // A unit has a few events: a walk over them finds a date taken as soon as a search would.
+  if (std::ranges::any_of(events_, [date](const VEvent& event) { return event.Date == date; })) {
+    return;
+  }
   events_.push_back({date, text});
 }
 
@@ -28,14 +26,9 @@ const VEvent& VEventProfile::GetEvent(int index) const {
 }
 
 void VEventProfile::Sort() {
-  const auto byDay = [](const VEvent& a, const VEvent& b) {
+  StableInsertionSort(events_.begin(), events_.end(), [](const VEvent& a, const VEvent& b) {
     return DateOf(a.Date) < DateOf(b.Date);
-  };
-  // A unit has a few events, nearly in order: a stable insertion sort, with no buffer to allocate
-  // as a merge sort takes.
-  for (auto next = events_.begin(); next != events_.end(); ++next) {
-    std::rotate(std::upper_bound(events_.begin(), next, *next, byDay), next, next + 1);
-  }
+  });
 }
 
 }  // namespace brantor

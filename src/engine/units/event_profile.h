@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/runtime/date_time.h"
-#include "core/runtime/dates.h"
 
 namespace brantor {
 
@@ -17,8 +16,6 @@ struct VEvent {
 // The events of one timeline, one per date: the first caption given for a date wins.
 class VEventProfile {
  public:
-  VEventProfile();
-
   // Room for count events in all, so that adding them allocates nothing more.
   void Reserve(int count);
   // Adds the event unless an event has exactly that date already.
@@ -31,7 +28,6 @@ class VEventProfile {
 
  private:
   std::vector<VEvent> events_;
-  VDates dates_;  // the dates taken
 };
 
 }  // namespace brantor
