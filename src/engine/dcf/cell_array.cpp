@@ -8,17 +8,21 @@ namespace brantor {
 
 VCell* VCellArray::GetCell(int aCol) const {
   if (aCol < 0 || aCol >= GetCount()) RaiseError("ACol out of range in VCellArray.GetCells");
-  return cells_[static_cast<std::size_t>(aCol)];
+  return CellOf(cells_[static_cast<std::size_t>(aCol)]);
 }
 
 VCell& VCellArray::SetCell(int aCol, std::unique_ptr<VCell> cell) {
   if (aCol < 0) RaiseError("ACol out of range in VCellArray.GetCells");
-  if (aCol >= GetCount()) SetCount(aCol + 1);
+  if (aCol >= GetCount()) {
+    // Cells are set alone mostly as a row's two captions: room for both at once.
+    cells_.reserve(std::max<std::size_t>(static_cast<std::size_t>(aCol) + 1, 2));
+    SetCount(aCol + 1);
+  }
   const auto at = static_cast<std::size_t>(aCol);
   Free(at);
-  cells_[at] = cell.release();
-  owned_[at] = cells_[at] != nullptr;
-  return *cells_[at];
+  VCell* set = cell.release();
+  if (set != nullptr) cells_[at] = Shown(set) | kOwned;
+  return *set;
 }
 
 void VCellArray::Show(int first, const VCellArray& source) {
@@ -27,35 +31,33 @@ void VCellArray::Show(int first, const VCellArray& source) {
   for (int i = std::max(first, 0); i < source.GetCount(); ++i) {
     const auto at = static_cast<std::size_t>(i);
     Free(at);
-    cells_[at] = source.cells_[at];
+    cells_[at] = Shown(CellOf(source.cells_[at]));
   }
 }
 
 void VCellArray::SetCount(int count) {
   const auto size = static_cast<std::size_t>(count);
   for (std::size_t at = size; at < cells_.size(); ++at) Free(at);
-  cells_.resize(size, nullptr);
-  owned_.resize(size, false);
+  cells_.resize(size, 0);
 }
 
 void VCellArray::Clear() {
   SetCount(0);
-  block_.reset();
+  block_ = std::monostate();
 }
 
 void VCellArray::Free(std::size_t at) {
-  if (owned_[at]) delete cells_[at];
-  cells_[at] = nullptr;
-  owned_[at] = false;
+  if ((cells_[at] & kOwned) != 0) delete CellOf(cells_[at]);
+  cells_[at] = 0;
 }
 
 // Positions not set alone are the block's.
 void VCellArray::DropBlock() {
-  if (!block_) return;
-  for (std::size_t at = 0; at < cells_.size(); ++at) {
-    if (!owned_[at]) cells_[at] = nullptr;
+  if (std::holds_alternative<std::monostate>(block_)) return;
+  for (Entry& entry : cells_) {
+    if ((entry & kOwned) == 0) entry = 0;
   }
-  block_.reset();
+  block_ = std::monostate();
 }
 
 }  // namespace brantor

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "core/runtime/error.h"
@@ -57,21 +59,20 @@ class VCellArray {
   void Clear();
 
  private:
-  struct Block {
-    virtual ~Block() = default;
-  };
-  template <typename C>
-  struct BlockOf : Block {
-    explicit BlockOf(VCellBlock<C> cells) : Cells(std::move(cells)) {}
-    VCellBlock<C> Cells;
-  };
+  // A position holds a cell's address, its lowest bit set when the cell was set alone and so
+  // is the array's to free: cells are aligned, so the bit is otherwise clear. A row takes no
+  // second list for what it owns.
+  using Entry = std::uintptr_t;
+  static constexpr Entry kOwned = 1;
 
+  static VCell* CellOf(Entry entry) { return reinterpret_cast<VCell*>(entry & ~kOwned); }
+  static Entry Shown(const VCell* cell) { return reinterpret_cast<Entry>(cell); }
   void Free(std::size_t at);
   void DropBlock();
 
-  std::vector<VCell*> cells_;
-  std::vector<bool> owned_;  // by position: set alone, rather than held by the block
-  std::unique_ptr<Block> block_;
+  std::vector<Entry> cells_;
+  // Held in place rather than behind a pointer of its own: one allocation a row fewer.
+  std::variant<std::monostate, VCellBlock<VPaymentCell>, VCellBlock<VValueCell>> block_;
 };
 
 template <typename C>
@@ -84,13 +85,13 @@ void VCellArray::SetBlock(int first, VCellBlock<C> block) {
   DropBlock();
   const int count = static_cast<int>(block.size());
   if (first + count > GetCount()) SetCount(first + count);
-  auto held = std::make_unique<BlockOf<C>>(std::move(block));
   for (int i = 0; i < count; ++i) {
     const auto at = static_cast<std::size_t>(first + i);
     Free(at);
-    cells_[at] = &held->Cells[static_cast<std::size_t>(i)];
+    cells_[at] = Shown(&block[static_cast<std::size_t>(i)]);
   }
-  block_ = std::move(held);
+  // Moving a vector keeps its elements where they are.
+  block_ = std::move(block);
 }
 
 }  // namespace brantor

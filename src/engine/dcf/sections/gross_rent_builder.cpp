@@ -44,8 +44,8 @@ void VDCFGrossRentBuilder::AddRows(TDateTime startDate, TDateTime purchaseDate,
     itemRow->SetField("Property", propertyName);
     itemRow->CurrencyCode = Property.CurrencyCode;
     itemRow->ShowCellsOf(row);
-    itemRow->SetTextCell(0, row.GetCellText(0));
-    itemRow->SetTextCell(1, row.GetCellText(1));
+    // The unit row's captions themselves, as the row lives as long as the item row.
+    itemRow->Cells.Show(0, row.Cells);
     DCF.TreeData.AddItemRow(DCF.AddItemRow(std::move(itemRow)));
   }
   for (VDCFGrossRentSubBuilder* builder : subBuilders_) builder->AddItemSection();
