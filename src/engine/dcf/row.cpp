@@ -27,10 +27,18 @@ std::span<const P> NextRun(std::span<const P> sorted, std::size_t& next, TDateTi
   return run;
 }
 
+// A total's cell sums its run in date order from nothing, as a cell taking the payments
+// themselves sums them.
+template <typename P>
+void SumRun(VPaymentCell& cell, std::span<const P> run) {
+  for (const P& payment : run) cell.Value += payment.Amount();
+}
+
 }  // namespace
 
 void VRow::Clear() {
   VCustomRow::Clear();
+  keepCells_ = false;
   Payments.Clear();
   parts_.clear();
 }
@@ -39,30 +47,32 @@ void VRow::Clear() {
 // format. A plain row's cells refer to its list. A total's cells sum the dates and amounts of
 // its rows' payments, gathered for the while, as its cells' payments are again when asked for.
 void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
-  const TRowCellStyle& style = CellStyle();
+  if (std::exchange(keepCells_, false)) return;
+  if (IsTotal()) {
+    DatedAmounts sorted(static_cast<std::size_t>(PaymentCount()));
+    std::vector<double> rates;
+    PutInDayOrder(rates, [&](std::size_t place, TDateTime date, double amount) {
+      sorted[place] = {date, amount};
+    });
+    LayoutRuns(columns, firstIndex, std::span<const DatedAmount>(sorted), SumRun<DatedAmount>);
+  } else {
+    Payments.SortByDate();
+    LayoutRuns(columns, firstIndex, Payments.Items(),
+               [](VPaymentCell& cell, std::span<const VPayment> run) { cell.SetPayments(run); });
+  }
+}
+
+template <typename P, typename Fill>
+void VRow::LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
+                      const Fill& fill) {
   const int columnCount = columns.GetCount();
   VCellBlock<VPaymentCell> cells;
   cells.reserve(static_cast<std::size_t>(columnCount));
-  const auto putCells = [&]<typename P>(std::span<const P> sorted, auto sum) {
-    std::size_t next = 0;
-    for (int j = 0; j < columnCount; ++j) {
-      const VDCFColumn& column = columns.GetItem(j);
-      VPaymentCell& cell = cells.emplace_back(style, column.StartDate, column.EndDate);
-      sum(cell, NextRun(sorted, next, column.StartDate, column.EndDate, j == columnCount - 1));
-    }
-  };
-  if (IsTotal()) {
-    std::vector<double> rates;
-    const DatedAmounts sorted = InDayOrder(rates);
-    // Summed in date order from nothing, as a cell taking the payments themselves sums them.
-    putCells(std::span<const DatedAmount>(sorted),
-             [](VPaymentCell& cell, std::span<const DatedAmount> run) {
-               for (const DatedAmount& payment : run) cell.Value += payment.amount;
-             });
-  } else {
-    Payments.SortByDate();
-    putCells(Payments.Items(),
-             [](VPaymentCell& cell, std::span<const VPayment> run) { cell.SetPayments(run); });
+  std::size_t next = 0;
+  for (int j = 0; j < columnCount; ++j) {
+    const VDCFColumn& column = columns.GetItem(j);
+    VPaymentCell& cell = cells.emplace_back(CellStyle(), column.StartDate, column.EndDate);
+    fill(cell, NextRun(sorted, next, column.StartDate, column.EndDate, j == columnCount - 1));
   }
   Cells.SetBlock(firstIndex, std::move(cells));
   Cells.SetCount(firstIndex + columnCount);
@@ -84,11 +94,22 @@ void VRow::AddPayments(const VRow& row) {
 void VRow::AddPaymentsInDayOrder(const VRow& row) {
   const int count = row.PaymentCount();
   if (count == 0) return;
-  Payments.Reserve(Payments.Count() + count);
+  const std::span<VPayment> added = Payments.AddEmpty(count);
   std::vector<double> rates{RateFrom(row)};
-  for (const DatedAmount& payment : row.InDayOrder(rates)) {
-    Payments.AddPayment(payment.date, payment.amount);
-  }
+  row.PutInDayOrder(rates, [&](std::size_t place, TDateTime date, double amount) {
+    added[place].SetDate(date);
+    added[place].SetAmount(amount);
+  });
+}
+
+void VRow::AddPaymentsLayingOut(VRow& row, const VDCFColumns& columns, int firstIndex) {
+  const int first = Payments.Count();
+  AddPaymentsInDayOrder(row);
+  // Converted, they are not the amounts row sums.
+  if (RateFrom(row) != 1 || !row.IsTotal()) return;
+  row.LayoutRuns(columns, firstIndex, Payments.Items().subspan(static_cast<std::size_t>(first)),
+                 SumRun<VPayment>);
+  row.keepCells_ = true;
 }
 
 void VRow::AddRow(const VRow& row) {
@@ -159,8 +180,8 @@ void VRow::ForEachPayment(const Visit& visit) const {
 
 // Counted out by day in two walks over the rows when they are in day order and dense enough, as
 // laid-out rows are; otherwise gathered and sorted.
-VRow::DatedAmounts VRow::InDayOrder(std::vector<double>& rates) const {
-  DatedAmounts sorted;
+template <typename Put>
+void VRow::PutInDayOrder(std::vector<double>& rates, const Put& put) const {
   TDaySpan span;
   AddEndsTo(span);
   if (span.Countable()) {
@@ -177,19 +198,19 @@ VRow::DatedAmounts VRow::InDayOrder(std::vector<double>& rates) const {
     ForEachPayment(count, rates);
     if (held) {
       places.Counted();
-      sorted.resize(span.Count());
       const auto place = [&](TDateTime date, double amount) {
-        sorted[places.Place(DateOf(date))] = {date, amount};
+        put(places.Place(DateOf(date)), date, amount);
       };
       ForEachPayment(place, rates);
-      return sorted;
+      return;
     }
   }
+  DatedAmounts sorted;
   sorted.reserve(span.Count());
   const auto gather = [&](TDateTime date, double amount) { sorted.push_back({date, amount}); };
   ForEachPayment(gather, rates);
   SortByDay(sorted, [](const DatedAmount& payment) { return payment.date; });
-  return sorted;
+  for (std::size_t i = 0; i < sorted.size(); ++i) put(i, sorted[i].date, sorted[i].amount);
 }
 
 void VRow::AddEndsTo(TDaySpan& span) const {

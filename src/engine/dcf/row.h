@@ -23,6 +23,10 @@ class VRow : public VCustomRow {
   // The same in day order, those of one day in the order they were added: a list sorted by day
   // afterwards comes out the same, with less left to sort.
   void AddPaymentsInDayOrder(const VRow& row);
+  // The same, and where this row takes row's amounts as they are, row is laid out for columns
+  // from the payments appended, so that a total is gathered once for both: row keeps those
+  // cells through its next Layout.
+  void AddPaymentsLayingOut(VRow& row, const VDCFColumns& columns, int firstIndex);
   // Adds row up without copying its payments: row must outlive this one and keep its payments
   // as they are.
   void AddRow(const VRow& row);
@@ -75,14 +79,23 @@ class VRow : public VCustomRow {
   void ForEachPayment(const Visit& visit, std::vector<double>& rates) const;
   template <typename Visit>
   void ForEachPayment(const Visit& visit) const;
-  // Every payment's date and amount, converted as ForEachPayment converts them, in day order:
-  // those of one day in the order they were added.
-  DatedAmounts InDayOrder(std::vector<double>& rates) const;
+  // Calls put(place, date, amount) for every payment, converted as ForEachPayment converts
+  // them, place its position in day order: those of one day in the order they were added. The
+  // places run from 0 to PaymentCount().
+  template <typename Put>
+  void PutInDayOrder(std::vector<double>& rates, const Put& put) const;
+  // A cell per column, each filled by fill(cell, run) with the run of sorted, payments in day
+  // order, that its column takes.
+  template <typename P, typename Fill>
+  void LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
+                  const Fill& fill);
   // The days of the payments, a plain row's taken from its first and last as when they are in
   // day order; a payment beyond them is found when they are counted.
   void AddEndsTo(TDaySpan& span) const;
 
   std::vector<Part> parts_;
+  // Laid out already by a row that gathered its payments.
+  bool keepCells_ = false;
 };
 
 }  // namespace brantor

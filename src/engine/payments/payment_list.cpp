@@ -77,6 +77,13 @@ VPayment& VPaymentList::AddEmpty() {
   return items_.emplace_back();
 }
 
+std::span<VPayment> VPaymentList::AddEmpty(int count) {
+  const std::size_t first = items_.size();
+  Reserve(Count() + count);
+  items_.resize(first + static_cast<std::size_t>(count));
+  return std::span<VPayment>(items_).subspan(first);
+}
+
 VPayment* VPaymentList::AddFrom(const VPaymentList& source) {
   Reserve(Count() + source.Count());
   VPayment* last = nullptr;

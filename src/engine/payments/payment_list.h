@@ -19,6 +19,8 @@ class VPaymentList {
 
   VPayment& AddPayment(TDateTime date, double amount);
   VPayment& AddEmpty();
+  // count payments with no date or amount yet, appended in place.
+  std::span<VPayment> AddEmpty(int count);
   // Appends a copy of every payment of source without its log; the last one appended, or
   // nullptr when source is empty.
   VPayment* AddFrom(const VPaymentList& source);

@@ -137,5 +137,53 @@ TEST(TotalRowTest, ACopyInDayOrderIsTheCopySortedByDay) {
   }
 }
 
+// The cash flow lays out the total it takes in day order from the payments it appended, and the
+// total keeps those cells through its next layout; a cash flow converting the total's amounts
+// leaves its layout to it. Yearly columns: 2008 takes 1000 + 8 + 40, the last one -300 + 2; the
+// payment before the first column is in no cell.
+TEST(TotalRowTest, ACashFlowLaysOutATotalFromThePaymentsItTakesInDayOrder) {
+  const VDCFColumns columns = Yearly(D(2008, 1, 1), D(2010, 1, 1));
+  const auto first =
+      RowOf("GBP", {{D(2007, 12, 1), 5}, {D(2008, 3, 25), 1000}, {D(2009, 3, 25), -300}});
+  const auto second = RowOf("GBP", {{D(2008, 6, 24), 40}, {D(2008, 3, 25), 8}});
+  VRow total;
+  total.CurrencyCode = "GBP";
+  total.AddRow(*first);
+  total.Payments.AddPayment(D(2009, 6, 1), 2);
+  total.AddRow(*second);
+
+  VRow cashflow;
+  cashflow.CurrencyCode = "GBP";
+  cashflow.Payments.AddPayment(D(2010, 2, 1), -50);
+  cashflow.AddPaymentsLayingOut(total, columns, kFirstValueColumn);
+  EXPECT_EQ(DatesAndAmounts(cashflow.Payments.Items()), (Dated{{D(2010, 2, 1), -50},
+                                                               {D(2007, 12, 1), 5},
+                                                               {D(2008, 3, 25), 1000},
+                                                               {D(2008, 3, 25), 8},
+                                                               {D(2008, 6, 24), 40},
+                                                               {D(2009, 3, 25), -300},
+                                                               {D(2009, 6, 1), 2}}));
+  ASSERT_EQ(total.GetCellCount(), kFirstValueColumn + 2);
+  EXPECT_EQ(CellValues(total), (Values{1048, -298}));
+  const VCell* laidOut = total.GetCell(kFirstValueColumn);
+  total.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(total.GetCell(kFirstValueColumn), laidOut);
+  total.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(CellValues(total), (Values{1048, -298}));
+
+  VFXRateScenario rates;
+  rates.SetRate("GBP", "EUR", 2);
+  VRow again;
+  again.CurrencyCode = "GBP";
+  again.AddRow(*first);
+  VMultiCurrencyRow euros("EUR", rates);
+  euros.AddPaymentsLayingOut(again, columns, kFirstValueColumn);
+  EXPECT_EQ(DatesAndAmounts(euros.Payments.Items()),
+            (Dated{{D(2007, 12, 1), 10}, {D(2008, 3, 25), 2000}, {D(2009, 3, 25), -600}}));
+  EXPECT_EQ(again.GetCellCount(), 0);
+  again.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(CellValues(again), (Values{1000, -300}));
+}
+
 }  // namespace
 }  // namespace brantor

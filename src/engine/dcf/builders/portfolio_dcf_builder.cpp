@@ -164,7 +164,7 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
   std::unique_ptr<VMultiCurrencyRow> cashflow = NewTotalRow(Portfolio, converter, "Net Cashflow");
   // The cash flow takes a whole fund's payments: room is made for them at once.
   cashflow->Payments.Reserve(netIncome->PaymentCount() + summary.PaymentCount({kPurchaseSale}));
-  cashflow->AddPaymentsInDayOrder(*netIncome);
+  cashflow->AddPaymentsLayingOut(*netIncome, DCF.Columns, kFirstValueColumn);
   summary.AddPaymentsTo(kPurchaseSale, *cashflow);
   for (int i = 0; i < summary.GetCount(); ++i) {
     DCF.ExcelData.Add(summary.GetName(i), summary.GetRow(i));

@@ -73,13 +73,13 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   for (const char* name : {"Gross Rent", "Head Rent", "Costs"}) {
     summary.AddRowTo(name, *ownedNetIncome);
   }
-  const VRow& netIncome = DCF.AddRow(std::move(ownedNetIncome));
+  VRow& netIncome = DCF.AddRow(std::move(ownedNetIncome));
   DCF.ExcelData.Add("Net Income", netIncome);
 
   auto cashflow = std::make_unique<VRow>();
   cashflow->CurrencyCode = Property.CurrencyCode;
   cashflow->SetTextCell(0, "Cashflow");
-  cashflow->AddPaymentsInDayOrder(netIncome);
+  cashflow->AddPaymentsLayingOut(netIncome, DCF.Columns, kFirstValueColumn);
   summary.AddPaymentsTo("Purchase/Sale", *cashflow);
 
   AddFinanceSections(Property.Finance, Property.CurrencyCode, netIncome,
