@@ -4,6 +4,7 @@
 
 #include "core/model/investment/investment.h"
 #include "core/runtime/error.h"
+#include "engine/dcf/gross_rent_row.h"
 
 namespace brantor {
 
@@ -37,9 +38,11 @@ bool VDCF::Run(Fill fill) {
   try {
     result = fill(start, exit);
   } catch (...) {
+    DropRentProfiles();
     TreeData.Clear();
     throw;
   }
+  DropRentProfiles();
   if (result) {
     LayoutRows(Rows);
     FillGrid();
@@ -79,13 +82,32 @@ void VDCF::Clear() {
   Grid.Clear();
   ExcelData.Clear();
   ItemRows.Clear();
+  spareProfiles_.erase(spareProfiles_.begin(),
+                       spareProfiles_.begin() + static_cast<std::ptrdiff_t>(nextProfile_));
+  nextProfile_ = 0;
+  for (int i = 0; i < Rows.GetCount(); ++i) {
+    if (auto* unitRow = dynamic_cast<VGrossRentRow*>(&Rows.GetItem(i))) {
+      spareProfiles_.push_back(unitRow->ReleaseProfile());
+    }
+  }
   Rows.Clear();
   ColCount = 0;
 }
 
 void VDCF::ClearSheet() {
   Clear();
+  DropRentProfiles();
   Columns.Clear();
+}
+
+std::unique_ptr<VRentalProfile> VDCF::TakeRentProfile() {
+  if (nextProfile_ == spareProfiles_.size()) return std::make_unique<VRentalProfile>();
+  return std::move(spareProfiles_[nextProfile_++]);
+}
+
+void VDCF::DropRentProfiles() {
+  spareProfiles_.clear();
+  nextProfile_ = 0;
 }
 
 void VDCF::FillGrid() {

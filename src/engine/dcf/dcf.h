@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/investment/investment_results.h"
+#include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/working.h"
 #include "engine/dcf/band_row.h"
@@ -41,9 +43,10 @@ class VDCF : public VCustomDCFSheet {
   // The same with the builder's projection.
   bool Project(VCustomDCFBuilder& builder, VProgress& progress);
   // Frees the rows and empties the grid, the grouped view and the spreadsheet rows; the
-  // columns and results stay.
+  // columns and results stay. The unit rows' rent profiles are kept for the rows of the build
+  // under way or the next, which take them in turn; a build lets go of those left over.
   void Clear();
-  // Clear, and the columns go too.
+  // Clear, and the columns and rent profiles go too.
   void ClearSheet() override;
   // The grid shows the rows up to the settings' LevelOfDetail; ColCount counts the hidden ones too.
   void FillGrid();
@@ -62,6 +65,8 @@ class VDCF : public VCustomDCFSheet {
   // A sky blue sub-section caption.
   void AddSubBandRow(std::string caption, std::int32_t level);
   VGrossRentItemRow& AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow);
+  // A unit row's rent profile: a cleared row's, whose rows a rebuild reuses, or a new one.
+  std::unique_ptr<VRentalProfile> TakeRentProfile();
 
   // Stores and returns the results of payments.
   double CalcNPV(VPaymentList& payments);
@@ -95,6 +100,11 @@ class VDCF : public VCustomDCFSheet {
   bool Run(Fill fill);
   // False, with no columns, when Interval cuts none or they cannot be dated.
   bool BuildColumns();
+  void DropRentProfiles();
+
+  // Those from spareProfiles_[nextProfile_] on are still to be taken.
+  std::vector<std::unique_ptr<VRentalProfile>> spareProfiles_;
+  std::size_t nextProfile_ = 0;
 };
 
 // The sheet of the DCF, made on first use and kept with it.

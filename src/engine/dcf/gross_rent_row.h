@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/profiles/dcf_cost_events.h"
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
@@ -16,8 +18,13 @@ struct VModelOptions;
 // lease events that can trigger costs; its payments are the rent between purchase and sale.
 class VGrossRentRow : public VRow {
  public:
-  // The unit is not owned.
-  explicit VGrossRentRow(VUnit& unit) : Unit(unit) {}
+  // The unit is not owned. profile may be one a cleared row gave up: Calculate builds it anew.
+  VGrossRentRow(VUnit& unit, std::unique_ptr<VRentalProfile> profile)
+      : Unit(unit), Profile(*profile), profile_(std::move(profile)) {}
+  explicit VGrossRentRow(VUnit& unit) : VGrossRentRow(unit, std::make_unique<VRentalProfile>()) {}
+
+  // For a row of the next build, just before this one is freed: Profile goes with it.
+  std::unique_ptr<VRentalProfile> ReleaseProfile() { return std::move(profile_); }
 
   // Projects the unit's profile to saleDate, grows it (when growthProfile is given) and indexes
   // it (when the unit's indexation covers the DCF) from startDate, gathers the cost events and
@@ -32,10 +39,12 @@ class VGrossRentRow : public VRow {
 
   VUnit& Unit;
   VDCFCostEvents CostEvents;
-  VRentalProfile Profile;
+  VRentalProfile& Profile;
 
  private:
   bool held_ = false;
+  // Held apart, so that it can outlive the row: its rows are many, and a rebuild reuses them.
+  std::unique_ptr<VRentalProfile> profile_;
 };
 
 }  // namespace brantor

@@ -12,6 +12,7 @@
 #include "core/model/finance/loan.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
+#include "engine/dcf/gross_rent_row.h"
 #include "engine/dcf/rows/cost_row.h"
 #include "engine/dcf/rows/head_rent_row.h"
 #include "engine/payments/payment_list.h"
@@ -190,6 +191,55 @@ TEST_F(PropertyDCFTest, RowsFollowTheLayoutOfAPropertySheet) {
 
 // The grouped view's row of a unit has its own captions and fields and the period cells of the
 // unit's row in the sheet, figure for figure.
+// A rebuild hands each unit row the rent profile its unit's row had, rows and all, and builds
+// it anew: with the second unit's yearly reviews from 2009 gone its profile is shorter, and no
+// row or figure of the first build shows through. A sheet built fresh has the same cells.
+TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirOldRows) {
+  const auto unitRows = [](const VDCF& dcf) {
+    std::vector<const VGrossRentRow*> rows;
+    for (int i = 0; i < dcf.GetRowCount(); ++i) {
+      if (const auto* row = dynamic_cast<const VGrossRentRow*>(&dcf.Rows.GetItem(i))) {
+        rows.push_back(row);
+      }
+    }
+    return rows;
+  };
+  second_.Lease.ReviewFrequency = 1;
+  second_.NextReviewDate = D(2009, 1, 1);
+  ASSERT_TRUE(Build());
+  std::vector<const VRentalProfile*> profiles;
+  for (const VGrossRentRow* row : unitRows(dcf_)) profiles.push_back(&row->Profile);
+  ASSERT_EQ(profiles.size(), 2u);
+  const int longer = profiles[0]->GetCount();
+
+  second_.Lease.ReviewFrequency = 5;
+  second_.NextReviewDate = D(2011, 1, 1);
+  ASSERT_TRUE(Build());
+  VDCFSettings freshSettings = dcf_.Settings;
+  VDCF fresh(freshSettings);
+  VPropertyDCFBuilder builder(model_.Property, model_.Options, fresh);
+  VSilentProgress progress;
+  ASSERT_TRUE(fresh.Build(builder, progress));
+
+  const std::vector<const VGrossRentRow*> rebuilt = unitRows(dcf_);
+  const std::vector<const VGrossRentRow*> built = unitRows(fresh);
+  ASSERT_EQ(rebuilt.size(), 2u);
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_LT(rebuilt[0]->Profile.GetCount(), longer);
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    EXPECT_EQ(&rebuilt[i]->Profile, profiles[i]);
+    ASSERT_EQ(rebuilt[i]->Profile.GetCount(), built[i]->Profile.GetCount());
+    for (int k = 0; k < built[i]->Profile.GetCount(); ++k) {
+      EXPECT_EQ(rebuilt[i]->Profile.GetRow(k).Date, built[i]->Profile.GetRow(k).Date);
+      EXPECT_EQ(rebuilt[i]->Profile.GetRow(k).Amount, built[i]->Profile.GetRow(k).Amount);
+    }
+  }
+  ASSERT_EQ(dcf_.GetRowCount(), fresh.GetRowCount());
+  for (int i = 0; i < fresh.GetRowCount(); ++i) {
+    EXPECT_EQ(CellValues(dcf_.Rows.GetItem(i)), CellValues(fresh.Rows.GetItem(i))) << i;
+  }
+}
+
 TEST_F(PropertyDCFTest, TheGroupedViewShowsEachUnitWithTheFiguresOfItsRow) {
   ASSERT_TRUE(Build());
   ASSERT_EQ(dcf_.ItemRows.GetCount(), 2);
