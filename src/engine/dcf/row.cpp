@@ -150,9 +150,12 @@ int VRow::PaymentCount() const {
 
 template <typename Visit>
 void VRow::ForEachPayment(const Visit& visit, std::vector<double>& rates) const {
+  const std::span<const VPayment> own = Payments.Items();
   const auto visitOwn = [&](int from, int to) {
+    if (to > static_cast<int>(own.size()))
+      RaiseError("VRow: a part follows payments deleted since");
     for (int i = from; i < to; ++i) {
-      const VPayment& payment = Payments.GetItem(i);
+      const VPayment& payment = own[static_cast<std::size_t>(i)];
       double amount = payment.Amount();
       // The innermost rate first, as each total converted what it took in.
       for (auto rate = rates.rbegin(); rate != rates.rend(); ++rate) {
@@ -169,7 +172,7 @@ void VRow::ForEachPayment(const Visit& visit, std::vector<double>& rates) const 
     part.Row->ForEachPayment(visit, rates);
     rates.pop_back();
   }
-  visitOwn(done, Payments.Count());
+  visitOwn(done, static_cast<int>(own.size()));
 }
 
 template <typename Visit>
