@@ -91,8 +91,9 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
   double lastRate = 0;
   for (pugi::xml_node child : element.children()) {
     const char* name = child.name();
-    // A rate is tested first: no rate can be the identity's.
-    if (!IsNamed(name, names::Rate)) {
+    // A rate is told first, by its name as written and only then ignoring case; no rate can be
+    // the identity's.
+    if (!HasName(name, names::Rate) && !IsNamed(name, names::Rate)) {
       identity.Take(child, name);
       continue;
     }
