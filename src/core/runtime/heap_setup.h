@@ -13,7 +13,7 @@ namespace brantor {
 // to a gigabyte.
 //
 // Even kept, that memory is faulted in once, a page of 4 KiB at a time: for the first DCF of a
-// large fund, hundreds of thousands of faults, often slower than the build's arithmetic. So the
+// large fund, tens of thousands of faults, often slower than the build's arithmetic. So the
 // heap is grown at once, untouched, over room for a large fund, and that room is marked for the
 // system's large pages: a fault there brings in 2 MiB. Nothing is resident until it is used.
 void SetUpTheHeap();
