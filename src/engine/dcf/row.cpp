@@ -1,5 +1,6 @@
 #include "engine/dcf/row.h"
 
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -65,17 +66,52 @@ void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
 template <typename P, typename Fill>
 void VRow::LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
                       const Fill& fill) {
+  VCellBlock<VPaymentCell> cells = EmptyCells(columns);
+  std::size_t next = 0;
+  for (std::size_t j = 0; j < cells.size(); ++j) {
+    VPaymentCell& cell = cells[j];
+    fill(cell, NextRun(sorted, next, cell.StartDate, cell.EndDate, j + 1 == cells.size()));
+  }
+  const int columnCount = static_cast<int>(cells.size());
+  Cells.SetBlock(firstIndex, std::move(cells));
+  Cells.SetCount(firstIndex + columnCount);
+}
+
+VCellBlock<VPaymentCell> VRow::EmptyCells(const VDCFColumns& columns) const {
   const int columnCount = columns.GetCount();
   VCellBlock<VPaymentCell> cells;
   cells.reserve(static_cast<std::size_t>(columnCount));
-  std::size_t next = 0;
   for (int j = 0; j < columnCount; ++j) {
     const VDCFColumn& column = columns.GetItem(j);
-    VPaymentCell& cell = cells.emplace_back(CellStyle(), column.StartDate, column.EndDate);
-    fill(cell, NextRun(sorted, next, column.StartDate, column.EndDate, j == columnCount - 1));
+    cells.emplace_back(CellStyle(), column.StartDate, column.EndDate);
   }
-  Cells.SetBlock(firstIndex, std::move(cells));
-  Cells.SetCount(firstIndex + columnCount);
+  return cells;
+}
+
+// A part's cell takes the payments marked as the part's from each run of this row's, so it sums
+// its own payments in their day order, as its own layout would.
+void VRow::LayoutWithParts(const VDCFColumns& columns, int firstIndex,
+                           std::span<const VPayment> sorted, std::span<const std::uint8_t> whose,
+                           std::span<VRow* const> parts) {
+  std::vector<VCellBlock<VPaymentCell>> partCells;
+  partCells.reserve(parts.size());
+  for (const VRow* part : parts) partCells.push_back(part->EmptyCells(columns));
+  std::size_t column = 0;
+  LayoutRuns(columns, firstIndex, sorted, [&](VPaymentCell& cell, std::span<const VPayment> run) {
+    const auto first = static_cast<std::size_t>(run.data() - sorted.data());
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const double amount = run[i].Amount();
+      cell.Value += amount;
+      if (const std::uint8_t mark = whose[first + i]) partCells[mark - 1u][column].Value += amount;
+    }
+    ++column;
+  });
+  keepCells_ = true;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    parts[k]->Cells.SetBlock(firstIndex, std::move(partCells[k]));
+    parts[k]->Cells.SetCount(firstIndex + columns.GetCount());
+    parts[k]->keepCells_ = true;
+  }
 }
 
 double VRow::RateFrom(const VRow& /*row*/) const {
@@ -103,16 +139,49 @@ void VRow::AddPaymentsInDayOrder(const VRow& row) {
 }
 
 void VRow::AddPaymentsLayingOut(VRow& row, const VDCFColumns& columns, int firstIndex) {
-  const int first = Payments.Count();
-  AddPaymentsInDayOrder(row);
   // Converted, they are not the amounts row sums.
-  if (RateFrom(row) != 1 || !row.IsTotal()) return;
-  row.LayoutRuns(columns, firstIndex, Payments.Items().subspan(static_cast<std::size_t>(first)),
-                 SumRun<VPayment>);
-  row.keepCells_ = true;
+  if (RateFrom(row) != 1 || !row.IsTotal()) {
+    AddPaymentsInDayOrder(row);
+    return;
+  }
+  // In the order added, row's payments come in stretches: its own before each part, then the
+  // part's. Each stretch is kept by where it ends, and the number of the part laid out with
+  // row, from 1, or 0; a number takes a byte a payment.
+  std::vector<VRow*> laid;
+  std::vector<std::pair<std::size_t, std::uint8_t>> stretches;
+  std::size_t end = 0;
+  int own = 0;
+  for (const Part& part : row.parts_) {
+    end += static_cast<std::size_t>(part.OwnBefore - own);
+    own = part.OwnBefore;
+    stretches.emplace_back(end, 0);
+    end += static_cast<std::size_t>(part.Row->PaymentCount());
+    std::uint8_t number = 0;
+    if (part.Rate == 1 && part.Row->IsTotal() && laid.size() < 255) {
+      laid.push_back(part.Row);
+      number = static_cast<std::uint8_t>(laid.size());
+    }
+    stretches.emplace_back(end, number);
+  }
+  const auto count = static_cast<std::size_t>(row.PaymentCount());
+  stretches.emplace_back(count, 0);
+
+  const std::span<VPayment> added = Payments.AddEmpty(static_cast<int>(count));
+  std::vector<std::uint8_t> whose(count);
+  std::size_t next = 0;
+  auto stretch = stretches.begin();
+  std::vector<double> rates{1};
+  row.PutInDayOrder(rates, [&](std::size_t place, TDateTime date, double amount) {
+    while (next >= stretch->first) ++stretch;
+    added[place].SetDate(date);
+    added[place].SetAmount(amount);
+    whose[place] = stretch->second;
+    ++next;
+  });
+  row.LayoutWithParts(columns, firstIndex, added, whose, laid);
 }
 
-void VRow::AddRow(const VRow& row) {
+void VRow::AddRow(VRow& row) {
   if (row.PaymentCount() == 0) return;
   parts_.push_back({&row, RateFrom(row), Payments.Count()});
 }
@@ -208,12 +277,19 @@ void VRow::PutInDayOrder(std::vector<double>& rates, const Put& put) const {
       return;
     }
   }
-  DatedAmounts sorted;
-  sorted.reserve(span.Count());
-  const auto gather = [&](TDateTime date, double amount) { sorted.push_back({date, amount}); };
-  ForEachPayment(gather, rates);
-  SortByDay(sorted, [](const DatedAmount& payment) { return payment.date; });
-  for (std::size_t i = 0; i < sorted.size(); ++i) put(i, sorted[i].date, sorted[i].amount);
+  // Otherwise a stable sort of the days gives each payment its place.
+  std::vector<sort_by_day::DayAndIndex> order;
+  order.reserve(span.Count());
+  ForEachPayment(
+      [&](TDateTime date, double /*amount*/) {
+        order.push_back({DateOf(date), order.size()});
+      },
+      rates);
+  SortByDay(order, [](const sort_by_day::DayAndIndex& item) { return item.day; });
+  std::vector<std::size_t> places(order.size());
+  for (std::size_t place = 0; place < order.size(); ++place) places[order[place].index] = place;
+  std::size_t next = 0;
+  ForEachPayment([&](TDateTime date, double amount) { put(places[next++], date, amount); }, rates);
 }
 
 void VRow::AddEndsTo(TDaySpan& span) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,12 +25,13 @@ class VRow : public VCustomRow {
   // afterwards comes out the same, with less left to sort.
   void AddPaymentsInDayOrder(const VRow& row);
   // The same, and where this row takes row's amounts as they are, row is laid out for columns
-  // from the payments appended, so that a total is gathered once for both: row keeps those
-  // cells through its next Layout.
+  // from the payments appended, so that a total is gathered once for both, and so is each of
+  // row's first 255 parts that is a total row takes as it is: each keeps those cells through
+  // its next Layout.
   void AddPaymentsLayingOut(VRow& row, const VDCFColumns& columns, int firstIndex);
   // Adds row up without copying its payments: row must outlive this one and keep its payments
-  // as they are.
-  void AddRow(const VRow& row);
+  // as they are. A row taking this one's payments may lay row out.
+  void AddRow(VRow& row);
   // Adds up what total adds up, and a copy of total's own payments, so that total need not
   // outlive this row. total converts nothing: it is a plain row, not one of another currency.
   void AddTotalOf(const VRow& total);
@@ -67,7 +69,7 @@ class VRow : public VCustomRow {
   using DatedAmounts = std::vector<DatedAmount>;
 
   struct Part {
-    const VRow* Row;
+    VRow* Row;
     double Rate;
     int OwnBefore;  // how many of the row's own payments come before this part's
   };
@@ -79,9 +81,9 @@ class VRow : public VCustomRow {
   void ForEachPayment(const Visit& visit, std::vector<double>& rates) const;
   template <typename Visit>
   void ForEachPayment(const Visit& visit) const;
-  // Calls put(place, date, amount) for every payment, converted as ForEachPayment converts
-  // them, place its position in day order: those of one day in the order they were added. The
-  // places run from 0 to PaymentCount().
+  // Calls put(place, date, amount) for every payment in the order they were added, converted as
+  // ForEachPayment converts them, place its position in day order: those of one day in the order
+  // they were added. The places run from 0 to PaymentCount().
   template <typename Put>
   void PutInDayOrder(std::vector<double>& rates, const Put& put) const;
   // A cell per column, each filled by fill(cell, run) with the run of sorted, payments in day
@@ -89,6 +91,12 @@ class VRow : public VCustomRow {
   template <typename P, typename Fill>
   void LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
                   const Fill& fill);
+  // One empty cell per column.
+  VCellBlock<VPaymentCell> EmptyCells(const VDCFColumns& columns) const;
+  // Lays out this total and each of parts, given by their number, from sorted, this row's
+  // payments in day order, whose telling for each the number of the part it came from, or 0.
+  void LayoutWithParts(const VDCFColumns& columns, int firstIndex, std::span<const VPayment> sorted,
+                       std::span<const std::uint8_t> whose, std::span<VRow* const> parts);
   // The days of the payments, a plain row's taken from its first and last as when they are in
   // day order; a payment beyond them is found when they are counted.
   void AddEndsTo(TDaySpan& span) const;

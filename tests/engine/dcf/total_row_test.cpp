@@ -185,5 +185,53 @@ TEST(TotalRowTest, ACashFlowLaysOutATotalFromThePaymentsItTakesInDayOrder) {
   EXPECT_EQ(CellValues(again), (Values{1000, -300}));
 }
 
+// Net income adds up section totals: the cash flow taking it lays out each total it takes as it
+// is from the same payments, and leaves one converted to lay itself out, and a plain row. Yearly
+// columns; the rents pay 100 + 1 in 2008 and 7 + 20 in the last column; the costs -30 in 2008
+// and -4 + 0.25 in the last; the dollars, at 2 pounds a dollar, 5 in the last column. Whether
+// the rows are in day order or not, the sums are the same.
+TEST(TotalRowTest, ACashFlowLaysOutTheTotalsItsTotalTakesAsTheyAre) {
+  const VDCFColumns columns = Yearly(D(2008, 1, 1), D(2010, 1, 1));
+  VFXRateScenario rates;
+  rates.SetRate("USD", "GBP", 2);
+  for (const Dated& officeRents : {Dated{{D(2008, 3, 25), 1}, {D(2009, 3, 25), 20}},
+                                   Dated{{D(2009, 3, 25), 20}, {D(2008, 3, 25), 1}}}) {
+    const auto shop = RowOf("GBP", {{D(2008, 3, 25), 100}, {D(2009, 3, 25), 7}});
+    const auto office = RowOf("GBP", officeRents);
+    const auto repairs = RowOf("GBP", {{D(2008, 9, 29), -30}, {D(2009, 3, 25), -4}});
+    const auto hotel = RowOf("USD", {{D(2009, 6, 24), 2.5}});
+    VMultiCurrencyRow rents("GBP", rates);
+    rents.AddRow(*shop);
+    rents.AddRow(*office);
+    VMultiCurrencyRow costs("GBP", rates);
+    costs.AddRow(*repairs);
+    costs.Payments.AddPayment(D(2009, 3, 25), 0.25);
+    VMultiCurrencyRow dollars("USD", rates);
+    dollars.AddRow(*hotel);
+    VMultiCurrencyRow netIncome("GBP", rates);
+    netIncome.AddRow(rents);
+    netIncome.AddRow(*shop);
+    netIncome.AddRow(costs);
+    netIncome.AddRow(dollars);
+
+    VRow cashflow;
+    cashflow.CurrencyCode = "GBP";
+    cashflow.AddPaymentsLayingOut(netIncome, columns, kFirstValueColumn);
+    EXPECT_EQ(CellValues(netIncome), (Values{171, 35.25}));
+    EXPECT_EQ(CellValues(rents), (Values{101, 27}));
+    EXPECT_EQ(CellValues(costs), (Values{-30, -3.75}));
+    EXPECT_EQ(shop->GetCellCount(), 0);
+    EXPECT_EQ(dollars.GetCellCount(), 0);
+
+    const VCell* rentsLaidOut = rents.GetCell(kFirstValueColumn);
+    rents.Layout(columns, kFirstValueColumn);
+    costs.Layout(columns, kFirstValueColumn);
+    dollars.Layout(columns, kFirstValueColumn);
+    EXPECT_EQ(rents.GetCell(kFirstValueColumn), rentsLaidOut);
+    EXPECT_EQ(CellValues(costs), (Values{-30, -3.75}));
+    EXPECT_EQ(CellValues(dollars), (Values{0, 2.5}));
+  }
+}
+
 }  // namespace
 }  // namespace brantor

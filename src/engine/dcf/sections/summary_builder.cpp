@@ -38,7 +38,7 @@ void VDCFSummaryBuilder::AddPaymentsTo(std::string_view name, VRow& row) const {
 }
 
 void VDCFSummaryBuilder::AddRowTo(std::string_view name, VRow& row) const {
-  if (const VMultiCurrencyRow* summaryRow = Find(name)) row.AddRow(*summaryRow);
+  if (VMultiCurrencyRow* summaryRow = Find(name)) row.AddRow(*summaryRow);
 }
 
 int VDCFSummaryBuilder::PaymentCount(std::initializer_list<std::string_view> names) const {
