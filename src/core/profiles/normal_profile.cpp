@@ -76,8 +76,9 @@ void VNormalProfile::AddStartRows(VRentalProfile& profile, TDateTime date) const
 
 bool VNormalProfile::OnLeaseCycle(TDateTime review, TDateTime termEnd) const {
   const VLease& lease = unit_.GetLease();
+  TMonthSteps fromStart(lease.StartDate);
   for (int k = 1;; ++k) {
-    const TDateTime onCycle = IncYear(lease.StartDate, std::int64_t{k} * lease.ReviewFrequency);
+    const TDateTime onCycle = fromStart.AfterYears(std::int64_t{k} * lease.ReviewFrequency);
     if (onCycle >= termEnd) return false;
     if (onCycle == review) return true;
   }
@@ -97,8 +98,9 @@ void VNormalProfile::AddReviewRows(VRentalProfile& profile, TDateTime termEnd,
       overRented && lease.UpwardOnly ? TRentBasis::Current : TRentBasis::ERV;
   const int rowsBefore = profile.GetCount();
   // The reviews are made as they are added, in date order, rather than listed first.
+  TMonthSteps fromAnchor(anchor);
   for (int k = ownCycle ? 0 : 1;; ++k) {
-    const TDateTime review = IncYear(anchor, std::int64_t{k} * cycle);
+    const TDateTime review = fromAnchor.AfterYears(std::int64_t{k} * cycle);
     if (review >= termEnd) break;
     if (review <= lease.StartDate) continue;
     profile.AddRow(TRentEvent::Review, review >= date ? futureBasis : TRentBasis::Current, review,

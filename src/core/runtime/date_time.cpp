@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/runtime/error.h"
 
@@ -99,23 +100,32 @@ int DayOfWeek(TDateTime date) {
 }
 
 TDateTime IncMonth(TDateTime date, std::int64_t months) {
-  if (months == 0) return date;
+  return TMonthSteps(date).After(months);
+}
+
+TDateTime IncYear(TDateTime date, std::int64_t years) {
+  return TMonthSteps(date).AfterYears(years);
+}
+
+TDateTime TMonthSteps::After(std::int64_t months) {
+  if (months == 0) return date_;
   months = std::clamp(months, -kBeyondCalendarYears * 12, kBeyondCalendarYears * 12);
-  const YearMonthDay ymd = DecodeDate(date);
-  const std::int64_t total = std::int64_t{ymd.Year} * 12 + (ymd.Month - 1) + months;
+  // Taken apart at the first step that moves it: a step of nothing gives the date back unchecked.
+  if (!std::exchange(decoded_, true)) civil_ = DecodeDate(date_);
+  const std::int64_t total = std::int64_t{civil_.Year} * 12 + (civil_.Month - 1) + months;
   const std::int64_t y = total / 12 - (total % 12 < 0 ? 1 : 0);
   if (y < 1 || y > 9999) RaiseOutOfRange();
   const int m = static_cast<int>(total - y * 12) + 1;
-  const int d = std::min(ymd.Day, DaysInMonth(static_cast<int>(y), m));
-  const TDateTime time = date - std::trunc(date);
+  const int d = std::min(civil_.Day, DaysInMonth(static_cast<int>(y), m));
+  const TDateTime time = date_ - std::trunc(date_);
   // A valid day by construction: no second check of it.
   return FromCivil(year{static_cast<int>(y)} / month{static_cast<unsigned>(m)} /
                    day{static_cast<unsigned>(d)}) +
          time;
 }
 
-TDateTime IncYear(TDateTime date, std::int64_t years) {
-  return IncMonth(date, std::clamp(years, -kBeyondCalendarYears, kBeyondCalendarYears) * 12);
+TDateTime TMonthSteps::AfterYears(std::int64_t years) {
+  return After(std::clamp(years, -kBeyondCalendarYears, kBeyondCalendarYears) * 12);
 }
 
 TDateTime IncDay(TDateTime date, std::int64_t days) {

@@ -46,6 +46,22 @@ int DayOfWeek(TDateTime date);
 // Adds calendar months keeping the day of month, cut to the target month's length, and the time.
 TDateTime IncMonth(TDateTime date, std::int64_t months);
 TDateTime IncYear(TDateTime date, std::int64_t years);
+
+// IncMonth of one date by many steps, the date taken apart only once: for a cycle of reviews or
+// payments stepped from one anchor.
+class TMonthSteps {
+ public:
+  explicit TMonthSteps(TDateTime date) : date_(date) {}
+  // IncMonth(date, months).
+  TDateTime After(std::int64_t months);
+  // IncYear(date, years).
+  TDateTime AfterYears(std::int64_t years);
+
+ private:
+  TDateTime date_;
+  YearMonthDay civil_;
+  bool decoded_ = false;
+};
 // Adds whole days keeping the time.
 TDateTime IncDay(TDateTime date, std::int64_t days);
 

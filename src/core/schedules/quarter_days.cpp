@@ -60,6 +60,20 @@ TDateTime VQuarterDays::AtCursor(int year) const {
 
 TDateTime VQuarterDays::First(TDateTime date) {
   int year = YearOf(date);
+  return FirstIn(date, year);
+}
+
+TDateTime VQuarterDays::Next(TDateTime date) {
+  int year = YearOf(date);
+  return StepForward(year);
+}
+
+TDateTime VQuarterDays::Previous(TDateTime date) {
+  int year = YearOf(date);
+  return StepBack(year);
+}
+
+TDateTime VQuarterDays::FirstIn(TDateTime date, int& year) {
   cursor_ = 0;
   for (;;) {
     const TDateTime candidate = AtCursor(year);
@@ -71,8 +85,7 @@ TDateTime VQuarterDays::First(TDateTime date) {
   }
 }
 
-TDateTime VQuarterDays::Next(TDateTime date) {
-  int year = YearOf(date);
+TDateTime VQuarterDays::StepForward(int& year) {
   if (cursor_ + 1 < Count()) {
     ++cursor_;
   } else {
@@ -82,8 +95,7 @@ TDateTime VQuarterDays::Next(TDateTime date) {
   return AtCursor(year);
 }
 
-TDateTime VQuarterDays::Previous(TDateTime date) {
-  int year = YearOf(date);
+TDateTime VQuarterDays::StepBack(int& year) {
   if (cursor_ > 0) {
     --cursor_;
   } else {
@@ -97,18 +109,23 @@ void VQuarterDays::GetDates(VDates& dates, int countBefore, TDateTime startDate,
                             int countAfter) {
   dates.Clear();
   if (quarterDays_.empty()) return;
+  const int startYear = YearOf(startDate);
   // Room for every date at once, not a few more at a time.
   if (startDate <= endDate) {
-    const int years = YearOf(endDate) - YearOf(startDate) + 1;
+    const int years = YearOf(endDate) - startYear + 1;
     dates.SetCapacity(countBefore + years * Count() + countAfter);
   }
-  TDateTime d = First(startDate);
+  // A quarter day always falls in the year it is made for, so the walk keeps the year itself
+  // rather than taking each date apart again.
+  int year = startYear;
+  TDateTime d = FirstIn(startDate, year);
   for (int i = 0; i < countBefore; ++i) {
-    d = Previous(d);
+    d = StepBack(year);
     dates.Insert(0, d);
   }
-  for (d = First(startDate); d <= endDate; d = Next(d)) dates.Add(d);
-  for (int i = 0; i < countAfter; ++i, d = Next(d)) dates.Add(d);
+  year = startYear;
+  for (d = FirstIn(startDate, year); d <= endDate; d = StepForward(year)) dates.Add(d);
+  for (int i = 0; i < countAfter; ++i, d = StepForward(year)) dates.Add(d);
 }
 
 }  // namespace brantor

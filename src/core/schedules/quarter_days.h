@@ -58,6 +58,10 @@ class VQuarterDays : public VSchedule {
  private:
   void SetDays(std::initializer_list<std::pair<int, int>> days);
   TDateTime AtCursor(int year) const;
+  // First, Next and Previous for a walk that keeps the year of the last quarter day in year.
+  TDateTime FirstIn(TDateTime date, int& year);
+  TDateTime StepForward(int& year);
+  TDateTime StepBack(int& year);
 
   std::vector<VQuarterDay> quarterDays_;
   int cursor_ = 0;

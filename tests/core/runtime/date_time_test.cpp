@@ -72,6 +72,37 @@ TEST(DateSerial, IncMonthCutsTheDayAndKeepsTheTime) {
   EXPECT_EQ(IncYear(EncodeDate(2008, 2, 29), 1), EncodeDate(2009, 2, 28));
 }
 
+TEST(DateSerial, StepsFromOneDateAreEachIncMonthOfIt) {
+  for (const TDateTime from :
+       {EncodeDate(2008, 2, 29), EncodeDate(2007, 1, 31) + 0.25, EncodeDate(1990, 1, 1)}) {
+    SCOPED_TRACE(from);
+    TMonthSteps steps(from);
+    for (const int months : {0, 1, 3, 12, 13, 48, -1, -12, -25, 600}) {
+      EXPECT_EQ(steps.After(months), IncMonth(from, months)) << months;
+    }
+    for (const int years : {0, 1, 4, 5, -4, 35}) {
+      EXPECT_EQ(steps.AfterYears(years), IncYear(from, years)) << years;
+    }
+  }
+  // Each step is from the date itself, so a day cut short in one year is whole again in a leap
+  // year, as in a cycle of reviews from a lease start.
+  TMonthSteps leap(EncodeDate(2008, 2, 29));
+  EXPECT_EQ(leap.AfterYears(1), EncodeDate(2009, 2, 28));
+  EXPECT_EQ(leap.AfterYears(4), EncodeDate(2012, 2, 29));
+}
+
+TEST(DateSerial, StepsFromOneDateCheckItAsIncMonthDoes) {
+  // No step gives back even a day number beyond the calendar, unchecked.
+  TMonthSteps beyond(1e300);
+  EXPECT_EQ(beyond.After(0), 1e300);
+  ExpectError([&] { beyond.AfterYears(1); }, "Date out of range");
+  // A step out of the calendar raises and leaves the next step right.
+  TMonthSteps late(EncodeDate(9999, 6, 30));
+  ExpectError([&] { late.AfterYears(1); }, "Date out of range");
+  EXPECT_EQ(late.After(6), EncodeDate(9999, 12, 30));
+  ExpectError([&] { late.After(INT64_MAX); }, "Date out of range");
+}
+
 TEST(DateSerial, TheCalendarRunsFromYearOneTo9999) {
   EXPECT_EQ(EncodeDate(1, 1, 1), kFirstDate);
   EXPECT_EQ(EncodeDate(9999, 12, 31), kLastDate);
