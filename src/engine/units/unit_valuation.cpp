@@ -44,7 +44,7 @@ void ApplyValuationIndexation(const VUnit& unit, VRentalProfile& profile, TDateT
 
 void VUnitValuation::BuildCapitalIncome(VUnit& unit, VIncomeFlow& flow, TDateTime date,
                                         VIncomeFlow* yieldFlow) const {
-  unit.CalcRentalProfile(date, Options);
+  if (!ProfileCalculated || !unit.RentalProfile.Auto) unit.CalcRentalProfile(date, Options);
   VRentalProfile copy;
   const VRentalProfile& profile = ValuedProfile(unit, date, ImplyGrowth(unit, date), copy);
   const VHeadLease* headLease = CalcHeadLeaseProfile(unit, date);

@@ -53,6 +53,10 @@ class VUnitValuation {
 
   const VModelOptions& Options;
   const TWorking Working;
+  // The unit's profile is calculated at the date BuildCapitalIncome values already. An automatic
+  // profile is made from the unit alone and comes out the same each time, so it is not built
+  // again; a profile of the user's is merged again, as before.
+  bool ProfileCalculated = false;
 
  private:
   mutable VPropertyTotalsCache propertyTotals_;

@@ -76,7 +76,8 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
     ApplyRules(*CreateHeadLeaseRules(*tenure->HeadLease), flow, singleYield, date,
                singleYieldIncome);
   }
-  const VUnitValuation unitValuation(Options, Working);
+  VUnitValuation unitValuation(Options, Working);
+  unitValuation.ProfileCalculated = ProfilesCalculated;
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildCapitalIncome(*unit, flow, date, AddYieldFlow(yieldFlows, property));

@@ -31,6 +31,9 @@ class VPropertyValuation {
 
   const VModelOptions& Options;
   const TWorking Working;
+  // Every included unit's profile is calculated at the date valued, as VProperty::CalcTotals
+  // leaves them: BuildCapitalFlows does not build an automatic one again.
+  bool ProfilesCalculated = false;
 };
 
 // The same at the exit of a cash flow that starts on startDate, for its sale value at exitDate:

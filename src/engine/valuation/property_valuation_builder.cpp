@@ -93,10 +93,11 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
   valuation.Income.Clear();
   valuation.EquivalentYieldIncome.Clear();
   yieldFlows_ = WithYields ? std::make_unique<VIncomeFlowList>() : nullptr;
-  VPropertyValuation(options, Working)
-      .BuildCapitalFlows(
-          Property, AddPropertyIncome(valuation.Income, Property, options), Property.UseSingleYield,
-          date, SingleYieldIncome(WithYields, valuation, Property, options), yieldFlows_.get());
+  VPropertyValuation units(options, Working);
+  units.ProfilesCalculated = true;  // by CalcTotals, at date
+  units.BuildCapitalFlows(
+      Property, AddPropertyIncome(valuation.Income, Property, options), Property.UseSingleYield,
+      date, SingleYieldIncome(WithYields, valuation, Property, options), yieldFlows_.get());
   if (Property.UseSingleYield) valuation.Income.SetRates(Property.SingleYield.Value);
   const double value = valuation.Income.Capitalise(currency, date, 0, Working);
 

@@ -59,6 +59,16 @@ TEST_F(PropertyValuationBuilderTest, ValuesTheLetUnitWithItsYields) {
   EXPECT_EQ(valuation_.Income.GetItem(0).Flows.GetItem(0).Name, "Unit 1");
 }
 
+// The unit's profile is left as calculated for the last date valued; a valuation at another
+// date values the profile of its own date, with the figures it has alone.
+TEST_F(PropertyValuationBuilderTest, AValuationAfterOneAtAnotherDateHasItsOwnFigures) {
+  ASSERT_TRUE(Value(Day(1, 1, 2011)));
+  ASSERT_TRUE(Value());
+  EXPECT_NEAR(valuation_.Gross, 1666668.98, 0.005);
+  ASSERT_EQ(valuation_.RunningYields.GetCount(), 2);
+  EXPECT_EQ(valuation_.RunningYields.GetItem(1).Date, Day(1, 1, 2010));
+}
+
 TEST_F(PropertyValuationBuilderTest, AHalfShareHalvesValueCostsAndIncomesButNotYields) {
   Property.EquityShare = 50;
   AddCapitalCost();
