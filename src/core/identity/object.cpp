@@ -19,6 +19,8 @@ VGUIDHashTable& Registry() {
   return registry;
 }
 
+std::uint64_t departures = 0;
+
 }  // namespace
 
 VObject::LiveObjects& VObject::AllObjects() {
@@ -41,6 +43,7 @@ VObject::VObject(VObjectList* ownerList, const TGUID& id) : OwnerList(ownerList)
 VObject::~VObject() {
   AllObjects().Remove(*this);
   Registry().Remove(id_);
+  ++departures;
 }
 
 void VObject::Assign(const VObject& source) {
@@ -65,6 +68,7 @@ bool VObject::TrySetID(const TGUID& newID) {
   if (!Registry().TryAdd(newID, this)) return false;
   Registry().Remove(id_);
   id_ = newID;
+  ++departures;
   return true;
 }
 
@@ -72,9 +76,14 @@ VObject* VObject::FindByID(const TGUID& id) {
   return Registry().Find(id);
 }
 
+std::uint64_t VObject::Departures() {
+  return departures;
+}
+
 void VObject::RenewAllIDs() {
   VReference::ResolveAll();
   Registry().Clear();
+  ++departures;
   AllObjects().ForEach([](VObject& object) {
     object.id_ = NewGUID();
     Registry().Add(object.id_, &object);

@@ -42,6 +42,9 @@ class VObject {
   bool TrySetID(const TGUID& newID);
 
   static VObject* FindByID(const TGUID& id);
+  // How many times an object has left the registry or changed its identity: while it stays the
+  // same, an object once found under an ID is still the one registered under it.
+  static std::uint64_t Departures();
   // Gives every live object a fresh GUID while every reference keeps its target.
   static void RenewAllIDs();
 

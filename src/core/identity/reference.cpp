@@ -23,10 +23,13 @@ VReference::~VReference() {
 }
 
 VObject* VReference::GetObject() {
+  const std::uint64_t departures = VObject::Departures();
+  if (target_ != nullptr && foundAt_ == departures) return target_;
   VObject* found = id_.IsNull() ? nullptr : VObject::FindByID(id_);
   if (found != nullptr && !requiredClass_(*found)) found = nullptr;
   if (found == nullptr) Clear();
   target_ = found;
+  foundAt_ = departures;
   return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -61,8 +62,10 @@ class VReference {
 
   TGUID id_;
   TClassTest requiredClass_;
-  // The object found by the last resolution; dropped whenever the ID changes.
-  const VObject* target_ = nullptr;
+  // The object found by the last resolution; dropped whenever the ID changes. It is taken again
+  // without a look-up while no object has left the registry or changed its identity since.
+  VObject* target_ = nullptr;
+  std::uint64_t foundAt_ = 0;
 };
 
 // A reference whose required class is T.

@@ -45,6 +45,45 @@ TEST(Reference, ReferenceToAFreedObjectResolvesToNilAndIsCleared) {
   EXPECT_TRUE(reference.GetID().IsNull());
 }
 
+// A reference keeps the object it found, so each case resolves it first and then changes what is
+// registered under its ID.
+TEST(Reference, AResolvedReferenceFindsWhatIsRegisteredUnderItsIDNow) {
+  std::optional<Unit> target;
+  VRef<Unit> reference(target.emplace());
+  ASSERT_EQ(reference.GetObject(), &*target);
+  EXPECT_EQ(reference.GetObject(), &*target);
+  const TGUID id = target->GetID();
+
+  // Freed, and another made in its place under a fresh ID.
+  target.reset();
+  target.emplace();
+  EXPECT_EQ(reference.GetObject(), nullptr);
+  EXPECT_TRUE(reference.GetID().IsNull());
+
+  // Replaced by another object under the same ID.
+  reference.SetID(id);
+  target->SetID(id);
+  ASSERT_EQ(reference.GetObject(), &*target);
+  target.reset();
+  Unit replacement;
+  replacement.SetID(id);
+  EXPECT_EQ(reference.GetObject(), &replacement);
+
+  // Its ID given up, then taken by an object of another class, then by one of the class.
+  const TGUID other = NewGUID();
+  replacement.SetID(other);
+  Property property;
+  property.SetID(id);
+  EXPECT_EQ(reference.GetObject(), nullptr);
+  EXPECT_TRUE(reference.GetID().IsNull());
+  reference.SetID(other);
+  ASSERT_EQ(reference.GetObject(), &replacement);
+  replacement.SetID(NewGUID());
+  ShopUnit shop;
+  shop.SetID(other);
+  EXPECT_EQ(reference.GetObject(), &shop);
+}
+
 TEST(Reference, ReferenceToAnotherClassResolvesToNilAndIsCleared) {
   Property property;
   VRef<Unit> reference;
