@@ -38,11 +38,11 @@ bool VDCF::Run(Fill fill) {
   try {
     result = fill(start, exit);
   } catch (...) {
-    DropRentProfiles();
+    DropUnitRowRooms();
     TreeData.Clear();
     throw;
   }
-  DropRentProfiles();
+  DropUnitRowRooms();
   if (result) {
     LayoutRows(Rows);
     FillGrid();
@@ -82,12 +82,12 @@ void VDCF::Clear() {
   Grid.Clear();
   ExcelData.Clear();
   ItemRows.Clear();
-  spareProfiles_.erase(spareProfiles_.begin(),
-                       spareProfiles_.begin() + static_cast<std::ptrdiff_t>(nextProfile_));
-  nextProfile_ = 0;
+  spareRooms_.erase(spareRooms_.begin(),
+                    spareRooms_.begin() + static_cast<std::ptrdiff_t>(nextRoom_));
+  nextRoom_ = 0;
   for (int i = 0; i < Rows.GetCount(); ++i) {
     if (auto* unitRow = dynamic_cast<VGrossRentRow*>(&Rows.GetItem(i))) {
-      spareProfiles_.push_back(unitRow->ReleaseProfile());
+      spareRooms_.push_back(unitRow->ReleaseRoom());
     }
   }
   Rows.Clear();
@@ -96,18 +96,18 @@ void VDCF::Clear() {
 
 void VDCF::ClearSheet() {
   Clear();
-  DropRentProfiles();
+  DropUnitRowRooms();
   Columns.Clear();
 }
 
-std::unique_ptr<VRentalProfile> VDCF::TakeRentProfile() {
-  if (nextProfile_ == spareProfiles_.size()) return std::make_unique<VRentalProfile>();
-  return std::move(spareProfiles_[nextProfile_++]);
+VUnitRowRoom VDCF::TakeUnitRowRoom() {
+  if (nextRoom_ == spareRooms_.size()) return {};
+  return std::move(spareRooms_[nextRoom_++]);
 }
 
-void VDCF::DropRentProfiles() {
-  spareProfiles_.clear();
-  nextProfile_ = 0;
+void VDCF::DropUnitRowRooms() {
+  spareRooms_.clear();
+  nextRoom_ = 0;
 }
 
 void VDCF::FillGrid() {

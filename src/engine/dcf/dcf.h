@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/model/investment/investment_results.h"
-#include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/working.h"
 #include "engine/dcf/band_row.h"
@@ -16,6 +15,7 @@
 #include "engine/dcf/dcf_grid.h"
 #include "engine/dcf/dcf_tree_data.h"
 #include "engine/dcf/gross_rent_item_row.h"
+#include "engine/dcf/gross_rent_row.h"
 #include "engine/dcf/row_list.h"
 #include "engine/payments/payment_list.h"
 
@@ -43,10 +43,11 @@ class VDCF : public VCustomDCFSheet {
   // The same with the builder's projection.
   bool Project(VCustomDCFBuilder& builder, VProgress& progress);
   // Frees the rows and empties the grid, the grouped view and the spreadsheet rows; the
-  // columns and results stay. The unit rows' rent profiles are kept for the rows of the build
-  // under way or the next, which take them in turn; a build lets go of those left over.
+  // columns and results stay. The unit rows' rent profiles and the room of their payments are
+  // kept for the rows of the build under way or the next, which take them in turn; a build lets
+  // go of those left over.
   void Clear();
-  // Clear, and the columns and rent profiles go too.
+  // Clear, and the columns and the unit rows' rooms go too.
   void ClearSheet() override;
   // The grid shows the rows up to the settings' LevelOfDetail; ColCount counts the hidden ones too.
   void FillGrid();
@@ -65,8 +66,9 @@ class VDCF : public VCustomDCFSheet {
   // A sky blue sub-section caption.
   void AddSubBandRow(std::string caption, std::int32_t level);
   VGrossRentItemRow& AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow);
-  // A unit row's rent profile: a cleared row's, whose rows a rebuild reuses, or a new one.
-  std::unique_ptr<VRentalProfile> TakeRentProfile();
+  // A unit row's rent profile and room for its payments: a cleared row's, whose profile rows a
+  // rebuild reuses, or new ones.
+  VUnitRowRoom TakeUnitRowRoom();
 
   // Stores and returns the results of payments.
   double CalcNPV(VPaymentList& payments);
@@ -100,11 +102,11 @@ class VDCF : public VCustomDCFSheet {
   bool Run(Fill fill);
   // False, with no columns, when Interval cuts none or they cannot be dated.
   bool BuildColumns();
-  void DropRentProfiles();
+  void DropUnitRowRooms();
 
-  // Those from spareProfiles_[nextProfile_] on are still to be taken.
-  std::vector<std::unique_ptr<VRentalProfile>> spareProfiles_;
-  std::size_t nextProfile_ = 0;
+  // Those from spareRooms_[nextRoom_] on are still to be taken.
+  std::vector<VUnitRowRoom> spareRooms_;
+  std::size_t nextRoom_ = 0;
 };
 
 // The sheet of the DCF, made on first use and kept with it.

@@ -6,6 +6,17 @@
 
 namespace brantor {
 
+VGrossRentRow::VGrossRentRow(VUnit& unit, VUnitRowRoom room)
+    : Unit(unit), Profile(*room.Profile), profile_(std::move(room.Profile)) {
+  Payments = std::move(room.Payments);
+}
+
+VUnitRowRoom VGrossRentRow::ReleaseRoom() {
+  VUnitRowRoom room{std::move(profile_), std::move(Payments)};
+  room.Payments.Clear();
+  return room;
+}
+
 // Values grow from the DCF's start even for a unit bought later: the rent it pays from the
 // purchase on is the rent the market reached by then.
 void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* growthProfile,

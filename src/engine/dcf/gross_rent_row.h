@@ -14,17 +14,25 @@ class VRateProfile;
 class VUnit;
 struct VModelOptions;
 
+// What a unit's row leaves to a row of the next build: its rent profile, rows and all, and the
+// room its payments took, both empty of what they held.
+struct VUnitRowRoom {
+  std::unique_ptr<VRentalProfile> Profile = std::make_unique<VRentalProfile>();
+  VPaymentList Payments;
+};
+
 // A unit's rent in a DCF: the unit's working rental profile, projected to the sale, and the
 // lease events that can trigger costs; its payments are the rent between purchase and sale.
 class VGrossRentRow : public VRow {
  public:
-  // The unit is not owned. profile may be one a cleared row gave up: Calculate builds it anew.
-  VGrossRentRow(VUnit& unit, std::unique_ptr<VRentalProfile> profile)
-      : Unit(unit), Profile(*profile), profile_(std::move(profile)) {}
-  explicit VGrossRentRow(VUnit& unit) : VGrossRentRow(unit, std::make_unique<VRentalProfile>()) {}
+  // The unit is not owned. room may be one a cleared row gave up: Calculate builds the profile
+  // anew and adds the payments.
+  VGrossRentRow(VUnit& unit, VUnitRowRoom room);
+  explicit VGrossRentRow(VUnit& unit) : VGrossRentRow(unit, VUnitRowRoom{}) {}
 
-  // For a row of the next build, just before this one is freed: Profile goes with it.
-  std::unique_ptr<VRentalProfile> ReleaseProfile() { return std::move(profile_); }
+  // For a row of the next build, just before this one is freed: Profile and the payments go
+  // with it.
+  VUnitRowRoom ReleaseRoom();
 
   // Projects the unit's profile to saleDate, grows it (when growthProfile is given) and indexes
   // it (when the unit's indexation covers the DCF) from startDate, gathers the cost events and

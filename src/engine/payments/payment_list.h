@@ -16,6 +16,9 @@ class VPaymentList {
   VPaymentList() = default;
   VPaymentList(const VPaymentList&) = delete;
   VPaymentList& operator=(const VPaymentList&) = delete;
+  // The room goes with the payments.
+  VPaymentList(VPaymentList&&) = default;
+  VPaymentList& operator=(VPaymentList&&) = default;
 
   VPayment& AddPayment(TDateTime date, double amount);
   VPayment& AddEmpty();
@@ -28,6 +31,7 @@ class VPaymentList {
   // piece by piece stays linear.
   void Reserve(int count);
   void Delete(int index);
+  // Keeps the room, for payments added later.
   void Clear() { items_.clear(); }
 
   int Count() const { return static_cast<int>(items_.size()); }

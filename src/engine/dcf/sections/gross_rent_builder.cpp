@@ -54,7 +54,7 @@ void VDCFGrossRentBuilder::AddRows(TDateTime startDate, TDateTime purchaseDate,
 VGrossRentRow& VDCFGrossRentBuilder::AddUnitRow(VUnit& unit, TDateTime startDate,
                                                 TDateTime purchaseDate, TDateTime saleDate) {
   const VRateProfile& growth = unit.Assumptions.GetGrowth().GetGrowthProfile();
-  auto owned = std::make_unique<VGrossRentRow>(unit, DCF.TakeRentProfile());
+  auto owned = std::make_unique<VGrossRentRow>(unit, DCF.TakeUnitRowRoom());
   owned->CurrencyCode = Property.CurrencyCode;
   owned->Level = 1;
   owned->Color = kRentColor;

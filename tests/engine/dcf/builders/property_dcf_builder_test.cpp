@@ -240,6 +240,52 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
   }
 }
 
+// A rebuild adds each unit row's payments in the room its unit's old row took, and pays what a
+// fresh sheet pays, though the second unit now has fewer reviews than before.
+TEST_F(PropertyDCFTest, ARebuildAddsTheUnitRowsPaymentsInTheRoomTheirOldRowsTook) {
+  const auto unitRows = [](const VDCF& dcf) {
+    std::vector<const VGrossRentRow*> rows;
+    for (int i = 0; i < dcf.GetRowCount(); ++i) {
+      if (const auto* row = dynamic_cast<const VGrossRentRow*>(&dcf.Rows.GetItem(i))) {
+        rows.push_back(row);
+      }
+    }
+    return rows;
+  };
+  second_.Lease.ReviewFrequency = 1;
+  second_.NextReviewDate = D(2009, 1, 1);
+  ASSERT_TRUE(Build());
+  std::vector<const VPayment*> rooms;
+  for (const VGrossRentRow* row : unitRows(dcf_)) rooms.push_back(row->Payments.Items().data());
+  ASSERT_EQ(rooms.size(), 2u);
+
+  second_.Lease.ReviewFrequency = 5;
+  second_.NextReviewDate = D(2011, 1, 1);
+  ASSERT_TRUE(Build());
+  VDCFSettings freshSettings = dcf_.Settings;
+  VDCF fresh(freshSettings);
+  VPropertyDCFBuilder builder(model_.Property, model_.Options, fresh);
+  VSilentProgress progress;
+  ASSERT_TRUE(fresh.Build(builder, progress));
+
+  const std::vector<const VGrossRentRow*> rebuilt = unitRows(dcf_);
+  const std::vector<const VGrossRentRow*> built = unitRows(fresh);
+  ASSERT_EQ(rebuilt.size(), 2u);
+  ASSERT_EQ(built.size(), 2u);
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    EXPECT_EQ(rebuilt[i]->Payments.Items().data(), rooms[i]) << i;
+    ASSERT_EQ(rebuilt[i]->Payments.Count(), built[i]->Payments.Count());
+    for (int k = 0; k < built[i]->Payments.Count(); ++k) {
+      EXPECT_EQ(rebuilt[i]->Payments.GetItem(k).Date(), built[i]->Payments.GetItem(k).Date());
+      EXPECT_EQ(rebuilt[i]->Payments.GetItem(k).Amount(), built[i]->Payments.GetItem(k).Amount());
+    }
+  }
+  ASSERT_EQ(dcf_.GetRowCount(), fresh.GetRowCount());
+  for (int i = 0; i < fresh.GetRowCount(); ++i) {
+    EXPECT_EQ(CellValues(dcf_.Rows.GetItem(i)), CellValues(fresh.Rows.GetItem(i))) << i;
+  }
+}
+
 TEST_F(PropertyDCFTest, TheGroupedViewShowsEachUnitWithTheFiguresOfItsRow) {
   ASSERT_TRUE(Build());
   ASSERT_EQ(dcf_.ItemRows.GetCount(), 2);
