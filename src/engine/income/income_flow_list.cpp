@@ -1,18 +1,35 @@
 #include "engine/income/income_flow_list.h"
 
+#include <new>
 #include <utility>
 
 #include "core/runtime/list_index.h"
 
 namespace brantor {
 
+void VIncomeFlowList::FlowDeleter::operator()(VIncomeFlow* flow) const {
+  if (OnHeap) {
+    delete flow;
+  } else {
+    flow->~VIncomeFlow();
+  }
+}
+
 VIncomeFlow& VIncomeFlowList::Add(std::unique_ptr<VIncomeFlow> flow) {
+  return Add(FlowPointer(flow.release()));
+}
+
+VIncomeFlow& VIncomeFlowList::Add(FlowPointer flow) {
   flows_.push_back(std::move(flow));
   return *flows_.back();
 }
 
+// A valuation adds a flow for every unit: made in the list's memory, beside its layers, rather
+// than a block of the heap each.
 VIncomeFlow& VIncomeFlowList::AddFlow(std::string currencyCode) {
-  return Add(std::make_unique<VIncomeFlow>(std::move(currencyCode), &memory_));
+  void* room = memory_.allocate(sizeof(VIncomeFlow), alignof(VIncomeFlow));
+  return Add(FlowPointer(new (room) VIncomeFlow(std::move(currencyCode), &memory_),
+                         FlowDeleter{.OnHeap = false}));
 }
 
 VIncomeFlow& VIncomeFlowList::AddCopy(const VIncomeFlow& source) {

@@ -40,10 +40,20 @@ class VIncomeFlowList {
   template <typename Action>
   void ForEachFlow(Action action);
 
+  // Deletes a flow added from outside; a flow made in the list's own memory is only ended, its
+  // room going with the memory.
+  struct FlowDeleter {
+    bool OnHeap = true;
+    void operator()(VIncomeFlow* flow) const;
+  };
+  using FlowPointer = std::unique_ptr<VIncomeFlow, FlowDeleter>;
+
+  VIncomeFlow& Add(FlowPointer flow);
+
   // Declared before the flows, so that it goes after them. Flows added from outside keep
   // their own memory.
   VFlowArena memory_;
-  std::vector<std::unique_ptr<VIncomeFlow>> flows_;
+  std::vector<FlowPointer> flows_;
 };
 
 }  // namespace brantor
