@@ -6,6 +6,14 @@
 
 namespace brantor {
 
+namespace {
+
+const VValuationSettings& SettingsOf(VUnit& unit) {
+  return unit.RequireProperty().GetValuationSettings();
+}
+
+}  // namespace
+
 const VRateAssumptions& VUnitRules::Rates() const {
   return Unit.Assumptions.GetRates();
 }
@@ -49,13 +57,20 @@ VRatePair VUnitExitRules::GetRates() const {
   return {ExitRates.GetExitRate1(), ExitRates.GetExitRate2()};
 }
 
+VUnitRules UnitRules(VUnit& unit) {
+  return VUnitRules(unit, SettingsOf(unit));
+}
+
+VUnitExitRules UnitExitRules(VUnit& unit) {
+  return VUnitExitRules(unit, unit.Assumptions.GetExitRates(), SettingsOf(unit));
+}
+
 std::unique_ptr<VRules> CreateUnitRules(VUnit& unit) {
-  return std::make_unique<VUnitRules>(unit, unit.RequireProperty().GetValuationSettings());
+  return std::make_unique<VUnitRules>(unit, SettingsOf(unit));
 }
 
 std::unique_ptr<VRules> CreateUnitExitRules(VUnit& unit) {
-  return std::make_unique<VUnitExitRules>(unit, unit.Assumptions.GetExitRates(),
-                                          unit.RequireProperty().GetValuationSettings());
+  return std::make_unique<VUnitExitRules>(unit, unit.Assumptions.GetExitRates(), SettingsOf(unit));
 }
 
 }  // namespace brantor

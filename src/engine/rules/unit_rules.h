@@ -47,6 +47,9 @@ class VUnitExitRules : public VUnitRules {
 };
 
 // Over the unit and its property's settings in force; the unit must belong to a property.
+VUnitRules UnitRules(VUnit& unit);
+VUnitExitRules UnitExitRules(VUnit& unit);
+// The same on the heap.
 std::unique_ptr<VRules> CreateUnitRules(VUnit& unit);
 std::unique_ptr<VRules> CreateUnitExitRules(VUnit& unit);
 

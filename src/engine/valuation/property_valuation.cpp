@@ -81,7 +81,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
   for (VUnit* unit : property.IncludedUnits()) {
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildCapitalIncome(*unit, flow, date, AddYieldFlow(yieldFlows, property));
-    ApplyRules(*CreateUnitRules(*unit), flow, singleYield, date, singleYieldIncome);
+    ApplyRules(UnitRules(*unit), flow, singleYield, date, singleYieldIncome);
   }
 }
 
@@ -115,7 +115,7 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
     VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
     unitValuation.BuildExitCapitalIncome(*unit, scratch, startDate, exitDate, flow, GrowthOf(*unit),
                                          TWorking::Skipped, AddYieldFlow(yieldFlows, property));
-    ApplyRules(*CreateUnitExitRules(*unit), flow, singleYield, exitDate, singleYieldIncome);
+    ApplyRules(UnitExitRules(*unit), flow, singleYield, exitDate, singleYieldIncome);
   }
 }
 
