@@ -117,10 +117,29 @@ class PropertyDCFTest : public ::testing::Test {
     dcf_.Settings.ReinvestRate = 5;
   }
 
-  bool Build() {
-    VPropertyDCFBuilder builder(model_.Property, model_.Options, dcf_);
+  bool Build() { return BuildInto(dcf_); }
+  bool BuildInto(VDCF& dcf) {
+    VPropertyDCFBuilder builder(model_.Property, model_.Options, dcf);
     VSilentProgress progress;
-    return dcf_.Build(builder, progress);
+    return dcf.Build(builder, progress);
+  }
+
+  static std::vector<const VGrossRentRow*> UnitRows(const VDCF& dcf) {
+    std::vector<const VGrossRentRow*> rows;
+    for (int i = 0; i < dcf.GetRowCount(); ++i) {
+      if (const auto* row = dynamic_cast<const VGrossRentRow*>(&dcf.Rows.GetItem(i))) {
+        rows.push_back(row);
+      }
+    }
+    return rows;
+  }
+
+  // Every row of the sheet has the cells of the same row of fresh.
+  void ExpectTheCellsOf(const VDCF& fresh) const {
+    ASSERT_EQ(dcf_.GetRowCount(), fresh.GetRowCount());
+    for (int i = 0; i < fresh.GetRowCount(); ++i) {
+      EXPECT_EQ(CellValues(dcf_.Rows.GetItem(i)), CellValues(fresh.Rows.GetItem(i))) << i;
+    }
   }
 
   testing::LetUnitModel model_;
@@ -189,26 +208,20 @@ TEST_F(PropertyDCFTest, RowsFollowTheLayoutOfAPropertySheet) {
   EXPECT_EQ(dcf_.ExcelData.FindByName("Cashflow"), nullptr);
 }
 
-// The grouped view's row of a unit has its own captions and fields and the period cells of the
-// unit's row in the sheet, figure for figure.
 // A rebuild hands each unit row the rent profile its unit's row had, rows and all, and builds
 // it anew: with the second unit's yearly reviews from 2009 gone its profile is shorter, and no
-// row or figure of the first build shows through. A sheet built fresh has the same cells.
+// row or figure of the first build shows through. Each row's payments are added in the room its
+// unit's old row took. A sheet built fresh has the same payments and cells.
 TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirOldRows) {
-  const auto unitRows = [](const VDCF& dcf) {
-    std::vector<const VGrossRentRow*> rows;
-    for (int i = 0; i < dcf.GetRowCount(); ++i) {
-      if (const auto* row = dynamic_cast<const VGrossRentRow*>(&dcf.Rows.GetItem(i))) {
-        rows.push_back(row);
-      }
-    }
-    return rows;
-  };
   second_.Lease.ReviewFrequency = 1;
   second_.NextReviewDate = D(2009, 1, 1);
   ASSERT_TRUE(Build());
   std::vector<const VRentalProfile*> profiles;
-  for (const VGrossRentRow* row : unitRows(dcf_)) profiles.push_back(&row->Profile);
+  std::vector<const VPayment*> rooms;
+  for (const VGrossRentRow* row : UnitRows(dcf_)) {
+    profiles.push_back(&row->Profile);
+    rooms.push_back(row->Payments.Items().data());
+  }
   ASSERT_EQ(profiles.size(), 2u);
   const int longer = profiles[0]->GetCount();
 
@@ -217,12 +230,10 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
   ASSERT_TRUE(Build());
   VDCFSettings freshSettings = dcf_.Settings;
   VDCF fresh(freshSettings);
-  VPropertyDCFBuilder builder(model_.Property, model_.Options, fresh);
-  VSilentProgress progress;
-  ASSERT_TRUE(fresh.Build(builder, progress));
+  ASSERT_TRUE(BuildInto(fresh));
 
-  const std::vector<const VGrossRentRow*> rebuilt = unitRows(dcf_);
-  const std::vector<const VGrossRentRow*> built = unitRows(fresh);
+  const std::vector<const VGrossRentRow*> rebuilt = UnitRows(dcf_);
+  const std::vector<const VGrossRentRow*> built = UnitRows(fresh);
   ASSERT_EQ(rebuilt.size(), 2u);
   ASSERT_EQ(built.size(), 2u);
   EXPECT_LT(rebuilt[0]->Profile.GetCount(), longer);
@@ -233,46 +244,6 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
       EXPECT_EQ(rebuilt[i]->Profile.GetRow(k).Date, built[i]->Profile.GetRow(k).Date);
       EXPECT_EQ(rebuilt[i]->Profile.GetRow(k).Amount, built[i]->Profile.GetRow(k).Amount);
     }
-  }
-  ASSERT_EQ(dcf_.GetRowCount(), fresh.GetRowCount());
-  for (int i = 0; i < fresh.GetRowCount(); ++i) {
-    EXPECT_EQ(CellValues(dcf_.Rows.GetItem(i)), CellValues(fresh.Rows.GetItem(i))) << i;
-  }
-}
-
-// A rebuild adds each unit row's payments in the room its unit's old row took, and pays what a
-// fresh sheet pays, though the second unit now has fewer reviews than before.
-TEST_F(PropertyDCFTest, ARebuildAddsTheUnitRowsPaymentsInTheRoomTheirOldRowsTook) {
-  const auto unitRows = [](const VDCF& dcf) {
-    std::vector<const VGrossRentRow*> rows;
-    for (int i = 0; i < dcf.GetRowCount(); ++i) {
-      if (const auto* row = dynamic_cast<const VGrossRentRow*>(&dcf.Rows.GetItem(i))) {
-        rows.push_back(row);
-      }
-    }
-    return rows;
-  };
-  second_.Lease.ReviewFrequency = 1;
-  second_.NextReviewDate = D(2009, 1, 1);
-  ASSERT_TRUE(Build());
-  std::vector<const VPayment*> rooms;
-  for (const VGrossRentRow* row : unitRows(dcf_)) rooms.push_back(row->Payments.Items().data());
-  ASSERT_EQ(rooms.size(), 2u);
-
-  second_.Lease.ReviewFrequency = 5;
-  second_.NextReviewDate = D(2011, 1, 1);
-  ASSERT_TRUE(Build());
-  VDCFSettings freshSettings = dcf_.Settings;
-  VDCF fresh(freshSettings);
-  VPropertyDCFBuilder builder(model_.Property, model_.Options, fresh);
-  VSilentProgress progress;
-  ASSERT_TRUE(fresh.Build(builder, progress));
-
-  const std::vector<const VGrossRentRow*> rebuilt = unitRows(dcf_);
-  const std::vector<const VGrossRentRow*> built = unitRows(fresh);
-  ASSERT_EQ(rebuilt.size(), 2u);
-  ASSERT_EQ(built.size(), 2u);
-  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
     EXPECT_EQ(rebuilt[i]->Payments.Items().data(), rooms[i]) << i;
     ASSERT_EQ(rebuilt[i]->Payments.Count(), built[i]->Payments.Count());
     for (int k = 0; k < built[i]->Payments.Count(); ++k) {
@@ -280,12 +251,11 @@ TEST_F(PropertyDCFTest, ARebuildAddsTheUnitRowsPaymentsInTheRoomTheirOldRowsTook
       EXPECT_EQ(rebuilt[i]->Payments.GetItem(k).Amount(), built[i]->Payments.GetItem(k).Amount());
     }
   }
-  ASSERT_EQ(dcf_.GetRowCount(), fresh.GetRowCount());
-  for (int i = 0; i < fresh.GetRowCount(); ++i) {
-    EXPECT_EQ(CellValues(dcf_.Rows.GetItem(i)), CellValues(fresh.Rows.GetItem(i))) << i;
-  }
+  ExpectTheCellsOf(fresh);
 }
 
+// The grouped view's row of a unit has its own captions and fields and the period cells of the
+// unit's row in the sheet, figure for figure.
 TEST_F(PropertyDCFTest, TheGroupedViewShowsEachUnitWithTheFiguresOfItsRow) {
   ASSERT_TRUE(Build());
   ASSERT_EQ(dcf_.ItemRows.GetCount(), 2);
