@@ -25,6 +25,8 @@ class VEventProfile {
   const VEvent& GetEvent(int index) const;
   // Orders the events by day; events on the same day keep their order.
   void Sort();
+  // No events, their room kept for the next timeline.
+  void Clear() { events_.clear(); }
 
  private:
   std::vector<VEvent> events_;

@@ -1,5 +1,7 @@
 #include "engine/units/unit_valuation.h"
 
+#include <utility>
+
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/period.h"
@@ -119,7 +121,11 @@ void VUnitValuation::FillYieldFlow(VUnit& unit, VIncomeFlow& flow, TDateTime dat
 void VUnitValuation::FillFlow(VUnit& unit, const VRentalProfile& profile, VIncomeFlow& flow,
                               TDateTime date, double erv, bool deductHeadRents,
                               TWorking working) const {
-  VUnitEvents(unit, profile).Build(flow, date);
+  VUnitEvents events(unit, profile);
+  events.Events = std::move(events_);
+  events.Events.Clear();
+  events.Build(flow, date);
+  events_ = std::move(events.Events);
   const VUnitIncome income(unit, Options, profile, erv, working, &propertyTotals_);
   income.SetRents(flow);
   if (deductHeadRents) income.AddHeadRents(flow);

@@ -2,6 +2,7 @@
 
 #include "core/runtime/date_time.h"
 #include "engine/income/income_flow.h"
+#include "engine/units/event_profile.h"
 #include "engine/units/unit_income.h"
 
 namespace brantor {
@@ -60,6 +61,8 @@ class VUnitValuation {
 
  private:
   mutable VPropertyTotalsCache propertyTotals_;
+  // The room of the last unit's events, handed on to the next unit's.
+  mutable VEventProfile events_;
 
   // The exit profile at startDate projected to exitDate and grown; the ERV grown to exitDate.
   double PrepareExitProfile(VUnit& unit, VRentalProfile& profile, TDateTime startDate,
