@@ -7,9 +7,13 @@
 namespace brantor {
 
 int TextToEnum(std::span<const std::string_view> names, std::string_view text) {
-  const auto found = std::find_if(names.begin(), names.end(),
+  // Documents hold the names as written, so the exact one is looked for first, letter case
+  // ignored only for the names before it.
+  const auto exact = std::ranges::find(names, text);
+  const auto found = std::find_if(names.begin(), exact,
                                   [text](std::string_view name) { return SameText(name, text); });
-  return found == names.end() ? 0 : static_cast<int>(found - names.begin());
+  if (found != exact || exact != names.end()) return static_cast<int>(found - names.begin());
+  return 0;
 }
 
 }  // namespace brantor

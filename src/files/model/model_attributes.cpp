@@ -1,7 +1,10 @@
 #include "files/model/model_attributes.h"
 
+#include <cstring>
+
 #include "core/identity/object.h"
 #include "core/runtime/text_conversions.h"
+#include "files/model/element_readers.h"
 #include "files/model/model_value_text.h"
 
 namespace brantor {
@@ -36,6 +39,20 @@ void AddFlag(pugi::xml_node node, const char* name, bool member) {
 
 void AddReference(pugi::xml_node node, const char* name, const VObject& object) {
   AddText(node, name, GUIDToText(object.GetID()));
+}
+
+pugi::xml_attribute VAttributeCursor::Find(const char* name) const {
+  // Past the last attribute the name is empty, as no name looked up is. A name found where
+  // expected is compared whole, where the library's comparison is quicker than letter by letter.
+  pugi::xml_attribute found = next_;
+  if (std::strcmp(found.name(), name) != 0) {
+    found = node_.first_attribute();
+    while (found && !HasName(found.name(), name)) found = found.next_attribute();
+    // A miss leaves the cursor where it was, for the attribute after it.
+    if (!found) return found;
+  }
+  next_ = found.next_attribute();
+  return found;
 }
 
 std::string ReadText(const VAttributeCursor& attributes, const char* name) {

@@ -38,18 +38,19 @@ void AddEnum(pugi::xml_node node, const char* name, E value) {
   AddText(node, name, EnumToText(value));
 }
 
-// The attributes of one element for reading. Each look-up starts just after the attribute found
-// last, so reading them in the order they were written costs one comparison each rather than a
-// walk from the first; any order still finds them. A plain node converts to a fresh cursor.
+// The attributes of one element for reading. Each look-up first tries the attribute after the one
+// found last, so reading them in the order they were written costs one comparison each, with no
+// walk over the attributes before it; any other order still finds the first of that name, by a
+// walk from the first. A plain node converts to a fresh cursor.
 class VAttributeCursor {
  public:
-  VAttributeCursor(pugi::xml_node node) : node_(node) {}
+  VAttributeCursor(pugi::xml_node node) : node_(node), next_(node.first_attribute()) {}
   // Empty when the element has no attribute name.
-  pugi::xml_attribute Find(const char* name) const { return node_.attribute(name, hint_); }
+  pugi::xml_attribute Find(const char* name) const;
 
  private:
   pugi::xml_node node_;
-  mutable pugi::xml_attribute hint_;
+  mutable pugi::xml_attribute next_;
 };
 
 std::string ReadText(const VAttributeCursor& attributes, const char* name);

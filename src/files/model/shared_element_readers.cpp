@@ -15,6 +15,7 @@
 #include "core/profiles/rate_profile.h"
 #include "core/runtime/sorted_text_list.h"
 #include "core/runtime/text_compare.h"
+#include "core/runtime/text_conversions.h"
 #include "core/settings/category_list.h"
 #include "core/settings/defaults.h"
 #include "engine/valuation/valuation.h"
@@ -89,7 +90,8 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
   // again, and its text is not read a second time.
   const char* lastText = nullptr;
   double lastRate = 0;
-  for (pugi::xml_node child : element.children()) {
+  // Walked by sibling, which asks the XML library less for each child than an iterator does.
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     const char* name = child.name();
     // A rate is told first, by its name as written and only then ignoring case; no rate can be
     // the identity's.
@@ -98,8 +100,12 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
       continue;
     }
     if (index == count) continue;
-    const char* text = child.attribute(names::Value).value();
-    if (lastText == nullptr || std::strcmp(text, lastText) != 0) {
+    // A rate's value is its only attribute as written; any other order is looked up.
+    const pugi::xml_attribute first = child.first_attribute();
+    const char* text = std::strcmp(first.name(), names::Value) == 0
+                           ? first.value()
+                           : child.attribute(names::Value).value();
+    if (lastText == nullptr || !HasName(text, lastText)) {
       lastText = text;
       lastRate = TextToDecimal(text);
     }
@@ -221,10 +227,6 @@ VValueCost ReadValueCost(pugi::xml_node element) {
   return cost;
 }
 
-bool HasAttribute(pugi::xml_node element, const char* name) {
-  return static_cast<bool>(element.attribute(name));
-}
-
 }  // namespace
 
 void ReadPortfolioCost(pugi::xml_node element, VModelReadContext& context, VPortfolioCost& cost) {
@@ -256,11 +258,11 @@ void ReadPropertyCost(pugi::xml_node element, VModelReadContext& context, VCost&
   cost.Receipt = ReadBool(attributes, names::Receipt);
   cost.Date = ReadDate(attributes, names::Date);
   cost.Spread = ReadInteger(attributes, names::Spread);
-  if (HasAttribute(element, names::IncludeValuation)) {
-    cost.IncludeValuation = ReadBool(attributes, names::IncludeValuation);
+  if (const pugi::xml_attribute include = attributes.Find(names::IncludeValuation)) {
+    cost.IncludeValuation = TextToBool(include.value());
   }
-  if (HasAttribute(element, names::IncludeDCF)) {
-    cost.IncludeDCF = ReadBool(attributes, names::IncludeDCF);
+  if (const pugi::xml_attribute include = attributes.Find(names::IncludeDCF)) {
+    cost.IncludeDCF = TextToBool(include.value());
   }
   cost.ApplyInflation = ReadBool(attributes, names::ApplyInflation);
   cost.DiscountRate = ReadDecimal(attributes, names::DiscountRate);

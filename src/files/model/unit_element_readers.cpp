@@ -231,7 +231,7 @@ class VUnitElement {
   };
 
   explicit VUnitElement(pugi::xml_node element) : element_(element) {
-    for (pugi::xml_node child : element.children()) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
       const char* name = child.name();
       if (identity_.Take(child, name) || TakeNamed(child, name)) continue;
       if (!firstRepeated_ && (IsNamed(name, names::Category) || IsNamed(name, names::Break))) {
@@ -341,7 +341,7 @@ void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& ten
 }
 
 void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& units) {
-  for (pugi::xml_node child : property.children()) {
+  for (pugi::xml_node child = property.first_child(); child; child = child.next_sibling()) {
     if (!IsNamed(child, names::Unit)) continue;
     const VUnitElement element(child);
     auto unit = std::make_unique<VUnit>(&units, element.Identities(context));

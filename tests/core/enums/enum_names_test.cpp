@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -111,6 +112,16 @@ TEST(EnumNamesTest, LooksUpByTableAndIgnoresCase) {
   EXPECT_EQ(EnumToText(TBreakRule{}), "Selected");
   EXPECT_EQ(EnumToText(TCostSchedule::NonRecurring), "Non-Recurring");
   EXPECT_EQ(TextToEnum<TWeekDay>("saturday"), TWeekDay::Saturday);
+}
+
+// A text written exactly as a later name still reads as the first name equal to it ignoring case.
+TEST(EnumNamesTest, TheFirstNameEqualIgnoringCaseComesBeforeALaterExactOne) {
+  constexpr std::array<std::string_view, 3> names{"Open", "Shut", "OPEN"};
+  EXPECT_EQ(TextToEnum(names, "OPEN"), 0);
+  EXPECT_EQ(TextToEnum(names, "Open"), 0);
+  EXPECT_EQ(TextToEnum(names, "Shut"), 1);
+  EXPECT_EQ(TextToEnum(names, "sHUT"), 1);
+  EXPECT_EQ(TextToEnum(names, "Ajar"), 0);
 }
 
 TEST(EnumNamesTest, SharedTextsResolveWithinTheTablePassed) {
