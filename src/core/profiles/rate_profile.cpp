@@ -138,7 +138,10 @@ VRateProfile::VRateProfile() : VRateProfile(nullptr) {}
 VRateProfile::VRateProfile(VObjectList* ownerList) : VRateProfile(ownerList, kNullGUID) {}
 
 VRateProfile::VRateProfile(VObjectList* ownerList, const TGUID& id)
-    : VObject(ownerList, id), StartYear(CurrentYear()), rates_(kInitialRateCount, 0.0) {}
+    : VRateProfile(ownerList, id, CurrentYear()) {}
+
+VRateProfile::VRateProfile(VObjectList* ownerList, const TGUID& id, int startYear)
+    : VObject(ownerList, id), StartYear(startYear), rates_(kInitialRateCount, 0.0) {}
 
 void VRateProfile::Assign(const VRateProfile& source) {
   VObject::Assign(source);

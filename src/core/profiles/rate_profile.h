@@ -21,6 +21,8 @@ class VRateProfile : public VObject {
   explicit VRateProfile(VObjectList* ownerList);
   // Under id when it is free (see VObject).
   VRateProfile(VObjectList* ownerList, const TGUID& id);
+  // The same from startYear, for a maker of many profiles that reads the clock once.
+  VRateProfile(VObjectList* ownerList, const TGUID& id, int startYear);
 
   // The identity part as VObject::Assign, StartYear and every rate (the count included).
   void Assign(const VRateProfile& source);

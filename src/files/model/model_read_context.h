@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/runtime/clock.h"
 #include "core/runtime/guid.h"
 #include "core/runtime/guid_set.h"
 
@@ -65,6 +66,9 @@ class VModelReadContext {
 
   const int Version;
   SortedTextList& CostGroups;
+  // The year the read began in: what profiles the document leaves undated start from, read from
+  // the clock once rather than for each.
+  const int ThisYear = CurrentYear();
 
  private:
   // Whether an object of this read took fileID.

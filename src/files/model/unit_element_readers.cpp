@@ -344,7 +344,7 @@ void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& u
   for (pugi::xml_node child = property.first_child(); child; child = child.next_sibling()) {
     if (!IsNamed(child, names::Unit)) continue;
     const VUnitElement element(child);
-    auto unit = std::make_unique<VUnit>(&units, element.Identities(context));
+    auto unit = std::make_unique<VUnit>(&units, element.Identities(context), context.ThisYear);
     VUnit& added = *unit;
     units.Add(unit.release());
     ReadUnit(element, context, added);

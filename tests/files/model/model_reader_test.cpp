@@ -12,6 +12,7 @@
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
+#include "core/runtime/clock.h"
 #include "core/runtime/guid.h"
 #include "core/runtime/progress.h"
 #include "core/xml/xml_document.h"
@@ -343,6 +344,18 @@ TEST(ModelDocumentReader, EachRateIsItsOwnTextsNumberWhateverTheRateBeforeIt) {
     EXPECT_EQ(std::signbit(growth.GetRate(i)), std::signbit(rate)) << i;
   }
   EXPECT_EQ(growth.StartYear, 2030);
+}
+
+// Read once for the whole document, as each profile's own reading of the clock would give it.
+TEST(ModelDocumentReader, AUnitsRateProfileTheDocumentLeavesOutStartsThisYear) {
+  VData data;
+  const VUnit* unit = ReadOnlyUnit(
+      R"(<Unit><LocalGrowthProfile StartYear="2030"><Rate Value="3"/></LocalGrowthProfile></Unit>)",
+      data);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->LocalGrowthProfile.StartYear, 2030);
+  EXPECT_EQ(unit->LocalIndexationProfile.StartYear, CurrentYear());
+  EXPECT_EQ(unit->LocalIndexationProfile.GetCount(), VRateProfile::kInitialRateCount);
 }
 
 TEST(ModelDocumentReader, AMalformedDateIsNoDate) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/investment/property.h"
+#include "core/runtime/clock.h"
 #include "core/runtime/error.h"
 #include "core/runtime/period.h"
 #include "core/runtime/text_compare.h"
@@ -17,13 +18,13 @@ constexpr int kMaxTermYears = 200;
 
 }  // namespace
 
-VUnit::VUnit(VObjectList* ownerList) : VUnit(ownerList, VUnitIdentities{}) {}
+VUnit::VUnit(VObjectList* ownerList) : VUnit(ownerList, VUnitIdentities{}, CurrentYear()) {}
 
-VUnit::VUnit(VObjectList* ownerList, const VUnitIdentities& ids)
+VUnit::VUnit(VObjectList* ownerList, const VUnitIdentities& ids, int profileStartYear)
     : VRentProducer(ownerList, ids.Unit),
       NextLease(ids.NextLeaseCapProfile),
-      LocalGrowthProfile(nullptr, ids.GrowthProfile),
-      LocalIndexationProfile(nullptr, ids.IndexationProfile),
+      LocalGrowthProfile(nullptr, ids.GrowthProfile, profileStartYear),
+      LocalIndexationProfile(nullptr, ids.IndexationProfile, profileStartYear),
       LocalCapProfile(nullptr, ids.CapProfile) {
   NextLease.ReviewFrequency = 5;
   NextLease.ReletProbability = 100;

@@ -50,8 +50,8 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLe
   // The unit belongs to list (its property's unit list); the caller still adds it there.
   explicit VUnit(VObjectList* ownerList = nullptr);
   // The unit and its own profiles under the identities given, each when it is free (see
-  // VObject).
-  VUnit(VObjectList* ownerList, const VUnitIdentities& ids);
+  // VObject); its own rate profiles start in profileStartYear.
+  VUnit(VObjectList* ownerList, const VUnitIdentities& ids, int profileStartYear);
   // Frees the DCF sheets that may show the unit, however it leaves its list.
   ~VUnit() override;
 

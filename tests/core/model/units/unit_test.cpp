@@ -208,7 +208,7 @@ TEST_F(UnitTest, CopiesUseTheirOwnLocalProfilesOrTheSameSharedOnes) {
 // A reader makes a unit and its own profiles under the identities written for them.
 TEST_F(UnitTest, IsMadeUnderTheIdentitiesGivenThatAreFreeWithItsOwnProfilesInUse) {
   const VUnitIdentities ids{NewGUID(), NewGUID(), NewGUID(), unit_.GetID(), kNullGUID};
-  const VUnit made(&property_.Units, ids);
+  const VUnit made(&property_.Units, ids, 2031);
   EXPECT_EQ(made.GetID(), ids.Unit);
   EXPECT_EQ(made.OwnerList, &property_.Units);
   EXPECT_EQ(made.NextLease.LocalCapProfile.GetID(), ids.NextLeaseCapProfile);
@@ -222,6 +222,8 @@ TEST_F(UnitTest, IsMadeUnderTheIdentitiesGivenThatAreFreeWithItsOwnProfilesInUse
   EXPECT_EQ(made.GrowthProfileRef.GetID(), ids.GrowthProfile);
   EXPECT_EQ(made.NextLease.CapProfileID.GetID(), ids.NextLeaseCapProfile);
   EXPECT_EQ(made.NextLease.ReviewFrequency, 5);
+  EXPECT_EQ(made.LocalGrowthProfile.StartYear, 2031);
+  EXPECT_EQ(made.LocalIndexationProfile.StartYear, 2031);
 }
 
 TEST_F(UnitTest, TheTenureReferenceResolvesOnlyToATenure) {
