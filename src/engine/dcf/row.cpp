@@ -42,6 +42,7 @@ void VRow::Clear() {
   keepCells_ = false;
   Payments.Clear();
   parts_.clear();
+  dayCounts_.reset();
 }
 
 // Each cell takes a run of the payments in date order and shows them in the row's currency and
@@ -188,6 +189,9 @@ void VRow::AddRow(VRow& row) {
 
 void VRow::AddTotalOf(const VRow& total) {
   if (total.PaymentCount() == 0) return;
+  if (dayCounts_) {
+    total.ForEachPayment([&](TDateTime date, double /*amount*/) { dayCounts_->Add(DateOf(date)); });
+  }
   const double rate = RateFrom(total);
   int own = 0;
   const auto copyOwn = [&](int end) {
@@ -202,6 +206,10 @@ void VRow::AddTotalOf(const VRow& total) {
     parts_.push_back({part.Row, rate, Payments.Count()});
   }
   copyOwn(total.Payments.Count());
+}
+
+void VRow::CountDaysOfTotals() {
+  if (!dayCounts_) dayCounts_ = std::make_unique<TDayCounts>();
 }
 
 void VRow::Scale(double factor) {
@@ -250,6 +258,17 @@ void VRow::ForEachPayment(const Visit& visit) const {
   ForEachPayment(visit, rates);
 }
 
+template <typename Count>
+void VRow::ForEachDayCount(const Count& count) const {
+  if (dayCounts_ && dayCounts_->Usable() &&
+      dayCounts_->Total() == static_cast<std::size_t>(PaymentCount())) {
+    dayCounts_->ForEachDay(count);
+    return;
+  }
+  for (const VPayment& payment : Payments.Items()) count(DateOf(payment.Date()), 1);
+  for (const Part& part : parts_) part.Row->ForEachDayCount(count);
+}
+
 // Counted out by day in two walks over the rows when they are in day order and dense enough, as
 // laid-out rows are; otherwise gathered and sorted.
 template <typename Put>
@@ -259,15 +278,13 @@ void VRow::PutInDayOrder(std::vector<double>& rates, const Put& put) const {
   if (span.Countable()) {
     TDayPlaces places(span);
     bool held = true;
-    const auto count = [&](TDateTime date, double /*amount*/) {
-      const TDateTime day = DateOf(date);
+    ForEachDayCount([&](TDateTime day, std::size_t count) {
       if (span.Holds(day)) {
-        places.Count(day);
+        places.Count(day, count);
       } else {
         held = false;
       }
-    };
-    ForEachPayment(count, rates);
+    });
     if (held) {
       places.Counted();
       const auto place = [&](TDateTime date, double amount) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/dcf/custom_row.h"
+#include "engine/payments/day_counts.h"
 #include "engine/payments/payment_list.h"
 #include "engine/payments/sort_by_day.h"
 
@@ -35,6 +37,10 @@ class VRow : public VCustomRow {
   // Adds up what total adds up, and a copy of total's own payments, so that total need not
   // outlive this row. total converts nothing: it is a plain row, not one of another currency.
   void AddTotalOf(const VRow& total);
+  // From now on the days of the payments AddTotalOf adds are counted as they are added, while
+  // they are at hand, so that a row taking this one's payments in day order need not walk them
+  // to count them. Payments added otherwise leave this row's days to be counted when needed.
+  void CountDaysOfTotals();
 
   void Scale(double factor);
 
@@ -81,6 +87,10 @@ class VRow : public VCustomRow {
   void ForEachPayment(const Visit& visit, std::vector<double>& rates) const;
   template <typename Visit>
   void ForEachPayment(const Visit& visit) const;
+  // Calls count(day, n) for each day of the payments ForEachPayment visits, n the payments on
+  // it; a row whose days were counted as they were added gives its counts.
+  template <typename Count>
+  void ForEachDayCount(const Count& count) const;
   // Calls put(place, date, amount) for every payment in the order they were added, converted as
   // ForEachPayment converts them, place its position in day order: those of one day in the order
   // they were added. The places run from 0 to PaymentCount().
@@ -104,6 +114,8 @@ class VRow : public VCustomRow {
   std::vector<Part> parts_;
   // Laid out already by a row that gathered its payments.
   bool keepCells_ = false;
+  // The days of the payments AddTotalOf added, where asked for.
+  std::unique_ptr<TDayCounts> dayCounts_;
 };
 
 }  // namespace brantor

@@ -52,7 +52,7 @@ class TDaySpan {
 class TDayPlaces {
  public:
   explicit TDayPlaces(const TDaySpan& span) : first_(span.First()), next_(span.Days() + 1, 0) {}
-  void Count(TDateTime day) { ++next_[Index(day) + 1]; }
+  void Count(TDateTime day, std::size_t count = 1) { next_[Index(day) + 1] += count; }
   // After every day is counted.
   void Counted() {
     for (std::size_t day = 1; day < next_.size(); ++day) next_[day] += next_[day - 1];

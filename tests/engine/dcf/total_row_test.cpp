@@ -233,5 +233,45 @@ TEST(TotalRowTest, ACashFlowLaysOutTheTotalsItsTotalTakesAsTheyAre) {
   }
 }
 
+// A summary counts its sections' days as each is added; a cash flow taking the summary in day
+// order uses those counts and puts the payments where walking them would: whether its rows are
+// in day order or not, and after a row took another payment, which the counts miss.
+TEST(TotalRowTest, ASummaryCountingItsSectionsDaysAsAddedIsPutInTheSameDayOrder) {
+  for (const Dated& officeRents : {Dated{{D(2008, 3, 25), 1}, {D(2009, 3, 25), 20}},
+                                   Dated{{D(2009, 3, 25), 20}, {D(2008, 3, 25), 1}}}) {
+    const auto shop = RowOf("GBP", {{D(2008, 3, 25), 100}, {D(2008, 6, 24), 7}});
+    const auto office = RowOf("GBP", officeRents);
+    VRow section;
+    section.CurrencyCode = "GBP";
+    section.AddRow(*shop);
+    section.Payments.AddPayment(D(2008, 6, 24), 3);
+    section.AddRow(*office);
+    VRow counted;
+    counted.CurrencyCode = "GBP";
+    counted.CountDaysOfTotals();
+    counted.AddTotalOf(section);
+    VRow netIncome;
+    netIncome.CurrencyCode = "GBP";
+    netIncome.AddRow(counted);
+
+    VRow cashflow;
+    cashflow.AddPaymentsInDayOrder(netIncome);
+    EXPECT_EQ(DatesAndAmounts(cashflow.Payments.Items()), (Dated{{D(2008, 3, 25), 100},
+                                                                 {D(2008, 3, 25), 1},
+                                                                 {D(2008, 6, 24), 7},
+                                                                 {D(2008, 6, 24), 3},
+                                                                 {D(2009, 3, 25), 20}}));
+    shop->Payments.AddPayment(D(2008, 4, 1), 9);
+    VRow again;
+    again.AddPaymentsInDayOrder(netIncome);
+    EXPECT_EQ(DatesAndAmounts(again.Payments.Items()), (Dated{{D(2008, 3, 25), 100},
+                                                              {D(2008, 3, 25), 1},
+                                                              {D(2008, 4, 1), 9},
+                                                              {D(2008, 6, 24), 7},
+                                                              {D(2008, 6, 24), 3},
+                                                              {D(2009, 3, 25), 20}}));
+  }
+}
+
 }  // namespace
 }  // namespace brantor

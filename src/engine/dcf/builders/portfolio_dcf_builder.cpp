@@ -64,6 +64,8 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
 
   const VCurrencyConverter& converter = Portfolio.RequireCurrencyConverter();
   VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.CurrencyCode);
+  // The cash flow walks the whole fund's payments in day order once every property is added.
+  summary.CountDaysOfSections();
   const VPortfolioTotals totals(Portfolio);
   double propertiesPurchase = 0;
   bool cancelled = false;

@@ -23,6 +23,7 @@ void VDCFSummaryBuilder::AddSection(const std::string& name, const VDCFSectionBu
   if (row == nullptr) {
     auto owned = std::make_unique<VMultiCurrencyRow>(CurrencyCode, Converter);
     owned->SetTextCell(0, name);
+    if (countDays_) owned->CountDaysOfTotals();
     row = owned.get();
     owned_.push_back(std::move(owned));
     const auto at = std::ranges::upper_bound(

@@ -25,6 +25,9 @@ class VDCFSummaryBuilder : public VDCFSectionBuilder {
   // The row of name, ignoring case, made when new, adds up the section's total converted; the
   // section need not outlive it.
   void AddSection(const std::string& name, const VDCFSectionBuilder& section);
+  // Rows made from now on count the days of their sections' payments as each is added, while they
+  // are at hand: for a summary of many sections whose rows are walked in day order at the end.
+  void CountDaysOfSections() { countDays_ = true; }
   // row takes a copy of the payments of the row of name; nothing for a name never added.
   void AddPaymentsTo(std::string_view name, VRow& row) const;
   // row adds up the row of name, which the sheet holds once added to it.
@@ -53,6 +56,7 @@ class VDCFSummaryBuilder : public VDCFSectionBuilder {
 
   std::vector<Entry> names_;                               // sorted by name
   std::vector<std::unique_ptr<VMultiCurrencyRow>> owned_;  // in order added, until the sheet
+  bool countDays_ = false;
 };
 
 }  // namespace brantor
