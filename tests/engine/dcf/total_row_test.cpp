@@ -33,6 +33,16 @@ std::unique_ptr<VRow> RowOf(const std::string& currencyCode, const Dated& paymen
   return row;
 }
 
+// A total in pounds of first, a payment of its own, then second.
+std::unique_ptr<VRow> TotalAround(VRow& first, TDateTime ownDate, double ownAmount, VRow& second) {
+  auto total = std::make_unique<VRow>();
+  total->CurrencyCode = "GBP";
+  total->AddRow(first);
+  total->Payments.AddPayment(ownDate, ownAmount);
+  total->AddRow(second);
+  return total;
+}
+
 Dated DatesAndAmounts(std::span<const VPayment> payments) {
   Dated dated;
   for (const VPayment& payment : payments) dated.emplace_back(payment.Date(), payment.Amount());
@@ -126,13 +136,9 @@ TEST(TotalRowTest, ACopyInDayOrderIsTheCopySortedByDay) {
                                  {D(2008, 3, 27), 4},  {D(2008, 3, 27), 14}, {D(2008, 3, 27), 10}};
   for (const auto& [second, expected] : {std::pair{inOrder.get(), inOrderExpected},
                                          std::pair{outOfOrder.get(), outOfOrderExpected}}) {
-    VRow section;
-    section.CurrencyCode = "GBP";
-    section.AddRow(*first);
-    section.Payments.AddPayment(D(2008, 3, 27), 7);
-    section.AddRow(*second);
+    const auto section = TotalAround(*first, D(2008, 3, 27), 7, *second);
     VMultiCurrencyRow copy("EUR", rates);
-    copy.AddPaymentsInDayOrder(section);
+    copy.AddPaymentsInDayOrder(*section);
     EXPECT_EQ(DatesAndAmounts(copy.Payments.Items()), expected);
   }
 }
@@ -146,11 +152,8 @@ TEST(TotalRowTest, ACashFlowLaysOutATotalFromThePaymentsItTakesInDayOrder) {
   const auto first =
       RowOf("GBP", {{D(2007, 12, 1), 5}, {D(2008, 3, 25), 1000}, {D(2009, 3, 25), -300}});
   const auto second = RowOf("GBP", {{D(2008, 6, 24), 40}, {D(2008, 3, 25), 8}});
-  VRow total;
-  total.CurrencyCode = "GBP";
-  total.AddRow(*first);
-  total.Payments.AddPayment(D(2009, 6, 1), 2);
-  total.AddRow(*second);
+  const auto owned = TotalAround(*first, D(2009, 6, 1), 2, *second);
+  VRow& total = *owned;
 
   VRow cashflow;
   cashflow.CurrencyCode = "GBP";
@@ -241,15 +244,11 @@ TEST(TotalRowTest, ASummaryCountingItsSectionsDaysAsAddedIsPutInTheSameDayOrder)
                                    Dated{{D(2009, 3, 25), 20}, {D(2008, 3, 25), 1}}}) {
     const auto shop = RowOf("GBP", {{D(2008, 3, 25), 100}, {D(2008, 6, 24), 7}});
     const auto office = RowOf("GBP", officeRents);
-    VRow section;
-    section.CurrencyCode = "GBP";
-    section.AddRow(*shop);
-    section.Payments.AddPayment(D(2008, 6, 24), 3);
-    section.AddRow(*office);
+    const auto section = TotalAround(*shop, D(2008, 6, 24), 3, *office);
     VRow counted;
     counted.CurrencyCode = "GBP";
     counted.CountDaysOfTotals();
-    counted.AddTotalOf(section);
+    counted.AddTotalOf(*section);
     VRow netIncome;
     netIncome.CurrencyCode = "GBP";
     netIncome.AddRow(counted);
