@@ -104,11 +104,15 @@ void VIncomeFlow::ScaleAmounts(double factor) {
 }
 
 void VIncomeFlow::SplitExcess(TDateTime excessEndDate, double rentalValue) {
-  auto excess = std::make_unique<VIncomeFlow>(CurrencyCode, layers_.get_allocator().resource());
-  excess->EndDate = excessEndDate - 1;
-  excess->Method = TCapMethod::TermReversion;
+  // Made at the first layer above the rental value: most flows have none.
+  std::unique_ptr<VIncomeFlow> excess;
   for (VIncome& layer : layers_) {
     if (layer.Rent <= rentalValue) continue;
+    if (excess == nullptr) {
+      excess = std::make_unique<VIncomeFlow>(CurrencyCode, layers_.get_allocator().resource());
+      excess->EndDate = excessEndDate - 1;
+      excess->Method = TCapMethod::TermReversion;
+    }
     layer.Excess = layer.Rent - rentalValue;
     layer.RentLines.AddAmount("Less Excess", -layer.Excess);
     VIncome& excessLayer = excess->AddLayer();
@@ -116,7 +120,7 @@ void VIncomeFlow::SplitExcess(TDateTime excessEndDate, double rentalValue) {
     excessLayer.Rent = layer.Excess;
     excessLayer.Event = "Excess";
   }
-  if (excess->GetCount() > 0) ExcessFlow = std::move(excess);
+  if (excess != nullptr) ExcessFlow = std::move(excess);
 }
 
 void VIncomeFlow::CalcNetIncome() {
