@@ -12,8 +12,7 @@ int TextToEnum(std::span<const std::string_view> names, std::string_view text) {
   const auto exact = std::ranges::find(names, text);
   const auto found = std::find_if(names.begin(), exact,
                                   [text](std::string_view name) { return SameText(name, text); });
-  if (found != exact || exact != names.end()) return static_cast<int>(found - names.begin());
-  return 0;
+  return found == names.end() ? 0 : static_cast<int>(found - names.begin());
 }
 
 }  // namespace brantor
