@@ -7,6 +7,7 @@
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
+#include "core/xml/xml_prefetch.h"
 #include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
 #include "files/model/model_read_context.h"
@@ -343,6 +344,8 @@ void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& ten
 void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& units) {
   for (pugi::xml_node child = property.first_child(); child; child = child.next_sibling()) {
     if (!IsNamed(child, names::Unit)) continue;
+    // Units are most of a document: the next loads while this one is read.
+    PrefetchElement(child.next_sibling());
     const VUnitElement element(child);
     auto unit = std::make_unique<VUnit>(&units, element.Identities(context), context.ThisYear);
     VUnit& added = *unit;
