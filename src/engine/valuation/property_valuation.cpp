@@ -27,17 +27,20 @@ bool HasCapitalHeadRent(const VTenure& tenure) {
          tenure.HeadLease->HeadRentValuation == THeadRentValuation::CapitalValue;
 }
 
+// A flow's name heads its lines where they are shown: one whose working is skipped is unnamed.
 VIncomeFlow& AddHeadRentFlow(VPropertyIncome& income, const VProperty& property,
-                             const VTenure& tenure) {
+                             const VTenure& tenure, TWorking working) {
   VIncomeFlow& flow = AddFlow(income.Flows, property);
   flow.Deduct = true;
-  flow.Name = tenure.GetCaption();
+  if (working == TWorking::Written) flow.Name = tenure.GetCaption();
   return flow;
 }
 
 // Unit flows of a portfolio run name their property too, since they are listed together.
-VIncomeFlow& AddUnitFlow(VPropertyIncome& income, const VProperty& property, const VUnit& unit) {
+VIncomeFlow& AddUnitFlow(VPropertyIncome& income, const VProperty& property, const VUnit& unit,
+                         TWorking working) {
   VIncomeFlow& flow = AddFlow(income.Flows, property);
+  if (working == TWorking::Skipped) return flow;
   flow.Name = VOptions::Instance().RuntimeSettings.PortfolioCalculation ? unit.GetLongCaption()
                                                                         : unit.GetCaption();
   return flow;
@@ -70,7 +73,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
-    VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
+    VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure, Working);
     tenure->TotalERV = tenureValuation.BuildRentSchedule(*tenure, tenure->RentSchedule, date);
     tenureValuation.CalcHeadRent(*tenure, flow, date);
     ApplyRules(*CreateHeadLeaseRules(*tenure->HeadLease), flow, singleYield, date,
@@ -79,7 +82,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
   VUnitValuation unitValuation(Options, Working);
   unitValuation.ProfileCalculated = ProfilesCalculated;
   for (VUnit* unit : property.IncludedUnits()) {
-    VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
+    VIncomeFlow& flow = AddUnitFlow(income, property, *unit, Working);
     unitValuation.BuildCapitalIncome(*unit, flow, date, AddYieldFlow(yieldFlows, property));
     ApplyRules(UnitRules(*unit), flow, singleYield, date, singleYieldIncome);
   }
@@ -101,7 +104,7 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
-    VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure);
+    VIncomeFlow& flow = AddHeadRentFlow(income, property, *tenure, Working);
     tenure->HeadLease->CalcRentalProfile(startDate);
     tenure->TotalERV =
         tenureValuation.BuildExitRentSchedule(*tenure, tenure->RentSchedule, startDate, exitDate);
@@ -112,7 +115,7 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
   const VUnitValuation unitValuation(Options, Working);
   VRentalProfile scratch;
   for (VUnit* unit : property.IncludedUnits()) {
-    VIncomeFlow& flow = AddUnitFlow(income, property, *unit);
+    VIncomeFlow& flow = AddUnitFlow(income, property, *unit, Working);
     unitValuation.BuildExitCapitalIncome(*unit, scratch, startDate, exitDate, flow, GrowthOf(*unit),
                                          TWorking::Skipped, AddYieldFlow(yieldFlows, property));
     ApplyRules(UnitExitRules(*unit), flow, singleYield, exitDate, singleYieldIncome);

@@ -14,7 +14,8 @@ struct VModelOptions;
 // leasehold tenure whose head rent is valued as a capital deduction.
 class VPropertyValuation {
  public:
-  // working says whether the units' capital flows keep the lines of their head rents and costs.
+  // working says whether the flows are named and the units' capital flows keep the lines of their
+  // head rents and costs.
   explicit VPropertyValuation(const VModelOptions& options, TWorking working = TWorking::Written)
       : Options(options), Working(working) {}
 

@@ -186,14 +186,15 @@ TEST_F(PropertyValuationBuilderTest, AnExitValuationCapitalisesAtTheExitRatesFor
   EXPECT_NEAR(valuation_.RunningYields.GetItem(0).Yield, 8, 1e-6);
 }
 
-// The lines of a capital income's layers: those of its rents and deductions and those of their
-// capitalisation.
+// The lines of a capital income's working: each flow's name and the lines of its layers, those
+// of their rents and deductions and those of their capitalisation.
 int LinesOf(const VCapitalIncome& income) {
   int lines = 0;
   for (int i = 0; i < income.GetCount(); ++i) {
     const VIncomeFlowList& flows = income.GetItem(i).Flows;
     for (int f = 0; f < flows.GetCount(); ++f) {
       const VIncomeFlow& flow = flows.GetItem(f);
+      if (!flow.Name.empty()) ++lines;
       for (int l = 0; l < flow.GetCount(); ++l) {
         lines +=
             flow.GetItem(l).RentLines.GetCount() + flow.GetItem(l).CapitalisationLines.GetCount();
@@ -229,8 +230,8 @@ class PropertyValuationReadersTest : public PropertyValuationBuilderTest {
   VDCF dcf_{settings_};
 };
 
-// A caller that reads only the figures skips the lines: purchase and exit valuations come out
-// the same to the bit.
+// A caller that reads only the figures skips the lines and the flows' names: purchase and exit
+// valuations come out the same to the bit.
 TEST_F(PropertyValuationReadersTest, WithoutItsLinesAValuationHasTheSameFiguresToTheBit) {
   for (const bool exit : {false, true}) {
     SCOPED_TRACE(exit ? "exit" : "purchase");
