@@ -19,6 +19,8 @@ class VDCFCostEvents {
  public:
   // Room for count events in all, so that adding them allocates nothing more.
   void Reserve(int count);
+  // No events, the room kept.
+  void Clear() { events_.clear(); }
   void AddEvent(TTriggerEvent kind, TDateTime date);
   int Count() const { return static_cast<int>(events_.size()); }
   const VDCFCostEvent& GetEvent(int index) const;

@@ -6,6 +6,22 @@
 
 namespace brantor {
 
+VCellArray::VCellArray(VCellArray&& other) noexcept
+    : cells_(std::move(other.cells_)), block_(std::move(other.block_)) {
+  other.cells_.clear();
+  other.block_ = std::monostate();
+}
+
+VCellArray& VCellArray::operator=(VCellArray&& other) noexcept {
+  if (this == &other) return *this;
+  Clear();
+  cells_ = std::move(other.cells_);
+  block_ = std::move(other.block_);
+  other.cells_.clear();
+  other.block_ = std::monostate();
+  return *this;
+}
+
 VCell* VCellArray::GetCell(int aCol) const {
   if (aCol < 0 || aCol >= GetCount()) RaiseError("ACol out of range in VCellArray.GetCells");
   return CellOf(cells_[static_cast<std::size_t>(aCol)]);

@@ -39,6 +39,9 @@ class VCellArray {
   VCellArray() = default;
   VCellArray(const VCellArray&) = delete;
   VCellArray& operator=(const VCellArray&) = delete;
+  // The cells and their room go with the array; the one moved from is left empty.
+  VCellArray(VCellArray&& other) noexcept;
+  VCellArray& operator=(VCellArray&& other) noexcept;
   ~VCellArray() { Clear(); }
 
   int GetCount() const { return static_cast<int>(cells_.size()); }
@@ -56,7 +59,15 @@ class VCellArray {
   void Show(int first, const VCellArray& source);
   // New positions are empty; positions cut off are freed.
   void SetCount(int count);
+  // Room for count positions, so that growing to them moves nothing.
+  void Reserve(int count) { cells_.reserve(static_cast<std::size_t>(count)); }
   void Clear();
+  // No positions, the room they and the block took kept for the cells set next.
+  void ClearKeepingRoom() { SetCount(0); }
+  // The block, empty, in the room it took, for a block to be made for this array: the positions
+  // that showed it are emptied. A new one when the array holds no block of C.
+  template <typename C>
+  VCellBlock<C> TakeBlockRoom();
 
  private:
   // A position holds a cell's address, its lowest bit set when the cell was set alone and so
@@ -92,6 +103,15 @@ void VCellArray::SetBlock(int first, VCellBlock<C> block) {
   }
   // Moving a vector keeps its elements where they are.
   block_ = std::move(block);
+}
+
+template <typename C>
+VCellBlock<C> VCellArray::TakeBlockRoom() {
+  VCellBlock<C> room;
+  if (auto* block = std::get_if<VCellBlock<C>>(&block_)) room = std::move(*block);
+  DropBlock();
+  room.clear();
+  return room;
 }
 
 }  // namespace brantor

@@ -7,13 +7,20 @@
 namespace brantor {
 
 VGrossRentRow::VGrossRentRow(VUnit& unit, VUnitRowRoom room)
-    : Unit(unit), Profile(*room.Profile), profile_(std::move(room.Profile)) {
+    : Unit(unit),
+      CostEvents(std::move(room.CostEvents)),
+      Profile(*room.Profile),
+      profile_(std::move(room.Profile)) {
   Payments = std::move(room.Payments);
+  Cells = std::move(room.Cells);
 }
 
 VUnitRowRoom VGrossRentRow::ReleaseRoom() {
-  VUnitRowRoom room{std::move(profile_), std::move(Payments)};
+  VUnitRowRoom room{std::move(profile_), std::move(Payments), std::move(CostEvents),
+                    std::move(Cells)};
   room.Payments.Clear();
+  room.CostEvents.Clear();
+  room.Cells.ClearKeepingRoom();
   return room;
 }
 

@@ -15,10 +15,12 @@ class VUnit;
 struct VModelOptions;
 
 // What a unit's row leaves to a row of the next build: its rent profile, rows and all, and the
-// room its payments took, both empty of what they held.
+// room its payments, cost events and cells took, all empty of what they held.
 struct VUnitRowRoom {
   std::unique_ptr<VRentalProfile> Profile = std::make_unique<VRentalProfile>();
   VPaymentList Payments;
+  VDCFCostEvents CostEvents;
+  VCellArray Cells;
 };
 
 // A unit's rent in a DCF: the unit's working rental profile, projected to the sale, and the
@@ -30,8 +32,8 @@ class VGrossRentRow : public VRow {
   VGrossRentRow(VUnit& unit, VUnitRowRoom room);
   explicit VGrossRentRow(VUnit& unit) : VGrossRentRow(unit, VUnitRowRoom{}) {}
 
-  // For a row of the next build, just before this one is freed: Profile and the payments go
-  // with it.
+  // For a row of the next build, just before this one is freed: Profile, the payments, the cost
+  // events and the room of the cells go with it.
   VUnitRowRoom ReleaseRoom();
 
   // Projects the unit's profile to saleDate, grows it (when growthProfile is given) and indexes

@@ -67,7 +67,8 @@ void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
 template <typename P, typename Fill>
 void VRow::LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
                       const Fill& fill) {
-  VCellBlock<VPaymentCell> cells = EmptyCells(columns);
+  // A row laid out again, or given a cleared row's cells, makes its cells where they were.
+  VCellBlock<VPaymentCell> cells = EmptyCells(columns, Cells.TakeBlockRoom<VPaymentCell>());
   std::size_t next = 0;
   for (std::size_t j = 0; j < cells.size(); ++j) {
     VPaymentCell& cell = cells[j];
@@ -78,9 +79,9 @@ void VRow::LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<cons
   Cells.SetCount(firstIndex + columnCount);
 }
 
-VCellBlock<VPaymentCell> VRow::EmptyCells(const VDCFColumns& columns) const {
+VCellBlock<VPaymentCell> VRow::EmptyCells(const VDCFColumns& columns,
+                                           VCellBlock<VPaymentCell> cells) const {
   const int columnCount = columns.GetCount();
-  VCellBlock<VPaymentCell> cells;
   cells.reserve(static_cast<std::size_t>(columnCount));
   for (int j = 0; j < columnCount; ++j) {
     const VDCFColumn& column = columns.GetItem(j);

@@ -101,8 +101,9 @@ class VRow : public VCustomRow {
   template <typename P, typename Fill>
   void LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
                   const Fill& fill);
-  // One empty cell per column.
-  VCellBlock<VPaymentCell> EmptyCells(const VDCFColumns& columns) const;
+  // One empty cell per column, made in cells, an empty block whose room may be taken already.
+  VCellBlock<VPaymentCell> EmptyCells(const VDCFColumns& columns,
+                                      VCellBlock<VPaymentCell> cells = {}) const;
   // Lays out this total and each of parts, given by their number, from sorted, this row's
   // payments in day order, whose telling for each the number of the part it came from, or 0.
   void LayoutWithParts(const VDCFColumns& columns, int firstIndex, std::span<const VPayment> sorted,

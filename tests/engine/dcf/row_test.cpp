@@ -81,6 +81,34 @@ TEST(DCFRowTest, ALayoutReplacesTheCellsAndClearDropsCellsAndPayments) {
   EXPECT_EQ(row.Payments.Count(), 0);
 }
 
+// A row laid out again makes its cells where the last ones were, with nothing of them left, and
+// keeps its captions; cells moved to another row and cleared keeping their room are made there.
+TEST(DCFRowTest, ALayoutMakesTheCellsInTheRoomOfTheLast) {
+  const VDCFColumns columns = Yearly(D(2008, 1, 1), D(2011, 1, 1));
+  VRow row;
+  row.SetTextCell(0, "Unit 1");
+  AddPayments(row, Payments());
+  row.Layout(columns, kFirstValueColumn);
+  const VCell* const firstCell = row.GetCell(kFirstValueColumn);
+  row.Payments.AddPayment(D(2009, 6, 1), 1000);
+  row.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(row.GetCell(kFirstValueColumn), firstCell);
+  EXPECT_EQ(CellValues(row), (Values{150, 1025, 15}));
+  EXPECT_EQ(row.GetCellText(0), "Unit 1");
+
+  VRow next;
+  next.Cells = std::move(row.Cells);
+  EXPECT_EQ(row.GetCellCount(), 0);
+  EXPECT_EQ(next.GetCellText(0), "Unit 1");
+  next.Cells.ClearKeepingRoom();
+  EXPECT_EQ(next.GetCellCount(), 0);
+  AddPayments(next, {{D(2010, 1, 1), 3}});
+  next.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(next.GetCell(kFirstValueColumn), firstCell);
+  EXPECT_EQ(CellValues(next), (Values{0, 0, 3}));
+  EXPECT_EQ(next.GetCellText(0), "");
+}
+
 TEST(DCFRowTest, CellQueriesAnswerForEmptyAndMissingPositions) {
   dcf_testing::DisplaySettingsGuard settings;
   VRow row;

@@ -39,6 +39,8 @@ void VDCFGrossRentBuilder::AddRows(TDateTime startDate, TDateTime purchaseDate,
     if (!unit->Include) continue;
     const VGrossRentRow& row = AddUnitRow(*unit, startDate, purchaseDate, saleDate);
     auto itemRow = std::make_unique<VGrossRentItemRow>(unit);
+    // Its captions and then its period cells take their places in one allocation.
+    itemRow->Cells.Reserve(kFirstValueColumn + DCF.Columns.GetCount());
     itemRow->SetField("Group", "Ungrouped");
     itemRow->SetField("Section", kCaption);
     itemRow->SetField("Property", propertyName);

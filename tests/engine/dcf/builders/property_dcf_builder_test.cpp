@@ -211,19 +211,23 @@ TEST_F(PropertyDCFTest, RowsFollowTheLayoutOfAPropertySheet) {
 // A rebuild hands each unit row the rent profile its unit's row had, rows and all, and builds
 // it anew: with the second unit's yearly reviews from 2009 gone its profile is shorter, and no
 // row or figure of the first build shows through. Each row's payments are added in the room its
-// unit's old row took. A sheet built fresh has the same payments and cells.
+// unit's old row took, and so are its cost events, fewer now, and its cells. A sheet built fresh
+// has the same payments, cost events and cells.
 TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirOldRows) {
   second_.Lease.ReviewFrequency = 1;
   second_.NextReviewDate = D(2009, 1, 1);
   ASSERT_TRUE(Build());
   std::vector<const VRentalProfile*> profiles;
   std::vector<const VPayment*> rooms;
+  std::vector<const VCell*> cellRooms;
   for (const VGrossRentRow* row : UnitRows(dcf_)) {
     profiles.push_back(&row->Profile);
     rooms.push_back(row->Payments.Items().data());
+    cellRooms.push_back(row->GetCell(kFirstValueColumn));
   }
   ASSERT_EQ(profiles.size(), 2u);
   const int longer = profiles[0]->GetCount();
+  const int moreEvents = UnitRows(dcf_)[0]->CostEvents.Count();
 
   second_.Lease.ReviewFrequency = 5;
   second_.NextReviewDate = D(2011, 1, 1);
@@ -237,6 +241,7 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
   ASSERT_EQ(rebuilt.size(), 2u);
   ASSERT_EQ(built.size(), 2u);
   EXPECT_LT(rebuilt[0]->Profile.GetCount(), longer);
+  EXPECT_LT(rebuilt[0]->CostEvents.Count(), moreEvents);
   for (std::size_t i = 0; i < rebuilt.size(); ++i) {
     EXPECT_EQ(&rebuilt[i]->Profile, profiles[i]);
     ASSERT_EQ(rebuilt[i]->Profile.GetCount(), built[i]->Profile.GetCount());
@@ -245,10 +250,17 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
       EXPECT_EQ(rebuilt[i]->Profile.GetRow(k).Amount, built[i]->Profile.GetRow(k).Amount);
     }
     EXPECT_EQ(rebuilt[i]->Payments.Items().data(), rooms[i]) << i;
+    EXPECT_EQ(rebuilt[i]->GetCell(kFirstValueColumn), cellRooms[i]) << i;
+    EXPECT_EQ(rebuilt[i]->GetCellText(0), built[i]->GetCellText(0)) << i;
     ASSERT_EQ(rebuilt[i]->Payments.Count(), built[i]->Payments.Count());
     for (int k = 0; k < built[i]->Payments.Count(); ++k) {
       EXPECT_EQ(rebuilt[i]->Payments.GetItem(k).Date(), built[i]->Payments.GetItem(k).Date());
       EXPECT_EQ(rebuilt[i]->Payments.GetItem(k).Amount(), built[i]->Payments.GetItem(k).Amount());
+    }
+    ASSERT_EQ(rebuilt[i]->CostEvents.Count(), built[i]->CostEvents.Count());
+    for (int k = 0; k < built[i]->CostEvents.Count(); ++k) {
+      EXPECT_EQ(rebuilt[i]->CostEvents.GetEvent(k).Date, built[i]->CostEvents.GetEvent(k).Date);
+      EXPECT_EQ(rebuilt[i]->CostEvents.GetEvent(k).Kind, built[i]->CostEvents.GetEvent(k).Kind);
     }
   }
   ExpectTheCellsOf(fresh);
