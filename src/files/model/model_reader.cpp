@@ -13,6 +13,7 @@
 #include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
+#include "core/xml/xml_prefetch.h"
 #include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
 #include "files/model/model_read_context.h"
@@ -225,6 +226,7 @@ bool VModelReader::ReadProperties(pugi::xml_node element, VPortfolio& portfolio,
                                   VModelReadContext& context) {
   for (pugi::xml_node child : element.children()) {
     if (!IsNamed(child, names::Property)) continue;
+    PrefetchElement(child.next_sibling());
     VProperty& property = portfolio.Properties.AddProperty();
     ReadProperty(child, property, context);
     progress_.SetMessage("Loading " + property.Name + "...");
