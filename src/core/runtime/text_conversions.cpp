@@ -63,9 +63,30 @@ struct DecimalText {
   }
 };
 
+// The value of one to nine decimal digits, which no int overflows; false for any other text.
+bool TryShortDigits(std::string_view text, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  int result = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+    result = result * 10 + (c - '0');
+  }
+  value = result;
+  return true;
+}
+
+// The plain form files hold, [-] up to nine digits, read at once. False for any other form.
+bool TryPlainInt(std::string_view text, int& value) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!TryShortDigits(negative ? text.substr(1) : text, value)) return false;
+  if (negative) value = -value;
+  return true;
+}
+
 }  // namespace
 
 bool TryTextToInt(std::string_view text, int& value) {
+  if (TryPlainInt(text, value)) return true;
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -203,7 +224,39 @@ double TextToFloat3(std::string_view text, const FormatSettings& settings) {
   return TextToFloat(FormatFixed(TextToFloat(text, settings), 3));
 }
 
+namespace {
+
+// The plain form files hold, [-] up to fourteen digits [separator up to four digits], read at
+// once: it needs no rounding and cannot overflow. False for any other form.
+bool TryPlainMoney(std::string_view text, char separator, Money& value) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t point = text.find(separator);
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() || whole.size() > 14 || decimals.size() > 4 ||
+      (point != std::string_view::npos && decimals.empty())) {
+    return false;
+  }
+  std::int64_t raw = 0;
+  for (char c : whole) {
+    if (!IsDigit(c)) return false;
+    raw = raw * 10 + (c - '0');
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char c = i < decimals.size() ? decimals[i] : '0';
+    if (!IsDigit(c)) return false;
+    raw = raw * 10 + (c - '0');
+  }
+  value = Money::FromRaw(negative ? -raw : raw);
+  return true;
+}
+
+}  // namespace
+
 Money TextToCurr(std::string_view text, const FormatSettings& settings) {
+  if (Money plain; TryPlainMoney(text, settings.DecimalSeparator, plain)) return plain;
   DecimalText d;
   if (!DecimalText::Parse(text, settings.DecimalSeparator, d)) return Money();
   // Leading zeros are worth nothing but would count against the size limits below.
@@ -268,16 +321,38 @@ TDateTime TextToDate(std::string_view text, const FormatSettings& settings) {
   return TryEncodeDate(year, month, day, date) ? date : kEmptyDate;
 }
 
-TDateTime ISOTextToDate(std::string_view text) {
+namespace {
+
+// The form files hold, "yyyy-mm-dd" in digits, read at once. False for any other form.
+bool TryPlainISODateParts(std::string_view text, int& year, int& month, int& day) {
+  return text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+         TryShortDigits(text.substr(0, 4), year) && TryShortDigits(text.substr(5, 2), month) &&
+         TryShortDigits(text.substr(8, 2), day);
+}
+
+// The year strictly, month and day leniently. False when the text has no year and two "-".
+bool TryISODateParts(std::string_view text, int& year, int& month, int& day) {
   const std::size_t first = text.find('-');
-  if (first == std::string_view::npos) return kEmptyDate;
-  int year = 0;
+  if (first == std::string_view::npos) return false;
   // A malformed year gives the empty date: readers stay tolerant of damaged files.
-  if (!TryTextToInt(text.substr(0, first), year)) return kEmptyDate;
+  if (!TryTextToInt(text.substr(0, first), year)) return false;
   const std::size_t second = text.find('-', first + 1);
-  if (second == std::string_view::npos) return kEmptyDate;
-  const int month = LenientWholeNumber(text.substr(first + 1, second - first - 1));
-  const int day = LenientWholeNumber(text.substr(second + 1));
+  if (second == std::string_view::npos) return false;
+  month = LenientWholeNumber(text.substr(first + 1, second - first - 1));
+  day = LenientWholeNumber(text.substr(second + 1));
+  return true;
+}
+
+}  // namespace
+
+TDateTime ISOTextToDate(std::string_view text) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  if (!TryPlainISODateParts(text, year, month, day) &&
+      !TryISODateParts(text, year, month, day)) {
+    return kEmptyDate;
+  }
   TDateTime date = kEmptyDate;
   if (year == 0 || month == 0 || day == 0 || !TryEncodeDate(year, month, day, date)) {
     return kEmptyDate;

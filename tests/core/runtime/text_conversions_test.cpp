@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <utility>
@@ -44,6 +45,36 @@ TEST(TextReaders, Integers) {
       {"1.5", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << c.text;
+}
+
+// Plain integers are read by a shorter path than blank-led or signed ones; a text and those
+// forms of it name the same number, so they must read the same, and as the number written.
+TEST(TextReaders, PlainIntegersReadAsTheirGeneralForms) {
+  const auto expectRead = [](const std::string& text, int expected) {
+    EXPECT_EQ(TextToInt(text), expected) << text;
+    EXPECT_EQ(TextToInt(" " + text), expected) << text;
+    if (text.front() != '-') {
+      EXPECT_EQ(TextToInt("+" + text), expected) << text;
+    }
+  };
+  for (int value : {0, 1, 9, 10, 99999999, 999999999, 1000000000, INT_MAX, -1, -999999999,
+                    -1000000000, INT_MIN}) {
+    expectRead(std::to_string(value), value);
+  }
+  expectRead("-0", 0);
+  expectRead("000000007", 7);
+  expectRead("0000000007", 7);
+  std::mt19937 random(29);
+  for (int i = 0; i < 20000; ++i) {
+    const auto value = static_cast<int>(random());
+    // Every length from one digit to ten.
+    const int shifted = value >> (random() % 31);
+    expectRead(std::to_string(shifted), shifted);
+  }
+  // Out of range, or not whole, either way.
+  for (const char* text : {"2147483648", "-2147483649", "9999999999", "1-2", "12-", "-", "0x"}) {
+    EXPECT_EQ(TextToInt(text), 0) << text;
+  }
 }
 
 TEST(TextReaders, FloatsReadTheWholeText) {
@@ -143,6 +174,49 @@ TEST(TextReaders, MoneyIsReadExactly) {
   for (const auto& c : padded) EXPECT_EQ(TextToCurr(c.text).Raw(), c.raw) << c.text;
 }
 
+// Plain amounts of up to four decimals are read by a shorter path than texts with an exponent;
+// a text and its exponent form name the same amount, so they must read the same, and as the
+// amount written.
+TEST(TextReaders, PlainMoneyReadsAsItsExponentForm) {
+  const auto expectRead = [](const std::string& text, std::int64_t raw) {
+    EXPECT_EQ(TextToCurr(text).Raw(), raw) << text;
+    EXPECT_EQ(TextToCurr(text + "e0").Raw(), raw) << text;
+  };
+  // Whole units and ten-thousandths as digits, the point placed by hand.
+  const auto amountText = [](bool negative, std::uint64_t units, std::uint64_t fraction,
+                             int decimals) {
+    std::string text = (negative ? "-" : "") + std::to_string(units);
+    if (decimals == 0) return text;
+    std::string digits = std::to_string(10000 + fraction).substr(1);
+    return text + "." + digits.substr(0, static_cast<std::size_t>(decimals));
+  };
+  std::mt19937_64 random(31);
+  constexpr std::uint64_t kSteps[] = {10000, 1000, 100, 10, 1};
+  for (int i = 0; i < 20000; ++i) {
+    const bool negative = random() % 2 == 0;
+    // Every length from one digit to fifteen, past where the shorter path stops.
+    const std::uint64_t units = random() % 900'000'000'000'000 >> (random() % 50);
+    const auto decimals = static_cast<int>(random() % 5);
+    const std::uint64_t step = kSteps[decimals];
+    const std::uint64_t fraction = random() % 10000 / step * step;
+    const auto raw = static_cast<std::int64_t>(units * 10000 + fraction);
+    expectRead(amountText(negative, units, fraction, decimals), negative ? -raw : raw);
+  }
+  for (const auto& [text, raw] : std::initializer_list<std::pair<const char*, std::int64_t>>{
+           {"-0", 0},
+           {"99999999999999.9999", 999'999'999'999'999'999},
+           {"00000000000000000001.5", 15000},
+           {"1.00005", 10000},
+           {"1.", 10000},
+           {".5", 5000},
+           {"-.5", -5000}}) {
+    expectRead(text, raw);
+  }
+  for (const char* text : {"1.2.3", "1-2", "--1", "1.x", "-", "."}) {
+    EXPECT_EQ(TextToCurr(text).Raw(), 0) << text;
+  }
+}
+
 TEST(TextWriters, MoneyIsWrittenExactlyAndReadsBack) {
   const struct {
     std::int64_t raw;
@@ -225,6 +299,36 @@ TEST(TextReaders, IsoDatesAreTolerant) {
   for (const auto& c : cases) {
     EXPECT_EQ(ISOTextToDate(c.text), c.expected) << c.text;
     EXPECT_EQ(XMLTextToDate(c.text), c.expected) << c.text;
+  }
+}
+
+// Dates written as files hold them are read by a shorter path than blank-led ones; both name
+// the same date, so they must read the same, and as the date written.
+TEST(TextReaders, PlainIsoDatesReadAsTheirGeneralForms) {
+  const auto expectRead = [](const std::string& text, TDateTime expected) {
+    EXPECT_EQ(ISOTextToDate(text), expected) << text;
+    EXPECT_EQ(ISOTextToDate(" " + text), expected) << text;
+  };
+  // Every day of four centuries around the dates models hold, and the calendar's ends.
+  for (TDateTime date = EncodeDate(1800, 1, 1); date <= EncodeDate(2200, 12, 31); ++date) {
+    expectRead(DateToISOText(date), date);
+  }
+  expectRead("0001-01-01", EncodeDate(1, 1, 1));
+  expectRead("9999-12-31", EncodeDate(9999, 12, 31));
+  // Days and months out of range, a year 0, and the leap day of years without one.
+  for (const char* text : {"0000-01-01", "2007-00-10", "2007-13-01", "2007-01-00", "2007-01-32",
+                           "2007-02-29", "1900-02-29", "2100-02-29", "2007-99-99"}) {
+    expectRead(text, kEmptyDate);
+  }
+  expectRead("2000-02-29", EncodeDate(2000, 2, 29));
+  // Ten characters that are not the plain form, read leniently.
+  for (const auto& [text, expected] : std::initializer_list<std::pair<const char*, TDateTime>>{
+           {"2007-5-25 ", EncodeDate(2007, 5, 25)},
+           {"2007-05-2x", EncodeDate(2007, 5, 2)},
+           {"2007/05/25", 0},
+           {"207-005-25", EncodeDate(207, 5, 25)},
+           {"+207-05-25", EncodeDate(207, 5, 25)}}) {
+    expectRead(text, expected);
   }
 }
 
