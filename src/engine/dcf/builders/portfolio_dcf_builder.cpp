@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,12 +67,15 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
   VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.CurrencyCode);
   // The cash flow walks the whole fund's payments in day order once every property is added.
   summary.CountDaysOfSections();
-  const VPortfolioTotals totals(Portfolio);
+  // The totals share out the fund's own costs; they are a walk over every unit, made only when
+  // there is a cost to share.
+  std::optional<VPortfolioTotals> totals;
+  if (Portfolio.Costs.GetCount() > 0) totals.emplace(Portfolio);
   double propertiesPurchase = 0;
   bool cancelled = false;
   for (VProperty* property : Portfolio.IncludedProperties()) {
     progress.SetMessage("Calculating " + property->Name + "...");
-    propertiesPurchase += AddProperty(*property, converter, totals, summary, startDate);
+    propertiesPurchase += AddProperty(*property, converter, totals ? &*totals : nullptr, summary, startDate);
     progress.Step();
     cancelled = progress.Cancelled();
     if (cancelled) break;
@@ -90,7 +94,7 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
 }
 
 double VPortfolioDCFBuilder::AddProperty(VProperty& property, const VCurrencyConverter& converter,
-                                         const VPortfolioTotals& totals,
+                                         const VPortfolioTotals* totals,
                                          VDCFSummaryBuilder& summary, TDateTime startDate) {
   DCF.AddSubBandRow(property.Name, 0);
   const VPropertyTotals propertyTotals(property);

@@ -40,9 +40,10 @@ class VPortfolioDCFBuilder : public VDCFBuilder {
  private:
   // The property's sections under its sub-band, its own totals, and its sections added to the
   // portfolio's summary. Returns what the property's own purchase costs in the portfolio's
-  // currency, 0 when the portfolio buys as a whole.
+  // currency, 0 when the portfolio buys as a whole. totals is nullptr when the portfolio has no
+  // costs of its own.
   double AddProperty(VProperty& property, const VCurrencyConverter& converter,
-                     const VPortfolioTotals& totals, VDCFSummaryBuilder& summary,
+                     const VPortfolioTotals* totals, VDCFSummaryBuilder& summary,
                      TDateTime startDate);
   // The portfolio's own purchase and sale, where they replace the properties'; nullptr when
   // neither does.

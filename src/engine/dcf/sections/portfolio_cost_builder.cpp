@@ -22,7 +22,7 @@ constexpr std::int32_t kUnitLevel = 5;
 
 VDCFPortfolioCostBuilder::VDCFPortfolioCostBuilder(VCustomPortfolio& portfolio,
                                                    const VCurrencyConverter& converter,
-                                                   const VPortfolioTotals& totals,
+                                                   const VPortfolioTotals* totals,
                                                    const VModelOptions& options, VDCF& dcf,
                                                    VProperty& property)
     : VDCFGrossRentSubBuilder("Portfolio Costs", portfolio.CurrencyCode, dcf),
@@ -42,7 +42,7 @@ void VDCFPortfolioCostBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime st
   const VRateProfile& growth = unit.Assumptions.GetGrowth().GetGrowthProfile();
   for (VPortfolioCost* cost : Portfolio.Costs.Items()) {
     const TApportionMethod method = Options.GetApportionMethod(cost->ApportionMethod);
-    const double share = Totals.GetShare(unit, Portfolio.CurrencyCode, method);
+    const double share = Totals->GetShare(unit, Portfolio.CurrencyCode, method);
     auto row = std::make_unique<VPortfolioCostRow>(grossRentRow, share, *cost, Converter,
                                                    Property.CurrencyCode);
     row->CurrencyCode = Portfolio.CurrencyCode;

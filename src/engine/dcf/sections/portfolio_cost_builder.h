@@ -14,9 +14,10 @@ struct VModelOptions;
 // unit its share of every portfolio cost, and one item row per cost.
 class VDCFPortfolioCostBuilder : public VDCFGrossRentSubBuilder {
  public:
-  // None is owned; totals measure the units' shares of the whole portfolio.
+  // None is owned; totals measure the units' shares of the whole portfolio, and may be nullptr
+  // only when the portfolio has no costs.
   VDCFPortfolioCostBuilder(VCustomPortfolio& portfolio, const VCurrencyConverter& converter,
-                           const VPortfolioTotals& totals, const VModelOptions& options, VDCF& dcf,
+                           const VPortfolioTotals* totals, const VModelOptions& options, VDCF& dcf,
                            VProperty& property);
 
   // A cost that gives the unit no payments adds no row. The rows are not scaled by the
@@ -25,7 +26,7 @@ class VDCFPortfolioCostBuilder : public VDCFGrossRentSubBuilder {
 
   VCustomPortfolio& Portfolio;
   const VCurrencyConverter& Converter;
-  const VPortfolioTotals& Totals;
+  const VPortfolioTotals* Totals;
   const VModelOptions& Options;
   VProperty& Property;
 };
