@@ -11,14 +11,16 @@ VGrossRentRow::VGrossRentRow(VUnit& unit, VUnitRowRoom room)
       CostEvents(std::move(room.CostEvents)),
       Profile(*room.Profile),
       profile_(std::move(room.Profile)) {
+  // The old payments go just before the new ones are written over them: in a large fund their
+  // memory is out of the cache, and a walk of its own to drop them would be another.
   Payments = std::move(room.Payments);
+  Payments.Clear();
   Cells = std::move(room.Cells);
 }
 
 VUnitRowRoom VGrossRentRow::ReleaseRoom() {
   VUnitRowRoom room{std::move(profile_), std::move(Payments), std::move(CostEvents),
                     std::move(Cells)};
-  room.Payments.Clear();
   room.CostEvents.Clear();
   room.Cells.ClearKeepingRoom();
   return room;

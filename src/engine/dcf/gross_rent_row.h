@@ -14,8 +14,9 @@ class VRateProfile;
 class VUnit;
 struct VModelOptions;
 
-// What a unit's row leaves to a row of the next build: its rent profile, rows and all, and the
-// room its payments, cost events and cells took, all empty of what they held.
+// What a unit's row leaves to a row of the next build: its rent profile, rows and all, the room
+// its cost events and cells took, empty of what they held, and its payments, which the row
+// taking them drops.
 struct VUnitRowRoom {
   std::unique_ptr<VRentalProfile> Profile = std::make_unique<VRentalProfile>();
   VPaymentList Payments;
