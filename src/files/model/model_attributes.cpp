@@ -55,7 +55,7 @@ pugi::xml_attribute VAttributeCursor::Find(const char* name) const {
   return found;
 }
 
-std::string ReadText(const VAttributeCursor& attributes, const char* name) {
+std::string_view ReadText(const VAttributeCursor& attributes, const char* name) {
   return attributes.Find(name).value();
 }
 

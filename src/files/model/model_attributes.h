@@ -53,7 +53,8 @@ class VAttributeCursor {
   mutable pugi::xml_attribute next_;
 };
 
-std::string ReadText(const VAttributeCursor& attributes, const char* name);
+// In place in the document, as long as it lives: assigned to a string, it reuses the string's room.
+std::string_view ReadText(const VAttributeCursor& attributes, const char* name);
 // 0 when not an integer.
 int ReadInteger(const VAttributeCursor& attributes, const char* name);
 double ReadDecimal(const VAttributeCursor& attributes, const char* name);

@@ -196,8 +196,9 @@ void VModelReader::ReadModel(pugi::xml_node element, VModel& model, VModelReadCo
     ReadInvestmentBlock(child, portfolio, context);
     for (pugi::xml_node row : child.child(names::Criteria).children()) {
       if (!IsNamed(row, names::Row)) continue;
-      portfolio.Criteria.Add(ReadText(row, names::FieldName), ReadText(row, names::Operation),
-                             ReadText(row, names::Expr));
+      portfolio.Criteria.Add(std::string(ReadText(row, names::FieldName)),
+                             std::string(ReadText(row, names::Operation)),
+                             std::string(ReadText(row, names::Expr)));
     }
     // Criteria read select nothing until the selection is made again.
     portfolio.NeedsRefresh = true;
@@ -322,7 +323,8 @@ void VModelReader::ReadProperty(pugi::xml_node element, VProperty& property,
 void VModelReader::ReadDataSource(pugi::xml_node element, VDataSource& source) {
   for (pugi::xml_node child : element.children()) {
     if (!IsNamed(child, names::DataFile)) continue;
-    source.AddFile(ReadText(child, names::FileName), ReadText(child, names::Password));
+    source.AddFile(std::string(ReadText(child, names::FileName)),
+                   std::string(ReadText(child, names::Password)));
   }
   const pugi::xml_node options = element.child(names::Options);
   if (!options) return;

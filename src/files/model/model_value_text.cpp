@@ -29,8 +29,11 @@ std::string DecimalText(double value) {
 }
 
 double TextToDecimal(std::string_view text) {
-  return HoldsDecimalComma(text) ? TextToFloat(WithDecimalPoint(text), FileFormatSettings())
-                                 : TextToFloat(text, FileFormatSettings());
+  // No text with a comma reads as a number with a point, so the comma is looked for only in a
+  // text that does not.
+  double value = 0;
+  if (TryTextToFloat(text, value, FileFormatSettings())) return value;
+  return HoldsDecimalComma(text) ? TextToFloat(WithDecimalPoint(text), FileFormatSettings()) : 0;
 }
 
 std::string MoneyText(Money value) {

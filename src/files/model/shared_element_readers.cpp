@@ -53,8 +53,8 @@ bool IsNamed(const char* name, const char* expected) {
 }
 
 void ReadCategory(pugi::xml_node child, VCategoryList& categories) {
-  const std::string type(TrimText(ReadText(child, names::Type)));
-  const std::string value(TrimText(ReadText(child, names::Class)));
+  const std::string_view type = TrimText(ReadText(child, names::Type));
+  const std::string_view value = TrimText(ReadText(child, names::Class));
   if (!type.empty() && !value.empty()) categories.SetValue(type, value);
 }
 

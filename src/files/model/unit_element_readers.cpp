@@ -52,10 +52,12 @@ void ReadRentReceived(pugi::xml_node element, const VModelReadContext& context,
                       VRentReceived& received) {
   if (!element) return;
   const VAttributeCursor attributes(element);
-  const std::string profileName = ReadText(attributes, names::QuarterDaysProfileName);
-  received.QuarterDaysProfileName = context.Version >= model_versions::kQuarterDaysProfileName
-                                        ? profileName
-                                        : QuarterDaysProfileFromRegion(profileName);
+  const std::string_view profileName = ReadText(attributes, names::QuarterDaysProfileName);
+  if (context.Version >= model_versions::kQuarterDaysProfileName) {
+    received.QuarterDaysProfileName = profileName;
+  } else {
+    received.QuarterDaysProfileName = QuarterDaysProfileFromRegion(profileName);
+  }
   received.Advance = ReadBool(attributes, names::Advance);
   received.Recurrence = ReadEnum<TRentRecurrence>(attributes, names::Recurrence);
   received.Frequency = AtLeastOne(ReadInteger(attributes, names::Frequency));
