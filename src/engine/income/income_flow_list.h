@@ -24,6 +24,8 @@ class VIncomeFlowList {
   // A copy of source, its layers in the list's own memory.
   VIncomeFlow& AddCopy(const VIncomeFlow& source);
   int GetCount() const { return static_cast<int>(flows_.size()); }
+  // Room for count flows in all, so that adding them moves none.
+  void Reserve(int count) { flows_.reserve(static_cast<std::size_t>(count)); }
   VIncomeFlow& GetItem(int index);
   const VIncomeFlow& GetItem(int index) const;
 

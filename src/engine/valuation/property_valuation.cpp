@@ -1,5 +1,6 @@
 #include "engine/valuation/property_valuation.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "core/model/investment/property.h"
@@ -59,6 +60,18 @@ void ApplyRules(const VRules& rules, VIncomeFlow& flow, bool singleYield, TDateT
   rules.Apply(flow, singleYield, date);
 }
 
+VIncomeFlowList* SingleYieldFlows(VPropertyIncome* singleYieldIncome) {
+  return singleYieldIncome != nullptr ? &singleYieldIncome->Flows : nullptr;
+}
+
+// Room in each list given for a flow of every tenure and unit of the property, at most one each.
+void ReserveFlows(const VProperty& property, std::initializer_list<VIncomeFlowList*> lists) {
+  for (VIncomeFlowList* flows : lists) {
+    if (flows == nullptr) continue;
+    flows->Reserve(flows->GetCount() + property.Tenures.GetCount() + property.Units.GetCount());
+  }
+}
+
 // A new running-yield flow of the property when they are asked for, else null.
 VIncomeFlow* AddYieldFlow(VIncomeFlowList* yieldFlows, const VProperty& property) {
   return yieldFlows != nullptr ? &AddFlow(*yieldFlows, property) : nullptr;
@@ -70,6 +83,7 @@ void VPropertyValuation::BuildCapitalFlows(VProperty& property, VPropertyIncome&
                                            bool singleYield, TDateTime date,
                                            VPropertyIncome* singleYieldIncome,
                                            VIncomeFlowList* yieldFlows) const {
+  ReserveFlows(property, {&income.Flows, SingleYieldFlows(singleYieldIncome), yieldFlows});
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;
@@ -101,6 +115,7 @@ void VPropertyExitValuation::BuildExitCapitalFlows(VProperty& property, VPropert
                                                    TDateTime exitDate,
                                                    VPropertyIncome* singleYieldIncome,
                                                    VIncomeFlowList* yieldFlows) const {
+  ReserveFlows(property, {&income.Flows, SingleYieldFlows(singleYieldIncome), yieldFlows});
   const VTenureValuation tenureValuation(Options);
   for (VTenure* tenure : property.Tenures.Items()) {
     if (!HasCapitalHeadRent(*tenure)) continue;

@@ -73,10 +73,12 @@ void VDCFTransactionBuilder::AddRows() {
   for (const TransactionLine& line : kLines) {
     std::unique_ptr<VRow> row = CreateRow();
     row->SetTextCell(0, std::string(line.Caption));
+    row->Payments.Reserve(2);
     row->Payments.AddPayment(purchaseDate, -line.Amount(PurchaseValuation));
     row->Payments.AddPayment(saleDate, line.Amount(SaleValuation));
     DCF.AddRow(std::move(row));
   }
+  TotalRow.Payments.Reserve(2);
   TotalRow.Payments.AddPayment(purchaseDate, -PurchaseValuation.Gross);
   TotalRow.Payments.AddPayment(saleDate, SaleValuation.NetNet);
 }
