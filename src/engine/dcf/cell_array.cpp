@@ -27,6 +27,12 @@ VCell* VCellArray::GetCell(int aCol) const {
   return CellOf(cells_[static_cast<std::size_t>(aCol)]);
 }
 
+VCell* VCellArray::GetOwnedCell(int aCol) const {
+  if (aCol < 0 || aCol >= GetCount()) return nullptr;
+  const Entry entry = cells_[static_cast<std::size_t>(aCol)];
+  return (entry & kOwned) != 0 ? CellOf(entry) : nullptr;
+}
+
 VCell& VCellArray::SetCell(int aCol, std::unique_ptr<VCell> cell) {
   if (aCol < 0) RaiseError("ACol out of range in VCellArray.GetCells");
   if (aCol >= GetCount()) {

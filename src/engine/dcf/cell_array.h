@@ -47,6 +47,9 @@ class VCellArray {
   int GetCount() const { return static_cast<int>(cells_.size()); }
   // The cell at aCol, nullptr for an empty position; raises EVError outside the array.
   VCell* GetCell(int aCol) const;
+  // The cell at aCol when it was set alone, and so is the array's; nullptr for any other
+  // position, beyond the last too.
+  VCell* GetOwnedCell(int aCol) const;
   // Grows the array to reach aCol when needed; a cell already there is freed.
   VCell& SetCell(int aCol, std::unique_ptr<VCell> cell);
   // The cells of block at the positions from first on, the array growing to hold them; the
@@ -62,8 +65,6 @@ class VCellArray {
   // Room for count positions, so that growing to them moves nothing.
   void Reserve(int count) { cells_.reserve(static_cast<std::size_t>(count)); }
   void Clear();
-  // No positions, the room they and the block took kept for the cells set next.
-  void ClearKeepingRoom() { SetCount(0); }
   // The block, empty, in the room it took, for a block to be made for this array: the positions
   // that showed it are emptied. A new one when the array holds no block of C.
   template <typename C>

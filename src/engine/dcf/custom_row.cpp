@@ -33,7 +33,12 @@ void VCustomRow::SetPeriodCell(int index, TDateTime startDate, TDateTime endDate
   Cells.SetCell(index, std::make_unique<VPeriodCell>(startDate, endDate));
 }
 
+// A caption set again, as a row given a cleared row's cells sets its own, takes the cell it had.
 void VCustomRow::SetTextCell(int index, std::string text) {
+  if (auto* cell = dynamic_cast<VTextCell*>(Cells.GetOwnedCell(index))) {
+    cell->Text = std::move(text);
+    return;
+  }
   Cells.SetCell(index, std::make_unique<VTextCell>(std::move(text)));
 }
 

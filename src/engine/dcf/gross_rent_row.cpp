@@ -11,18 +11,19 @@ VGrossRentRow::VGrossRentRow(VUnit& unit, VUnitRowRoom room)
       CostEvents(std::move(room.CostEvents)),
       Profile(*room.Profile),
       profile_(std::move(room.Profile)) {
-  // The old payments go just before the new ones are written over them: in a large fund their
-  // memory is out of the cache, and a walk of its own to drop them would be another.
+  // The old payments and period cells go just before the new ones are written over them: in a
+  // large fund their memory is out of the cache, and a walk of its own to drop them would be
+  // another.
   Payments = std::move(room.Payments);
   Payments.Clear();
   Cells = std::move(room.Cells);
+  if (Cells.GetCount() > kFirstValueColumn) Cells.SetCount(kFirstValueColumn);
 }
 
 VUnitRowRoom VGrossRentRow::ReleaseRoom() {
   VUnitRowRoom room{std::move(profile_), std::move(Payments), std::move(CostEvents),
                     std::move(Cells)};
   room.CostEvents.Clear();
-  room.Cells.ClearKeepingRoom();
   return room;
 }
 

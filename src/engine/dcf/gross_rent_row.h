@@ -15,8 +15,8 @@ class VUnit;
 struct VModelOptions;
 
 // What a unit's row leaves to a row of the next build: its rent profile, rows and all, the room
-// its cost events and cells took, empty of what they held, and its payments, which the row
-// taking them drops.
+// its cost events took, empty, and its payments and cells, which the row taking them drops but
+// for the caption cells, which it sets again.
 struct VUnitRowRoom {
   std::unique_ptr<VRentalProfile> Profile = std::make_unique<VRentalProfile>();
   VPaymentList Payments;
@@ -28,8 +28,8 @@ struct VUnitRowRoom {
 // lease events that can trigger costs; its payments are the rent between purchase and sale.
 class VGrossRentRow : public VRow {
  public:
-  // The unit is not owned. room may be one a cleared row gave up: Calculate builds the profile
-  // anew and adds the payments.
+  // The unit is not owned. room may be one a cleared row gave up: its captions are to be set,
+  // Calculate builds the profile anew and adds the payments.
   VGrossRentRow(VUnit& unit, VUnitRowRoom room);
   explicit VGrossRentRow(VUnit& unit) : VGrossRentRow(unit, VUnitRowRoom{}) {}
 

@@ -82,7 +82,7 @@ TEST(DCFRowTest, ALayoutReplacesTheCellsAndClearDropsCellsAndPayments) {
 }
 
 // A row laid out again makes its cells where the last ones were, with nothing of them left, and
-// keeps its captions; cells moved to another row and cleared keeping their room are made there.
+// keeps its captions; cells moved to another row and cut to the captions are made there.
 TEST(DCFRowTest, ALayoutMakesTheCellsInTheRoomOfTheLast) {
   const VDCFColumns columns = Yearly(D(2008, 1, 1), D(2011, 1, 1));
   VRow row;
@@ -100,13 +100,29 @@ TEST(DCFRowTest, ALayoutMakesTheCellsInTheRoomOfTheLast) {
   next.Cells = std::move(row.Cells);
   EXPECT_EQ(row.GetCellCount(), 0);
   EXPECT_EQ(next.GetCellText(0), "Unit 1");
-  next.Cells.ClearKeepingRoom();
-  EXPECT_EQ(next.GetCellCount(), 0);
+  next.Cells.SetCount(kFirstValueColumn);
   AddPayments(next, {{D(2010, 1, 1), 3}});
   next.Layout(columns, kFirstValueColumn);
   EXPECT_EQ(next.GetCell(kFirstValueColumn), firstCell);
   EXPECT_EQ(CellValues(next), (Values{0, 0, 3}));
-  EXPECT_EQ(next.GetCellText(0), "");
+}
+
+// A caption set again takes the cell the row set before; one over a cell shown from another
+// row replaces it there and leaves the other row's caption alone.
+TEST(DCFRowTest, ACaptionSetAgainTakesItsOwnCellAndNeverAShownOne) {
+  VRow row;
+  row.SetTextCell(0, "Unit 1");
+  const VCell* const caption = row.GetCell(0);
+  row.SetTextCell(0, "Unit 1 - a caption longer than a short string");
+  EXPECT_EQ(row.GetCell(0), caption);
+  EXPECT_EQ(row.GetCellText(0), "Unit 1 - a caption longer than a short string");
+
+  VRow showing;
+  showing.Cells.Show(0, row.Cells);
+  showing.SetTextCell(0, "Shown");
+  EXPECT_NE(showing.GetCell(0), caption);
+  EXPECT_EQ(showing.GetCellText(0), "Shown");
+  EXPECT_EQ(row.GetCellText(0), "Unit 1 - a caption longer than a short string");
 }
 
 TEST(DCFRowTest, CellQueriesAnswerForEmptyAndMissingPositions) {
