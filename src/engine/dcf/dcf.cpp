@@ -38,11 +38,11 @@ bool VDCF::Run(Fill fill) {
   try {
     result = fill(start, exit);
   } catch (...) {
-    DropUnitRowRooms();
+    DropSpares();
     TreeData.Clear();
     throw;
   }
-  DropUnitRowRooms();
+  DropSpares();
   if (result) {
     LayoutRows(Rows);
     FillGrid();
@@ -81,7 +81,12 @@ void VDCF::Clear() {
   TreeData.Clear();
   Grid.Clear();
   ExcelData.Clear();
-  ItemRows.Clear();
+  spareItemRows_.erase(spareItemRows_.begin(),
+                       spareItemRows_.begin() + static_cast<std::ptrdiff_t>(nextItemRow_));
+  nextItemRow_ = 0;
+  for (std::unique_ptr<VGrossRentItemRow>& itemRow : ItemRows.TakeRows()) {
+    spareItemRows_.push_back(std::move(itemRow));
+  }
   spareRooms_.erase(spareRooms_.begin(),
                     spareRooms_.begin() + static_cast<std::ptrdiff_t>(nextRoom_));
   nextRoom_ = 0;
@@ -96,7 +101,7 @@ void VDCF::Clear() {
 
 void VDCF::ClearSheet() {
   Clear();
-  DropUnitRowRooms();
+  DropSpares();
   Columns.Clear();
 }
 
@@ -105,9 +110,11 @@ VUnitRowRoom VDCF::TakeUnitRowRoom() {
   return std::move(spareRooms_[nextRoom_++]);
 }
 
-void VDCF::DropUnitRowRooms() {
+void VDCF::DropSpares() {
   spareRooms_.clear();
   nextRoom_ = 0;
+  spareItemRows_.clear();
+  nextItemRow_ = 0;
 }
 
 void VDCF::FillGrid() {
@@ -134,6 +141,18 @@ void VDCF::AddSubBandRow(std::string caption, std::int32_t level) {
 
 VGrossRentItemRow& VDCF::AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow) {
   return ItemRows.Add(std::move(itemRow));
+}
+
+std::unique_ptr<VGrossRentItemRow> VDCF::NewItemRow(const VObject& source) {
+  if (nextItemRow_ < spareItemRows_.size()) {
+    std::unique_ptr<VGrossRentItemRow> itemRow = std::move(spareItemRows_[nextItemRow_++]);
+    itemRow->Renew(&source);
+    return itemRow;
+  }
+  auto itemRow = std::make_unique<VGrossRentItemRow>(&source);
+  // Its captions and then its period cells take their places in one allocation.
+  itemRow->Cells.Reserve(kFirstValueColumn + Columns.GetCount());
+  return itemRow;
 }
 
 double VDCF::CalcNPV(VPaymentList& payments) {

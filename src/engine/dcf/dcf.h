@@ -44,10 +44,10 @@ class VDCF : public VCustomDCFSheet {
   bool Project(VCustomDCFBuilder& builder, VProgress& progress);
   // Frees the rows and empties the grid, the grouped view and the spreadsheet rows; the
   // columns and results stay. The unit rows' rent profiles and the room of their payments are
-  // kept for the rows of the build under way or the next, which take them in turn; a build lets
-  // go of those left over.
+  // kept for the rows of the build under way or the next, which take them in turn, and so are
+  // the grouped view's rows; a build lets go of those left over.
   void Clear();
-  // Clear, and the columns and the unit rows' rooms go too.
+  // Clear, and the columns and the kept rooms and rows go too.
   void ClearSheet() override;
   // The grid shows the rows up to the settings' LevelOfDetail; ColCount counts the hidden ones too.
   void FillGrid();
@@ -66,6 +66,9 @@ class VDCF : public VCustomDCFSheet {
   // A sky blue sub-section caption.
   void AddSubBandRow(std::string caption, std::int32_t level);
   VGrossRentItemRow& AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow);
+  // A unit's row for the grouped view, with room for a cell per column: one a clear let go,
+  // renewed, or a new one.
+  std::unique_ptr<VGrossRentItemRow> NewItemRow(const VObject& source);
   // A unit row's rent profile and room for its payments: a cleared row's, whose profile rows a
   // rebuild reuses, or new ones.
   VUnitRowRoom TakeUnitRowRoom();
@@ -102,11 +105,13 @@ class VDCF : public VCustomDCFSheet {
   bool Run(Fill fill);
   // False, with no columns, when Interval cuts none or they cannot be dated.
   bool BuildColumns();
-  void DropUnitRowRooms();
+  void DropSpares();
 
-  // Those from spareRooms_[nextRoom_] on are still to be taken.
+  // Those from spareRooms_[nextRoom_] and spareItemRows_[nextItemRow_] on are still to be taken.
   std::vector<VUnitRowRoom> spareRooms_;
   std::size_t nextRoom_ = 0;
+  std::vector<std::unique_ptr<VGrossRentItemRow>> spareItemRows_;
+  std::size_t nextItemRow_ = 0;
 };
 
 // The sheet of the DCF, made on first use and kept with it.

@@ -11,6 +11,14 @@ namespace brantor {
 VGrossRentItemRow::VGrossRentItemRow(const VObject* source)
     : Source(source), Fields(static_cast<std::size_t>(DCFItemController().GetCount())) {}
 
+void VGrossRentItemRow::Renew(const VObject* source) {
+  Clear();
+  Source = source;
+  for (std::string& field : Fields) field.clear();
+  SubRows.Clear();
+  shown_ = nullptr;
+}
+
 const std::string& VGrossRentItemRow::GetField(std::string_view name) const {
   return Fields[FieldIndex(name)];
 }

@@ -18,6 +18,11 @@ class VGrossRentItemRow : public VRow {
   // The source is not owned. One empty field per item column.
   explicit VGrossRentItemRow(const VObject* source);
 
+  // The row again as made for source, its fields empty, showing nothing, with no cells,
+  // payments or sub-rows, in the room they took. Its style stays: a sheet's rows for its units
+  // differ only in their currency, which their builder sets.
+  void Renew(const VObject* source);
+
   // A name that is not an item column is a programming error (std::logic_error).
   const std::string& GetField(std::string_view name) const;
   void SetField(std::string_view name, std::string text);

@@ -37,6 +37,15 @@ class VRowListOf {
   }
   // Frees the rows of an owning list.
   void Clear() { rows_.clear(); }
+  // Hands an owning list's rows over in order, leaving the list empty.
+  std::vector<std::unique_ptr<T>> TakeRows() {
+    Require(ownsRows_, "A row list that does not own its rows cannot hand them over");
+    std::vector<std::unique_ptr<T>> taken;
+    taken.reserve(rows_.size());
+    for (auto& row : rows_) taken.emplace_back(row.release());
+    rows_.clear();
+    return taken;
+  }
 
   int GetCount() const { return static_cast<int>(rows_.size()); }
   T& GetItem(int index) const {

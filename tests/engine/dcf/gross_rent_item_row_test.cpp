@@ -119,5 +119,34 @@ TEST(GrossRentItemRowTest, AnItemRowShowingARowKeepsItsCaptionsAndShowsTheRowsCe
   EXPECT_EQ(row.GetCellText(0), "Unit 1");
 }
 
+// A renewed row is the one made for its new source: its fields empty, no cells, payments or
+// sub-rows, and showing no row, so that a layout lays out its own payments.
+TEST(GrossRentItemRowTest, ARenewedItemRowKeepsNothingOfItsLastUnit) {
+  VDCFColumns columns;
+  columns.Build(12, dcf_testing::D(2008, 1, 1), dcf_testing::D(2010, 1, 1));
+  VUnit first;
+  VUnit second;
+  VGrossRentRow row(first);
+  row.Payments.AddPayment(dcf_testing::D(2008, 3, 1), 100);
+  row.Layout(columns, kFirstValueColumn);
+  VGrossRentItemRow item(&first);
+  item.SetField("Group", "Offices");
+  item.SetTextCell(0, "Unit 1");
+  item.SubRows.Add(row);
+  item.ShowCellsOf(row);
+  item.Layout(columns, kFirstValueColumn);
+  item.Payments.AddPayment(dcf_testing::D(2008, 3, 1), 1);
+
+  item.Renew(&second);
+  EXPECT_EQ(item.Source, &second);
+  EXPECT_EQ(item.Fields, std::vector<std::string>(3));
+  EXPECT_EQ(item.GetCellCount(), 0);
+  EXPECT_EQ(item.Payments.Count(), 0);
+  EXPECT_EQ(item.SubRows.GetCount(), 0);
+  item.Payments.AddPayment(dcf_testing::D(2009, 3, 1), 7);
+  item.Layout(columns, kFirstValueColumn);
+  EXPECT_EQ(dcf_testing::CellValues(item), (std::vector<double>{0, 7}));
+}
+
 }  // namespace
 }  // namespace brantor

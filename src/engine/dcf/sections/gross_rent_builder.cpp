@@ -38,9 +38,7 @@ void VDCFGrossRentBuilder::AddRows(TDateTime startDate, TDateTime purchaseDate,
   for (VUnit* unit : units->Items()) {
     if (!unit->Include) continue;
     const VGrossRentRow& row = AddUnitRow(*unit, startDate, purchaseDate, saleDate);
-    auto itemRow = std::make_unique<VGrossRentItemRow>(unit);
-    // Its captions and then its period cells take their places in one allocation.
-    itemRow->Cells.Reserve(kFirstValueColumn + DCF.Columns.GetCount());
+    std::unique_ptr<VGrossRentItemRow> itemRow = DCF.NewItemRow(*unit);
     itemRow->SetField("Group", "Ungrouped");
     itemRow->SetField("Section", kCaption);
     itemRow->SetField("Property", propertyName);

@@ -211,8 +211,9 @@ TEST_F(PropertyDCFTest, RowsFollowTheLayoutOfAPropertySheet) {
 // A rebuild hands each unit row the rent profile its unit's row had, rows and all, and builds
 // it anew: with the second unit's yearly reviews from 2009 gone its profile is shorter, and no
 // row or figure of the first build shows through. Each row's payments are added in the room its
-// unit's old row took, and so are its cost events, fewer now, and its cells. A sheet built fresh
-// has the same payments, cost events and cells.
+// unit's old row took, and so are its cost events, fewer now, and its cells; the grouped view's
+// rows are those of the first build, made again. A sheet built fresh has the same payments, cost
+// events, cells and grouped view's rows.
 TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirOldRows) {
   second_.Lease.ReviewFrequency = 1;
   second_.NextReviewDate = D(2009, 1, 1);
@@ -227,6 +228,8 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
   }
   ASSERT_EQ(profiles.size(), 2u);
   const int longer = profiles[0]->GetCount();
+  std::vector<const VGrossRentItemRow*> itemRows;
+  for (int i = 0; i < dcf_.ItemRows.GetCount(); ++i) itemRows.push_back(&dcf_.ItemRows.GetItem(i));
   const int moreEvents = UnitRows(dcf_)[0]->CostEvents.Count();
 
   second_.Lease.ReviewFrequency = 5;
@@ -264,6 +267,18 @@ TEST_F(PropertyDCFTest, ARebuildReusesTheUnitRowsRentProfilesWithNothingOfTheirO
     }
   }
   ExpectTheCellsOf(fresh);
+  ASSERT_EQ(dcf_.ItemRows.GetCount(), fresh.ItemRows.GetCount());
+  ASSERT_EQ(itemRows.size(), static_cast<std::size_t>(fresh.ItemRows.GetCount()));
+  for (int i = 0; i < fresh.ItemRows.GetCount(); ++i) {
+    const VGrossRentItemRow& item = dcf_.ItemRows.GetItem(i);
+    const VGrossRentItemRow& freshItem = fresh.ItemRows.GetItem(i);
+    EXPECT_EQ(&item, itemRows[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(item.Source, freshItem.Source) << i;
+    EXPECT_EQ(item.Fields, freshItem.Fields) << i;
+    EXPECT_EQ(item.SubRows.GetCount(), freshItem.SubRows.GetCount()) << i;
+    EXPECT_EQ(item.GetCellText(0), freshItem.GetCellText(0)) << i;
+    EXPECT_EQ(CellValues(item), CellValues(freshItem)) << i;
+  }
 }
 
 // The grouped view's row of a unit has its own captions and fields and the period cells of the
