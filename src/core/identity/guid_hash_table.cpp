@@ -1,6 +1,8 @@
 #include "core/identity/guid_hash_table.h"
 
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "core/runtime/error.h"
 
@@ -16,33 +18,91 @@ int VGUIDHashFunction::Hash(const TGUID& id, int bucketCount) const {
   return bucket;
 }
 
+namespace {
+
+// The GUID's four 32-bit words folded into one: the bits that pick a slot within a bucket's
+// stretch, apart from the bucket hash's sum.
+std::size_t Fold(const TGUID& id) {
+  std::uint32_t words[4];
+  static_assert(sizeof(words) == sizeof(TGUID));
+  std::memcpy(words, &id, sizeof(words));
+  return words[0] ^ words[1] ^ words[2] ^ words[3];
+}
+
+}  // namespace
+
 VGUIDHashTable::VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> hashFunction)
-    : hashFunction_(std::move(hashFunction)), table_(bucketCount) {
+    : hashFunction_(std::move(hashFunction)), bucketCount_(bucketCount) {
+  Require(bucketCount > 0, "Bucket count must be positive");
   Require(hashFunction_ != nullptr, "Hash function missing");
+  slots_.resize(static_cast<std::size_t>(bucketCount));
 }
 
 int VGUIDHashTable::HashOf(const TGUID& id) const {
   return hashFunction_->Hash(id, GetBucketCount());
 }
 
+std::size_t VGUIDHashTable::HomeOf(const TGUID& id) const {
+  const auto bucket = static_cast<std::size_t>(HashOf(id));
+  Require(bucket < static_cast<std::size_t>(bucketCount_), "Bucket index out of range");
+  return bucket * stretch_ + (Fold(id) & (stretch_ - 1));
+}
+
+std::size_t VGUIDHashTable::SlotOf(const TGUID& id) const {
+  std::size_t slot = HomeOf(id);
+  while (slots_[slot].Obj != nullptr && !(slots_[slot].ID == id)) slot = After(slot);
+  return slot;
+}
+
+void VGUIDHashTable::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  stretch_ *= 2;
+  for (const Slot& slot : old) {
+    if (slot.Obj != nullptr) slots_[SlotOf(slot.ID)] = slot;
+  }
+}
+
 void VGUIDHashTable::Add(const TGUID& id, VObject* obj) {
-  table_.Add(HashOf(id), id, obj);
+  Require(TryAdd(id, obj), "ID already there!");
 }
 
 bool VGUIDHashTable::TryAdd(const TGUID& id, VObject* obj) {
-  return table_.TryAdd(HashOf(id), id, obj);
+  Require(obj != nullptr, "Object missing");
+  // At most half full, so that a search ends within a slot or two.
+  if ((count_ + 1) * 2 > slots_.size()) Grow();
+  Slot& slot = slots_[SlotOf(id)];
+  if (slot.Obj != nullptr) return false;
+  slot = {id, obj};
+  ++count_;
+  return true;
 }
 
 void VGUIDHashTable::Remove(const TGUID& id) {
-  table_.Remove(HashOf(id), id);
+  std::size_t hole = SlotOf(id);
+  Require(slots_[hole].Obj != nullptr, "Attempting to delete an item which does not exist");
+  // A later GUID of the run moves back into the hole unless its home lies after the hole, so
+  // that no search meets an empty slot before the GUID it seeks.
+  const auto distance = [this](std::size_t from, std::size_t to) {
+    return to >= from ? to - from : to + slots_.size() - from;
+  };
+  for (std::size_t next = After(hole); slots_[next].Obj != nullptr; next = After(next)) {
+    if (distance(HomeOf(slots_[next].ID), next) >= distance(hole, next)) {
+      slots_[hole] = slots_[next];
+      hole = next;
+    }
+  }
+  slots_[hole] = {};
+  --count_;
 }
 
 VObject* VGUIDHashTable::Find(const TGUID& id) const {
-  return table_.Find(HashOf(id), id);
+  return slots_[SlotOf(id)].Obj;
 }
 
 void VGUIDHashTable::Clear() {
-  table_.Clear();
+  slots_.assign(slots_.size(), Slot{});
+  count_ = 0;
 }
 
 }  // namespace brantor

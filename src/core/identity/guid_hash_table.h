@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
-#include "core/runtime/chained_hash_table.h"
 #include "core/runtime/guid.h"
 
 namespace brantor {
@@ -22,8 +23,11 @@ class VGUIDHashFunction : public VHashFunction {
   int Hash(const TGUID& id, int bucketCount) const override;
 };
 
-// A chained hash table from GUID to object, with a fixed number of buckets; it never rehashes.
-// The objects are not owned.
+// A hash table from GUID to object. The hash function sorts GUIDs into a fixed number of
+// buckets, and each bucket owns a stretch of one open-addressed array: the GUID's own bits pick
+// its slot there, and a taken slot passes it on to the next, past the stretch's end if need be.
+// The stretches double together as the table fills, so that whatever a bucket holds, a search
+// reads a slot or two where a chain would be walked. The objects are not owned.
 class VGUIDHashTable {
  public:
   VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> hashFunction);
@@ -35,13 +39,30 @@ class VGUIDHashTable {
   // Raises "Attempting to delete an item which does not exist" when id is not registered.
   void Remove(const TGUID& id);
   VObject* Find(const TGUID& id) const;
+  // Every GUID goes; the room stays.
   void Clear();
   int HashOf(const TGUID& id) const;
-  int GetBucketCount() const { return table_.GetBucketCount(); }
+  int GetBucketCount() const { return bucketCount_; }
 
  private:
+  // Empty while Obj is null.
+  struct Slot {
+    TGUID ID;
+    VObject* Obj = nullptr;
+  };
+
+  std::size_t HomeOf(const TGUID& id) const;
+  // The slot holding id, or the empty slot where it would go.
+  std::size_t SlotOf(const TGUID& id) const;
+  std::size_t After(std::size_t slot) const { return slot + 1 < slots_.size() ? slot + 1 : 0; }
+  void Grow();
+
   std::unique_ptr<VHashFunction> hashFunction_;
-  VChainedHashTable<TGUID, VObject> table_;
+  int bucketCount_;
+  // Slots per bucket, a power of two.
+  std::size_t stretch_ = 1;
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace brantor

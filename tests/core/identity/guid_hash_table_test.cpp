@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "core/identity/object.h"
 #include "core/runtime/error.h"
 
@@ -97,6 +100,81 @@ TEST_F(GUIDHashTableTest, ClearEmptiesEveryBucketAndKeepsTheSize) {
   EXPECT_EQ(table.GetBucketCount(), 4001);
   table.Add(a, &second);
   EXPECT_EQ(table.Find(a), &second);
+}
+
+// Every GUID in the last bucket, so that a run of them wraps round to the first.
+class OneBucket : public VHashFunction {
+ public:
+  int Hash(const TGUID&, int bucketCount) const override { return bucketCount - 1; }
+};
+
+// Six GUIDs of one bucket, the first three alike in the fold of their 32-bit words as well,
+// removed in several orders: after each removal the others are still found and it is not.
+TEST(GUIDHashTableBucket, RemovalsInAnyOrderLeaveTheRestFindable) {
+  const std::array<TGUID, 6> keys = {
+      Guid("{0000ABCD-0000-0000-0000-000000000000}"),
+      Guid("{00000000-0000-0000-CDAB-000000000000}"),  // the same fold as the first
+      Guid("{00000000-0000-0000-0000-0000CDAB0000}"),  // and again
+      Guid("{11111111-2222-3333-4444-555555555555}"),
+      Guid("{66666666-7777-8888-9999-AAAAAAAAAAAA}"),
+      Guid("{BBBBBBBB-CCCC-DDDD-EEEE-FFFFFFFFFFFF}"),
+  };
+  const std::vector<std::vector<int>> orders = {
+      {5, 4, 3, 2, 1, 0},  // newest first, as a model is freed
+      {0, 1, 2, 3, 4, 5},  // oldest first
+      {2, 0, 4, 1, 5, 3},  // from the middle
+      {1, 3, 5, 0, 2, 4},
+  };
+  std::array<VObject, 6> objects;
+  for (const std::vector<int>& order : orders) {
+    VGUIDHashTable table{4001, std::make_unique<OneBucket>()};
+    for (std::size_t i = 0; i < keys.size(); ++i) table.Add(keys[i], &objects[i]);
+    std::array<bool, 6> removed{};
+    for (const int gone : order) {
+      table.Remove(keys[gone]);
+      removed[gone] = true;
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(table.Find(keys[i]), removed[i] ? nullptr : &objects[i])
+            << "key " << i << " after removing " << gone;
+      }
+    }
+  }
+}
+
+TEST(GUIDHashTableBucket, GUIDsWithOneFoldAreToldApart) {
+  VGUIDHashTable table{4001, std::make_unique<OneBucket>()};
+  VObject first;
+  VObject second;
+  const TGUID a = Guid("{00001234-0000-0000-0000-000000000000}");
+  const TGUID b = Guid("{00000000-1234-0000-0000-000000000000}");
+  EXPECT_TRUE(table.TryAdd(a, &first));
+  EXPECT_EQ(table.Find(b), nullptr);
+  EXPECT_TRUE(table.TryAdd(b, &second));
+  EXPECT_FALSE(table.TryAdd(a, &second));
+  EXPECT_EQ(table.Find(a), &first);
+  EXPECT_EQ(table.Find(b), &second);
+  EXPECT_THROW(table.Remove(Guid("{00000000-0000-0000-3412-000000000000}")), EVError);
+}
+
+// Thousands of GUIDs, far more than the buckets, with every other removed: the rest stay found
+// through every growth of the table, in one bucket as in many.
+TEST(GUIDHashTableGrowth, EveryGUIDStaysFoundAsTheTableFills) {
+  for (const int buckets : {1, 17, 4001}) {
+    SCOPED_TRACE(buckets);
+    VGUIDHashTable table{buckets, std::make_unique<VGUIDHashFunction>()};
+    std::vector<VObject> objects(5000);
+    std::vector<TGUID> ids;
+    for (VObject& object : objects) {
+      ids.push_back(NewGUID());
+      table.Add(ids.back(), &object);
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(table.Find(ids[i]), &objects[i]);
+    for (std::size_t i = 0; i < ids.size(); i += 2) table.Remove(ids[i]);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      ASSERT_EQ(table.Find(ids[i]), i % 2 == 0 ? nullptr : &objects[i]) << i;
+    }
+    EXPECT_EQ(table.GetBucketCount(), buckets);
+  }
 }
 
 }  // namespace
