@@ -90,12 +90,11 @@ void VDCF::Clear() {
   spareRooms_.erase(spareRooms_.begin(),
                     spareRooms_.begin() + static_cast<std::ptrdiff_t>(nextRoom_));
   nextRoom_ = 0;
-  for (int i = 0; i < Rows.GetCount(); ++i) {
-    if (auto* unitRow = dynamic_cast<VGrossRentRow*>(&Rows.GetItem(i))) {
+  Rows.Clear([this](VCustomRow& row) {
+    if (auto* unitRow = dynamic_cast<VGrossRentRow*>(&row)) {
       spareRooms_.push_back(unitRow->ReleaseRoom());
     }
-  }
-  Rows.Clear();
+  });
   ColCount = 0;
 }
 

@@ -37,6 +37,16 @@ class VRowListOf {
   }
   // Frees the rows of an owning list.
   void Clear() { rows_.clear(); }
+  // The same, visit(row) seeing each row just before it goes: one walk over a large sheet
+  // instead of a walk to look at the rows and another to free them.
+  template <typename Visit>
+  void Clear(const Visit& visit) {
+    for (auto& row : rows_) {
+      visit(*row);
+      row.reset();
+    }
+    rows_.clear();
+  }
   // Hands an owning list's rows over in order, leaving the list empty.
   std::vector<std::unique_ptr<T>> TakeRows() {
     Require(ownsRows_, "A row list that does not own its rows cannot hand them over");

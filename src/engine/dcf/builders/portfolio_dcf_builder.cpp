@@ -75,7 +75,8 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
   bool cancelled = false;
   for (VProperty* property : Portfolio.IncludedProperties()) {
     progress.SetMessage("Calculating " + property->Name + "...");
-    propertiesPurchase += AddProperty(*property, converter, totals ? &*totals : nullptr, summary, startDate);
+    propertiesPurchase +=
+        AddProperty(*property, converter, totals ? &*totals : nullptr, summary, startDate);
     progress.Step();
     cancelled = progress.Cancelled();
     if (cancelled) break;
