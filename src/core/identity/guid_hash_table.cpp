@@ -36,6 +36,9 @@ VGUIDHashTable::VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> h
   Require(bucketCount > 0, "Bucket count must be positive");
   Require(hashFunction_ != nullptr, "Hash function missing");
   slots_.resize(static_cast<std::size_t>(bucketCount));
+  // Room for a whole batch, so that an object's destructor never allocates.
+  waiting_.reserve(kRemovalBatch);
+  waitingHomes_.reserve(kRemovalBatch);
 }
 
 int VGUIDHashTable::HashOf(const TGUID& id) const {
@@ -48,8 +51,8 @@ std::size_t VGUIDHashTable::HomeOf(const TGUID& id) const {
   return bucket * stretch_ + (Fold(id) & (stretch_ - 1));
 }
 
-std::size_t VGUIDHashTable::SlotOf(const TGUID& id) const {
-  std::size_t slot = HomeOf(id);
+std::size_t VGUIDHashTable::SlotFrom(std::size_t home, const TGUID& id) const {
+  std::size_t slot = home;
   while (slots_[slot].Obj != nullptr && !(slots_[slot].ID == id)) slot = After(slot);
   return slot;
 }
@@ -69,6 +72,7 @@ void VGUIDHashTable::Add(const TGUID& id, VObject* obj) {
 
 bool VGUIDHashTable::TryAdd(const TGUID& id, VObject* obj) {
   Require(obj != nullptr, "Object missing");
+  RemoveWaiting();
   // At most half full, so that a search ends within a slot or two.
   if ((count_ + 1) * 2 > slots_.size()) Grow();
   Slot& slot = slots_[SlotOf(id)];
@@ -79,8 +83,32 @@ bool VGUIDHashTable::TryAdd(const TGUID& id, VObject* obj) {
 }
 
 void VGUIDHashTable::Remove(const TGUID& id) {
-  std::size_t hole = SlotOf(id);
-  Require(slots_[hole].Obj != nullptr, "Attempting to delete an item which does not exist");
+  RemoveWaiting();
+  Require(RemoveFrom(HomeOf(id), id), "Attempting to delete an item which does not exist");
+}
+
+void VGUIDHashTable::RemoveSoon(const TGUID& id) {
+  waiting_.push_back(id);
+  if (waiting_.size() == kRemovalBatch) RemoveAllWaiting();
+}
+
+void VGUIDHashTable::RemoveAllWaiting() {
+  // How many slots are on their way while one is removed.
+  constexpr std::size_t kAhead = 8;
+  waitingHomes_.clear();
+  for (const TGUID& id : waiting_) waitingHomes_.push_back(HomeOf(id));
+  bool allThere = true;
+  for (std::size_t i = 0; i < waiting_.size(); ++i) {
+    if (i + kAhead < waiting_.size()) __builtin_prefetch(&slots_[waitingHomes_[i + kAhead]]);
+    allThere = RemoveFrom(waitingHomes_[i], waiting_[i]) && allThere;
+  }
+  waiting_.clear();
+  Require(allThere, "Attempting to delete an item which does not exist");
+}
+
+bool VGUIDHashTable::RemoveFrom(std::size_t home, const TGUID& id) {
+  std::size_t hole = SlotFrom(home, id);
+  if (slots_[hole].Obj == nullptr) return false;
   // A later GUID of the run moves back into the hole unless its home lies after the hole, so
   // that no search meets an empty slot before the GUID it seeks.
   const auto distance = [this](std::size_t from, std::size_t to) {
@@ -94,13 +122,16 @@ void VGUIDHashTable::Remove(const TGUID& id) {
   }
   slots_[hole] = {};
   --count_;
+  return true;
 }
 
-VObject* VGUIDHashTable::Find(const TGUID& id) const {
+VObject* VGUIDHashTable::Find(const TGUID& id) {
+  RemoveWaiting();
   return slots_[SlotOf(id)].Obj;
 }
 
 void VGUIDHashTable::Clear() {
+  waiting_.clear();
   slots_.assign(slots_.size(), Slot{});
   count_ = 0;
 }

@@ -38,7 +38,11 @@ class VGUIDHashTable {
   bool TryAdd(const TGUID& id, VObject* obj);
   // Raises "Attempting to delete an item which does not exist" when id is not registered.
   void Remove(const TGUID& id);
-  VObject* Find(const TGUID& id) const;
+  // As Remove, done before the table is next used or once many wait, and then raising: the
+  // removals of a model being freed go in batches that load their slots ahead instead of
+  // waiting on memory for each in turn.
+  void RemoveSoon(const TGUID& id);
+  VObject* Find(const TGUID& id);
   // Every GUID goes; the room stays.
   void Clear();
   int HashOf(const TGUID& id) const;
@@ -53,7 +57,14 @@ class VGUIDHashTable {
 
   std::size_t HomeOf(const TGUID& id) const;
   // The slot holding id, or the empty slot where it would go.
-  std::size_t SlotOf(const TGUID& id) const;
+  std::size_t SlotOf(const TGUID& id) const { return SlotFrom(HomeOf(id), id); }
+  std::size_t SlotFrom(std::size_t home, const TGUID& id) const;
+  // False when id, whose home is given, is not there.
+  bool RemoveFrom(std::size_t home, const TGUID& id);
+  void RemoveWaiting() {
+    if (!waiting_.empty()) RemoveAllWaiting();
+  }
+  void RemoveAllWaiting();
   std::size_t After(std::size_t slot) const { return slot + 1 < slots_.size() ? slot + 1 : 0; }
   void Grow();
 
@@ -63,6 +74,11 @@ class VGUIDHashTable {
   std::size_t stretch_ = 1;
   std::vector<Slot> slots_;
   std::size_t count_ = 0;
+  // Enough to keep the memory busy with slots on their way, few enough to stay in the cache.
+  static constexpr std::size_t kRemovalBatch = 256;
+  // Given to RemoveSoon, with their homes while they are removed.
+  std::vector<TGUID> waiting_;
+  std::vector<std::size_t> waitingHomes_;
 };
 
 }  // namespace brantor

@@ -42,7 +42,7 @@ VObject::VObject(VObjectList* ownerList, const TGUID& id) : OwnerList(ownerList)
 
 VObject::~VObject() {
   AllObjects().Remove(*this);
-  Registry().Remove(id_);
+  Registry().RemoveSoon(id_);
   ++departures;
 }
 

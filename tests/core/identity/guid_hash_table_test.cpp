@@ -177,5 +177,54 @@ TEST(GUIDHashTableGrowth, EveryGUIDStaysFoundAsTheTableFills) {
   }
 }
 
+// Removals put off until the table is next used, fewer and more than one batch of them: every
+// use sees them done, and their GUIDs can be registered again at once, as a model read over the
+// model it replaces registers the same GUIDs.
+TEST(GUIDHashTableRemoveSoon, EveryUseSeesTheRemovalsDone) {
+  for (const std::size_t removed : {1, 255, 256, 257, 1000}) {
+    SCOPED_TRACE(removed);
+    VGUIDHashTable table{4001, std::make_unique<VGUIDHashFunction>()};
+    std::vector<VObject> objects(removed + 10);
+    std::vector<TGUID> ids;
+    for (VObject& object : objects) {
+      ids.push_back(NewGUID());
+      table.Add(ids.back(), &object);
+    }
+    for (std::size_t i = 0; i < removed; ++i) table.RemoveSoon(ids[i]);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      ASSERT_EQ(table.Find(ids[i]), i < removed ? nullptr : &objects[i]) << i;
+    }
+    for (std::size_t i = 0; i < removed; ++i) ASSERT_TRUE(table.TryAdd(ids[i], &objects[i])) << i;
+    EXPECT_EQ(table.Find(ids.back()), &objects.back());
+  }
+}
+
+TEST(GUIDHashTableRemoveSoon, AnUnknownGUIDRaisesAtTheNextUseAfterTheOthersGo) {
+  VGUIDHashTable table{4001, std::make_unique<VGUIDHashFunction>()};
+  VObject first;
+  VObject second;
+  const TGUID a = NewGUID();
+  const TGUID b = NewGUID();
+  table.Add(a, &first);
+  table.Add(b, &second);
+  table.RemoveSoon(NewGUID());
+  table.RemoveSoon(a);
+  EXPECT_THAT([&] { table.Add(NewGUID(), &second); },
+              ThrowsMessage<EVError>(StrEq("Attempting to delete an item which does not exist")));
+  EXPECT_EQ(table.Find(a), nullptr);
+  EXPECT_EQ(table.Find(b), &second);
+}
+
+TEST(GUIDHashTableRemoveSoon, ClearDropsTheWaitingRemovals) {
+  VGUIDHashTable table{4001, std::make_unique<VGUIDHashFunction>()};
+  VObject object;
+  const TGUID id = NewGUID();
+  table.Add(id, &object);
+  table.RemoveSoon(id);
+  table.Clear();
+  table.Add(id, &object);
+  EXPECT_EQ(table.Find(id), &object);
+}
+
 }  // namespace
 }  // namespace brantor
