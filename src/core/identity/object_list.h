@@ -55,6 +55,8 @@ class VObjectList {
   void GetNames(TNamedObjects& names) const;
 
   int GetCount() const { return static_cast<int>(items_.size()); }
+  // Room for count items in all, so that adding them moves none.
+  void Reserve(int count) { items_.reserve(static_cast<std::size_t>(count)); }
   VObject* GetItem(int index) const;
   std::span<VObject* const> Items() const { return items_; }
   // Counts every removal of an item, however it left; holders of pointers to the items compare

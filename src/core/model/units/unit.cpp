@@ -193,6 +193,7 @@ std::unique_ptr<VUnit> VUnitList::NewUnitCopy(const VUnit& source) {
 
 std::unique_ptr<VUnitList> VUnitList::CreateShallowCopy() const {
   auto copy = std::make_unique<VUnitList>(GetOwner(), false);
+  copy->Reserve(GetCount());
   for (VUnit* unit : Items()) copy->Add(unit);
   return copy;
 }
