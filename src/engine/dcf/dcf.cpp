@@ -130,6 +130,10 @@ void VDCF::LayoutRow(VCustomRow& row) const {
   row.Layout(Columns, kFirstValueColumn);
 }
 
+void VDCF::LayoutRowAhead(VRow& row) const {
+  row.LayoutAhead(Columns, kFirstValueColumn);
+}
+
 VBandRow& VDCF::AddBandRow(std::string caption, std::int32_t level) {
   return AddRow(NewBandRow(std::move(caption), level, kBandColor, kBandExcelColor));
 }

@@ -38,7 +38,7 @@ class VDCF : public VCustomDCFSheet {
   // Clears the sheet, cuts the columns and, when the dates are in order, lets the builder fill
   // the sheet; a completed build is laid out. False, refusing the build, for dates out of order
   // or an Interval whose columns cannot be cut or dated; false for a cancelled build, whose rows
-  // stay unlaid and out of the grouped view.
+  // stay unlaid, but for those laid out ahead, and out of the grouped view.
   bool Build(VCustomDCFBuilder& builder, VProgress& progress);
   // The same with the builder's projection.
   bool Project(VCustomDCFBuilder& builder, VProgress& progress);
@@ -52,6 +52,9 @@ class VDCF : public VCustomDCFSheet {
   // The grid shows the rows up to the settings' LevelOfDetail; ColCount counts the hidden ones too.
   void FillGrid();
   void LayoutRow(VCustomRow& row) const;
+  // Lays row out as soon as its payments are final, while they are at hand: in a large fund they
+  // are out of the cache by the time the sheet is laid out.
+  void LayoutRowAhead(VRow& row) const;
   template <typename T>
   void LayoutRows(const VRowListOf<T>& rows) const {
     for (int i = 0; i < rows.GetCount(); ++i) LayoutRow(rows.GetItem(i));

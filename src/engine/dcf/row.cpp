@@ -64,6 +64,11 @@ void VRow::Layout(const VDCFColumns& columns, int firstIndex) {
   }
 }
 
+void VRow::LayoutAhead(const VDCFColumns& columns, int firstIndex) {
+  Layout(columns, firstIndex);
+  keepCells_ = true;
+}
+
 template <typename P, typename Fill>
 void VRow::LayoutRuns(const VDCFColumns& columns, int firstIndex, std::span<const P> sorted,
                       const Fill& fill) {

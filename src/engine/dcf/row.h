@@ -21,6 +21,9 @@ class VRow : public VCustomRow {
   // first column are in no cell; the last column takes every later one. A total's cells keep
   // their sums only.
   void Layout(const VDCFColumns& columns, int firstIndex) override;
+  // Layout now, while the payments are at hand, the cells kept through the next Layout: for a
+  // row whose payments are final.
+  void LayoutAhead(const VDCFColumns& columns, int firstIndex);
   // Appends a copy, date and amount, of each payment of row, a total's gathered.
   void AddPayments(const VRow& row);
   // The same in day order, those of one day in the order they were added: a list sorted by day

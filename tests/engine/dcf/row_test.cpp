@@ -81,6 +81,18 @@ TEST(DCFRowTest, ALayoutReplacesTheCellsAndClearDropsCellsAndPayments) {
   EXPECT_EQ(row.Payments.Count(), 0);
 }
 
+// The sheet's layout that follows a layout ahead keeps its cells; the one after lays out anew.
+TEST(DCFRowTest, ARowLaidOutAheadKeepsItsCellsThroughTheNextLayoutOnly) {
+  VRow row;
+  AddPayments(row, Payments());
+  row.LayoutAhead(Yearly(D(2008, 1, 1), D(2011, 1, 1)), kFirstValueColumn);
+  EXPECT_EQ(CellValues(row), (Values{150, 25, 15}));
+  row.Layout(Yearly(D(2008, 1, 1), D(2010, 1, 1)), kFirstValueColumn);
+  EXPECT_EQ(CellValues(row), (Values{150, 25, 15}));
+  row.Layout(Yearly(D(2008, 1, 1), D(2010, 1, 1)), kFirstValueColumn);
+  EXPECT_EQ(CellValues(row), (Values{150, 40}));
+}
+
 // A row laid out again makes its cells where the last ones were, with nothing of them left, and
 // keeps its captions; cells moved to another row and cut to the captions are made there.
 TEST(DCFRowTest, ALayoutMakesTheCellsInTheRoomOfTheLast) {

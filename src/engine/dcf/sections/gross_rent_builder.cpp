@@ -69,6 +69,7 @@ VGrossRentRow& VDCFGrossRentBuilder::AddUnitRow(VUnit& unit, TDateTime startDate
   }
   if (Property.EquityShare != 100) row.Scale(Property.EquityShare / 100);
   TotalRow.AddRow(row);
+  DCF.LayoutRowAhead(row);
   return row;
 }
 
