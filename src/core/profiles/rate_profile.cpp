@@ -151,7 +151,7 @@ void VRateProfile::Assign(const VRateProfile& source) {
 
 void VRateProfile::SetCount(int count) {
   Require(count >= 0, "Rate count cannot be negative");
-  rates_.resize(static_cast<std::size_t>(count), 0.0);
+  rates_.Resize(static_cast<std::size_t>(count), 0.0);
 }
 
 double VRateProfile::GetRate(int index) const {

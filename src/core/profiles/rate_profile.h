@@ -7,6 +7,7 @@
 #include "core/identity/object.h"
 #include "core/identity/object_list.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/inline_vector.h"
 
 namespace brantor {
 
@@ -27,7 +28,7 @@ class VRateProfile : public VObject {
   // The identity part as VObject::Assign, StartYear and every rate (the count included).
   void Assign(const VRateProfile& source);
 
-  int GetCount() const { return static_cast<int>(rates_.size()); }
+  int GetCount() const { return static_cast<int>(rates_.Size()); }
   // Added rates are 0.
   void SetCount(int count);
   // An index outside the rates raises "List index out of bounds (index)".
@@ -75,7 +76,8 @@ class VRateProfile : public VObject {
   // GetRateForYear with the last rate's index already found.
   double RateForYear(int year, int lastRateIndex) const;
 
-  std::vector<double> rates_;
+  // Most profiles hold the rates they start with: in place, with no block of their own.
+  TInlineVector<double, kInitialRateCount> rates_;
 };
 
 class VRateProfileList : public VObjectListOf<VRateProfile> {
