@@ -28,6 +28,8 @@ class VDates {
   // Puts date at index (0..Count) without regard to the sort order.
   void Insert(int index, TDateTime date);
   void Clear();
+  // No dates, the room kept for the next.
+  void Empty() { count_ = 0; }
   void Exchange(int i, int j);
 
   int Count() const { return count_; }

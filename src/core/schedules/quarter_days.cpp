@@ -107,7 +107,7 @@ TDateTime VQuarterDays::StepBack(int& year) {
 
 void VQuarterDays::GetDates(VDates& dates, int countBefore, TDateTime startDate, TDateTime endDate,
                             int countAfter) {
-  dates.Clear();
+  dates.Empty();
   if (quarterDays_.empty()) return;
   const int startYear = YearOf(startDate);
   // Room for every date at once, not a few more at a time.

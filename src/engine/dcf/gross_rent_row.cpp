@@ -31,7 +31,7 @@ VUnitRowRoom VGrossRentRow::ReleaseRoom() {
 // purchase on is the rent the market reached by then.
 void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
                               TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate,
-                              TWorking working) {
+                              TWorking working, VDates* paymentDates) {
   Unit.BuildProjectedProfile(Profile, startDate, saleDate, options);
   if (growthProfile != nullptr) {
     Unit.ApplyGrowth(*growthProfile, Profile, startDate, saleDate, working);
@@ -48,7 +48,7 @@ void VGrossRentRow::Calculate(const VModelOptions& options, const VRateProfile* 
   Profile.AddCostEvents(CostEvents, purchaseDate, saleDate);
   Unit.AddBreakEvents(CostEvents, purchaseDate, saleDate);
   CostEvents.Sort();
-  CreateRentGenerator(options, Profile, working)
+  CreateRentGenerator(options, Profile, working, paymentDates)
       ->Generate(Unit.RentReceived, Payments, purchaseDate, saleDate, options.ApportionRentReviews,
                  options.ApportionRentStartExit);
 }

@@ -5,6 +5,7 @@
 #include "core/profiles/dcf_cost_events.h"
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/dates.h"
 #include "core/runtime/working.h"
 #include "engine/dcf/row.h"
 
@@ -40,10 +41,11 @@ class VGrossRentRow : public VRow {
   // Projects the unit's profile to saleDate, grows it (when growthProfile is given) and indexes
   // it (when the unit's indexation covers the DCF) from startDate, gathers the cost events and
   // generates the rent from purchaseDate to saleDate with the model options' generator. The
-  // growth and the payments are explained only when the working is asked for.
+  // growth and the payments are explained only when the working is asked for. paymentDates, when
+  // given, is room for the rent's payment dates that a caller keeps from one row to the next.
   void Calculate(const VModelOptions& options, const VRateProfile* growthProfile,
                  TDateTime startDate, TDateTime purchaseDate, TDateTime saleDate,
-                 TWorking working = TWorking::Written);
+                 TWorking working = TWorking::Written, VDates* paymentDates = nullptr);
 
   // Whether the unit is held at all: bought before its sale. Its head rent and costs follow.
   bool IsHeld() const { return held_; }

@@ -5,21 +5,24 @@
 namespace brantor {
 
 VChosenRentGenerator::VChosenRentGenerator(const VModelOptions& options,
-                                           const VRentalProfile& profile, TWorking working)
-    : generator_(Choose(options, profile, working)) {}
+                                           const VRentalProfile& profile, TWorking working,
+                                           VDates* paymentDates)
+    : generator_(Choose(options, profile, working, paymentDates)) {}
 
 VChosenRentGenerator::Generators VChosenRentGenerator::Choose(const VModelOptions& options,
                                                               const VRentalProfile& profile,
-                                                              TWorking working) {
+                                                              TWorking working,
+                                                              VDates* paymentDates) {
   if (options.UseOldRentGenerator) {
-    return Generators(std::in_place_type<VRentGenerator>, profile, working);
+    return Generators(std::in_place_type<VRentGenerator>, profile, working, paymentDates);
   }
-  return Generators(std::in_place_type<VRentGenerator2>, profile, working);
+  return Generators(std::in_place_type<VRentGenerator2>, profile, working, paymentDates);
 }
 
 VChosenRentGenerator CreateRentGenerator(const VModelOptions& options,
-                                         const VRentalProfile& profile, TWorking working) {
-  return VChosenRentGenerator(options, profile, working);
+                                         const VRentalProfile& profile, TWorking working,
+                                         VDates* paymentDates) {
+  return VChosenRentGenerator(options, profile, working, paymentDates);
 }
 
 }  // namespace brantor

@@ -14,7 +14,7 @@ struct VModelOptions;
 class VChosenRentGenerator {
  public:
   VChosenRentGenerator(const VModelOptions& options, const VRentalProfile& profile,
-                       TWorking working);
+                       TWorking working, VDates* paymentDates);
 
   VCustomRentGenerator* get() {
     return std::visit([](auto& generator) -> VCustomRentGenerator* { return &generator; },
@@ -26,15 +26,16 @@ class VChosenRentGenerator {
   using Generators = std::variant<VRentGenerator2, VRentGenerator>;
   // The generators can be neither copied nor moved: the one chosen is made where it is kept.
   static Generators Choose(const VModelOptions& options, const VRentalProfile& profile,
-                           TWorking working);
+                           TWorking working, VDates* paymentDates);
 
   Generators generator_;
 };
 
 // The rent generator the model's options choose, over profile: the older method while
-// UseOldRentGenerator is set, the standard one otherwise.
+// UseOldRentGenerator is set, the standard one otherwise; paymentDates as the generators take it.
 VChosenRentGenerator CreateRentGenerator(const VModelOptions& options,
                                          const VRentalProfile& profile,
-                                         TWorking working = TWorking::Written);
+                                         TWorking working = TWorking::Written,
+                                         VDates* paymentDates = nullptr);
 
 }  // namespace brantor

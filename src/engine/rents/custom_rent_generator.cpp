@@ -6,7 +6,7 @@ namespace brantor {
 
 bool VCustomRentGenerator::GetPaymentDates(VRentReceived& rentReceived, TDateTime startDate,
                                            TDateTime endDate, VDates& dates, int& paymentsPerYear) {
-  dates.Clear();
+  dates.Empty();
   VSchedule* schedule = rentReceived.GetSchedule();
   if (schedule == nullptr) return false;
   paymentsPerYear = schedule->GetPeriodsPerYear();

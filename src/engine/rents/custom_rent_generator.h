@@ -14,10 +14,12 @@ namespace brantor {
 class VCustomRentGenerator {
  public:
   // The profile is not owned: it must outlive the generator. Each payment's explanation lines
-  // are written only when the working is asked for.
+  // are written only when the working is asked for. paymentDates, when given, is room for the
+  // payment dates that a caller making many generators keeps from one to the next.
   explicit VCustomRentGenerator(const VRentalProfile& rentalProfile,
-                                TWorking working = TWorking::Written)
-      : rentalProfile_(rentalProfile), working_(working) {}
+                                TWorking working = TWorking::Written,
+                                VDates* paymentDates = nullptr)
+      : rentalProfile_(rentalProfile), working_(working), paymentDates_(paymentDates) {}
   virtual ~VCustomRentGenerator() = default;
   VCustomRentGenerator(const VCustomRentGenerator&) = delete;
   VCustomRentGenerator& operator=(const VCustomRentGenerator&) = delete;
@@ -37,10 +39,13 @@ class VCustomRentGenerator {
   // paid less than once a year raises EVError: its yearly rent cannot be shared among payments.
   static bool GetPaymentDates(VRentReceived& rentReceived, TDateTime startDate, TDateTime endDate,
                               VDates& dates, int& paymentsPerYear);
+  // The room for the payment dates a caller gave, else own.
+  VDates& PaymentDates(VDates& own) const { return paymentDates_ != nullptr ? *paymentDates_ : own; }
 
  private:
   const VRentalProfile& rentalProfile_;
   TWorking working_;
+  VDates* paymentDates_;
 };
 
 }  // namespace brantor

@@ -11,7 +11,8 @@ void VRentGenerator::Generate(VRentReceived& rentReceived, VPaymentList& payment
                               TDateTime startDate, TDateTime endDate, bool apportionReviews,
                               bool apportionStartExit) {
   payments.Clear();
-  VDates dates;
+  VDates own;
+  VDates& dates = PaymentDates(own);
   int paymentsPerYear = 0;
   if (!GetPaymentDates(rentReceived, startDate, endDate, dates, paymentsPerYear)) return;
   const bool advance = rentReceived.Advance;

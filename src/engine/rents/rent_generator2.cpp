@@ -80,7 +80,8 @@ void AddPayment(VPaymentList& payments, TDateTime date, double amount, std::stri
 void VRentGenerator2::Generate(VRentReceived& rentReceived, VPaymentList& payments,
                                TDateTime startDate, TDateTime endDate, bool apportionReviews,
                                bool apportionStartExit) {
-  VDates dates;
+  VDates own;
+  VDates& dates = PaymentDates(own);
   int paymentsPerYear = 0;
   if (!GetPaymentDates(rentReceived, startDate, endDate, dates, paymentsPerYear)) return;
   const bool advance = rentReceived.Advance;

@@ -6,6 +6,7 @@
 
 #include "core/model/settings/model_options.h"
 #include "core/profiles/rental_profile.h"
+#include "core/runtime/dates.h"
 #include "engine/rents/rent_fixture.h"
 #include "engine/rents/rent_generator.h"
 #include "engine/rents/rent_generator2.h"
@@ -53,6 +54,41 @@ TEST_F(RentWorkingTest, WithoutTheWorkingThePaymentsAreTheSameToTheBit) {
             EXPECT_TRUE(bare.GetItem(i).Log().IsEmpty()) << label << " " << i;
           }
         }
+      }
+    }
+  }
+}
+
+// Generators handed the same room for their payment dates, as a sheet's unit rows are, one after
+// another over periods of different lengths and in advance or in arrears, come out with the
+// payments of generators that keep their own, to the bit.
+TEST_F(RentWorkingTest, PaymentDatesKeptFromOneGeneratorToTheNextGiveTheSamePayments) {
+  AddReview();
+  struct Period {
+    TDateTime End;
+    bool Advance;
+  };
+  const Period periods[] = {{Date(1, 11), true}, {EncodeDate(2009, 3, 1), false},
+                            {Date(1, 2), true}, {Date(1, 11), false}};
+  for (const bool older : {false, true}) {
+    VModelOptions options;
+    options.UseOldRentGenerator = older;
+    VDates kept;
+    for (const Period& period : periods) {
+      const std::string label = std::string(older ? "older" : "standard") + " to " +
+                                std::to_string(period.End) + (period.Advance ? ", advance" : "");
+      rentReceived.Advance = period.Advance;
+      VPaymentList own;
+      VPaymentList shared;
+      CreateRentGenerator(options, profile, TWorking::Skipped)
+          ->Generate(rentReceived, own, jan1, period.End, true, true);
+      CreateRentGenerator(options, profile, TWorking::Skipped, &kept)
+          ->Generate(rentReceived, shared, jan1, period.End, true, true);
+      ASSERT_GT(own.Count(), 0) << label;
+      ASSERT_EQ(shared.Count(), own.Count()) << label;
+      for (int i = 0; i < own.Count(); ++i) {
+        EXPECT_EQ(shared.GetItem(i).Date(), own.GetItem(i).Date()) << label << " " << i;
+        EXPECT_EQ(shared.GetItem(i).Amount(), own.GetItem(i).Amount()) << label << " " << i;
       }
     }
   }

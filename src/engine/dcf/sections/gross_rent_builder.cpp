@@ -61,7 +61,8 @@ VGrossRentRow& VDCFGrossRentBuilder::AddUnitRow(VUnit& unit, TDateTime startDate
   owned->ExcelColorIndex = kRentExcelColor;
   owned->SetTextCell(0, unit.GetSortText(Options.Column1));
   owned->SetTextCell(1, unit.GetSortText(Options.Column2));
-  owned->Calculate(Options, &growth, startDate, purchaseDate, saleDate, DCF.Working);
+  owned->Calculate(Options, &growth, startDate, purchaseDate, saleDate, DCF.Working,
+                   &paymentDates_);
   VGrossRentRow& row = DCF.AddRow(std::move(owned));
   for (VDCFGrossRentSubBuilder* builder : subBuilders_) builder->AddRows(row, startDate, saleDate);
   for (VDCFCustomSectionBuilder* builder : unitBuilders_) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/runtime/date_time.h"
+#include "core/runtime/dates.h"
 #include "engine/dcf/sections/section_builder.h"
 
 namespace brantor {
@@ -40,6 +41,8 @@ class VDCFGrossRentBuilder : public VDCFSectionBuilder {
 
  private:
   std::vector<VDCFGrossRentSubBuilder*> subBuilders_;
+  // Room for a unit's rent payment dates, kept from one unit to the next.
+  VDates paymentDates_;
   std::vector<VDCFCustomSectionBuilder*> unitBuilders_;
 };
 
