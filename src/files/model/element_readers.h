@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <pugixml.hpp>
+
+#include "files/model/model_name_match.h"
 
 namespace brantor {
 
@@ -29,17 +32,10 @@ bool IsNamed(const char* name, const char* expected);
 inline bool IsNamed(pugi::xml_node child, const char* expected) {
   return IsNamed(child.name(), expected);
 }
-// Whether name is exactly expected, as element.child(expected) finds a child; without measuring
-// the name first, since most names differ from expected at the first letter. A walk that tests
-// each child against several names reads the child's name once and passes it.
-inline bool HasName(const char* name, const char* expected) {
-  while (*name != 0 && *name == *expected) {
-    ++name;
-    ++expected;
-  }
-  return *name == 0 && *expected == 0;
-}
-inline bool HasName(pugi::xml_node child, const char* expected) {
+// Whether child is called exactly expected, as element.child(expected) finds a child. A walk that
+// tests each child against several names reads the child's name once and passes it to HasName.
+template <std::size_t N>
+bool HasName(pugi::xml_node child, const char (&expected)[N]) {
   return HasName(child.name(), expected);
 }
 

@@ -4,10 +4,21 @@
 
 #include "core/identity/object.h"
 #include "core/runtime/text_conversions.h"
-#include "files/model/element_readers.h"
 #include "files/model/model_value_text.h"
 
 namespace brantor {
+
+namespace {
+
+// Whether name, ended by its NUL, is exactly text; never read past the end of a shorter name. Most
+// names differ from text at the first letter, told without a call.
+bool IsAttributeName(const char* name, std::string_view text) {
+  if (text.empty()) return name[0] == 0;
+  return name[0] == text[0] && std::strncmp(name, text.data(), text.size()) == 0 &&
+         name[text.size()] == 0;
+}
+
+}  // namespace
 
 void AddText(pugi::xml_node node, const char* name, std::string_view value) {
   node.append_attribute(name).set_value(value.data(), value.size());
@@ -41,42 +52,14 @@ void AddReference(pugi::xml_node node, const char* name, const VObject& object) 
   AddText(node, name, GUIDToText(object.GetID()));
 }
 
-pugi::xml_attribute VAttributeCursor::Find(const char* name) const {
-  // Past the last attribute the name is empty, as no name looked up is. A name found where
-  // expected is compared whole, where the library's comparison is quicker than letter by letter.
-  pugi::xml_attribute found = next_;
-  if (std::strcmp(found.name(), name) != 0) {
-    found = node_.first_attribute();
-    while (found && !HasName(found.name(), name)) found = found.next_attribute();
-    // A miss leaves the cursor where it was, for the attribute after it.
-    if (!found) return found;
-  }
-  next_ = found.next_attribute();
-  return found;
+pugi::xml_attribute VAttributeCursor::Find(std::string_view name) const {
+  return IsAttributeName(next_.name(), name) ? Advance(next_) : FindFromFirst(name);
 }
 
-std::string_view ReadText(const VAttributeCursor& attributes, const char* name) {
-  return attributes.Find(name).value();
-}
-
-int ReadInteger(const VAttributeCursor& attributes, const char* name) {
-  return TextToInt(attributes.Find(name).value());
-}
-
-double ReadDecimal(const VAttributeCursor& attributes, const char* name) {
-  return TextToDecimal(attributes.Find(name).value());
-}
-
-Money ReadMoney(const VAttributeCursor& attributes, const char* name) {
-  return TextToMoney(attributes.Find(name).value());
-}
-
-TDateTime ReadDate(const VAttributeCursor& attributes, const char* name) {
-  return XMLTextToDate(attributes.Find(name).value());
-}
-
-bool ReadBool(const VAttributeCursor& attributes, const char* name) {
-  return TextToBool(attributes.Find(name).value());
+pugi::xml_attribute VAttributeCursor::FindFromFirst(std::string_view name) const {
+  pugi::xml_attribute found = node_.first_attribute();
+  while (found && !IsAttributeName(found.name(), name)) found = found.next_attribute();
+  return found ? Advance(found) : found;
 }
 
 }  // namespace brantor

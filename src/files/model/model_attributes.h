@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <initializer_list>
 #include <pugixml.hpp>
 #include <string>
@@ -12,6 +13,9 @@
 #include "core/enums/enum_set.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
+#include "core/runtime/text_conversions.h"
+#include "files/model/model_name_match.h"
+#include "files/model/model_value_text.h"
 
 namespace brantor {
 
@@ -41,31 +45,64 @@ void AddEnum(pugi::xml_node node, const char* name, E value) {
 // The attributes of one element for reading. Each look-up first tries the attribute after the one
 // found last, so reading them in the order they were written costs one comparison each, with no
 // walk over the attributes before it; any other order still finds the first of that name, by a
-// walk from the first. A plain node converts to a fresh cursor.
+// walk from the first. A plain node converts to a fresh cursor. A name of the document, known
+// when compiled, is compared in line; any other text by a call.
 class VAttributeCursor {
  public:
   VAttributeCursor(pugi::xml_node node) : node_(node), next_(node.first_attribute()) {}
   // Empty when the element has no attribute name.
-  pugi::xml_attribute Find(const char* name) const;
+  template <std::size_t N>
+  pugi::xml_attribute Find(const char (&name)[N]) const {
+    // Past the last attribute the name is empty, as no name looked up is.
+    return HasName(next_.name(), name) ? Advance(next_) : FindFromFirst(name);
+  }
+  pugi::xml_attribute Find(std::string_view name) const;
 
  private:
+  pugi::xml_attribute Advance(pugi::xml_attribute found) const {
+    next_ = found.next_attribute();
+    return found;
+  }
+  // A miss leaves the cursor where it was, for the attribute after it.
+  pugi::xml_attribute FindFromFirst(std::string_view name) const;
+
   pugi::xml_node node_;
   mutable pugi::xml_attribute next_;
 };
 
+// The readers below take a name of the document or any text naming an attribute.
+
 // In place in the document, as long as it lives: assigned to a string, it reuses the string's room.
-std::string_view ReadText(const VAttributeCursor& attributes, const char* name);
+template <typename Name>
+std::string_view ReadText(const VAttributeCursor& attributes, const Name& name) {
+  return attributes.Find(name).value();
+}
 // 0 when not an integer.
-int ReadInteger(const VAttributeCursor& attributes, const char* name);
-double ReadDecimal(const VAttributeCursor& attributes, const char* name);
-Money ReadMoney(const VAttributeCursor& attributes, const char* name);
+template <typename Name>
+int ReadInteger(const VAttributeCursor& attributes, const Name& name) {
+  return TextToInt(attributes.Find(name).value());
+}
+template <typename Name>
+double ReadDecimal(const VAttributeCursor& attributes, const Name& name) {
+  return TextToDecimal(attributes.Find(name).value());
+}
+template <typename Name>
+Money ReadMoney(const VAttributeCursor& attributes, const Name& name) {
+  return TextToMoney(attributes.Find(name).value());
+}
 // No date when empty or invalid.
-TDateTime ReadDate(const VAttributeCursor& attributes, const char* name);
+template <typename Name>
+TDateTime ReadDate(const VAttributeCursor& attributes, const Name& name) {
+  return XMLTextToDate(attributes.Find(name).value());
+}
 // "true" in any case, or a non-zero number; false otherwise.
-bool ReadBool(const VAttributeCursor& attributes, const char* name);
+template <typename Name>
+bool ReadBool(const VAttributeCursor& attributes, const Name& name) {
+  return TextToBool(attributes.Find(name).value());
+}
 // The entry equal ignoring case; the first entry when none is.
-template <NamedEnum E>
-E ReadEnum(const VAttributeCursor& attributes, const char* name) {
+template <NamedEnum E, typename Name>
+E ReadEnum(const VAttributeCursor& attributes, const Name& name) {
   return TextToEnum<E>(attributes.Find(name).value());
 }
 

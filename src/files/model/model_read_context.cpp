@@ -22,18 +22,6 @@ std::size_t GUIDHash::operator()(const TGUID& guid) const {
   return hash;
 }
 
-bool VIdentityChildren::Take(pugi::xml_node child, const char* name) {
-  if (!id_ && HasName(name, names::ID)) {
-    id_ = child;
-    return true;
-  }
-  if (!pisces_ && HasName(name, names::PISCES)) {
-    pisces_ = child;
-    return true;
-  }
-  return false;
-}
-
 TGUID VModelReadContext::LeadingIdentity(pugi::xml_node element) {
   const pugi::xml_node first = element.first_child();
   TGUID id;
@@ -95,10 +83,9 @@ void VModelReadContext::ReadIdentity(pugi::xml_node element, const VIdentityChil
   Redirect(fileID, object);
 }
 
-void VModelReadContext::ReadReference(const VAttributeCursor& attributes, const char* name,
-                                      VReference& reference) {
+void VModelReadContext::ReadReference(pugi::xml_attribute attribute, VReference& reference) {
   TGUID fileID;
-  if (!TryTextToGUID(attributes.Find(name).value(), fileID)) return;
+  if (!TryTextToGUID(attribute.value(), fileID)) return;
   reference.SetID(fileID);
   references_.emplace_back(&reference, fileID);
 }

@@ -7,10 +7,11 @@
 #include "core/runtime/clock.h"
 #include "core/runtime/guid.h"
 #include "core/runtime/guid_set.h"
+#include "files/model/model_name_match.h"
+#include "files/model/model_vocabulary.h"
 
 namespace brantor {
 
-class VAttributeCursor;
 class VObject;
 class VReference;
 class SortedTextList;
@@ -23,8 +24,19 @@ struct GUIDHash {
 // that its reader makes for other children anyway.
 class VIdentityChildren {
  public:
-  // Whether child, called name, is the first ID or the first PISCES child; it is then kept.
-  bool Take(pugi::xml_node child, const char* name);
+  // Whether child, called name, is the first ID or the first PISCES child; it is then kept. The
+  // name is told first: it is compared in line, where testing a node calls into the library.
+  bool Take(pugi::xml_node child, const char* name) {
+    if (HasName(name, model_names::ID) && !id_) {
+      id_ = child;
+      return true;
+    }
+    if (HasName(name, model_names::PISCES) && !pisces_) {
+      pisces_ = child;
+      return true;
+    }
+    return false;
+  }
   bool Complete() const { return id_ && pisces_; }
   pugi::xml_node ID() const { return id_; }
   pugi::xml_node PISCES() const { return pisces_; }
@@ -55,8 +67,8 @@ class VModelReadContext {
   void ReadIdentity(pugi::xml_node element, VObject& object);
   // The same from the children a walk over element found.
   void ReadIdentity(pugi::xml_node element, const VIdentityChildren& children, VObject& object);
-  // The reference written in attribute name; malformed text leaves reference as it was.
-  void ReadReference(const VAttributeCursor& attributes, const char* name, VReference& reference);
+  // The reference written in attribute; malformed text leaves reference as it was.
+  void ReadReference(pugi::xml_attribute attribute, VReference& reference);
   // Turns the references read to the objects of this read; called once the document is read.
   void ResolveReferences();
   // Whether a reference read names fileID, the identity written for an object.

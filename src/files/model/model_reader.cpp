@@ -1,6 +1,7 @@
 #include "files/model/model_reader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -28,15 +29,16 @@ namespace names = model_names;
 namespace {
 
 // A date of 0 or less, missing or unreadable, is today's.
-TDateTime ReadDateOrToday(const VAttributeCursor& attributes, const char* name) {
+template <std::size_t N>
+TDateTime ReadDateOrToday(const VAttributeCursor& attributes, const char (&name)[N]) {
   const TDateTime date = ReadDate(attributes, name);
   return date > 0 ? date : Today();
 }
 
 // The integer of attribute name as a value of E, whose values run from 0 to count - 1;
 // fallback when out of that range.
-template <typename E>
-E ReadOrdinal(const VAttributeCursor& attributes, const char* name, int count, E fallback) {
+template <typename E, std::size_t N>
+E ReadOrdinal(const VAttributeCursor& attributes, const char (&name)[N], int count, E fallback) {
   const int value = ReadInteger(attributes, name);
   return value >= 0 && value < count ? static_cast<E>(value) : fallback;
 }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "core/model/assumptions/global_assumptions.h"
 #include "core/model/costs/cost.h"
@@ -36,6 +35,15 @@ namespace {
 constexpr int kMaxDCFIntervalMonths = 12;
 // The calendar's last year.
 constexpr int kLastYear = 9999;
+
+// Whether two texts of the document are the same, letter by letter in line: mostly short numbers.
+bool IsSameText(const char* text, const char* other) {
+  while (*text != 0 && *text == *other) {
+    ++text;
+    ++other;
+  }
+  return *text == *other;
+}
 
 }  // namespace
 
@@ -102,10 +110,9 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
     if (index == count) continue;
     // A rate's value is its only attribute as written; any other order is looked up.
     const pugi::xml_attribute first = child.first_attribute();
-    const char* text = std::strcmp(first.name(), names::Value) == 0
-                           ? first.value()
-                           : child.attribute(names::Value).value();
-    if (lastText == nullptr || !HasName(text, lastText)) {
+    const char* text =
+        HasName(first.name(), names::Value) ? first.value() : child.attribute(names::Value).value();
+    if (lastText == nullptr || !IsSameText(text, lastText)) {
       lastText = text;
       lastRate = TextToDecimal(text);
     }
@@ -213,7 +220,7 @@ void ReadCostRules(pugi::xml_node element, VModelReadContext& context, VCustomCo
   ReadRecurrence(element.child(names::Recurrence), cost.Recurrence);
   ReadTrigger(element.child(names::Trigger), cost.Trigger);
   ReadVoidPeriod(element.child(names::VoidPeriod), cost.VoidPeriod);
-  context.ReadReference(element, names::GrowthProfileID, cost.GrowthProfileRef);
+  context.ReadReference(element.attribute(names::GrowthProfileID), cost.GrowthProfileRef);
   ReadRateProfile(element.child(names::LocalGrowthProfile), context, cost.LocalGrowthProfile);
 }
 
@@ -267,7 +274,7 @@ void ReadPropertyCost(pugi::xml_node element, VModelReadContext& context, VCost&
   cost.ApplyInflation = ReadBool(attributes, names::ApplyInflation);
   cost.DiscountRate = ReadDecimal(attributes, names::DiscountRate);
   ReadCostRules(element, context, cost);
-  context.ReadReference(attributes, names::ApplyUnitID, cost.ApplyUnitRef);
+  context.ReadReference(attributes.Find(names::ApplyUnitID), cost.ApplyUnitRef);
 }
 
 void ReadTransaction(pugi::xml_node element, VTransaction& transaction) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "core/model/tenures/head_lease.h"
@@ -111,7 +112,7 @@ void ReadHeadLease(pugi::xml_node element, VModelReadContext& context, VHeadLeas
   lease.HeadRentDeduction = ReadEnum<THeadRentDeduction>(attributes, names::HeadRentDeduction);
   lease.HeadRentApportionMethod =
       ReadEnum<TApportionMethod>(attributes, names::HeadRentApportionMethod);
-  context.ReadReference(attributes, names::CapProfileID, lease.CapProfileRef);
+  context.ReadReference(attributes.Find(names::CapProfileID), lease.CapProfileRef);
   ReadCapProfile(element.child(names::LocalCapProfile), context, lease.LocalCapProfile);
   ReadOverage(element.child(names::Overage), lease.Overage);
 }
@@ -145,7 +146,7 @@ void ReadNextLease(pugi::xml_node element, VModelReadContext& context, VNextLeas
   lease.ReletProbability = ReadDecimal(attributes, names::ReletProbability);
   // Its own rates survive a save and reopen like a unit's.
   ReadCapProfile(element.child(names::LocalCapProfile), context, lease.LocalCapProfile);
-  context.ReadReference(attributes, names::CapProfileID, lease.CapProfileID);
+  context.ReadReference(attributes.Find(names::CapProfileID), lease.CapProfileID);
 }
 
 void ReadRecurringLease(pugi::xml_node element, VRecurringLease& lease) {
@@ -260,30 +261,30 @@ class VUnitElement {
   }
 
  private:
-  static constexpr std::array<const char*, kChildCount> kNames = {names::IndexationScope,
-                                                                  names::Lease,
-                                                                  names::NextLease,
-                                                                  names::RecurringLease,
-                                                                  names::Overage,
-                                                                  names::RentReceived,
-                                                                  names::RentalProfile,
-                                                                  names::IndexationOptions,
-                                                                  names::AreaSchedule,
-                                                                  names::LocalGrowthProfile,
-                                                                  names::LocalIndexationProfile,
-                                                                  names::LocalCapProfile,
-                                                                  names::Notes};
-
   // Whether child, called name, is the first of one of the names; it is then kept.
   bool TakeNamed(pugi::xml_node child, const char* name) {
-    for (int which = 0; which < kChildCount; ++which) {
-      if (HasName(name, kNames[which])) {
-        if (children_[which]) return false;
-        children_[which] = child;
-        return true;
-      }
-    }
-    return false;
+    // In the order written, so that most children are told after a test of a letter or two.
+    return Take(IndexationScope, names::IndexationScope, child, name) ||
+           Take(IndexationOptions, names::IndexationOptions, child, name) ||
+           Take(Lease, names::Lease, child, name) ||
+           Take(NextLease, names::NextLease, child, name) ||
+           Take(RecurringLease, names::RecurringLease, child, name) ||
+           Take(Overage, names::Overage, child, name) ||
+           Take(RentReceived, names::RentReceived, child, name) ||
+           Take(RentalProfile, names::RentalProfile, child, name) ||
+           Take(LocalCapProfile, names::LocalCapProfile, child, name) ||
+           Take(LocalGrowthProfile, names::LocalGrowthProfile, child, name) ||
+           Take(LocalIndexationProfile, names::LocalIndexationProfile, child, name) ||
+           Take(AreaSchedule, names::AreaSchedule, child, name) ||
+           Take(Notes, names::Notes, child, name);
+  }
+  // Whether child, called name, is the first called expected; a later one is not kept. The name
+  // is told first: it is compared in line, where testing a node calls into the library.
+  template <std::size_t N>
+  bool Take(TChild which, const char (&expected)[N], pugi::xml_node child, const char* name) {
+    if (!HasName(name, expected) || children_[which]) return false;
+    children_[which] = child;
+    return true;
   }
 
   pugi::xml_node element_;
@@ -320,10 +321,10 @@ void ReadUnit(const VUnitElement& children, VModelReadContext& context, VUnit& u
   ReadIndexationOptions(children[Child::IndexationOptions], unit.IndexationOptions);
   ReadAreaSchedule(children[Child::AreaSchedule], unit.Areas);
   // In the order written, each found where the last was.
-  context.ReadReference(attributes, names::TenureID, unit.TenureRef);
-  context.ReadReference(attributes, names::CapProfileID, unit.CapProfileRef);
-  context.ReadReference(attributes, names::GrowthProfileID, unit.GrowthProfileRef);
-  context.ReadReference(attributes, names::IndexationProfileID, unit.IndexationProfileRef);
+  context.ReadReference(attributes.Find(names::TenureID), unit.TenureRef);
+  context.ReadReference(attributes.Find(names::CapProfileID), unit.CapProfileRef);
+  context.ReadReference(attributes.Find(names::GrowthProfileID), unit.GrowthProfileRef);
+  context.ReadReference(attributes.Find(names::IndexationProfileID), unit.IndexationProfileRef);
   unit.Breaks.SetActiveBreakIndex(ReadInteger(attributes, names::ActiveBreakIndex));
   ReadRateProfile(children[Child::LocalGrowthProfile], context, unit.LocalGrowthProfile);
   ReadRateProfile(children[Child::LocalIndexationProfile], context, unit.LocalIndexationProfile);

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/container/data.h"
@@ -15,9 +18,11 @@
 #include "core/runtime/clock.h"
 #include "core/runtime/guid.h"
 #include "core/runtime/progress.h"
+#include "core/runtime/text_compare.h"
 #include "core/xml/xml_document.h"
 #include "files/model/full_model.h"
 #include "files/model/model_versions.h"
+#include "files/model/model_vocabulary.h"
 #include "support/recording_notifier.h"
 
 namespace brantor {
@@ -53,6 +58,88 @@ TEST(ModelDocumentReader, WritesBackTheDocumentItReadByteForByte) {
   VData data;
   ReadText(first, data);
   EXPECT_EQ(testing::ModelDocumentText(data), first);
+}
+
+// Changes to every element of a document that a reader must see through: it finds each attribute
+// and child by its whole name, exactly as written, wherever it stands.
+using DocumentChange = void (*)(pugi::xml_node element);
+
+void ReverseAttributes(pugi::xml_node element) {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (pugi::xml_attribute attribute : element.attributes()) {
+    attributes.emplace_back(attribute.name(), attribute.value());
+  }
+  element.remove_attributes();
+  for (auto it = attributes.rbegin(); it != attributes.rend(); ++it) {
+    element.append_attribute(it->first.c_str()).set_value(it->second.c_str());
+  }
+}
+
+// Names a reader could mistake for name: its beginning, and name lengthened.
+std::vector<std::string> NearNames(const std::string& name) {
+  std::vector<std::string> near = {name + "X"};
+  if (name.size() > 1) near.push_back(name.substr(0, name.size() - 1));
+  return near;
+}
+
+// Before each attribute, unknown ones with other values, named near it or as it in lower case.
+void AddNearAttributes(pugi::xml_node element) {
+  std::vector<pugi::xml_attribute> attributes(element.attributes_begin(), element.attributes_end());
+  for (pugi::xml_attribute attribute : attributes) {
+    std::vector<std::string> near = NearNames(attribute.name());
+    near.push_back(LowerCaseText(attribute.name()));
+    for (const std::string& name : near) {
+      if (name == attribute.name()) continue;
+      element.insert_attribute_before(name.c_str(), attribute).set_value("7");
+    }
+  }
+}
+
+// Before each child element, empty unknown ones named near it; not among exchange rates, whose
+// children are named by their currencies, any name being one.
+void AddNearElements(pugi::xml_node element) {
+  if (std::string_view(element.name()) == model_names::LocalExchangeRates) return;
+  std::vector<pugi::xml_node> children;
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_element) children.push_back(child);
+  }
+  for (pugi::xml_node child : children) {
+    for (const std::string& name : NearNames(child.name())) {
+      element.insert_child_before(name.c_str(), child);
+    }
+  }
+}
+
+void ChangeEveryElement(pugi::xml_node node, DocumentChange change) {
+  std::vector<pugi::xml_node> elements;
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element) elements.push_back(child);
+  }
+  change(node);
+  for (pugi::xml_node element : elements) ChangeEveryElement(element, change);
+}
+
+TEST(ModelDocumentReader, ReadsEachNameWhateverStandsBeforeItOrAroundIt) {
+  const std::string written = FullModelText();
+  const struct {
+    const char* what;
+    std::vector<DocumentChange> changes;
+  } cases[] = {
+      {"attributes in reverse order", {ReverseAttributes}},
+      {"unknown attributes named near each", {AddNearAttributes}},
+      {"unknown elements named near each child", {AddNearElements}},
+      {"all of these", {ReverseAttributes, AddNearAttributes, AddNearElements}},
+  };
+  for (const auto& c : cases) {
+    pugi::xml_document doc;
+    ParseXMLDocument(doc, written, "model");
+    for (DocumentChange change : c.changes) ChangeEveryElement(doc.document_element(), change);
+    std::ostringstream changed;
+    doc.save(changed);
+    VData data;
+    ReadText(changed.str(), data);
+    EXPECT_EQ(testing::ModelDocumentText(data), written) << c.what;
+  }
 }
 
 TEST(ModelDocumentReader, ResolvesEveryReferenceToTheObjectsItRead) {
