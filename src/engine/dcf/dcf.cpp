@@ -29,7 +29,7 @@ std::unique_ptr<VBandRow> NewBandRow(std::string caption, std::int32_t level, st
 
 template <typename Fill>
 bool VDCF::Run(Fill fill) {
-  Clear();
+  ReplaceRows();
   if (!BuildColumns()) return false;
   const TDateTime start = Settings.StartDate;
   const TDateTime exit = Settings.ExitDate;
@@ -77,7 +77,7 @@ bool VDCF::Project(VCustomDCFBuilder& builder, VProgress& progress) {
 }
 
 // The grouped view, grid and spreadsheet rows refer to the rows, so they let go first.
-void VDCF::Clear() {
+void VDCF::ClearViews() {
   TreeData.Clear();
   Grid.Clear();
   ExcelData.Clear();
@@ -87,6 +87,11 @@ void VDCF::Clear() {
   for (std::unique_ptr<VGrossRentItemRow>& itemRow : ItemRows.TakeRows()) {
     spareItemRows_.push_back(std::move(itemRow));
   }
+  ColCount = 0;
+}
+
+void VDCF::Clear() {
+  ClearViews();
   spareRooms_.erase(spareRooms_.begin(),
                     spareRooms_.begin() + static_cast<std::ptrdiff_t>(nextRoom_));
   nextRoom_ = 0;
@@ -95,7 +100,14 @@ void VDCF::Clear() {
       spareRooms_.push_back(unitRow->ReleaseRoom());
     }
   });
-  ColCount = 0;
+}
+
+// Freed all at once, a large sheet's blocks would wait in the allocator's bins, out of the cache,
+// for the new rows; freed just ahead of the rows that replace them, they are taken back warm.
+void VDCF::ReplaceRows() {
+  ClearViews();
+  FreeReplacedRows();
+  replacedRows_ = Rows.TakeRows();
 }
 
 void VDCF::ClearSheet() {
@@ -105,11 +117,21 @@ void VDCF::ClearSheet() {
 }
 
 VUnitRowRoom VDCF::TakeUnitRowRoom() {
-  if (nextRoom_ == spareRooms_.size()) return {};
-  return std::move(spareRooms_[nextRoom_++]);
+  if (nextRoom_ < spareRooms_.size()) return std::move(spareRooms_[nextRoom_++]);
+  while (nextReplacedRow_ < replacedRows_.size()) {
+    const std::unique_ptr<VCustomRow> row = std::move(replacedRows_[nextReplacedRow_++]);
+    if (auto* unitRow = dynamic_cast<VGrossRentRow*>(row.get())) return unitRow->ReleaseRoom();
+  }
+  return {};
+}
+
+void VDCF::FreeReplacedRows() {
+  replacedRows_.clear();
+  nextReplacedRow_ = 0;
 }
 
 void VDCF::DropSpares() {
+  FreeReplacedRows();
   spareRooms_.clear();
   nextRoom_ = 0;
   spareItemRows_.clear();

@@ -36,7 +36,8 @@ class VDCF : public VCustomDCFSheet {
   VDCF& operator=(const VDCF&) = delete;
 
   // Clears the sheet, cuts the columns and, when the dates are in order, lets the builder fill
-  // the sheet; a completed build is laid out. False, refusing the build, for dates out of order
+  // the sheet; a completed build is laid out. The old rows go as the new unit rows take their
+  // room, the rest by the end of the build. False, refusing the build, for dates out of order
   // or an Interval whose columns cannot be cut or dated; false for a cancelled build, whose rows
   // stay unlaid, but for those laid out ahead, and out of the grouped view.
   bool Build(VCustomDCFBuilder& builder, VProgress& progress);
@@ -73,8 +74,12 @@ class VDCF : public VCustomDCFSheet {
   // renewed, or a new one.
   std::unique_ptr<VGrossRentItemRow> NewItemRow(const VObject& source);
   // A unit row's rent profile and room for its payments: a cleared row's, whose profile rows a
-  // rebuild reuses, or new ones.
+  // rebuild reuses, or new ones. The rows of the sheet a build replaces are freed up to the next
+  // unit row, whose room is taken.
   VUnitRowRoom TakeUnitRowRoom();
+  // Frees what is left of the rows the build under way replaces, before rows as large as the
+  // whole fund's totals are made beside them.
+  void FreeReplacedRows();
 
   // Stores and returns the results of payments.
   double CalcNPV(VPaymentList& payments);
@@ -108,6 +113,10 @@ class VDCF : public VCustomDCFSheet {
   bool Run(Fill fill);
   // False, with no columns, when Interval cuts none or they cannot be dated.
   bool BuildColumns();
+  // The grouped view, grid and spreadsheet rows let go, and the grouped view's rows are kept.
+  void ClearViews();
+  // As Clear, but the rows are kept as replacedRows_ for the build to free as it goes.
+  void ReplaceRows();
   void DropSpares();
 
   // Those from spareRooms_[nextRoom_] and spareItemRows_[nextItemRow_] on are still to be taken.
@@ -115,6 +124,9 @@ class VDCF : public VCustomDCFSheet {
   std::size_t nextRoom_ = 0;
   std::vector<std::unique_ptr<VGrossRentItemRow>> spareItemRows_;
   std::size_t nextItemRow_ = 0;
+  // Those from replacedRows_[nextReplacedRow_] on are still to be freed.
+  std::vector<std::unique_ptr<VCustomRow>> replacedRows_;
+  std::size_t nextReplacedRow_ = 0;
 };
 
 // The sheet of the DCF, made on first use and kept with it.

@@ -82,6 +82,7 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
     if (cancelled) break;
   }
   if (!cancelled) {
+    DCF.FreeReplacedRows();
     const std::unique_ptr<VDCFPortfolioTransactionBuilder> transactions =
         AddPortfolioTransactions(summary);
     // Loans bought with the portfolio as a whole are measured on its price, otherwise on what

@@ -194,6 +194,33 @@ TEST_F(PortfolioDCFTest, ACancelAfterTheFirstPropertyLeavesTheSheetUnlaid) {
   EXPECT_EQ(std::ranges::count(progress.calls, "Step"), 1);
 }
 
+// A sheet rebuilt after the fund grew by a property, then shrank to one, takes the old rows'
+// room where there is some and frees the rest; each time every row, caption and cell, the grid
+// and the results are those of a sheet built fresh.
+TEST_F(PortfolioDCFTest, ARebuildOfAGrownOrShrunkFundMatchesASheetBuiltFresh) {
+  ASSERT_TRUE(Build());
+  for (const bool charlieIn : {true, false}) {
+    charlie_.Include = charlieIn;
+    bravo_.Include = charlieIn;
+    ASSERT_TRUE(Build());
+    VDCFSettings freshSettings = settings_;
+    VDCF fresh(freshSettings);
+    VPortfolioDCFBuilder builder(portfolio_, options_, fresh);
+    VSilentProgress silent;
+    ASSERT_TRUE(fresh.Build(builder, silent));
+    EXPECT_EQ(CountCaptioned(dcf_, "Charlie"), charlieIn ? 1 : 0);
+    ASSERT_EQ(dcf_.GetRowCount(), fresh.GetRowCount());
+    for (int i = 0; i < fresh.GetRowCount(); ++i) {
+      EXPECT_EQ(CaptionOf(dcf_.Rows.GetItem(i)), CaptionOf(fresh.Rows.GetItem(i))) << i;
+      EXPECT_EQ(CellValues(dcf_.Rows.GetItem(i)), CellValues(fresh.Rows.GetItem(i))) << i;
+    }
+    EXPECT_EQ(dcf_.Grid.GetRowCount(), fresh.Grid.GetRowCount());
+    EXPECT_EQ(dcf_.ItemRows.GetCount(), fresh.ItemRows.GetCount());
+    EXPECT_EQ(dcf_.Settings.NPV, fresh.Settings.NPV);
+    EXPECT_EQ(dcf_.Settings.IRR, fresh.Settings.IRR);
+  }
+}
+
 struct AggregationCase {
   bool purchase;
   bool sale;
