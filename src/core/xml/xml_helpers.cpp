@@ -8,7 +8,8 @@ namespace brantor {
 namespace {
 
 bool IsTextNode(pugi::xml_node node) {
-  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+  const pugi::xml_node_type type = node.type();
+  return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 bool IsLetter(char c) {
@@ -22,7 +23,8 @@ std::string GetNodeText(pugi::xml_node node) {
 }
 
 std::string_view NodeTextView(pugi::xml_node node) {
-  for (pugi::xml_node child : node.children()) {
+  // Walked by sibling, which asks the library less for each child than an iterator does.
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (IsTextNode(child)) return TrimText(child.value());
   }
   return {};

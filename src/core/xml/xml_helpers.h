@@ -32,6 +32,13 @@ void SetDateAttribute(pugi::xml_node node, std::string_view name, TDateTime date
 // The date of attribute name in "dd/mm/yyyy"; 0 when it is missing or unreadable.
 TDateTime GetDateAttribute(pugi::xml_node node, std::string_view name);
 
+// Whether a walk over an element's children, at child called name, is past the last child. A
+// child with a name is an element that is there, told without the library's test of a node,
+// which is a call: a walk reads each child's name anyway.
+inline bool IsPastLastChild(pugi::xml_node child, const char* name) {
+  return *name == 0 && !child;
+}
+
 // Whether text may be written as an element name: [A-Za-z_][A-Za-z0-9._-]*.
 bool IsValidElementName(std::string_view text);
 

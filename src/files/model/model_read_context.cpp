@@ -25,7 +25,8 @@ std::size_t GUIDHash::operator()(const TGUID& guid) const {
 TGUID VModelReadContext::LeadingIdentity(pugi::xml_node element) {
   const pugi::xml_node first = element.first_child();
   TGUID id;
-  if (!first || !HasName(first, names::ID) || !TryTextToGUID(NodeTextView(first), id) ||
+  // No child has no name, as no ID has.
+  if (!HasName(first, names::ID) || !TryTextToGUID(NodeTextView(first), id) ||
       id.IsNull()) {
     return kNullGUID;
   }
@@ -45,9 +46,11 @@ bool VModelReadContext::TookLeadingIdentity(pugi::xml_node element, const VObjec
 
 void VModelReadContext::ReadIdentity(pugi::xml_node element, VObject& object) {
   VIdentityChildren children;
-  for (pugi::xml_node child = element.first_child(); child && !children.Complete();
+  for (pugi::xml_node child = element.first_child(); !children.Complete();
        child = child.next_sibling()) {
-    children.Take(child, child.name());
+    const char* name = child.name();
+    if (IsPastLastChild(child, name)) break;
+    children.Take(child, name);
   }
   ReadIdentity(element, children, object);
 }

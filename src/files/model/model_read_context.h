@@ -29,21 +29,25 @@ class VIdentityChildren {
   bool Take(pugi::xml_node child, const char* name) {
     if (HasName(name, model_names::ID) && !id_) {
       id_ = child;
+      ++taken_;
       return true;
     }
     if (HasName(name, model_names::PISCES) && !pisces_) {
       pisces_ = child;
+      ++taken_;
       return true;
     }
     return false;
   }
-  bool Complete() const { return id_ && pisces_; }
+  // Counted, where testing the nodes calls into the library.
+  bool Complete() const { return taken_ == 2; }
   pugi::xml_node ID() const { return id_; }
   pugi::xml_node PISCES() const { return pisces_; }
 
  private:
   pugi::xml_node id_;
   pugi::xml_node pisces_;
+  int taken_ = 0;
 };
 
 // What one read of a model document keeps between its elements: the document's version, and

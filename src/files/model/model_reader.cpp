@@ -95,8 +95,10 @@ std::unique_ptr<T> NewObjectFor(pugi::xml_node element, VObjectListOf<T>& list,
 template <typename T, typename Read>
 void ReadEach(pugi::xml_node element, const char* name, VObjectListOf<T>& list,
               VModelReadContext& context, Read read) {
-  for (pugi::xml_node child : element.children()) {
-    if (!IsNamed(child, name)) continue;
+  for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+    const char* childName = child.name();
+    if (IsPastLastChild(child, childName)) break;
+    if (!IsNamed(childName, name)) continue;
     auto object = NewObjectFor(child, list, context);
     T& added = *object;
     list.Add(object.release());

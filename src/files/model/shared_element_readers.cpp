@@ -17,6 +17,7 @@
 #include "core/runtime/text_conversions.h"
 #include "core/settings/category_list.h"
 #include "core/settings/defaults.h"
+#include "core/xml/xml_helpers.h"
 #include "engine/valuation/valuation.h"
 #include "files/model/element_readers.h"
 #include "files/model/model_attributes.h"
@@ -67,8 +68,10 @@ void ReadCategory(pugi::xml_node child, VCategoryList& categories) {
 }
 
 void ReadCategories(pugi::xml_node element, VCategoryList& categories) {
-  for (pugi::xml_node child : element.children()) {
-    if (IsNamed(child, names::Category)) ReadCategory(child, categories);
+  for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (IsPastLastChild(child, name)) break;
+    if (IsNamed(name, names::Category)) ReadCategory(child, categories);
   }
 }
 
@@ -99,8 +102,9 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
   const char* lastText = nullptr;
   double lastRate = 0;
   // Walked by sibling, which asks the XML library less for each child than an iterator does.
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+  for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
     const char* name = child.name();
+    if (IsPastLastChild(child, name)) break;
     // A rate is told first, by its name as written and only then ignoring case; no rate can be
     // the identity's.
     if (!HasName(name, names::Rate) && !IsNamed(name, names::Rate)) {

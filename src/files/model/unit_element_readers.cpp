@@ -235,8 +235,9 @@ class VUnitElement {
   };
 
   explicit VUnitElement(pugi::xml_node element) : element_(element) {
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
       const char* name = child.name();
+      if (IsPastLastChild(child, name)) break;
       if (identity_.Take(child, name) || TakeNamed(child, name)) continue;
       if (!firstRepeated_ && (IsNamed(name, names::Category) || IsNamed(name, names::Break))) {
         firstRepeated_ = child;
@@ -345,8 +346,10 @@ void ReadTenure(pugi::xml_node element, VModelReadContext& context, VTenure& ten
 }
 
 void ReadUnits(pugi::xml_node property, VModelReadContext& context, VUnitList& units) {
-  for (pugi::xml_node child = property.first_child(); child; child = child.next_sibling()) {
-    if (!IsNamed(child, names::Unit)) continue;
+  for (pugi::xml_node child = property.first_child();; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (IsPastLastChild(child, name)) break;
+    if (!IsNamed(name, names::Unit)) continue;
     // Units are most of a document: the next loads while this one is read.
     PrefetchElement(child.next_sibling());
     const VUnitElement element(child);

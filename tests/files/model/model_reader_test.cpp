@@ -110,6 +110,17 @@ void AddNearElements(pugi::xml_node element) {
   }
 }
 
+// Before each child element, a text: a node without a name.
+void AddTexts(pugi::xml_node element) {
+  std::vector<pugi::xml_node> children;
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_element) children.push_back(child);
+  }
+  for (pugi::xml_node child : children) {
+    element.insert_child_before(pugi::node_pcdata, child).set_value("text");
+  }
+}
+
 void ChangeEveryElement(pugi::xml_node node, DocumentChange change) {
   std::vector<pugi::xml_node> elements;
   for (pugi::xml_node child : node.children()) {
@@ -128,7 +139,8 @@ TEST(ModelDocumentReader, ReadsEachNameWhateverStandsBeforeItOrAroundIt) {
       {"attributes in reverse order", {ReverseAttributes}},
       {"unknown attributes named near each", {AddNearAttributes}},
       {"unknown elements named near each child", {AddNearElements}},
-      {"all of these", {ReverseAttributes, AddNearAttributes, AddNearElements}},
+      {"a text before each child", {AddTexts}},
+      {"all of these", {ReverseAttributes, AddNearAttributes, AddNearElements, AddTexts}},
   };
   for (const auto& c : cases) {
     pugi::xml_document doc;
