@@ -29,6 +29,11 @@ std::size_t Fold(const TGUID& id) {
   return words[0] ^ words[1] ^ words[2] ^ words[3];
 }
 
+// The fold's top byte, never kEmpty: the home uses its low bits.
+std::uint8_t MarkOf(const TGUID& id) {
+  return static_cast<std::uint8_t>(1 + (Fold(id) >> 24) % 255);
+}
+
 }  // namespace
 
 VGUIDHashTable::VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> hashFunction)
@@ -36,9 +41,11 @@ VGUIDHashTable::VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> h
   Require(bucketCount > 0, "Bucket count must be positive");
   Require(hashFunction_ != nullptr, "Hash function missing");
   slots_.resize(static_cast<std::size_t>(bucketCount));
+  marks_.resize(slots_.size(), kEmpty);
   // Room for a whole batch, so that an object's destructor never allocates.
   waiting_.reserve(kRemovalBatch);
   waitingHomes_.reserve(kRemovalBatch);
+  unwritten_.reserve(kWriteBatch);
 }
 
 int VGUIDHashTable::HashOf(const TGUID& id) const {
@@ -51,18 +58,29 @@ std::size_t VGUIDHashTable::HomeOf(const TGUID& id) const {
   return bucket * stretch_ + (Fold(id) & (stretch_ - 1));
 }
 
-std::size_t VGUIDHashTable::SlotFrom(std::size_t home, const TGUID& id) const {
+std::size_t VGUIDHashTable::SlotFrom(std::size_t home, const TGUID& id) {
+  const std::uint8_t mark = MarkOf(id);
   std::size_t slot = home;
-  while (slots_[slot].Obj != nullptr && !(slots_[slot].ID == id)) slot = After(slot);
+  for (; marks_[slot] != kEmpty; slot = After(slot)) {
+    if (marks_[slot] != mark) continue;
+    WriteWaiting();
+    if (slots_[slot].ID == id) break;
+  }
   return slot;
 }
 
 void VGUIDHashTable::Grow() {
+  WriteWaiting();
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
+  std::vector<std::uint8_t> oldMarks(slots_.size(), kEmpty);
+  oldMarks.swap(marks_);
   stretch_ *= 2;
-  for (const Slot& slot : old) {
-    if (slot.Obj != nullptr) slots_[SlotOf(slot.ID)] = slot;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (oldMarks[i] == kEmpty) continue;
+    const std::size_t slot = SlotOf(old[i].ID);
+    slots_[slot] = old[i];
+    marks_[slot] = oldMarks[i];
   }
 }
 
@@ -75,10 +93,15 @@ bool VGUIDHashTable::TryAdd(const TGUID& id, VObject* obj) {
   RemoveWaiting();
   // At most half full, so that a search ends within a slot or two.
   if ((count_ + 1) * 2 > slots_.size()) Grow();
-  Slot& slot = slots_[SlotOf(id)];
-  if (slot.Obj != nullptr) return false;
-  slot = {id, obj};
+  const std::size_t slot = SlotOf(id);
+  if (marks_[slot] != kEmpty) return false;
+  marks_[slot] = MarkOf(id);
   ++count_;
+  const char* first = reinterpret_cast<const char*>(&slots_[slot]);
+  __builtin_prefetch(first, 1);
+  __builtin_prefetch(first + sizeof(Slot) - 1, 1);
+  unwritten_.push_back({slot, {id, obj}});
+  if (unwritten_.size() == kWriteBatch) WriteAllWaiting();
   return true;
 }
 
@@ -92,6 +115,11 @@ void VGUIDHashTable::RemoveSoon(const TGUID& id) {
   if (waiting_.size() == kRemovalBatch) RemoveAllWaiting();
 }
 
+void VGUIDHashTable::WriteAllWaiting() {
+  for (const Unwritten& write : unwritten_) slots_[write.Index] = write.Value;
+  unwritten_.clear();
+}
+
 void VGUIDHashTable::RemoveAllWaiting() {
   // How many slots are on their way while one is removed.
   constexpr std::size_t kAhead = 8;
@@ -99,7 +127,10 @@ void VGUIDHashTable::RemoveAllWaiting() {
   for (const TGUID& id : waiting_) waitingHomes_.push_back(HomeOf(id));
   bool allThere = true;
   for (std::size_t i = 0; i < waiting_.size(); ++i) {
-    if (i + kAhead < waiting_.size()) __builtin_prefetch(&slots_[waitingHomes_[i + kAhead]]);
+    if (i + kAhead < waiting_.size()) {
+      __builtin_prefetch(&marks_[waitingHomes_[i + kAhead]]);
+      __builtin_prefetch(&slots_[waitingHomes_[i + kAhead]]);
+    }
     allThere = RemoveFrom(waitingHomes_[i], waiting_[i]) && allThere;
   }
   waiting_.clear();
@@ -108,31 +139,35 @@ void VGUIDHashTable::RemoveAllWaiting() {
 
 bool VGUIDHashTable::RemoveFrom(std::size_t home, const TGUID& id) {
   std::size_t hole = SlotFrom(home, id);
-  if (slots_[hole].Obj == nullptr) return false;
-  // A later GUID of the run moves back into the hole unless its home lies after the hole, so
-  // that no search meets an empty slot before the GUID it seeks.
+  if (marks_[hole] == kEmpty) return false;
+  // Found, so every slot has been written. A later GUID of the run moves back into the hole
+  // unless its home lies after the hole, so that no search meets an empty slot before the GUID
+  // it seeks.
   const auto distance = [this](std::size_t from, std::size_t to) {
     return to >= from ? to - from : to + slots_.size() - from;
   };
-  for (std::size_t next = After(hole); slots_[next].Obj != nullptr; next = After(next)) {
+  for (std::size_t next = After(hole); marks_[next] != kEmpty; next = After(next)) {
     if (distance(HomeOf(slots_[next].ID), next) >= distance(hole, next)) {
       slots_[hole] = slots_[next];
+      marks_[hole] = marks_[next];
       hole = next;
     }
   }
-  slots_[hole] = {};
+  marks_[hole] = kEmpty;
   --count_;
   return true;
 }
 
 VObject* VGUIDHashTable::Find(const TGUID& id) {
   RemoveWaiting();
-  return slots_[SlotOf(id)].Obj;
+  const std::size_t slot = SlotOf(id);
+  return marks_[slot] != kEmpty ? slots_[slot].Obj : nullptr;
 }
 
 void VGUIDHashTable::Clear() {
   waiting_.clear();
-  slots_.assign(slots_.size(), Slot{});
+  unwritten_.clear();
+  marks_.assign(marks_.size(), kEmpty);
   count_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,22 +50,28 @@ class VGUIDHashTable {
   int GetBucketCount() const { return bucketCount_; }
 
  private:
-  // Empty while Obj is null.
+  // Holds a GUID only while its mark is not kEmpty.
   struct Slot {
     TGUID ID;
     VObject* Obj = nullptr;
   };
+  static constexpr std::uint8_t kEmpty = 0;
 
   std::size_t HomeOf(const TGUID& id) const;
-  // The slot holding id, or the empty slot where it would go.
-  std::size_t SlotOf(const TGUID& id) const { return SlotFrom(HomeOf(id), id); }
-  std::size_t SlotFrom(std::size_t home, const TGUID& id) const;
+  // The slot holding id, or the empty slot where it would go. Only a slot whose mark matches is
+  // read, so a new GUID is placed, as a model being read places most, from the marks alone.
+  std::size_t SlotOf(const TGUID& id) { return SlotFrom(HomeOf(id), id); }
+  std::size_t SlotFrom(std::size_t home, const TGUID& id);
   // False when id, whose home is given, is not there.
   bool RemoveFrom(std::size_t home, const TGUID& id);
   void RemoveWaiting() {
     if (!waiting_.empty()) RemoveAllWaiting();
   }
   void RemoveAllWaiting();
+  void WriteWaiting() {
+    if (!unwritten_.empty()) WriteAllWaiting();
+  }
+  void WriteAllWaiting();
   std::size_t After(std::size_t slot) const { return slot + 1 < slots_.size() ? slot + 1 : 0; }
   void Grow();
 
@@ -73,6 +80,18 @@ class VGUIDHashTable {
   // Slots per bucket, a power of two.
   std::size_t stretch_ = 1;
   std::vector<Slot> slots_;
+  // A byte a slot: kEmpty, or a few bits of the GUID it holds that are not those of its home.
+  // A twenty-fourth of the slots' size, they are far likelier to be in the cache.
+  std::vector<std::uint8_t> marks_;
+  // A new GUID's slot, marked at once, is written only when a batch of them has been loaded ahead
+  // or before a slot is next read: a model being read no longer waits on memory for each object
+  // it makes.
+  struct Unwritten {
+    std::size_t Index;
+    Slot Value;
+  };
+  static constexpr std::size_t kWriteBatch = 64;
+  std::vector<Unwritten> unwritten_;
   std::size_t count_ = 0;
   // Enough to keep the memory busy with slots on their way, few enough to stay in the cache.
   static constexpr std::size_t kRemovalBatch = 256;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <random>
 #include <vector>
 
 #include "core/identity/object.h"
@@ -224,6 +226,75 @@ TEST(GUIDHashTableRemoveSoon, ClearDropsTheWaitingRemovals) {
   table.Clear();
   table.Add(id, &object);
   EXPECT_EQ(table.Find(id), &object);
+}
+
+// Adds, removals now and soon, look-ups and clears interleaved at random over a few hundred
+// GUIDs, so that registrations meet slots still being written, removals waiting, growth and runs
+// across the table's end: every answer is the one a plain map gives.
+TEST(GUIDHashTableMixedUse, AnswersAsAMapDoes) {
+  struct Layout {
+    const char* name;
+    int buckets;
+    bool oneBucket;
+  };
+  const Layout layouts[] = {{"one bucket", 4001, true},
+                            {"one slot a bucket", 1, false},
+                            {"few buckets", 17, false},
+                            {"registry's buckets", 4001, false}};
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    VGUIDHashTable table{layout.buckets, layout.oneBucket
+                                             ? std::unique_ptr<VHashFunction>(new OneBucket)
+                                             : std::make_unique<VGUIDHashFunction>()};
+    std::vector<TGUID> ids(400);
+    for (TGUID& id : ids) id = NewGUID();
+    std::vector<VObject> objects(2);
+    std::map<std::size_t, VObject*> expected;
+    std::mt19937 random(11);
+    for (int step = 0; step < 30000; ++step) {
+      const std::size_t key = random() % ids.size();
+      const TGUID& id = ids[key];
+      VObject* const object = &objects[step % 2];
+      const bool there = expected.contains(key);
+      switch (random() % 10) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+          ASSERT_EQ(table.TryAdd(id, object), !there) << step;
+          if (!there) expected[key] = object;
+          break;
+        case 4:
+          if (there) {
+            table.Remove(id);
+          } else {
+            ASSERT_THROW(table.Remove(id), EVError) << step;
+          }
+          expected.erase(key);
+          break;
+        case 5:
+        case 6:
+          if (there) table.RemoveSoon(id);
+          expected.erase(key);
+          break;
+        case 7:
+        case 8: {
+          const auto found = expected.find(key);
+          ASSERT_EQ(table.Find(id), found == expected.end() ? nullptr : found->second) << step;
+          break;
+        }
+        default:
+          if (step % 1000 == 9) {
+            table.Clear();
+            expected.clear();
+          }
+      }
+    }
+    for (std::size_t key = 0; key < ids.size(); ++key) {
+      const auto found = expected.find(key);
+      EXPECT_EQ(table.Find(ids[key]), found == expected.end() ? nullptr : found->second) << key;
+    }
+  }
 }
 
 }  // namespace
