@@ -88,6 +88,33 @@ TEST(Guid, EveryNonDigitInEveryPlaceIsRefused) {
   }
 }
 
+// Each digit, of either case, in every place reads as its value there and leaves the other places
+// as they were.
+TEST(Guid, EveryDigitInEveryPlaceReadsAsItsValue) {
+  const std::string zero = "{00000000-0000-0000-0000-000000000000}";
+  const std::string digits = "0123456789abcdefABCDEF";
+  for (std::size_t place = 1; place + 1 < zero.size(); ++place) {
+    if (zero[place] == '-') continue;
+    // The digit's place among the 32, the first most significant.
+    const std::size_t index = place - 1 - (place > 9) - (place > 14) - (place > 19) - (place > 24);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+      const unsigned value = d < 16 ? static_cast<unsigned>(d) : static_cast<unsigned>(d - 6);
+      std::string text = zero;
+      text[place] = digits[d];
+      TGUID read;
+      ASSERT_TRUE(TryTextToGUID(text, read)) << text;
+      std::uint8_t bytes[16] = {};
+      bytes[index / 2] = static_cast<std::uint8_t>(index % 2 == 0 ? value << 4 : value);
+      const TGUID expected{
+          static_cast<std::uint32_t>(bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]),
+          static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]),
+          static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]),
+          {bytes[8], bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]}};
+      EXPECT_EQ(read, expected) << text;
+    }
+  }
+}
+
 TEST(Guid, NewGuidsAreDistinctAndNeverNull) {
   std::set<std::string> seen;
   for (int i = 0; i < 1000; ++i) {
