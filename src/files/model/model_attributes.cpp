@@ -53,13 +53,21 @@ void AddReference(pugi::xml_node node, const char* name, const VObject& object) 
 }
 
 pugi::xml_attribute VAttributeCursor::Find(std::string_view name) const {
-  return IsAttributeName(next_.name(), name) ? Advance(next_) : FindFromFirst(name);
+  const std::uint64_t mark = NameMark(name.size(), name.empty() ? '\0' : name.front());
+  if (!IsAttributeName(next_.name(), name)) return FindElsewhere(name, mark);
+  found_ |= mark;
+  return Advance(next_);
 }
 
-pugi::xml_attribute VAttributeCursor::FindFromFirst(std::string_view name) const {
-  pugi::xml_attribute found = node_.first_attribute();
+pugi::xml_attribute VAttributeCursor::FindElsewhere(std::string_view name,
+                                                    std::uint64_t mark) const {
+  // An attribute before the cursor can be name only when one found there had its mark.
+  pugi::xml_attribute found = (found_ & mark) == 0 ? next_ : node_.first_attribute();
   while (found && !IsAttributeName(found.name(), name)) found = found.next_attribute();
-  return found ? Advance(found) : found;
+  if (!found) return found;
+  // Passed over or found again: the attributes before the cursor are no longer those found.
+  found_ = ~std::uint64_t{0};
+  return Advance(found);
 }
 
 }  // namespace brantor

@@ -3,6 +3,7 @@
 #include <bit>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <pugixml.hpp>
 #include <string>
@@ -45,29 +46,43 @@ void AddEnum(pugi::xml_node node, const char* name, E value) {
 // The attributes of one element for reading. Each look-up first tries the attribute after the one
 // found last, so reading them in the order they were written costs one comparison each, with no
 // walk over the attributes before it; any other order still finds the first of that name, by a
-// walk from the first. A plain node converts to a fresh cursor. A name of the document, known
-// when compiled, is compared in line; any other text by a call.
+// walk from the first. While every attribute so far was found where expected, a name none of
+// them can have, as an optional one left out, is looked for only after them. A plain node
+// converts to a fresh cursor. A name of the document, known when compiled, is compared in line;
+// any other text by a call.
 class VAttributeCursor {
  public:
   VAttributeCursor(pugi::xml_node node) : node_(node), next_(node.first_attribute()) {}
   // Empty when the element has no attribute name.
   template <std::size_t N>
   pugi::xml_attribute Find(const char (&name)[N]) const {
+    constexpr std::size_t kLength = N - 1;
     // Past the last attribute the name is empty, as no name looked up is.
-    return HasName(next_.name(), name) ? Advance(next_) : FindFromFirst(name);
+    if (!HasName(next_.name(), name)) return FindElsewhere(name, NameMark(kLength, name[0]));
+    found_ |= NameMark(kLength, name[0]);
+    return Advance(next_);
   }
   pugi::xml_attribute Find(std::string_view name) const;
 
  private:
+  // A bit of the names of a length and first letter: names of different bits differ.
+  static constexpr std::uint64_t NameMark(std::size_t length, char first) {
+    return std::uint64_t{1} << ((length * 7 + static_cast<unsigned char>(first)) % 64);
+  }
+
   pugi::xml_attribute Advance(pugi::xml_attribute found) const {
     next_ = found.next_attribute();
     return found;
   }
-  // A miss leaves the cursor where it was, for the attribute after it.
-  pugi::xml_attribute FindFromFirst(std::string_view name) const;
+  // The first attribute called name where the cursor did not expect it. A miss leaves the cursor
+  // where it was, for the attribute after it.
+  pugi::xml_attribute FindElsewhere(std::string_view name, std::uint64_t mark) const;
 
   pugi::xml_node node_;
   mutable pugi::xml_attribute next_;
+  // The marks of the names of the attributes before the cursor, each found where expected from
+  // the first on; every bit once the cursor moved any other way.
+  mutable std::uint64_t found_ = 0;
 };
 
 // The readers below take a name of the document or any text naming an attribute.

@@ -224,5 +224,45 @@ TEST(ModelAttributeCursor, FindsWhatALookUpByNameFindsInAnyOrder) {
   }
 }
 
+// The same with names known when compiled, which a cursor compares in line and looks for after the
+// attributes it found in order only when none of those can have the name: "ab" and "ac" are told
+// apart only by their letters.
+TEST(ModelAttributeCursor, FindsWhatALookUpByNameFindsForNamesKnownWhenCompiled) {
+  pugi::xml_document doc;
+  pugi::xml_node element = doc.append_child("E");
+  for (const char* name : {"ab", "b", "c", "d"}) element.append_attribute(name).set_value(name);
+  const auto expect = [&](const VAttributeCursor& attributes, const auto& name) {
+    EXPECT_EQ(attributes.Find(name), element.attribute(name)) << name;
+  };
+  {
+    // In order with one left out, a name like one found, and one found before asked again.
+    const VAttributeCursor attributes(element);
+    expect(attributes, "ab");
+    expect(attributes, "x");
+    expect(attributes, "ac");
+    expect(attributes, "b");
+    expect(attributes, "ab");
+    expect(attributes, "c");
+    expect(attributes, "d");
+  }
+  {
+    // Past attributes passed over, those before the cursor are looked at again.
+    const VAttributeCursor attributes(element);
+    expect(attributes, "c");
+    expect(attributes, "ab");
+    expect(attributes, "b");
+    expect(attributes, "d");
+    expect(attributes, "x");
+  }
+  {
+    // Once the last is found, anything asked again is looked for from the first.
+    const VAttributeCursor attributes(element);
+    for (const char* name : {"ab", "b", "c", "d"}) attributes.Find(name);
+    expect(attributes, "b");
+    expect(attributes, "d");
+    expect(attributes, "e");
+  }
+}
+
 }  // namespace
 }  // namespace brantor
