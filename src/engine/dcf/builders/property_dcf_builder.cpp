@@ -47,6 +47,7 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
   grossRent.AddUnitBuilder(exitValue);
   const VDCFTransactionDates dates = DCFTransactionDates(DCF, Property, Property);
   grossRent.AddRows(startDate, dates.Purchase, dates.Sale);
+  DCF.FreeReplacedRows();
 
   DCF.AddBandRow("Purchase/Sale", 0);
   VDCFPropertyTransactionBuilder transactions(Property, Options, DCF);
