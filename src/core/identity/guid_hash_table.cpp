@@ -29,9 +29,13 @@ std::size_t Fold(const TGUID& id) {
   return words[0] ^ words[1] ^ words[2] ^ words[3];
 }
 
-// The fold's top byte, never kEmpty: the home uses its low bits.
+// The fold's top byte: the home uses its low bits.
 std::uint8_t MarkOf(const TGUID& id) {
-  return static_cast<std::uint8_t>(1 + (Fold(id) >> 24) % 255);
+  return static_cast<std::uint8_t>(Fold(id) >> 24);
+}
+
+std::size_t WordsFor(std::size_t slots) {
+  return (slots + 63) / 64;
 }
 
 }  // namespace
@@ -41,7 +45,8 @@ VGUIDHashTable::VGUIDHashTable(int bucketCount, std::unique_ptr<VHashFunction> h
   Require(bucketCount > 0, "Bucket count must be positive");
   Require(hashFunction_ != nullptr, "Hash function missing");
   slots_.resize(static_cast<std::size_t>(bucketCount));
-  marks_.resize(slots_.size(), kEmpty);
+  held_.resize(WordsFor(slots_.size()));
+  marks_.resize(slots_.size());
   // Room for a whole batch, so that an object's destructor never allocates.
   waiting_.reserve(kRemovalBatch);
   waitingHomes_.reserve(kRemovalBatch);
@@ -61,10 +66,9 @@ std::size_t VGUIDHashTable::HomeOf(const TGUID& id) const {
 std::size_t VGUIDHashTable::SlotFrom(std::size_t home, const TGUID& id) {
   const std::uint8_t mark = MarkOf(id);
   std::size_t slot = home;
-  for (; marks_[slot] != kEmpty; slot = After(slot)) {
-    if (marks_[slot] != mark) continue;
+  for (; Held(slot); slot = After(slot)) {
     WriteWaiting();
-    if (slots_[slot].ID == id) break;
+    if (marks_[slot] == mark && slots_[slot].ID == id) break;
   }
   return slot;
 }
@@ -73,14 +77,17 @@ void VGUIDHashTable::Grow() {
   WriteWaiting();
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
-  std::vector<std::uint8_t> oldMarks(slots_.size(), kEmpty);
+  std::vector<std::uint64_t> oldHeld(WordsFor(slots_.size()));
+  oldHeld.swap(held_);
+  std::vector<std::uint8_t> oldMarks(slots_.size());
   oldMarks.swap(marks_);
   stretch_ *= 2;
   for (std::size_t i = 0; i < old.size(); ++i) {
-    if (oldMarks[i] == kEmpty) continue;
+    if (!Held(oldHeld, i)) continue;
     const std::size_t slot = SlotOf(old[i].ID);
     slots_[slot] = old[i];
     marks_[slot] = oldMarks[i];
+    Hold(slot);
   }
 }
 
@@ -94,13 +101,14 @@ bool VGUIDHashTable::TryAdd(const TGUID& id, VObject* obj) {
   // At most half full, so that a search ends within a slot or two.
   if ((count_ + 1) * 2 > slots_.size()) Grow();
   const std::size_t slot = SlotOf(id);
-  if (marks_[slot] != kEmpty) return false;
-  marks_[slot] = MarkOf(id);
+  if (Held(slot)) return false;
+  Hold(slot);
   ++count_;
   const char* first = reinterpret_cast<const char*>(&slots_[slot]);
   __builtin_prefetch(first, 1);
   __builtin_prefetch(first + sizeof(Slot) - 1, 1);
-  unwritten_.push_back({slot, {id, obj}});
+  __builtin_prefetch(&marks_[slot], 1);
+  unwritten_.push_back({slot, {id, obj}, MarkOf(id)});
   if (unwritten_.size() == kWriteBatch) WriteAllWaiting();
   return true;
 }
@@ -116,7 +124,10 @@ void VGUIDHashTable::RemoveSoon(const TGUID& id) {
 }
 
 void VGUIDHashTable::WriteAllWaiting() {
-  for (const Unwritten& write : unwritten_) slots_[write.Index] = write.Value;
+  for (const Unwritten& write : unwritten_) {
+    slots_[write.Index] = write.Value;
+    marks_[write.Index] = write.Mark;
+  }
   unwritten_.clear();
 }
 
@@ -139,21 +150,21 @@ void VGUIDHashTable::RemoveAllWaiting() {
 
 bool VGUIDHashTable::RemoveFrom(std::size_t home, const TGUID& id) {
   std::size_t hole = SlotFrom(home, id);
-  if (marks_[hole] == kEmpty) return false;
+  if (!Held(hole)) return false;
   // Found, so every slot has been written. A later GUID of the run moves back into the hole
   // unless its home lies after the hole, so that no search meets an empty slot before the GUID
   // it seeks.
   const auto distance = [this](std::size_t from, std::size_t to) {
     return to >= from ? to - from : to + slots_.size() - from;
   };
-  for (std::size_t next = After(hole); marks_[next] != kEmpty; next = After(next)) {
+  for (std::size_t next = After(hole); Held(next); next = After(next)) {
     if (distance(HomeOf(slots_[next].ID), next) >= distance(hole, next)) {
       slots_[hole] = slots_[next];
       marks_[hole] = marks_[next];
       hole = next;
     }
   }
-  marks_[hole] = kEmpty;
+  Free(hole);
   --count_;
   return true;
 }
@@ -161,13 +172,13 @@ bool VGUIDHashTable::RemoveFrom(std::size_t home, const TGUID& id) {
 VObject* VGUIDHashTable::Find(const TGUID& id) {
   RemoveWaiting();
   const std::size_t slot = SlotOf(id);
-  return marks_[slot] != kEmpty ? slots_[slot].Obj : nullptr;
+  return Held(slot) ? slots_[slot].Obj : nullptr;
 }
 
 void VGUIDHashTable::Clear() {
   waiting_.clear();
   unwritten_.clear();
-  marks_.assign(marks_.size(), kEmpty);
+  held_.assign(held_.size(), 0);
   count_ = 0;
 }
 

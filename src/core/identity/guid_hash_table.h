@@ -50,16 +50,16 @@ class VGUIDHashTable {
   int GetBucketCount() const { return bucketCount_; }
 
  private:
-  // Holds a GUID only while its mark is not kEmpty.
+  // Holds a GUID only while its bit in held_ is set.
   struct Slot {
     TGUID ID;
     VObject* Obj = nullptr;
   };
-  static constexpr std::uint8_t kEmpty = 0;
 
   std::size_t HomeOf(const TGUID& id) const;
-  // The slot holding id, or the empty slot where it would go. Only a slot whose mark matches is
-  // read, so a new GUID is placed, as a model being read places most, from the marks alone.
+  // The slot holding id, or the empty slot where it would go. Only a held slot's mark is read,
+  // and its GUID only when the mark matches: a new GUID is placed, as a model being read places
+  // most, from the bits and marks alone.
   std::size_t SlotOf(const TGUID& id) { return SlotFrom(HomeOf(id), id); }
   std::size_t SlotFrom(std::size_t home, const TGUID& id);
   // False when id, whose home is given, is not there.
@@ -73,6 +73,12 @@ class VGUIDHashTable {
   }
   void WriteAllWaiting();
   std::size_t After(std::size_t slot) const { return slot + 1 < slots_.size() ? slot + 1 : 0; }
+  static bool Held(const std::vector<std::uint64_t>& held, std::size_t slot) {
+    return ((held[slot / 64] >> (slot % 64)) & 1U) != 0;
+  }
+  bool Held(std::size_t slot) const { return Held(held_, slot); }
+  void Hold(std::size_t slot) { held_[slot / 64] |= std::uint64_t{1} << (slot % 64); }
+  void Free(std::size_t slot) { held_[slot / 64] &= ~(std::uint64_t{1} << (slot % 64)); }
   void Grow();
 
   std::unique_ptr<VHashFunction> hashFunction_;
@@ -80,15 +86,19 @@ class VGUIDHashTable {
   // Slots per bucket, a power of two.
   std::size_t stretch_ = 1;
   std::vector<Slot> slots_;
-  // A byte a slot: kEmpty, or a few bits of the GUID it holds that are not those of its home.
-  // A twenty-fourth of the slots' size, they are far likelier to be in the cache.
+  // A bit a slot, set while it holds a GUID: small enough to be in the cache when the slots are
+  // not, it tells most new GUIDs their slot is free.
+  std::vector<std::uint64_t> held_;
+  // A byte a held slot: bits of its GUID that are not those of its home, read where a held slot
+  // is met, so that its GUID is read only when they match.
   std::vector<std::uint8_t> marks_;
-  // A new GUID's slot, marked at once, is written only when a batch of them has been loaded ahead
-  // or before a slot is next read: a model being read no longer waits on memory for each object
-  // it makes.
+  // A new GUID's slot, held at once, is written with its mark only when a batch of them has been
+  // loaded ahead or before a held slot is next read: a model being read no longer waits on
+  // memory for each object it makes.
   struct Unwritten {
     std::size_t Index;
     Slot Value;
+    std::uint8_t Mark;
   };
   static constexpr std::size_t kWriteBatch = 64;
   std::vector<Unwritten> unwritten_;
