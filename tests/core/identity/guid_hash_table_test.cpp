@@ -158,6 +158,29 @@ TEST(GUIDHashTableBucket, GUIDsWithOneFoldAreToldApart) {
   EXPECT_THROW(table.Remove(Guid("{00000000-0000-0000-3412-000000000000}")), EVError);
 }
 
+// Each GUID in a bucket of its own, picked by its first word.
+class FirstWordBucket : public VHashFunction {
+ public:
+  int Hash(const TGUID& id, int bucketCount) const override {
+    return static_cast<int>(id.D1 % static_cast<std::uint32_t>(bucketCount));
+  }
+};
+
+// GUIDs that never meet another's slot, so that their registrations pile up as long as the table
+// lets them: several batches of them are all refused a second time and found.
+TEST(GUIDHashTableBucket, RegistrationsOfFreeSlotsBeyondABatchAreAllKept) {
+  VGUIDHashTable table{4001, std::make_unique<FirstWordBucket>()};
+  std::vector<VObject> objects(300);
+  std::vector<TGUID> ids;
+  for (std::uint32_t i = 0; i < objects.size(); ++i) {
+    ids.push_back(NewGUID());
+    ids.back().D1 = i;
+    ASSERT_TRUE(table.TryAdd(ids.back(), &objects[i])) << i;
+  }
+  for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_FALSE(table.TryAdd(ids[i], &objects[0])) << i;
+  for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(table.Find(ids[i]), &objects[i]) << i;
+}
+
 // Thousands of GUIDs, far more than the buckets, with every other removed: the rest stay found
 // through every growth of the table, in one bucket as in many.
 TEST(GUIDHashTableGrowth, EveryGUIDStaysFoundAsTheTableFills) {

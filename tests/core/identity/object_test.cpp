@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "core/identity/object_list.h"
 #include "core/runtime/error.h"
@@ -87,6 +89,37 @@ TEST(Object, IsMadeUnderTheIdentityAskedForOnlyWhenNoLiveObjectHoldsIt) {
     EXPECT_EQ(VObject::FindByID(fresh.GetID()), &fresh);
     EXPECT_EQ(VObject::FindByID(holder.GetID()), &holder);
   }
+}
+
+// Objects made in bulk under written identities, as a reader makes a model's: more than the
+// registry handles at once, with an identity repeated, one held by a live object, and objects
+// freed soon after being made. The first holder keeps each identity; the others get fresh ones.
+TEST(Object, MadeInBulkUnderWrittenIdentitiesTheFirstHolderKeepsEach) {
+  VObject holder;
+  std::vector<TGUID> written(300);
+  for (TGUID& id : written) id = NewGUID();
+  const std::set<std::size_t> refused = {10, 20, 200};
+  written[10] = written[3];
+  written[20] = holder.GetID();
+  written[200] = written[150];
+  std::vector<std::unique_ptr<VObject>> made;
+  for (const TGUID& id : written) made.push_back(std::make_unique<VObject>(nullptr, id));
+  const std::set<std::size_t> freed = {5, 63, 64, 250, 299};
+  for (const std::size_t i : freed) made[i].reset();
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    if (freed.contains(i)) {
+      EXPECT_EQ(VObject::FindByID(written[i]), nullptr) << i;
+      continue;
+    }
+    const TGUID& id = made[i]->GetID();
+    EXPECT_EQ(id == written[i], !refused.contains(i)) << i;
+    EXPECT_FALSE(id.IsNull()) << i;
+    EXPECT_EQ(VObject::FindByID(id), made[i].get()) << i;
+  }
+  EXPECT_EQ(VObject::FindByID(holder.GetID()), &holder);
+  const VObject again(nullptr, written[63]);
+  EXPECT_EQ(again.GetID(), written[63]);
+  EXPECT_EQ(VObject::FindByID(written[63]), &again);
 }
 
 TEST(Object, SetIDRefusesTheNullGuid) {
