@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class VRateProfile : public VObject {
   // An index outside the rates raises "List index out of bounds (index)".
   double GetRate(int index) const;
   void SetRate(int index, double value);
+  // Every rate in place, for a reader that sets them in turn.
+  std::span<double> Rates() { return {rates_.Data(), rates_.Size()}; }
   // Index of the last non-zero rate; -1 when all are 0.
   int GetLastRateIndex() const;
 

@@ -19,6 +19,9 @@ class TInlineVector {
   TInlineVector(std::size_t count, const T& value) { Resize(count, value); }
 
   std::size_t Size() const { return size_; }
+  // The values in order, wherever they are kept.
+  T* Data() { return size_ > N ? spilled_.data() : local_.data(); }
+  const T* Data() const { return size_ > N ? spilled_.data() : local_.data(); }
   T& operator[](std::size_t index) { return Data()[index]; }
   const T& operator[](std::size_t index) const { return Data()[index]; }
 
@@ -37,9 +40,6 @@ class TInlineVector {
   }
 
  private:
-  T* Data() { return size_ > N ? spilled_.data() : local_.data(); }
-  const T* Data() const { return size_ > N ? spilled_.data() : local_.data(); }
-
   std::size_t size_ = 0;
   std::array<T, N> local_{};
   // Every value while there are more than N; empty otherwise.

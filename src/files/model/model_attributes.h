@@ -111,9 +111,15 @@ TDateTime ReadDate(const VAttributeCursor& attributes, const Name& name) {
   return XMLTextToDate(attributes.Find(name).value());
 }
 // "true" in any case, or a non-zero number; false otherwise.
+inline bool AttributeTextToBool(const char* text) {
+  // The words AddBool writes are told in line, without measuring the text first.
+  if (HasName(text, "TRUE")) return true;
+  if (HasName(text, "FALSE")) return false;
+  return TextToBool(text);
+}
 template <typename Name>
 bool ReadBool(const VAttributeCursor& attributes, const Name& name) {
-  return TextToBool(attributes.Find(name).value());
+  return AttributeTextToBool(attributes.Find(name).value());
 }
 // The entry equal ignoring case; the first entry when none is.
 template <NamedEnum E, typename Name>

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 #include "core/model/assumptions/global_assumptions.h"
 #include "core/model/costs/cost.h"
@@ -95,8 +97,8 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
   if (!element) return;
   // The rates are most of a profile's children: one walk finds them and its identity.
   VIdentityChildren identity;
-  int index = 0;
-  const int count = profile.GetCount();
+  const std::span<double> rates = profile.Rates();
+  std::size_t index = 0;
   // Most profiles hold one rate for many years: a rate written as the one before it is that rate
   // again, and its text is not read a second time.
   const char* lastText = nullptr;
@@ -111,7 +113,7 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
       identity.Take(child, name);
       continue;
     }
-    if (index == count) continue;
+    if (index == rates.size()) continue;
     // A rate's value is its only attribute as written; any other order is looked up.
     const pugi::xml_attribute first = child.first_attribute();
     const char* text =
@@ -120,7 +122,7 @@ void ReadRateProfile(pugi::xml_node element, VModelReadContext& context, VRatePr
       lastText = text;
       lastRate = TextToDecimal(text);
     }
-    profile.SetRate(index++, lastRate);
+    rates[index++] = lastRate;
   }
   context.ReadIdentity(element, identity, profile);
   const VAttributeCursor attributes(element);
@@ -270,10 +272,10 @@ void ReadPropertyCost(pugi::xml_node element, VModelReadContext& context, VCost&
   cost.Date = ReadDate(attributes, names::Date);
   cost.Spread = ReadInteger(attributes, names::Spread);
   if (const pugi::xml_attribute include = attributes.Find(names::IncludeValuation)) {
-    cost.IncludeValuation = TextToBool(include.value());
+    cost.IncludeValuation = AttributeTextToBool(include.value());
   }
   if (const pugi::xml_attribute include = attributes.Find(names::IncludeDCF)) {
-    cost.IncludeDCF = TextToBool(include.value());
+    cost.IncludeDCF = AttributeTextToBool(include.value());
   }
   cost.ApplyInflation = ReadBool(attributes, names::ApplyInflation);
   cost.DiscountRate = ReadDecimal(attributes, names::DiscountRate);

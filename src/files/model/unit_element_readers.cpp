@@ -193,7 +193,7 @@ void ReadUnitAttributes(const VAttributeCursor& attributes, VUnit& unit) {
   unit.Name = ReadText(attributes, names::Name);
   unit.Ref = ReadText(attributes, names::Ref);
   const pugi::xml_attribute include = attributes.Find(names::Include);
-  unit.Include = !include || TextToBool(include.value());
+  unit.Include = !include || AttributeTextToBool(include.value());
   unit.Tenant = ReadText(attributes, names::Tenant);
   unit.ParentCompany = ReadText(attributes, names::ParentCompany);
   unit.Address = ReadText(attributes, names::Address);

@@ -155,8 +155,10 @@ TEST(ModelBoolAttribute, WritesUpperCaseAndReadsAnyCase) {
     const char* text;
     bool value;
   };
-  const Case cases[] = {{"TRUE", true}, {"true", true}, {"True", true},  {"FALSE", false},
-                        {"yes", false}, {"", false},    {nullptr, false}};
+  const Case cases[] = {{"TRUE", true},   {"true", true},   {"True", true},  {"FALSE", false},
+                        {"yes", false},   {"", false},      {nullptr, false}, {"TRUEX", false},
+                        {"TRU", false},   {"FALSEX", false}, {"1", true},     {"2.5", true},
+                        {"0", false}};
   for (const Case& c : cases) {
     pugi::xml_document caseDoc;
     EXPECT_EQ(ReadBool(Element(caseDoc, c.text), "a"), c.value)
