@@ -69,6 +69,10 @@ class VCellArray {
   // that showed it are emptied. A new one when the array holds no block of C.
   template <typename C>
   VCellBlock<C> TakeBlockRoom();
+  // Takes room, an empty block another array let go, for the next block of C this array makes,
+  // unless the array holds a block or shows cells already; true when it was taken.
+  template <typename C>
+  bool KeepBlockRoom(VCellBlock<C>& room);
 
  private:
   // A position holds a cell's address, its lowest bit set when the cell was set alone and so
@@ -113,6 +117,19 @@ VCellBlock<C> VCellArray::TakeBlockRoom() {
   DropBlock();
   room.clear();
   return room;
+}
+
+template <typename C>
+bool VCellArray::KeepBlockRoom(VCellBlock<C>& room) {
+  if (!std::holds_alternative<std::monostate>(block_)) return false;
+  // Dropping the room would empty the positions showing another array's cells.
+  if (std::any_of(cells_.begin(), cells_.end(),
+                  [](Entry entry) { return entry != 0 && (entry & kOwned) == 0; })) {
+    return false;
+  }
+  room.clear();
+  block_ = std::move(room);
+  return true;
 }
 
 }  // namespace brantor

@@ -121,17 +121,37 @@ VUnitRowRoom VDCF::TakeUnitRowRoom() {
   while (nextReplacedRow_ < replacedRows_.size()) {
     const std::unique_ptr<VCustomRow> row = std::move(replacedRows_[nextReplacedRow_++]);
     if (auto* unitRow = dynamic_cast<VGrossRentRow*>(row.get())) return unitRow->ReleaseRoom();
+    KeepSpareBlock(*row);
   }
   return {};
 }
 
 void VDCF::FreeReplacedRows() {
+  for (; nextReplacedRow_ < replacedRows_.size(); ++nextReplacedRow_) {
+    KeepSpareBlock(*replacedRows_[nextReplacedRow_]);
+    replacedRows_[nextReplacedRow_].reset();
+  }
   replacedRows_.clear();
   nextReplacedRow_ = 0;
 }
 
+// A block of period cells is too large for the allocator's quick lists: taken afresh, it is
+// searched for among the free blocks of a large sheet.
+void VDCF::KeepSpareBlock(VCustomRow& row) {
+  VCellBlock<VPaymentCell> block = row.Cells.TakeBlockRoom<VPaymentCell>();
+  if (block.capacity() > 0) spareBlocks_.push_back(std::move(block));
+}
+
+void VDCF::GiveSpareBlock(VCellArray& cells) {
+  if (nextBlock_ < spareBlocks_.size() && cells.KeepBlockRoom(spareBlocks_[nextBlock_])) {
+    ++nextBlock_;
+  }
+}
+
 void VDCF::DropSpares() {
   FreeReplacedRows();
+  spareBlocks_.clear();
+  nextBlock_ = 0;
   spareRooms_.clear();
   nextRoom_ = 0;
   spareItemRows_.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/model/investment/investment_results.h"
@@ -61,8 +62,11 @@ class VDCF : public VCustomDCFSheet {
     for (int i = 0; i < rows.GetCount(); ++i) LayoutRow(rows.GetItem(i));
   }
 
+  // A row of payments takes the room of a freed row's period cells, when there is one, for its
+  // own.
   template <typename R>
   R& AddRow(std::unique_ptr<R> row) {
+    if constexpr (std::is_base_of_v<VRow, R>) GiveSpareBlock(row->Cells);
     return Rows.Add(std::move(row));
   }
   // A light yellow section caption; builders may add further texts to it.
@@ -118,12 +122,18 @@ class VDCF : public VCustomDCFSheet {
   // As Clear, but the rows are kept as replacedRows_ for the build to free as it goes.
   void ReplaceRows();
   void DropSpares();
+  // The room of row's block of period cells is kept for a row yet to be added.
+  void KeepSpareBlock(VCustomRow& row);
+  void GiveSpareBlock(VCellArray& cells);
 
   // Those from spareRooms_[nextRoom_] and spareItemRows_[nextItemRow_] on are still to be taken.
   std::vector<VUnitRowRoom> spareRooms_;
   std::size_t nextRoom_ = 0;
   std::vector<std::unique_ptr<VGrossRentItemRow>> spareItemRows_;
   std::size_t nextItemRow_ = 0;
+  // Those from spareBlocks_[nextBlock_] on are still to be given.
+  std::vector<VCellBlock<VPaymentCell>> spareBlocks_;
+  std::size_t nextBlock_ = 0;
   // Those from replacedRows_[nextReplacedRow_] on are still to be freed.
   std::vector<std::unique_ptr<VCustomRow>> replacedRows_;
   std::size_t nextReplacedRow_ = 0;

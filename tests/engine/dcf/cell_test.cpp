@@ -165,5 +165,46 @@ TEST(DCFCellTest, ABlockTakesOnlyCellsReferringToTheirRowsStyleAndPayments) {
   EXPECT_EQ(cells.GetCell(2)->GetText(), "7");
 }
 
+// Room handed over from another array is where the next block of cells is made, taken only by an
+// array holding no block, whose dropping it would leave alone, and never by one showing another
+// array's cells, which dropping the room would blank.
+TEST(DCFCellTest, AnArrayKeepsRoomForItsNextBlockOnlyWhenItHoldsNoBlockAndShowsNoCells) {
+  const std::string currency;
+  const std::string format = ",0";
+  const TRowCellStyle style(TCellStyle{currency, format});
+  const auto roomOf = [](std::size_t count) {
+    VCellBlock<VPaymentCell> room;
+    room.reserve(count);
+    return room;
+  };
+
+  VCellArray captioned;
+  captioned.SetCell(0, std::make_unique<VTextCell>("caption"));
+  VCellBlock<VPaymentCell> room = roomOf(4);
+  const VPaymentCell* const place = room.data();
+  EXPECT_TRUE(captioned.KeepBlockRoom(room));
+  EXPECT_EQ(room.capacity(), 0u);
+  const VCellBlock<VPaymentCell> taken = captioned.TakeBlockRoom<VPaymentCell>();
+  EXPECT_EQ(taken.data(), place);
+  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(captioned.GetCell(0)->GetText(), "caption");
+
+  VCellArray withBlock;
+  VCellBlock<VPaymentCell> block;
+  block.emplace_back(style, D(2008, 1, 1), D(2008, 4, 1));
+  withBlock.SetBlock(1, std::move(block));
+  VCellBlock<VPaymentCell> unwanted = roomOf(4);
+  EXPECT_FALSE(withBlock.KeepBlockRoom(unwanted));
+  EXPECT_EQ(unwanted.capacity(), 4u);
+  EXPECT_EQ(withBlock.GetCell(1)->GetText(), "0");
+
+  VCellArray showing;
+  showing.Show(1, withBlock);
+  EXPECT_FALSE(showing.KeepBlockRoom(unwanted));
+  EXPECT_EQ(unwanted.capacity(), 4u);
+  showing.TakeBlockRoom<VPaymentCell>();
+  EXPECT_EQ(showing.GetCell(1), withBlock.GetCell(1));
+}
+
 }  // namespace
 }  // namespace brantor
