@@ -30,10 +30,13 @@ std::unique_ptr<VBandRow> NewBandRow(std::string caption, std::int32_t level, st
 template <typename Fill>
 bool VDCF::Run(Fill fill) {
   ReplaceRows();
-  if (!BuildColumns()) return false;
   const TDateTime start = Settings.StartDate;
   const TDateTime exit = Settings.ExitDate;
-  if (!(start > 0 && exit > 0 && start < exit)) return false;
+  if (!BuildColumns() || !(start > 0 && exit > 0 && start < exit)) {
+    // A refused build holds on to nothing of the sheet it replaced.
+    DropSpares();
+    return false;
+  }
   bool result = false;
   try {
     result = fill(start, exit);
