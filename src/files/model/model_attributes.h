@@ -92,24 +92,6 @@ template <typename Name>
 std::string_view ReadText(const VAttributeCursor& attributes, const Name& name) {
   return attributes.Find(name).value();
 }
-// 0 when not an integer.
-template <typename Name>
-int ReadInteger(const VAttributeCursor& attributes, const Name& name) {
-  return TextToInt(attributes.Find(name).value());
-}
-template <typename Name>
-double ReadDecimal(const VAttributeCursor& attributes, const Name& name) {
-  return TextToDecimal(attributes.Find(name).value());
-}
-template <typename Name>
-Money ReadMoney(const VAttributeCursor& attributes, const Name& name) {
-  return TextToMoney(attributes.Find(name).value());
-}
-// No date when empty or invalid.
-template <typename Name>
-TDateTime ReadDate(const VAttributeCursor& attributes, const Name& name) {
-  return XMLTextToDate(attributes.Find(name).value());
-}
 // "true" in any case, or a non-zero number; false otherwise.
 inline bool AttributeTextToBool(const char* text) {
   // The words AddBool writes are told in line, without measuring the text first.
@@ -117,10 +99,24 @@ inline bool AttributeTextToBool(const char* text) {
   if (HasName(text, "FALSE")) return false;
   return TextToBool(text);
 }
-template <typename Name>
-bool ReadBool(const VAttributeCursor& attributes, const Name& name) {
-  return AttributeTextToBool(attributes.Find(name).value());
-}
+
+// Reads an attribute's text with Convert.
+template <auto Convert>
+struct VAttributeReader {
+  template <typename Name>
+  auto operator()(const VAttributeCursor& attributes, const Name& name) const {
+    return Convert(attributes.Find(name).value());
+  }
+};
+
+// 0 when not an integer.
+inline constexpr VAttributeReader<TextToInt> ReadInteger;
+inline constexpr VAttributeReader<TextToDecimal> ReadDecimal;
+inline constexpr VAttributeReader<TextToMoney> ReadMoney;
+// No date when empty or invalid.
+inline constexpr VAttributeReader<XMLTextToDate> ReadDate;
+inline constexpr VAttributeReader<AttributeTextToBool> ReadBool;
+
 // The entry equal ignoring case; the first entry when none is.
 template <NamedEnum E, typename Name>
 E ReadEnum(const VAttributeCursor& attributes, const Name& name) {
