@@ -41,4 +41,12 @@ bool ParseCellReference(std::string_view text, CellReference& cell) {
   return true;
 }
 
+std::string CellReferenceText(CellReference cell) {
+  std::string letters;
+  for (int col = cell.Column; col > 0; col = (col - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (col - 1) % 26));
+  }
+  return letters + std::to_string(cell.Row);
+}
+
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace brantor {
@@ -16,5 +17,7 @@ struct CellReference {
 
 // Reads "E22" or "$E$22"; false for anything else or a cell outside the largest sheet.
 bool ParseCellReference(std::string_view text, CellReference& cell);
+// "E22" for column 5, row 22.
+std::string CellReferenceText(CellReference cell);
 
 }  // namespace brantor

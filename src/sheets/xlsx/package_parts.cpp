@@ -1,5 +1,6 @@
 #include "sheets/xlsx/package_parts.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/runtime/error.h"
@@ -7,15 +8,40 @@
 
 namespace brantor {
 
+namespace {
+
+// Each "<" or "=" of a part becomes at most one node or attribute of its document, some tens of
+// bytes each: a part of more is refused before its document is built. A sheet of some millions
+// of cells passes.
+constexpr std::size_t kMaxPartMarkup = std::size_t{16} << 20;
+
+std::size_t MarkupOf(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<') +
+                                  std::count(bytes.begin(), bytes.end(), '='));
+}
+
+}  // namespace
+
 pugi::xml_document ParsePart(const ZipPackage& package, const std::string& part, bool required) {
-  pugi::xml_document document;
-  const std::optional<std::string> bytes = package.Read(part);
-  if (!bytes) {
-    if (required) RaiseError("The workbook cannot be read: it has no \"" + part + "\"");
-    return document;
+  if (!required && !package.Contains(part)) return {};
+  return ParsePartXml(RequiredPart(package, part), part);
+}
+
+std::string RequiredPart(const ZipPackage& package, const std::string& part) {
+  std::optional<std::string> bytes = package.Read(part);
+  if (!bytes) RaiseError("The workbook cannot be read: it has no \"" + part + "\"");
+  return std::move(*bytes);
+}
+
+pugi::xml_document ParsePartXml(std::string_view bytes, const std::string& part) {
+  if (MarkupOf(bytes) > kMaxPartMarkup) {
+    RaiseError("The workbook cannot be read: \"" + part +
+               "\" holds more than the program reads (over " +
+               std::to_string(kMaxPartMarkup >> 20) + " million elements and attributes)");
   }
+  pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(
-      bytes->data(), bytes->size(),
+      bytes.data(), bytes.size(),
       pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single);
   if (!parsed) {
     RaiseError("The workbook cannot be read: \"" + part + "\": " + parsed.description());

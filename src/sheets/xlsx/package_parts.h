@@ -13,6 +13,10 @@ class ZipPackage;
 // The XML of a part. A missing part is an empty document, or raises EVError when required; so
 // does a part that is no XML.
 pugi::xml_document ParsePart(const ZipPackage& package, const std::string& part, bool required);
+// The bytes of a part; raises EVError when there is none.
+std::string RequiredPart(const ZipPackage& package, const std::string& part);
+// The XML of a part's bytes; raises EVError for bytes that are no XML, or too much of it to hold.
+pugi::xml_document ParsePartXml(std::string_view bytes, const std::string& part);
 
 // The folder of a part, with its "/".
 std::string FolderOf(const std::string& part);

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -13,6 +14,7 @@
 #include "core/runtime/text_conversions.h"
 #include "sheets/model/cell_reference.h"
 #include "sheets/xlsx/escaped_text.h"
+#include "sheets/xlsx/other_file_kinds.h"
 #include "sheets/xlsx/package_parts.h"
 #include "sheets/xlsx/zip_package.h"
 
@@ -22,6 +24,9 @@ namespace {
 
 // Column ranges wider than this set the default of the whole sheet, not a width of their own.
 constexpr int kMaxWidthRange = 256;
+// The most cells the sheets of one workbook may hold, however often a sheet is listed; far more
+// than any workbook the program imports, and few enough to hold in memory.
+constexpr std::size_t kMaxWorkbookCells = 10'000'000;
 
 [[noreturn]] void RaiseUnreadable(const std::string& reason) {
   RaiseError("The workbook cannot be read: " + reason);
@@ -153,8 +158,38 @@ struct SharedParts {
   std::vector<CellStyle> styles;
 };
 
-void ReadCell(const pugi::xml_node cell, CellReference at, const SharedParts& shared,
+// A cell of a sheet, for the messages that refuse it.
+struct CellAt {
+  const std::string& sheetName;
+  CellReference at;
+};
+
+[[noreturn]] void RaiseBadCell(const CellAt& cell, const std::string& what) {
+  RaiseUnreadable("the cell " + CellReferenceText(cell.at) + " of the sheet \"" + cell.sheetName +
+                  "\" " + what);
+}
+
+// Decimal digits alone, as the file writes row numbers and indices; no sign, blank or exponent.
+bool ReadWholeNumber(std::string_view text, int& number) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return !text.empty() && text.front() != '-' && error == std::errc() && stop == end;
+}
+
+// The shared string a cell's value is the index of; a value that is no index of one is refused
+// rather than read as some other string or as none.
+const std::string& SharedString(const char* value, const SharedParts& shared, const CellAt& cell) {
+  int index = 0;
+  if (!ReadWholeNumber(value, index) || static_cast<std::size_t>(index) >= shared.strings.size()) {
+    RaiseBadCell(cell, "refers to a shared text \"" + std::string(value) +
+                           "\" that the workbook does not hold");
+  }
+  return shared.strings[static_cast<std::size_t>(index)];
+}
+
+void ReadCell(const pugi::xml_node cell, const CellAt& place, const SharedParts& shared,
               Worksheet& sheet) {
+  const CellReference at = place.at;
   const std::string_view type = cell.attribute("t").value();
   const char* value = cell.child("v").text().get();
   const pugi::xml_node formula = cell.child("f");
@@ -168,8 +203,7 @@ void ReadCell(const pugi::xml_node cell, CellReference at, const SharedParts& sh
       sheet.SetFormula(at.Column, at.Row, text);
     }
   } else if (type == "s") {
-    const unsigned index = cell.child("v").text().as_uint(~0u);
-    sheet.SetText(at.Column, at.Row, index < shared.strings.size() ? shared.strings[index] : "");
+    sheet.SetText(at.Column, at.Row, SharedString(value, shared, place));
   } else if (type == "inlineStr") {
     sheet.SetText(at.Column, at.Row, StringItemText(cell.child("is")));
   } else if (type == "str" || type == "e") {
@@ -201,23 +235,75 @@ void ReadColumnWidths(const pugi::xml_node columns, Worksheet& sheet) {
   }
 }
 
+// A row's own number, else the one after the row before; none outside the largest sheet.
+int RowNumber(const pugi::xml_node rowNode, int previous, const std::string& sheetName) {
+  const pugi::xml_attribute number = rowNode.attribute("r");
+  if (!number) {
+    if (previous >= kMaxSheetRows) {
+      RaiseUnreadable("the sheet \"" + sheetName + "\" has a row after row " +
+                      std::to_string(kMaxSheetRows) + ", the last a sheet holds");
+    }
+    return previous + 1;
+  }
+  int row = 0;
+  if (!ReadWholeNumber(number.value(), row) || row < 1 || row > kMaxSheetRows) {
+    RaiseUnreadable("the sheet \"" + sheetName + "\" has a row numbered \"" + number.value() +
+                    "\"");
+  }
+  return row;
+}
+
+// A cell's own place, else the column after the cell before in the row's own row.
+CellReference CellPlace(const pugi::xml_node cell, int previousColumn, int row,
+                        const std::string& sheetName) {
+  const pugi::xml_attribute reference = cell.attribute("r");
+  if (!reference) {
+    if (previousColumn >= kMaxSheetColumns) {
+      RaiseBadCell({sheetName, {previousColumn, row}},
+                   "is followed by a cell beyond the last column");
+    }
+    return {previousColumn + 1, row};
+  }
+  CellReference at;
+  if (!ParseCellReference(reference.value(), at)) {
+    RaiseUnreadable("the sheet \"" + sheetName + "\" has a cell at \"" + reference.value() + "\"");
+  }
+  return at;
+}
+
+// The cell elements of a sheet's text, as the reader finds them: "<c" and a blank, "/" or ">".
+// Those in comments count too, which only errs on the safe side.
+std::size_t CellElementsIn(std::string_view xml) {
+  std::size_t count = 0;
+  for (std::size_t at = xml.find("<c"); at != std::string_view::npos; at = xml.find("<c", at + 2)) {
+    const char next = at + 2 < xml.size() ? xml[at + 2] : '\0';
+    if (next == ' ' || next == '/' || next == '>' || next == '\t' || next == '\n' || next == '\r') {
+      ++count;
+    }
+  }
+  return count;
+}
+
 void ReadSheet(const ZipPackage& package, const std::string& part, const SharedParts& shared,
-               Worksheet& sheet) {
-  const pugi::xml_document document = ParsePart(package, part, true);
+               Worksheet& sheet, std::size_t& cellsRead) {
+  const std::string xml = RequiredPart(package, part);
+  // Counted before the sheet's document is built: a sheet too many is refused at once.
+  cellsRead += CellElementsIn(xml);
+  if (cellsRead > kMaxWorkbookCells) {
+    RaiseUnreadable("it holds more than " + std::to_string(kMaxWorkbookCells) +
+                    " cells, more than the program reads");
+  }
+  const pugi::xml_document document = ParsePartXml(xml, part);
   const pugi::xml_node root = document.child("worksheet");
+  const std::string name(sheet.Name());
   ReadColumnWidths(root.child("cols"), sheet);
   int row = 0;
   for (const pugi::xml_node rowNode : root.child("sheetData").children("row")) {
-    row = rowNode.attribute("r").as_int(row + 1);
-    int col = 0;
+    row = RowNumber(rowNode, row, name);
+    CellReference at{0, row};
     for (const pugi::xml_node cell : rowNode.children("c")) {
-      CellReference at{col + 1, row};
-      const pugi::xml_attribute reference = cell.attribute("r");
-      if (reference && !ParseCellReference(reference.value(), at)) {
-        RaiseUnreadable("\"" + part + "\" has a cell at \"" + reference.value() + "\"");
-      }
-      col = at.Column;
-      ReadCell(cell, at, shared, sheet);
+      at = CellPlace(cell, at.Column, row, name);
+      ReadCell(cell, {name, at}, shared, sheet);
     }
   }
 }
@@ -225,29 +311,36 @@ void ReadSheet(const ZipPackage& package, const std::string& part, const SharedP
 }  // namespace
 
 Workbook ReadWorkbook(std::string_view bytes) {
+  RefuseOtherFileKinds(bytes);
   const ZipPackage package(bytes);
   const std::string workbookPart =
       FindPart(ReadRelationships(package, ""), "officeDocument", "xl/workbook.xml");
   const Relationships parts = ReadRelationships(package, workbookPart);
   const std::string folder = FolderOf(workbookPart);
-  SharedParts shared{
-      ReadSharedStrings(package, FindPart(parts, "sharedStrings", folder + "sharedStrings.xml")),
-      ReadStyles(package, FindPart(parts, "styles", folder + "styles.xml"))};
-  DropDefaultFontName(shared.styles);
-
+  const std::string stringsPart = FindPart(parts, "sharedStrings", folder + "sharedStrings.xml");
+  const std::string stylesPart = FindPart(parts, "styles", folder + "styles.xml");
   const pugi::xml_document document = ParsePart(package, workbookPart, true);
+  std::vector<std::pair<std::string, std::string>> sheets;  // name, part
+  std::vector<std::string> toRead{stringsPart, stylesPart};
+  for (const pugi::xml_node entry : document.child("workbook").child("sheets").children("sheet")) {
+    const std::string name = entry.attribute("name").value();
+    const auto part = parts.byId.find(entry.attribute("r:id").value());
+    if (part == parts.byId.end()) RaiseUnreadable("the sheet \"" + name + "\" has no part");
+    sheets.emplace_back(name, part->second);
+    toRead.push_back(part->second);
+  }
+  package.RefuseLargerReads(toRead);
+
+  SharedParts shared{ReadSharedStrings(package, stringsPart), ReadStyles(package, stylesPart)};
+  DropDefaultFontName(shared.styles);
   Workbook workbook;
   workbook.SetDate1904(
       document.child("workbook").child("workbookPr").attribute("date1904").as_bool());
-  for (const pugi::xml_node entry : document.child("workbook").child("sheets").children("sheet")) {
-    const auto part = parts.byId.find(entry.attribute("r:id").value());
-    if (part == parts.byId.end()) {
-      RaiseUnreadable(std::string("the sheet \"") + entry.attribute("name").value() +
-                      "\" has no part");
-    }
+  std::size_t cellsRead = 0;
+  for (const auto& [name, part] : sheets) {
     Worksheet& sheet = workbook.AddWorksheet(kMaxSheetColumns);
-    sheet.SetName(entry.attribute("name").value());
-    ReadSheet(package, part->second, shared, sheet);
+    sheet.SetName(name);
+    ReadSheet(package, part, shared, sheet, cellsRead);
   }
   return workbook;
 }

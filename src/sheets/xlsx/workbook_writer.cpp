@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
@@ -131,6 +132,20 @@ void WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& source,
   });
 }
 
+// In constant-memory mode the library keeps each sheet's rows in an unlinked temporary file, and
+// closes it only when it copies a sheet that has rows into the workbook: the file of an empty
+// sheet, and those of every sheet of a workbook given up, stay open unless they are closed here.
+void CloseRowFiles(lxw_workbook* book, bool emptySheetsOnly) {
+  lxw_worksheet* sheet = nullptr;
+  LXW_FOREACH_WORKSHEET(sheet, book) {
+    const bool empty = sheet->dim_rowmin == LXW_ROW_MAX;
+    if (sheet->optimize_tmpfile == nullptr || (emptySheetsOnly && !empty)) continue;
+    std::fclose(sheet->optimize_tmpfile);
+    sheet->optimize_tmpfile = nullptr;
+    sheet->file = nullptr;
+  }
+}
+
 }  // namespace
 
 void WriteWorkbookFile(const Workbook& workbook, const std::string& fileName) {
@@ -146,9 +161,11 @@ void WriteWorkbookFile(const Workbook& workbook, const std::string& fileName) {
       WriteSheet(book, formats, workbook.Sheet(i), names[static_cast<std::size_t>(i)]);
     }
   } catch (const EVError& error) {
+    CloseRowFiles(book, false);
     lxw_workbook_free(book);
     RaiseError("Cannot write \"" + fileName + "\": " + error.what());
   }
+  CloseRowFiles(book, true);
   const lxw_error closed = workbook_close(book);
   if (closed != LXW_NO_ERROR) {
     RaiseError("Cannot write \"" + fileName + "\": " + lxw_strerror(closed));

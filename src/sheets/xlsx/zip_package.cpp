@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "core/runtime/error.h"
 
 namespace brantor {
@@ -10,6 +12,8 @@ namespace {
 
 // A deflated part can claim far more than it holds; no sheet the program reads comes near this.
 constexpr zip_int64_t kMaxPartBytes = zip_int64_t{256} << 20;
+// All the parts read from one package: a workbook may list one large sheet part many times.
+constexpr std::int64_t kMaxPackageBytes = std::int64_t{512} << 20;
 
 [[noreturn]] void RaiseUnreadable(const std::string& reason) {
   RaiseError("The workbook cannot be read: " + reason);
@@ -43,6 +47,16 @@ bool ZipPackage::Contains(const std::string& name) const {
   return zip_name_locate(archive_, name.c_str(), 0) >= 0;
 }
 
+void ZipPackage::RefuseLargerReads(const std::vector<std::string>& names) const {
+  std::int64_t claimed = 0;
+  for (const std::string& name : names) {
+    zip_stat_t stat;
+    if (zip_stat(archive_, name.c_str(), 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE)) continue;
+    claimed += static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.size, kMaxPartBytes + 1));
+    RefuseBeyondBudget(claimed, name);
+  }
+}
+
 std::optional<std::string> ZipPackage::Read(const std::string& name) const {
   const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
   if (index < 0) return std::nullopt;
@@ -55,6 +69,14 @@ std::optional<std::string> ZipPackage::Read(const std::string& name) const {
        !zip_compression_method_supported(stat.comp_method, 0))) {
     RaiseUnreadable("\"" + name + "\" is stored in a way that cannot be read");
   }
+  // The size a part claims refuses it before anything is unpacked; what it really holds is
+  // counted as it comes.
+  if (stat.valid & ZIP_STAT_SIZE) {
+    if (stat.size > static_cast<zip_uint64_t>(kMaxPartBytes)) {
+      RaiseUnreadable("\"" + name + "\" is too large");
+    }
+    RefuseBeyondBudget(static_cast<std::int64_t>(stat.size), name);
+  }
   const std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_, at, 0));
   if (!file) RaiseUnreadable(zip_strerror(archive_));
   std::string bytes;
@@ -66,9 +88,18 @@ std::optional<std::string> ZipPackage::Read(const std::string& name) const {
     if (static_cast<zip_int64_t>(bytes.size()) + read > kMaxPartBytes) {
       RaiseUnreadable("\"" + name + "\" is too large");
     }
+    RefuseBeyondBudget(read, name);
+    unpacked_ += read;
     bytes.append(buffer, static_cast<std::size_t>(read));
   }
   return bytes;
+}
+
+void ZipPackage::RefuseBeyondBudget(std::int64_t more, const std::string& name) const {
+  if (unpacked_ + more > kMaxPackageBytes) {
+    RaiseUnreadable("it unpacks to more than " + std::to_string(kMaxPackageBytes >> 20) +
+                    " MB (at \"" + name + "\"), more than any workbook the program reads");
+  }
 }
 
 }  // namespace brantor

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct zip;
 
 namespace brantor {
 
 // The parts of a zip package held in memory (a workbook file), read by name. Raises EVError
-// when the bytes are no zip archive.
+// when the bytes are no zip archive, and when the parts read add up to more than any workbook
+// the program reads (a part read again counts again), so that a small file cannot make the
+// program unpack without end.
 class ZipPackage {
  public:
   explicit ZipPackage(std::string_view bytes);
@@ -22,9 +26,16 @@ class ZipPackage {
   // cannot be read or is larger than any workbook the program reads.
   std::optional<std::string> Read(const std::string& name) const;
   bool Contains(const std::string& name) const;
+  // Raises at once when reading these parts in turn (a name listed twice counts twice) would
+  // pass what one package may unpack, by the sizes the parts claim.
+  void RefuseLargerReads(const std::vector<std::string>& names) const;
 
  private:
+  // Raises when more bytes unpacked would pass what one package may unpack.
+  void RefuseBeyondBudget(std::int64_t more, const std::string& name) const;
+
   zip* archive_;
+  mutable std::int64_t unpacked_ = 0;  // by every Read so far
 };
 
 }  // namespace brantor
