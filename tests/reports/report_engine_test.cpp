@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <fstream>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "reports/engine/callback_dataset.h"
 #include "reports/engine/memory_dataset.h"
 #include "reports/engine/template_loading.h"
+#include "reports/engine/text_layout.h"
 #include "reports/prepared_texts.h"
 #include "support/expect_error.h"
 #include "support/recording_notifier.h"
@@ -207,7 +209,7 @@ TEST(ReportEngineTest, AppendedTemplatesCountTheWholeDocument) {
   ASSERT_EQ(report.Prepared().pages.size(), 2u);
   EXPECT_THAT(PageTexts(report.Prepared(), 1), ElementsAre("Two", "Page 2 of 2"));
   report.LoadFromText(kTwoPages, "second.xml");
-  report.Prepare(true);
+  report.Prepare(Preparation::Append);
   ASSERT_EQ(report.Prepared().pages.size(), 4u);
   EXPECT_THAT(PageTexts(report.Prepared(), 0), ElementsAre("One", "Page 1 of 4"));
   EXPECT_THAT(PageTexts(report.Prepared(), 3), ElementsAre("Two", "Page 4 of 4"));
@@ -242,6 +244,88 @@ TEST(ReportEngineTest, ListBreaksIntoPagesWithTheirHeaders) {
     EXPECT_EQ(texts[1], "Row " + std::to_string(53 * page));
     EXPECT_EQ(texts.size(), page < 3 ? 54u : 200u - 3 * 53 + 1);
   }
+}
+
+// Rows "Row 0" to "Row n-1" of a dataset named Rows.
+class RowsDataset : public MemoryDataset {
+ public:
+  explicit RowsDataset(int count) : MemoryDataset({"Name"}) {
+    for (int i = 0; i < count; ++i) {
+      Append();
+      Set("Name", "Row " + std::to_string(i));
+    }
+  }
+};
+
+// A heading prepared as a report of its own, then a table that goes on below it on its page:
+// the table's page header heads it there, and each page has one footer.
+TEST(ReportEngineTest, ContinuingReportGoesOnBelowTheOneBefore) {
+  constexpr const char* kFooter = R"(<band kind="PageFooter" name="PageFooter1" height="6">
+      <memo width="80" height="5">Page [Page] of [TotalPages]</memo></band>)";
+  RowsDataset rows(60);
+  Report report;
+  report.AddDataset("Rows", rows);
+  report.LoadFromText(std::string(R"(<report>)") + kFooter + R"(
+    <band kind="ReportTitle" name="Title" height="20"><memo width="80" height="5">Heading</memo></band>
+  </report>)",
+                      "heading.xml");
+  report.Prepare();
+  const std::string table = std::string(R"(<report>)") + kFooter + R"(
+    <band kind="PageHeader" name="PageHeader1" height="10"><memo width="80" height="5">Name</memo></band>
+    <band kind="Data" name="MasterData1" dataset="Rows" height="5"><memo width="80" height="5">[Rows."Name"]</memo></band>
+  </report>)";
+  report.LoadFromText(table, "table.xml");
+  report.Prepare(Preparation::Continue);
+  const PreparedReport& prepared = report.Prepared();
+  // 271 mm of room: 20 for the heading and 10 for the page header leave 48 rows on page 1, and
+  // 261 mm (52 rows) below the page header of page 2.
+  ASSERT_EQ(prepared.pages.size(), 2u);
+  std::vector<std::string> first = PageTexts(prepared, 0);
+  ASSERT_EQ(first.size(), 51u);
+  EXPECT_THAT(std::vector(first.begin(), first.begin() + 3),
+              ElementsAre("Heading", "Name", "Row 0"));
+  EXPECT_EQ(first[49], "Row 47");
+  EXPECT_EQ(first.back(), "Page 1 of 2");
+  std::vector<std::string> second = PageTexts(prepared, 1);
+  EXPECT_THAT(std::vector(second.begin(), second.begin() + 2), ElementsAre("Name", "Row 48"));
+  EXPECT_EQ(second.back(), "Page 2 of 2");
+
+  // On a page of another size the table starts a page of its own.
+  report.LoadFromText(table, "table.xml");
+  report.Template().page.width = 297;
+  report.Prepare(Preparation::Continue);
+  EXPECT_EQ(prepared.pages.size(), 4u);
+  EXPECT_THAT(PageTexts(prepared, 2), ::testing::Contains("Page 3 of 4"));
+  EXPECT_EQ(PageTexts(prepared, 2).front(), "Name");
+}
+
+// A data band's header heads every page its records reach, and moves to the next page with the
+// first record rather than stand alone at a page's foot.
+TEST(ReportEngineTest, DataHeadersHeadEveryPageOfTheirRecords) {
+  RowsDataset rows(120);
+  Report report;
+  report.AddDataset("Rows", rows);
+  report.LoadFromText(R"(<report>
+    <band kind="ReportTitle" name="Title" height="270"><memo width="80" height="5">Title</memo></band>
+    <band kind="Data" name="MasterData1" dataset="Rows" height="5">
+      <band kind="Header" name="Header1" height="6"><memo width="80" height="5">Name</memo></band>
+      <band kind="Footer" name="Footer1" height="6"><memo width="80" height="5">Total</memo></band>
+      <memo width="80" height="5">[Rows."Name"]</memo>
+    </band>
+  </report>)",
+                      "headed.xml");
+  report.Prepare();
+  const PreparedReport& prepared = report.Prepared();
+  // 277 mm a page: the title leaves 7 mm, room for the header but not for it and a row. Then
+  // 6 mm of header and 54 rows a page.
+  ASSERT_EQ(prepared.pages.size(), 4u);
+  EXPECT_THAT(PageTexts(prepared, 0), ElementsAre("Title"));
+  for (int page = 1; page < 4; ++page) {
+    const std::vector<std::string> texts = PageTexts(prepared, page);
+    EXPECT_EQ(texts.front(), "Name") << page;
+    EXPECT_EQ(texts[1], "Row " + std::to_string(54 * (page - 1))) << page;
+  }
+  EXPECT_EQ(PageTexts(prepared, 3).back(), "Total");
 }
 
 TEST(ReportEngineTest, StretchedMemosGrowTheirBand) {
@@ -288,6 +372,57 @@ TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
                           "105", "R2", "201", "202", "203", "204", "205"));
   EXPECT_THAT(PageTexts(report.Prepared(), 2),
               ElementsAre("Row", "C11", "C12", "R1", "111", "112", "R2", "211", "212"));
+}
+
+// Header columns widen to their texts up to half the room and wrap beyond it; value columns
+// take the widest value; texts keep clear of the frame, and value headings align with values.
+TEST(ReportEngineTest, CrossTabColumnsFitTheirTexts) {
+  Report report;
+  report.LoadFromText(R"(<report>
+    <band kind="ReportTitle" name="Title" height="0">
+      <crosstab name="Grid" cell-width="10" cell-height="5" fixed-columns="2" size="8"/>
+    </band>
+  </report>)",
+                      "crosstab.xml");
+  CrossTabCells& cells = report.Template().FindObject("Grid")->cells;
+  const std::string wrapped =
+      "Finance: a senior facility from a lender whose name is long enough to fill half a page "
+      "and more";
+  const std::vector<std::vector<std::string>> rows = {
+      {"", "", "2007", "2008"},
+      {"Finance: Senior facility", "6.000%", "-1,234,567", "-1,234,567"},
+      {wrapped, "", "1", "2"}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) cells.SetText(row, column, rows[row][column]);
+  }
+  report.Prepare();
+  std::map<std::string, PreparedText> texts;
+  std::vector<PreparedBox> boxes;
+  for (const PreparedItem& item : report.Prepared().pages.at(0).items) {
+    if (const auto* text = std::get_if<PreparedText>(&item)) texts[text->text] = *text;
+    if (const auto* box = std::get_if<PreparedBox>(&item)) boxes.push_back(*box);
+  }
+  ASSERT_EQ(boxes.size(), 12u);
+  const QFontMetricsF metrics(LayoutFont(texts.at("2008").font));
+  for (const char* text : {"Finance: Senior facility", "6.000%", "-1,234,567", "2008"}) {
+    EXPECT_LE(metrics.horizontalAdvance(text) / kLayoutUnitsPerMm, texts.at(text).rect.width)
+        << text;
+  }
+  // The long caption wraps within half of the 190 mm, in a row as tall as its lines.
+  const PreparedText& caption = texts.at(wrapped);
+  EXPECT_TRUE(caption.wordWrap);
+  EXPECT_LE(boxes[8].rect.width, 95);
+  EXPECT_GT(boxes[8].rect.height, 5);
+  EXPECT_LE(caption.rect.y + TextHeightMm(caption.font, wrapped, caption.rect.width, true),
+            boxes[8].rect.y + boxes[8].rect.height);
+  // Values and their headings end a margin short of the right of their cell.
+  for (const auto& [text, box] : {std::pair{"2008", boxes[3]}, std::pair{"-1,234,567", boxes[7]}}) {
+    const PreparedText& value = texts.at(text);
+    EXPECT_EQ(value.align, HorizontalAlign::Right) << text;
+    EXPECT_LE(value.rect.x + value.rect.width, box.rect.x + box.rect.width - 0.5) << text;
+    EXPECT_GE(value.rect.x, box.rect.x) << text;
+  }
+  EXPECT_EQ(texts.at("Finance: Senior facility").align, HorizontalAlign::Left);
 }
 
 TEST(ReportEngineTest, OutlineAndPicturesFollowTheirBands) {

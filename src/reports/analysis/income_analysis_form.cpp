@@ -136,7 +136,8 @@ void TIncomeAnalysisForm::Add(const char* templateName, bool hideGroupFooter) {
   if (hideGroupFooter) {
     if (Band* footer = report_.Template().FindBand("GroupFooter1")) footer->visible = false;
   }
-  report_.Prepare(true);
+  // A header template leaves most of its page for the table that follows it.
+  report_.Prepare(Preparation::Continue);
 }
 
 bool TIncomeAnalysisForm::Answer(std::string_view name, ReportValue& value) const {

@@ -40,7 +40,7 @@ class TIncomeAnalysisForm {
  private:
   void SetUp(const VInvestment& investment, std::unique_ptr<VUnitIterator> units,
              const VTotals& totals);
-  // Prepares the template after those before it.
+  // Prepares the template below those before it, on their last page when it has room there.
   void Add(const char* templateName, bool hideGroupFooter = false);
   bool Answer(std::string_view name, ReportValue& value) const;
 

@@ -7,6 +7,8 @@ namespace brantor {
 void PreparedReport::Clear() {
   pages.clear();
   outline.clear();
+  lastBodyEnd = 0;
+  lastFooterItem = 0;
 }
 
 std::string PreparedReport::DisplayText(const PreparedText& text) const {

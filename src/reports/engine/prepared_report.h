@@ -85,6 +85,10 @@ class PreparedReport {
 
   std::vector<PreparedPage> pages;
   std::vector<OutlineEntry> outline;
+  // Where the body of the last page ends and where the items of its footer begin, so that a
+  // report prepared after it can go on on that page.
+  double lastBodyEnd = 0;
+  std::size_t lastFooterItem = 0;
 
   void Clear();
   // The text as shown: the page count of the whole document in place of the mark.

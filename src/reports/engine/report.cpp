@@ -97,9 +97,9 @@ const QPicture* Report::FindDrawing(std::string_view objectName) const {
   return found != drawings_.end() ? &found->second : nullptr;
 }
 
-void Report::Prepare(bool append) {
-  if (!append) prepared_.Clear();
-  ReportPreparer(*this, prepared_).Run();
+void Report::Prepare(Preparation preparation) {
+  if (preparation == Preparation::Clear) prepared_.Clear();
+  ReportPreparer(*this, prepared_).Run(preparation == Preparation::Continue);
 }
 
 }  // namespace brantor

@@ -32,6 +32,13 @@ struct ReportProgressEvents {
   std::function<void()> stop;
 };
 
+// What a preparation does with the pages of the runs before it.
+enum class Preparation {
+  Clear,     // drops them
+  Append,    // follows them from a new page
+  Continue,  // goes on below the last one's body, on its last page
+};
+
 // A report: a template, the datasets and variables it is filled from, and the pages prepared
 // from them.
 class Report {
@@ -70,9 +77,10 @@ class Report {
   std::function<void(ReportBuilder& builder)> onManualBuild;
   ReportProgressEvents progress;
 
-  // Lays the template out into pages; with append the pages follow those of earlier runs, and
-  // the page count that texts show is the whole document's.
-  void Prepare(bool append = false);
+  // Lays the template out into pages. After earlier runs kept, the page count that texts show is
+  // the whole document's, and a continuing run shows its page header where the last run's body
+  // ended, as the heading of what follows.
+  void Prepare(Preparation preparation = Preparation::Clear);
   const PreparedReport& Prepared() const { return prepared_; }
   PreparedReport& Prepared() { return prepared_; }
   // The folder that relative picture file names start from.

@@ -6,6 +6,7 @@
 
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
+#include "reports/engine/cross_tab_layout.h"
 #include "reports/engine/text_layout.h"
 #include "reports/template/text_template.h"
 
@@ -51,9 +52,13 @@ ReportPreparer::ReportPreparer(Report& report, PreparedReport& output)
   pageFooter_ = FindTopBand(template_, Band::Kind::PageFooter);
 }
 
-void ReportPreparer::Run() {
+void ReportPreparer::Run(bool continuing) {
   if (report_.progress.start) report_.progress.start();
-  EnsurePage();
+  if (continuing && !output_.pages.empty()) {
+    ReopenLastPage();
+  } else {
+    EnsurePage();
+  }
   ShowIf(FindTopBand(template_, Band::Kind::ReportTitle), 0);
   if (report_.onManualBuild) {
     report_.onManualBuild(*this);
@@ -78,6 +83,7 @@ void ReportPreparer::ShowBand(std::string_view name) {
 void ReportPreparer::NewPage() {
   ClosePage();
   OpenPage();
+  PlaceHeadings();
 }
 
 ReportValue ReportPreparer::Field(std::string_view dataset, std::string_view field) {
@@ -232,18 +238,56 @@ void ReportPreparer::OpenPage() {
   bottom_ = template_.page.height - template_.page.bottomMargin;
   if (pageFooter_ != nullptr && pageFooter_->visible) bottom_ -= pageFooter_->height;
   if (report_.progress.page) report_.progress.page(static_cast<int>(output_.pages.size()));
-  if (pageHeader_ != nullptr) {
-    LaidOutBand header = Lay(*pageHeader_);
-    if (header.shown) {
-      PlaceAt(header, y_);
-      y_ += header.height;
-    }
+  PlacePageHeader();
+}
+
+// The last page gives up its footer, placed again when it closes, and shows this report's page
+// header below the body of the report before, unless the page is of another size or has no room
+// for the header and the first band after it.
+void ReportPreparer::ReopenLastPage() {
+  PreparedPage& page = output_.pages.back();
+  page.items.erase(page.items.begin() + static_cast<std::ptrdiff_t>(output_.lastFooterItem),
+                   page.items.end());
+  pageOpen_ = true;
+  pageHasBody_ = true;
+  y_ = output_.lastBodyEnd;
+  bottom_ = template_.page.height - template_.page.bottomMargin;
+  if (pageFooter_ != nullptr && pageFooter_->visible) bottom_ -= pageFooter_->height;
+  double needed = pageHeader_ != nullptr && pageHeader_->visible ? pageHeader_->height : 0;
+  const auto body =
+      std::find_if(template_.bands.begin(), template_.bands.end(), [](const Band& band) {
+        return band.kind == Band::Kind::Data || band.kind == Band::Kind::Group;
+      });
+  if (body != template_.bands.end()) needed += body->height;
+  if (page.width != template_.page.width || page.height != template_.page.height || !Fits(needed)) {
+    NewPage();
+    return;
+  }
+  PlacePageHeader();
+}
+
+void ReportPreparer::PlacePageHeader() {
+  if (pageHeader_ == nullptr) return;
+  LaidOutBand header = Lay(*pageHeader_);
+  if (!header.shown) return;
+  PlaceAt(header, y_);
+  y_ += header.height;
+}
+
+void ReportPreparer::PlaceHeadings() {
+  for (Band* heading : headings_) {
+    LaidOutBand laidOut = Lay(*heading);
+    if (!laidOut.shown) continue;
+    PlaceAt(laidOut, y_);
+    y_ += laidOut.height;
   }
 }
 
 void ReportPreparer::ClosePage() {
   if (!pageOpen_) return;
   pageOpen_ = false;
+  output_.lastBodyEnd = y_;
+  output_.lastFooterItem = output_.pages.back().items.size();
   if (pageFooter_ == nullptr) return;
   LaidOutBand footer = Lay(*pageFooter_);
   if (footer.shown) {
@@ -294,6 +338,7 @@ void ReportPreparer::RunData(const std::vector<Band*>& groups, Band& data, Repor
   const bool linked = master != nullptr && !data.masterField.empty();
   const ReportValue key = linked ? master->Field(data.masterField) : ReportValue();
   std::vector<ReportValue> previous;
+  Band* header = FindInnerBand(data, Band::Kind::Header);
   int line = 0;
   if (linked) {
     dataset->FirstWhere(data.detailField, key);
@@ -306,8 +351,8 @@ void ReportPreparer::RunData(const std::vector<Band*>& groups, Band& data, Repor
     if (line > 0) {
       while (changed < depth && CompareValues(values[changed], previous[changed]) == 0) ++changed;
       placeClosing(depth - changed);
-    } else {
-      ShowIf(FindInnerBand(data, Band::Kind::Header), level);
+    } else if (header != nullptr) {
+      ShowHeading(*header, data, level);
     }
     for (std::size_t i = changed; i < depth; ++i) Show(*groups[i], level + static_cast<int>(i));
     line_ = ++line;
@@ -331,58 +376,72 @@ void ReportPreparer::RunData(const std::vector<Band*>& groups, Band& data, Repor
     }
   }
   if (line > 0) placeClosing(footers.size());
+  if (line > 0 && header != nullptr) headings_.pop_back();
+}
+
+// A heading goes to the next page with the first record when the two do not fit together, and
+// is shown again at the top of every further page that its records and footers reach.
+void ReportPreparer::ShowHeading(Band& header, const Band& data, int level) {
+  EnsurePage();
+  if (!Fits(header.height + data.height)) NewPage();
+  Show(header, level);
+  headings_.push_back(&header);
 }
 
 void ReportPreparer::PlaceCrossTab(const ReportObject& crossTab) {
   const CrossTabCells& cells = crossTab.cells;
   if (cells.rowCount == 0) return;
   const PageSetup& page = template_.page;
-  const int fixedColumns = std::min(crossTab.fixedColumns, cells.columnCount);
-  const double room = page.width - page.leftMargin - page.rightMargin - crossTab.x -
-                      fixedColumns * crossTab.cellWidth;
-  const int perPage = std::max(1, static_cast<int>(std::floor(room / crossTab.cellWidth)));
+  const CrossTabLayout layout(crossTab,
+                              page.width - page.leftMargin - page.rightMargin - crossTab.x);
+  const int fixedColumns = layout.FixedColumns();
+  const int fixedRows = std::min(crossTab.fixedRows, cells.rowCount);
   int first = fixedColumns;
   do {
     if (first > fixedColumns) NewPage();
     std::vector<int> columns;
     for (int column = 0; column < fixedColumns; ++column) columns.push_back(column);
-    for (int column = first; column < std::min(first + perPage, cells.columnCount); ++column) {
-      columns.push_back(column);
-    }
+    const int end = std::min(first + layout.ValueColumnsPerPage(), cells.columnCount);
+    for (int column = first; column < end; ++column) columns.push_back(column);
     for (int row = 0; row < cells.rowCount; ++row) {
-      if (!Fits(crossTab.cellHeight) && row >= crossTab.fixedRows) {
+      const double height = layout.RowHeight(row);
+      if (!Fits(height) && row >= fixedRows) {
         NewPage();
-        for (int header = 0; header < std::min(crossTab.fixedRows, cells.rowCount); ++header) {
-          PlaceCrossTabRow(crossTab, header, columns);
+        for (int header = 0; header < fixedRows; ++header) {
+          PlaceCrossTabRow(crossTab, layout, header, columns);
         }
       }
-      PlaceCrossTabRow(crossTab, row, columns);
+      PlaceCrossTabRow(crossTab, layout, row, columns);
     }
-    first += perPage;
+    first = end;
   } while (first < cells.columnCount);
 }
 
-void ReportPreparer::PlaceCrossTabRow(const ReportObject& crossTab, int row,
-                                      const std::vector<int>& columns) {
+// A cell is its frame, filled in the header rows and columns, and its text set in from it.
+void ReportPreparer::PlaceCrossTabRow(const ReportObject& crossTab, const CrossTabLayout& layout,
+                                      int row, const std::vector<int>& columns) {
   std::vector<PreparedItem>& items = output_.pages.back().items;
+  const double height = layout.RowHeight(row);
   double x = template_.page.leftMargin + crossTab.x;
   for (const int column : columns) {
+    const MmRect cell{x, y_, layout.Width(column), height};
+    const bool header = row < crossTab.fixedRows || column < layout.FixedColumns();
+    items.emplace_back(PreparedBox{cell, header ? crossTab.fillColour : std::nullopt,
+                                   crossTab.frameColour.value_or(0x808080), crossTab.frameWidth});
     const std::string* text = crossTab.cells.Text(row, column);
-    const bool header = row < crossTab.fixedRows || column < crossTab.fixedColumns;
-    PreparedText cell{{x, y_, crossTab.cellWidth, crossTab.cellHeight},
-                      text != nullptr ? *text : std::string(),
-                      crossTab.font,
-                      header ? HorizontalAlign::Left : HorizontalAlign::Right,
-                      false,
-                      0,
-                      crossTab.textColour,
-                      header ? crossTab.fillColour : std::nullopt,
-                      crossTab.frameColour.value_or(0x808080),
-                      crossTab.frameWidth};
-    items.emplace_back(std::move(cell));
-    x += crossTab.cellWidth;
+    if (text != nullptr && !text->empty()) {
+      PreparedText placed;
+      placed.rect = layout.TextRect(row, column, cell);
+      placed.text = *text;
+      placed.font = crossTab.font;
+      placed.align = layout.Align(column);
+      placed.wordWrap = column < layout.FixedColumns();
+      placed.colour = crossTab.textColour;
+      items.emplace_back(std::move(placed));
+    }
+    x += cell.width;
   }
-  y_ += crossTab.cellHeight;
+  y_ += height;
   pageHasBody_ = true;
 }
 

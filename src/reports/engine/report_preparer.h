@@ -9,13 +9,16 @@
 
 namespace brantor {
 
+class CrossTabLayout;
+
 // Lays a report's bands onto pages: title, page headers and footers, data bands with their
 // headers, footers, groups and details, cross-tabs, and the summary; or, when the report has a
 // manual build, the bands its code asks for.
 class ReportPreparer final : public ExpressionScope, public ReportBuilder {
  public:
   ReportPreparer(Report& report, PreparedReport& output);
-  void Run();
+  // Continuing, the report goes on on the last page of those before it when it has room there.
+  void Run(bool continuing);
 
   void ShowBand(std::string_view name) override;
   void NewPage() override;
@@ -46,21 +49,28 @@ class ReportPreparer final : public ExpressionScope, public ReportBuilder {
 
   void EnsurePage();
   void OpenPage();
+  void ReopenLastPage();
+  void PlacePageHeader();
+  void PlaceHeadings();
   void ClosePage();
   bool Fits(double height) const { return y_ + height <= bottom_ || !pageHasBody_; }
 
   void RunSection(Band& band, ReportDataset* master, int level);
   void RunData(const std::vector<Band*>& groups, Band& data, ReportDataset* master, int level);
+  void ShowHeading(Band& header, const Band& data, int level);
   std::vector<ReportValue> GroupValues(const std::vector<Band*>& groups);
 
   void PlaceCrossTab(const ReportObject& crossTab);
-  void PlaceCrossTabRow(const ReportObject& crossTab, int row, const std::vector<int>& columns);
+  void PlaceCrossTabRow(const ReportObject& crossTab, const CrossTabLayout& layout, int row,
+                        const std::vector<int>& columns);
 
   Report& report_;
   ReportTemplate& template_;
   PreparedReport& output_;
   Band* pageHeader_ = nullptr;
   Band* pageFooter_ = nullptr;
+  // The headers of the data bands whose records are being laid out, outermost first.
+  std::vector<Band*> headings_;
   bool pageOpen_ = false;
   bool pageHasBody_ = false;
   double y_ = 0;

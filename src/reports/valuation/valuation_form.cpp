@@ -200,7 +200,7 @@ void TValuationForm::RunComposite(const std::string& name, ReportCommand& comman
   Load(kSummaryTemplate);
   report_.Prepare();
   Load(kDetailedTemplate);
-  report_.Prepare(true);
+  report_.Prepare(Preparation::Append);
   report_.Template().showOutline = true;
   command.Execute(report_);
 }

@@ -1,0 +1,72 @@
+#include "reports/engine/cross_tab_layout.h"
+
+#include <QFontMetricsF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "reports/engine/text_layout.h"
+
+namespace brantor {
+
+namespace {
+
+constexpr double kPaddingMm = 1;
+
+}  // namespace
+
+CrossTabLayout::CrossTabLayout(const ReportObject& crossTab, double roomMm)
+    : crossTab_(crossTab),
+      fixedColumns_(std::min(crossTab.fixedColumns, crossTab.cells.columnCount)),
+      fixedWidths_(static_cast<std::size_t>(fixedColumns_), crossTab.cellWidth),
+      valueWidth_(crossTab.cellWidth) {
+  const QFontMetricsF metrics(LayoutFont(crossTab.font));
+  lineHeight_ = metrics.height() / kLayoutUnitsPerMm;
+  for (const auto& [place, text] : crossTab.cells.texts) {
+    const double width =
+        metrics.horizontalAdvance(QString::fromStdString(text)) / kLayoutUnitsPerMm +
+        2 * kPaddingMm;
+    const int column = place.second;
+    double& widest = column < fixedColumns_ ? fixedWidths_[std::size_t(column)] : valueWidth_;
+    widest = std::max(widest, width);
+  }
+  const double fixedRoom = roomMm / 2 / std::max(1, fixedColumns_);
+  double fixedTotal = 0;
+  for (double& width : fixedWidths_) {
+    width = std::max(crossTab.cellWidth, std::min(width, fixedRoom));
+    fixedTotal += width;
+  }
+  valueColumnsPerPage_ =
+      std::max(1, static_cast<int>(std::floor((roomMm - fixedTotal) / valueWidth_)));
+}
+
+double CrossTabLayout::Width(int column) const {
+  return column < fixedColumns_ ? fixedWidths_[std::size_t(column)] : valueWidth_;
+}
+
+HorizontalAlign CrossTabLayout::Align(int column) const {
+  return column < fixedColumns_ ? HorizontalAlign::Left : HorizontalAlign::Right;
+}
+
+double CrossTabLayout::TextHeight(int row, int column) const {
+  const std::string* text = crossTab_.cells.Text(row, column);
+  if (text == nullptr || text->empty()) return 0;
+  return TextHeightMm(crossTab_.font, *text, Width(column) - 2 * kPaddingMm, true);
+}
+
+double CrossTabLayout::RowHeight(int row) const {
+  double height = crossTab_.cellHeight;
+  for (int column = 0; column < fixedColumns_; ++column) {
+    height = std::max(height, TextHeight(row, column) + kPaddingMm);
+  }
+  return height;
+}
+
+// Centred between the cell's top and bottom, with room at either side.
+MmRect CrossTabLayout::TextRect(int row, int column, const MmRect& cell) const {
+  const double height = column < fixedColumns_ ? TextHeight(row, column) : lineHeight_;
+  const double top = std::max(0.0, (cell.height - height) / 2);
+  return {cell.x + kPaddingMm, cell.y + top, cell.width - 2 * kPaddingMm, cell.height - top};
+}
+
+}  // namespace brantor
