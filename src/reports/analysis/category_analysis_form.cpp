@@ -42,9 +42,14 @@ void TCategoryAnalysisForm::ShowCategoryAnalysis(VModel& model, ReportCommand& c
     for (const char* name : kCategories) {
       Fill(model, name);
       report_.SetGlobalVariable("CategoryType", name);
-      builder.ShowBand("CategoryHeader");
-      for (rows_.First(); !rows_.Eof(); rows_.Next()) builder.ShowBand("CategoryData");
-      builder.ShowBand("CategoryFooter");
+      rows_.First();
+      if (rows_.Eof()) {
+        builder.ShowBand("CategoryEmpty");
+      } else {
+        builder.ShowBand("CategoryHeader");
+        for (; !rows_.Eof(); rows_.Next()) builder.ShowBand("CategoryData");
+        builder.ShowBand("CategoryFooter");
+      }
       if (name != kCategories[std::size(kCategories) - 1]) builder.NewPage();
     }
   };

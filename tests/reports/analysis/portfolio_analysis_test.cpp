@@ -15,6 +15,7 @@ namespace {
 using ::testing::Contains;
 using testing::Day;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using testing::PageTexts;
 
 using Row = std::tuple<std::string, double, std::string>;
@@ -79,6 +80,15 @@ TEST_F(PortfolioAnalysisTest, CategoryShareIsOfTheConvertedGrossValue) {
   }
   EXPECT_THAT(PageTexts(form.GetReport().Prepared(), 1), Contains("Sector"));
   EXPECT_THAT(PageTexts(form.GetReport().Prepared(), 2), Contains("Primary Use"));
+  // No property has a sector or a primary use: their pages say so, with no empty table.
+  EXPECT_THAT(first, Contains("Gross Value"));
+  const std::pair<int, const char*> empty[] = {{1, "No property has a value for Sector."},
+                                               {2, "No property has a value for Primary Use."}};
+  for (const auto& [page, text] : empty) {
+    const std::vector<std::string> texts = PageTexts(form.GetReport().Prepared(), page);
+    EXPECT_THAT(texts, Contains(text));
+    EXPECT_THAT(texts, Not(Contains("Gross Value"))) << page;
+  }
 }
 
 // Rents of 100,000 and 60,000 held at 50 %, and 200,000 dollars at 0.5: 50,000, 30,000 and
