@@ -102,7 +102,13 @@ QPicture DrawPieChart(const std::vector<TPieSlice>& slices, QSize size) {
     shade.setColorAt(1, SliceColour(i));
     painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(shade);
-    painter.drawPie(pie, int(std::lround(start * 16)), -int(std::lround(span * 16)));
+    // A pie's edges would draw a seam across a slice that is the whole circle, and a line for
+    // one that is nothing.
+    if (span >= 360) {
+      painter.drawEllipse(pie);
+    } else if (span > 0) {
+      painter.drawPie(pie, int(std::lround(start * 16)), -int(std::lround(span * 16)));
+    }
     start -= span;
   }
   start = 90;
