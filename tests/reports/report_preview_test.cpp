@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <filesystem>
 
 #include "core/options/options.h"
@@ -174,6 +175,39 @@ TEST_F(ReportPreviewTest, OutlineListsTheRowsAndPreviewShowsTheFirstPage) {
     }
   }
   EXPECT_GT(dark, 200);
+}
+
+// The outline pane opens as wide as its longest title needs, at the usual font and at 12 points:
+// no title is cut short.
+TEST(ReportPreviewOutlineTest, ShowsItsTitlesWhole) {
+  PreparedReport report;
+  report.pages.emplace_back();
+  report.outline = {{"Portfolio Summary Valuation", 0, 0, 0},
+                    {"Property Valuation", 0, 0, 40},
+                    {"Unit 1 - Brightwell Pharmacy Ltd", 1, 0, 60},
+                    {"Unit 2 - Harbourside Coffee Roasters Ltd", 1, 0, 80}};
+  ScriptedPrompts prompts;
+  const QFont usual = QApplication::font();
+  for (const int points : {0, 12}) {
+    QFont font = usual;
+    if (points > 0) font.setPointSize(points);
+    QApplication::setFont(font);
+    ReportPreviewWindow window(report, {BrantorDocumentInfo("Valuation"), true, {}, nullptr},
+                               prompts, prompts);
+    window.resize(1000, 700);
+    window.show();
+    auto* outline = window.findChild<QTreeWidget*>("Outline");
+    outline->expandAll();
+    QApplication::processEvents();
+    for (QTreeWidgetItemIterator item(outline); *item; ++item) {
+      const int end = outline->visualItemRect(*item).left() +
+                      outline->fontMetrics().horizontalAdvance((*item)->text(0));
+      EXPECT_LT(end, outline->viewport()->width()) << (*item)->text(0).toStdString() << points;
+    }
+    testing::SaveWindowPicture(
+        window, points > 0 ? "report_preview_outline_12pt.png" : "report_preview_outline.png");
+  }
+  QApplication::setFont(usual);
 }
 
 // The show command runs the preview modally and returns when the user closes it.

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenuBar>
@@ -11,8 +12,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "reports/output/html_export.h"
@@ -32,6 +35,24 @@ namespace {
 
 constexpr double kThumbnailPixelsPerMm = 0.5;
 constexpr int kOutlineWidth = 121;
+
+// As wide as the longest entry at its depth needs, expanded, and its scroll bar: no title cut.
+int OutlineWidth(QTreeWidget& outline) {
+  const QFontMetrics metrics(outline.font());
+  const int margins = 2 * outline.frameWidth() +
+                      outline.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                      4 * outline.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+  int widest = kOutlineWidth;
+  for (QTreeWidgetItemIterator item(&outline); *item; ++item) {
+    int depth = 1;
+    for (const QTreeWidgetItem* parent = (*item)->parent(); parent; parent = parent->parent()) {
+      ++depth;
+    }
+    widest = std::max(widest, depth * outline.indentation() +
+                                  metrics.horizontalAdvance((*item)->text(0)) + margins);
+  }
+  return widest;
+}
 
 }  // namespace
 
@@ -59,6 +80,9 @@ ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSe
   auto* splitter = new QSplitter;
   outline_->setObjectName("Outline");
   outline_->setHeaderHidden(true);
+  // Narrowed by the user, the pane scrolls its titles rather than cutting them short.
+  outline_->header()->setStretchLastSection(false);
+  outline_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   thumbnails_->setObjectName("Thumbnails");
   thumbnails_->setViewMode(QListView::IconMode);
   thumbnails_->setFlow(QListView::TopToBottom);
@@ -70,9 +94,9 @@ ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSe
   splitter->addWidget(thumbnails_);
   splitter->addWidget(scrollArea_);
   splitter->setStretchFactor(2, 1);
-  splitter->setSizes({kOutlineWidth, kOutlineWidth, 800});
   layout->addWidget(splitter, 1);
   BuildOutline();
+  splitter->setSizes({OutlineWidth(*outline_), kOutlineWidth, 800});
   outline_->setVisible(settings_.showOutline);
   thumbnails_->setVisible(false);
   connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
