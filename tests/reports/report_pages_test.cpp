@@ -1,0 +1,303 @@
+// The reports a valuer reads on paper, written as PDF beside the test program for a person to
+// look at (folder report_pages), and read back page by page as the PDF's text.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+
+#include "core/model/container/model.h"
+#include "core/model/costs/cost.h"
+#include "core/model/finance/loan.h"
+#include "core/runtime/progress.h"
+#include "core/runtime/random_source.h"
+#include "engine/analysis/income_analysis.h"
+#include "engine/dcf/builders/portfolio_dcf_builder.h"
+#include "engine/dcf/builders/property_dcf_builder.h"
+#include "engine/dcf/dcf.h"
+#include "engine/valuation/portfolio_valuation_builder.h"
+#include "engine/valuation/valuation.h"
+#include "files/generator/mock_data.h"
+#include "reports/analysis/age_profile_form.h"
+#include "reports/analysis/analysis_fixture.h"
+#include "reports/analysis/category_analysis_form.h"
+#include "reports/analysis/income_analysis_form.h"
+#include "reports/command_output.h"
+#include "reports/dcf/dcf_report_form.h"
+#include "reports/output/report_pdf_command.h"
+#include "reports/valuation/valuation_form.h"
+#include "reports/valuation/valuation_report_fixture.h"
+
+namespace brantor {
+namespace {
+
+using testing::AnalysisModel;
+using ::testing::ContainsRegex;
+using testing::Day;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The PDF of that name beside the test program.
+std::string PagesFile(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "report_pages";
+  std::filesystem::create_directories(folder);
+  return (folder / (name + ".pdf")).string();
+}
+
+int PageCount(const std::string& file) {
+  const std::string info = testing::CommandOutput("pdfinfo '" + file + "'");
+  std::smatch pages;
+  return std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(pages[1]) : 0;
+}
+
+// The text of the pages from first to last (from 1, 0 for the last), in their layout, with the
+// ligatures ff, fi and fl spelt out.
+std::string PdfText(const std::string& file, int first = 1, int last = 0) {
+  return testing::CommandOutput("pdftotext -layout -f " + std::to_string(first) + " -l " +
+                                std::to_string(last) + " '" + file +
+                                "' - | sed 's/\xEF\xAC\x80/ff/g; s/\xEF\xAC\x81/fi/g; "
+                                "s/\xEF\xAC\x82/fl/g'");
+}
+
+std::string PageText(const std::string& file, int page) {
+  return PdfText(file, page, page);
+}
+
+// A fund in pounds of two valued properties with long tenants' names, the first financed by a
+// loan, each with a DCF over five years in annual columns; no property has a primary use.
+class ReportPagesTest : public ::testing::Test {
+ protected:
+  ReportPagesTest() {
+    testing::KnowPounds();
+    VPortfolio& fund = model_.Portfolio;
+    fund.Name = "Harbour Fund";
+    fund.CurrencyCode = "GBP";
+    fund.Date = AnalysisModel::kDate;
+    fund.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
+    VProperty& first = AddProperty("Brightwell Parade", "South East");
+    AnalysisModel::SetArea(
+        AddUnit(first, "Unit 1", "Brightwell Pharmacy Ltd", 45000, Day(24, 6, 2016)), 1850);
+    AddUnit(first, "Unit 2", "Harbourside Coffee Roasters Ltd", 28500, Day(28, 9, 2012));
+    auto loan = std::make_unique<VLoan>();
+    loan->Name = "Senior facility";
+    loan->LoanType = TLoanType::Amortised;
+    loan->DebitRate = 6;
+    loan->Amount = 60;
+    first.Finance.Loans.Add(loan.release());
+    VProperty& second = AddProperty("Quay Street", "London");
+    AddUnit(second, "Ground", "Northern Engineering Supplies plc", 61000, Day(25, 12, 2019));
+    VSilentProgress silent;
+    EXPECT_TRUE(VPortfolioValuationBuilder(fund, silent)
+                    .Calculate(GetValuation(fund), model_.Options, fund.Date));
+    for (VProperty* property : fund.Properties.Items()) {
+      VDCF& dcf = GetDCF(*property);
+      SetDCFPeriod(dcf.Settings);
+      VPropertyDCFBuilder builder(*property, model_.Options, dcf);
+      EXPECT_TRUE(dcf.Build(builder, silent));
+    }
+  }
+
+  VProperty& AddProperty(const std::string& name, const std::string& region) {
+    VProperty& property = model_.Portfolio.Properties.AddProperty();
+    property.Name = name;
+    property.CurrencyCode = "GBP";
+    property.Date = AnalysisModel::kDate;
+    property.Categories.SetValue("Region", region);
+    property.Categories.SetValue("Sector", "Retail");
+    return property;
+  }
+
+  static VUnit& AddUnit(VProperty& property, const std::string& name, const std::string& tenant,
+                        double rent, TDateTime expiry) {
+    VUnit& unit = AnalysisModel::AddUnit(property, tenant, rent, rent * 1.1, expiry);
+    unit.Name = name;
+    return unit;
+  }
+
+  static void SetDCFPeriod(VDCFSettings& settings) {
+    settings.StartDate = AnalysisModel::kDate;
+    settings.ExitDate = Day(1, 1, 2012);
+    settings.Interval = 12;
+    settings.DiscountRate = 8;
+    settings.FinanceRate = 7;
+    settings.ReinvestRate = 5;
+  }
+
+  VProperty& First() { return *model_.Portfolio.Properties.GetItem(0); }
+
+  VModel model_;
+  const TReportSources sources_ = testing::SourceTreeReports();
+};
+
+// The tenant schedule and the income analysis start their table under the title, on page 1.
+TEST_F(ReportPagesTest, TablesStartOnTheFirstPage) {
+  VIncomeAnalysis analysis(First(), model_.Options);
+  analysis.Calculate();
+  const struct {
+    const char* name;
+    std::function<void(ReportCommand&)> run;
+  } reports[] = {
+      {"property_tenant_schedule",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowPropertyTenantSchedule(First(), pdf);
+       }},
+      {"portfolio_tenant_schedule",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowPortfolioTenantSchedule(model_.Portfolio, pdf);
+       }},
+      {"income_analysis",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowIncomeAnalysis(First(), analysis, pdf);
+       }},
+  };
+  for (const auto& report : reports) {
+    const std::string file = PagesFile(report.name);
+    ReportPdfCommand pdf(file);
+    report.run(pdf);
+    const std::string first = PageText(file, 1);
+    EXPECT_THAT(first, HasSubstr("Current Rent")) << report.name;
+    EXPECT_THAT(first, HasSubstr("Brightwell Pharmacy Ltd")) << report.name;
+  }
+}
+
+// Every other report of the two properties, written to be looked at: the summary DCF shows its
+// captions whole, the category analysis says which categories no property has, and a property
+// whose rent all expires in one band draws one whole slice.
+TEST_F(ReportPagesTest, EveryReportIsWrittenToBeLookedAt) {
+  const struct {
+    const char* name;
+    std::function<void(ReportCommand&)> run;
+  } reports[] = {
+      {"property_summary_dcf",
+       [&](ReportCommand& pdf) { TDCFReportForm(sources_).ShowPropertySummaryDCF(First(), pdf); }},
+      {"category_analysis",
+       [&](ReportCommand& pdf) {
+         TCategoryAnalysisForm(sources_).ShowCategoryAnalysis(model_, pdf);
+       }},
+      {"property_age_profile",
+       [&](ReportCommand& pdf) {
+         TAgeProfileForm(sources_).ShowPropertyAgeProfile(*model_.Portfolio.Properties.GetItem(1),
+                                                          pdf);
+       }},
+      {"portfolio_composite_valuation",
+       [&](ReportCommand& pdf) {
+         TValuationForm(sources_, pdf)
+             .ShowPortfolioCompositeValuation(model_.Portfolio, GetValuation(model_.Portfolio), pdf,
+                                              model_.Portfolio.Date);
+       }},
+  };
+  for (const auto& report : reports) {
+    const std::string file = PagesFile(report.name);
+    ReportPdfCommand pdf(file);
+    report.run(pdf);
+    EXPECT_GT(PageCount(file), 0) << report.name;
+  }
+  const std::string dcf = PdfText(PagesFile("property_summary_dcf"));
+  for (const char* whole :
+       {"Brightwell Pharmacy Ltd", "Harbourside Coffee Roasters Ltd", "Finance: Senior facility"}) {
+    EXPECT_THAT(dcf, HasSubstr(whole));
+  }
+  const std::string categories = PageText(PagesFile("category_analysis"), 3);
+  EXPECT_THAT(categories, HasSubstr("No property has a value for Primary Use."));
+  EXPECT_THAT(categories, Not(HasSubstr("Gross Value")));
+}
+
+// A generated fund of kFundSize properties of twenty units on average, valued, with its DCF over
+// ten years in quarterly columns.
+class LongReportPagesTest : public ::testing::Test {
+ protected:
+  static constexpr int kFundSize = 10;
+
+  LongReportPagesTest() {
+    testing::KnowPounds();
+    VPortfolio& fund = model_.Portfolio;
+    fund.Name = "Fund";
+    fund.CurrencyCode = "GBP";
+    fund.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
+    VMockData generator(model_, RandomSource(20250325));
+    generator.AddProperties(kFundSize);
+    generator.AddUnits(15, 26);
+    generator.AddCategories({":Region", "North", "Midlands", "London", "South East", ":Sector",
+                             "Retail", "Office", "Industrial"});
+    generator.SetCapProfiles(
+        {{"Prime", 5, 5.75, 7.75}, {"Secondary", 6.5, 7.25, 9.25}, {"Tertiary", 8, 9, 11}});
+    generator.AssignCapProfiles();
+    generator.SetValuationDate(kDate);
+    for (VProperty* property : fund.Properties.Items()) AddCapitalCosts(*property);
+    VSilentProgress silent;
+    EXPECT_TRUE(VPortfolioValuationBuilder(fund, silent)
+                    .Calculate(GetValuation(fund), model_.Options, fund.Date));
+    VDCF& dcf = GetDCF(fund);
+    dcf.Settings.StartDate = kDate;
+    dcf.Settings.ExitDate = IncYear(kDate, 5);
+    dcf.Settings.Interval = 6;
+    dcf.Settings.DiscountRate = 8;
+    VPortfolioDCFBuilder builder(fund, model_.Options, dcf);
+    EXPECT_TRUE(dcf.Build(builder, silent));
+  }
+
+  // Works planned over the next years, each a capital cost of the fund's valuation.
+  static void AddCapitalCosts(VProperty& property) {
+    const char* works[] = {"Roof repairs",         "Lift replacement", "Cladding",
+                           "Car park resurfacing", "Heating plant",    "Fire safety works"};
+    int year = 0;
+    for (const char* name : works) {
+      std::unique_ptr<VCost> cost = property.Costs.NewCost();
+      cost->Name = name;
+      cost->Type = TCostType::Capital;
+      cost->Schedule = TCostSchedule::NonRecurring;
+      cost->Basis = TCostBasis::Amount;
+      cost->Amount = 25000;
+      cost->Date = IncYear(kDate, ++year);
+      cost->DiscountRate = 7;
+      property.Costs.Add(cost.release());
+    }
+  }
+
+  static constexpr TDateTime kDate = 45741;  // 25/3/2025
+
+  VModel model_;
+  const TReportSources sources_ = testing::SourceTreeReports();
+};
+
+// Every page of a long table carries its headings.
+TEST_F(LongReportPagesTest, EveryPageCarriesItsHeadings) {
+  VPortfolio& fund = model_.Portfolio;
+  const struct {
+    const char* name;
+    std::function<void(ReportCommand&)> run;
+    const char* headings;  // a pattern every page matches
+  } reports[] = {
+      {"fund_tenant_schedule",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowPortfolioTenantSchedule(fund, pdf);
+       },
+       "Tenant +Area +Current Rent"},
+      {"fund_summary_valuation",
+       [&](ReportCommand& pdf) {
+         TValuationForm(sources_, pdf).ShowPortfolioSummaryValuation(fund, GetValuation(fund), pdf);
+       },
+       "Amount +Rate +Date +Present Value"},
+      {"fund_summary_dcf",
+       [&](ReportCommand& pdf) { TDCFReportForm(sources_).ShowPortfolioSummaryDCF(fund, pdf); },
+       "(Mar|Sep)-[0-9]{2} +(Mar|Sep)-[0-9]{2}"},
+  };
+  for (const auto& report : reports) {
+    const std::string file = PagesFile(report.name);
+    ReportPdfCommand pdf(file);
+    report.run(pdf);
+    const int pages = PageCount(file);
+    EXPECT_GT(pages, 1) << report.name;
+    for (int page = 1; page <= pages; ++page) {
+      EXPECT_THAT(PageText(file, page), ContainsRegex(report.headings))
+          << report.name << " " << page;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brantor
