@@ -1,5 +1,7 @@
-// Workbook update: the user's workbook file, any bytes, patched with a data sheet; what comes
-// out reads back as a workbook holding that sheet.
+// Workbook update: the user's workbook file, any bytes, patched with a data sheet that clears a
+// block of the old one; what comes out reads back as a workbook holding that sheet, with the old
+// sheet's other cells as they were.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,33 @@ Worksheet DataSheet() {
   return sheet;
 }
 
+bool Cleared(CellReference at) {
+  return at.Row == 1 || (at.Row <= 4 && at.Column <= 4);
+}
+
+const Worksheet* DataSheetOf(const Workbook& workbook) {
+  for (int i = 0; i < workbook.SheetCount(); ++i) {
+    if (SameText(workbook.Sheet(i).Name(), kSheet)) return &workbook.Sheet(i);
+  }
+  return nullptr;
+}
+
+// The old sheet's cells that were neither cleared nor written over read as they did.
+void CheckKept(const Worksheet& old, const Worksheet& patched, const Worksheet& written) {
+  old.ForEachCell([&](int row, const SheetCell& cell) {
+    if (Cleared({cell.Column, row}) || written.CellAt(cell.Column, row) != nullptr) return;
+    const SheetCell* kept = patched.CellAt(cell.Column, row);
+    if (cell.Kind == TCellKind::Empty) return;
+    Check(kept != nullptr && kept->Kind == cell.Kind, "a cell of the user's stays");
+    if (cell.Kind == TCellKind::Number) {
+      Check(kept->Number == cell.Number || (std::isnan(kept->Number) && std::isnan(cell.Number)),
+            "a number of the user's stays");
+    } else {
+      Check(patched.TextOf(*kept) == old.TextOf(cell), "a text of the user's stays");
+    }
+  });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::string patched;
   try {
-    patched = ReplaceWorksheet(bytes, kSheet, kData);
+    patched = PatchWorksheet(bytes, kSheet, kData, Cleared);
   } catch (const EVError&) {
     return 0;
   }
@@ -47,15 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const EVError&) {
     return 0;
   }
-  for (int i = 0; i < back.SheetCount(); ++i) {
-    const Worksheet& sheet = back.Sheet(i);
-    if (!SameText(sheet.Name(), kSheet)) continue;
-    const SheetCell* cell = sheet.CellAt(3, 3);
-    Check(cell != nullptr && cell->Number == 1234.5, "the data sheet's number reads back");
-    Check(sheet.CellAt(1, 3) != nullptr &&
-              sheet.TextOf(*sheet.CellAt(1, 3)) == "Gross Rent & <more>\x01_x0041_",
-          "the data sheet's text reads back");
-    return 0;
+  const Worksheet* sheet = DataSheetOf(back);
+  if (sheet == nullptr) return 0;
+  const SheetCell* cell = sheet->CellAt(3, 3);
+  Check(cell != nullptr && cell->Number == 1234.5, "the data sheet's number reads back");
+  Check(sheet->CellAt(1, 3) != nullptr &&
+            sheet->TextOf(*sheet->CellAt(1, 3)) == "Gross Rent & <more>\x01_x0041_",
+        "the data sheet's text reads back");
+  try {
+    const Workbook old = ReadWorkbook(bytes);
+    if (const Worksheet* before = DataSheetOf(old)) CheckKept(*before, *sheet, kData);
+  } catch (const EVError&) {
   }
   return 0;
 }

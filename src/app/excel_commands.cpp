@@ -16,6 +16,7 @@
 #include "ui/guards/busy_cursor.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
+#include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
 
 namespace brantor {
@@ -42,7 +43,8 @@ bool SameOptions(const VExcelOptions& a, const VExcelOptions& b) {
 }  // namespace
 
 bool UpdateLinkedWorkbook(VModel& model, const std::string& modelFileName,
-                          const VProgressFactory& progress, VDocumentOpener& opener) {
+                          const VProgressFactory& progress, VDocumentOpener& opener,
+                          VMessageBoxes& messageBoxes) {
   const TBusyCursor busy;
   VDCF* dcf = nullptr;
   std::unique_ptr<VCustomDCFBuilder> builder;
@@ -63,7 +65,10 @@ bool UpdateLinkedWorkbook(VModel& model, const std::string& modelFileName,
         model.ExcelOptions.Projections ? dcf->Project(*builder, *run) : dcf->Build(*builder, *run);
   }
   if (!built) return false;
-  opener.Open(TExcelUpdate(*dcf, model.ExcelOptions).Update(modelFileName));
+  TExcelUpdate update(*dcf, model.ExcelOptions);
+  const std::string workbook = update.Update(modelFileName);
+  if (!update.Notice().empty()) messageBoxes.Information(update.Notice());
+  opener.Open(workbook);
   return true;
 }
 
@@ -82,7 +87,7 @@ void BindExcelActions(TMainActions& actions, const TExcelCommandServices& servic
     // Whatever the update filled in stays with the model, even when the workbook refused it.
     try {
       UpdateLinkedWorkbook(model, services.ModelData.ModelFile.GetFileName(), services.Progress,
-                           services.Opener);
+                           services.Opener, services.MessageBoxes);
     } catch (...) {
       if (!SameOptions(before, model.ExcelOptions)) GetBrantorSystem().Controller().SetModified();
       throw;

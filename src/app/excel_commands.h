@@ -17,11 +17,13 @@ class VProgressFactory;
 
 // Excel > Update: the DCF of the selected property or of the master portfolio, as the model's
 // spreadsheet options choose, built or projected, writes its key rows into the workbook linked
-// to the model file, which then opens on the desktop. The DCF is cleared again in any case.
+// to the model file, which then opens on the desktop, after telling of a stale lock it removed.
+// The DCF is cleared again in any case.
 // False when the DCF was not built (cancelled, no property selected); raises EVError with the
 // reason when the workbook cannot be updated.
 bool UpdateLinkedWorkbook(VModel& model, const std::string& modelFileName,
-                          const VProgressFactory& progress, VDocumentOpener& opener);
+                          const VProgressFactory& progress, VDocumentOpener& opener,
+                          VMessageBoxes& messageBoxes);
 
 // The services the spreadsheet commands use; none is owned, all outlive the actions.
 struct TExcelCommandServices {

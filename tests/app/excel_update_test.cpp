@@ -1,7 +1,11 @@
 // Excel > Update: the DCF is built for the workbook, written into it, opened, and cleared.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/let_unit_model.h"
 #include "support/quiet_services.h"
+#include "support/scripted_message_boxes.h"
 #include "support/temp_folder.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
@@ -53,10 +58,11 @@ class ExcelUpdateTest : public ::testing::Test {
   testing::TempFolder folder;
   testing::SilentProgressFactory progress;
   testing::RecordingOpener opener;
+  testing::ScriptedMessageBoxes boxes;
 };
 
 TEST_F(ExcelUpdateTest, WritesThePortfolioDCFIntoTheModelsWorkbookOpensItAndClearsTheDCF) {
-  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener));
+  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener, boxes));
   EXPECT_EQ(opener.opened, std::vector<std::string>{folder.PathOf("Estate.xlsx")});
   EXPECT_EQ(model.ExcelOptions.FileName, folder.PathOf("Estate.xlsx"));
   EXPECT_EQ(model.ExcelOptions.StartDate, Day(1, 1, 2020));
@@ -75,9 +81,24 @@ TEST_F(ExcelUpdateTest, WritesThePortfolioDCFIntoTheModelsWorkbookOpensItAndClea
   EXPECT_EQ(data.CellAt(6, 3), nullptr);
 }
 
+// A spreadsheet program killed while it had the workbook open left its lock: the update says it
+// removed it, then opens the workbook.
+TEST_F(ExcelUpdateTest, ALockLeftByAProgramNoLongerRunningIsRemovedAndTheUserTold) {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string lock = folder.PathOf(".~lock.Estate.xlsx#");
+  std::ofstream(lock) << "," << getpwuid(getuid())->pw_name << "," << host
+                      << ",14.12.2026 09:30,file:///home/user;";
+  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener, boxes));
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  ASSERT_EQ(boxes.informations.size(), 1u);
+  EXPECT_NE(boxes.informations[0].find(lock), std::string::npos) << boxes.informations[0];
+  EXPECT_EQ(opener.opened, std::vector<std::string>{folder.PathOf("Estate.xlsx")});
+}
+
 TEST_F(ExcelUpdateTest, AModelNeverSavedWithoutAWorkbookNameStoresNothing) {
   try {
-    UpdateLinkedWorkbook(model, "", progress, opener);
+    UpdateLinkedWorkbook(model, "", progress, opener, boxes);
     ADD_FAILURE() << "updated without a workbook";
   } catch (const EVError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("The model has not been saved", 0), 0u);

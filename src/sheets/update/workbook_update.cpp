@@ -1,6 +1,7 @@
 #include "sheets/update/workbook_update.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/model/settings/excel_options.h"
 #include "core/runtime/atomic_file.h"
@@ -11,7 +12,12 @@
 #include "core/runtime/text_conversions.h"
 #include "engine/dcf/dcf.h"
 #include "sheets/model/cell_reference.h"
+#include "sheets/model/workbook.h"
 #include "sheets/model/worksheet.h"
+#include "sheets/update/data_sheet_layout.h"
+#include "sheets/update/workbook_lock.h"
+#include "sheets/update/written_block.h"
+#include "sheets/xlsx/workbook_reader.h"
 #include "sheets/xlsx/worksheet_patch.h"
 
 namespace brantor {
@@ -20,26 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSheetName = "ORVANE Brantor Data";
-constexpr const char* kRowNames[] = {
-    "Gross Rent",  "Head Rent", "Costs",         "Portfolio Costs", "Net Income", "Purchase/Sale",
-    "Gross Value", "Net Value", "Initial Yield", "Eq. Yield",       "IRR",        "MIRR"};
-constexpr int kDateRow = 2;
-constexpr int kFirstDataRow = 3;
-constexpr int kFirstPeriodColumn = 3;
-
 [[noreturn]] void RaiseNoName() {
   RaiseError(
       "The model has not been saved, so there is no workbook beside it to update.\n\nSave the "
       "model first, or name the workbook in Excel > Options.");
-}
-
-// The file that another program keeps beside a workbook while it has it open.
-bool IsOpenElsewhere(const fs::path& workbook) {
-  const std::string name = workbook.filename().string();
-  std::error_code ignored;
-  return fs::exists(workbook.parent_path() / (".~lock." + name + "#"), ignored) ||
-         fs::exists(workbook.parent_path() / ("~$" + name), ignored);
 }
 
 bool IsPackageWorkbook(const fs::path& workbook) {
@@ -66,12 +56,12 @@ std::string LinkedWorkbookName(VExcelOptions& options, const std::string& modelF
 Worksheet TExcelUpdate::DataSheet() const {
   Worksheet sheet(kMaxSheetColumns);
   for (int j = 0; j < dcf_.Columns.GetCount(); ++j) {
-    sheet.SetNumber(j + kFirstPeriodColumn, kDateRow, dcf_.Columns.GetItem(j).ValueDate);
-    sheet.SetNumberFormat(j + kFirstPeriodColumn, kDateRow, "mmm-yyyy");
-    sheet.SetFontStyle(j + kFirstPeriodColumn, kDateRow, kBold);
+    sheet.SetNumber(j + kFirstPeriodColumn, kDataDateRow, dcf_.Columns.GetItem(j).ValueDate);
+    sheet.SetNumberFormat(j + kFirstPeriodColumn, kDataDateRow, "mmm-yyyy");
+    sheet.SetFontStyle(j + kFirstPeriodColumn, kDataDateRow, kBold);
   }
   int sheetRow = kFirstDataRow;
-  for (const char* name : kRowNames) {
+  for (const char* name : kDataRowNames) {
     const VDCFExcelRow* named = dcf_.ExcelData.FindByName(name);
     if (named == nullptr) continue;
     const VCustomRow& row = *named->Row;
@@ -89,6 +79,42 @@ Worksheet TExcelUpdate::DataSheet() const {
   return sheet;
 }
 
+void TExcelUpdate::CheckNotOpenElsewhere(const std::string& name) {
+  const std::optional<VWorkbookLock> lock = FindWorkbookLock(name);
+  if (!lock) return;
+  const std::string owner = lock->Owner.empty() ? "" : " (by " + lock->Owner + ")";
+  if (!lock->Stale) {
+    RaiseError("Excel Workbook " + name + " is open in another program" + owner +
+               ".\n\nClose it there, then update it again. If it is open nowhere, delete the "
+               "lock file " +
+               lock->FileName + " that the program left and update it again.");
+  }
+  std::error_code error;
+  fs::remove(lock->FileName, error);
+  if (error) {
+    RaiseError(
+        "Excel Workbook " + name + " cannot be updated: the lock file " + lock->FileName +
+        " left by a spreadsheet program that no longer runs cannot be removed: " + error.message());
+  }
+  notice_ = "The lock file " + lock->FileName + " left beside the workbook by a spreadsheet " +
+            "program that no longer runs" + owner + " was removed.";
+}
+
+std::string TExcelUpdate::WriteDataSheet(const std::string& workbookBytes) const {
+  const Workbook workbook = ReadWorkbook(workbookBytes);
+  const Worksheet none;
+  const Worksheet* old = &none;
+  for (int i = 0; i < workbook.SheetCount(); ++i) {
+    if (SameText(workbook.Sheet(i).Name(), kDataSheetName)) {
+      old = &workbook.Sheet(i);
+      break;
+    }
+  }
+  const VWrittenBlock written(*old);
+  return PatchWorksheet(workbookBytes, kDataSheetName, DataSheet(),
+                        [&written](CellReference at) { return written.Contains(at); });
+}
+
 std::string TExcelUpdate::Update(const std::string& modelFileName) {
   const std::string name = LinkedWorkbookName(options_, modelFileName);
   const fs::path workbook(name);
@@ -99,10 +125,7 @@ std::string TExcelUpdate::Update(const std::string& modelFileName) {
                " cannot be updated: only .xlsx workbooks can be.\n\nSave it as an .xlsx "
                "workbook and name that in Excel > Options.");
   }
-  if (IsOpenElsewhere(workbook)) {
-    RaiseError("Excel Workbook " + name +
-               " is open in another program.\n\nClose it there, then update it again.");
-  }
+  CheckNotOpenElsewhere(name);
   if (!(options_.StartDate > 0)) {
     options_.StartDate = dcf_.Settings.StartDate;
     options_.Interval = dcf_.Settings.Interval;
@@ -115,7 +138,7 @@ std::string TExcelUpdate::Update(const std::string& modelFileName) {
   const VFileBytes file = ReadRegularFile(name);
   if (!file.Error.empty()) RaiseError("Cannot read \"" + name + "\": " + file.Error);
   try {
-    SaveFileAtomically(name, ReplaceWorksheet(file.Bytes, kSheetName, DataSheet()));
+    SaveFileAtomically(name, WriteDataSheet(file.Bytes));
   } catch (const EVError& error) {
     RaiseError("Excel Workbook " + name + " cannot be updated.\n\n" + error.what());
   }

@@ -16,8 +16,9 @@ std::string LinkedWorkbookName(VExcelOptions& options, const std::string& modelF
 
 // Writes the key rows of a calculated DCF, period by period, into the sheet "ORVANE Brantor
 // Data" of the workbook the user keeps beside the model, so that the user's own formulas can
-// read them. The workbook file is changed in place: the sheet is replaced whole (or added), the
-// rest of the workbook stays as it was.
+// read them. The workbook file is changed in place: on that sheet (added when missing) row 1 and
+// the cells the last update wrote are cleared and the DCF is written; what the user put beside
+// or below it, formulas anywhere, and the rest of the workbook stay as they were.
 class TExcelUpdate {
  public:
   // Neither is owned; both outlive the update.
@@ -26,15 +27,26 @@ class TExcelUpdate {
   // Updates the linked workbook and answers its name. Options without start or exit dates
   // take the DCF's, and its interval, for good. Raises EVError with the reason for the user
   // when the workbook is missing, is no .xlsx workbook, is open in another program or cannot
-  // be written, or when the DCF has no rows; the file is then left as it was.
+  // be written, or when the DCF has no rows; the file is then left as it was. A lock that a
+  // spreadsheet program no longer running left beside the workbook is removed, and Notice
+  // says so.
   std::string Update(const std::string& modelFileName);
+  // What the last update did that the user should know of besides; empty for nothing.
+  const std::string& Notice() const { return notice_; }
   // The sheet as the update writes it: the period dates in row 2 from column C, then the
   // named rows that the DCF has, one after the other from row 3, captions in A and B.
   Worksheet DataSheet() const;
 
  private:
+  // Raises EVError when a program holds the workbook; removes a lock left by one that no
+  // longer runs.
+  void CheckNotOpenElsewhere(const std::string& name);
+  // The workbook's bytes with the DCF in its data sheet.
+  std::string WriteDataSheet(const std::string& workbookBytes) const;
+
   const VDCF& dcf_;
   VExcelOptions& options_;
+  std::string notice_;
 };
 
 }  // namespace brantor

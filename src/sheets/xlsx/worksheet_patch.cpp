@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
+#include "sheets/model/cell_reference.h"
 #include "sheets/model/sheet_name.h"
 #include "sheets/model/worksheet.h"
 #include "sheets/xlsx/escaped_text.h"
@@ -241,111 +244,198 @@ std::string ColumnLetters(int col) {
   return letters;
 }
 
-void AppendEscaped(std::string& xml, std::string_view text) {
+std::string CellName(CellReference at) {
+  return ColumnLetters(at.Column) + std::to_string(at.Row);
+}
+
+// The text as the file holds it: escapes of its own kept apart, and the control characters XML
+// cannot hold written as escapes; the XML library writes the markup characters.
+std::string FileText(std::string_view text) {
+  std::string written;
   for (const char c : EscapeEscapes(text)) {
     const auto code = static_cast<unsigned char>(c);
-    switch (c) {
-      case '&':
-        xml += "&amp;";
-        break;
-      case '<':
-        xml += "&lt;";
-        break;
-      case '>':
-        xml += "&gt;";
-        break;
-      case '"':
-        xml += "&quot;";
-        break;
-      default:
-        if (code < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "_x%04X_", code);
-          xml += escape;
-        } else {
-          xml += c;
-        }
+    if (code < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "_x%04X_", code);
+      written += escape;
+    } else {
+      written += c;
     }
   }
+  return written;
 }
 
-void AppendNumber(std::string& xml, double value) {
+std::string NumberText(double value) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value);
-  xml.append(text, result.ptr);
+  return std::string(text, result.ptr);
 }
 
-void AppendCell(std::string& xml, const Worksheet& sheet, int row, const SheetCell& cell,
-                StyleSheet& styles) {
+// Writes cell, as the sheet holds it, into the empty element c; false when it holds nothing the
+// file keeps.
+bool WriteCell(pugi::xml_node c, const Worksheet& sheet, CellReference at, const SheetCell& cell,
+               StyleSheet& styles) {
   const bool finite = std::isfinite(cell.Number);
   // A number the file cannot hold leaves the cell empty.
   const bool empty = cell.Kind == TCellKind::Empty || (cell.Kind == TCellKind::Number && !finite);
   const unsigned style = styles.XfFor(sheet.StyleOf(cell));
-  if (empty && style == 0) return;
-  xml += "<c r=\"" + ColumnLetters(cell.Column) + std::to_string(row) + "\"";
-  if (style != 0) xml += " s=\"" + std::to_string(style) + "\"";
-  if (empty) {
-    xml += "/>";
-    return;
-  }
+  if (empty && style == 0) return false;
+  c.append_attribute("r") = CellName(at).c_str();
+  if (style != 0) c.append_attribute("s") = style;
+  if (empty) return true;
   switch (cell.Kind) {
-    case TCellKind::Text:
-      xml += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
-      AppendEscaped(xml, sheet.TextOf(cell));
-      xml += "</t></is></c>";
-      return;
+    case TCellKind::Text: {
+      c.append_attribute("t") = "inlineStr";
+      pugi::xml_node text = c.append_child("is").append_child("t");
+      text.append_attribute("xml:space") = "preserve";
+      text.text() = FileText(sheet.TextOf(cell)).c_str();
+      return true;
+    }
     case TCellKind::Number:
-      xml += "><v>";
-      AppendNumber(xml, cell.Number);
-      xml += "</v></c>";
-      return;
+      c.append_child("v").text() = NumberText(cell.Number).c_str();
+      return true;
     case TCellKind::Formula: {
       std::string_view formula = sheet.TextOf(cell);
       if (formula.starts_with('=')) formula.remove_prefix(1);
-      xml += "><f>";
-      AppendEscaped(xml, formula);
-      xml += "</f>";
-      if (cell.HasResult && finite) {
-        xml += "<v>";
-        AppendNumber(xml, cell.Number);
-        xml += "</v>";
-      }
-      xml += "</c>";
-      return;
+      c.append_child("f").text() = FileText(formula).c_str();
+      if (cell.HasResult && finite) c.append_child("v").text() = NumberText(cell.Number).c_str();
+      return true;
     }
     case TCellKind::Empty:
-      return;
+      return true;
   }
+  return true;
 }
 
-std::string SheetXml(const Worksheet& sheet, StyleSheet& styles) {
-  std::string xml =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"";
-  xml += kMainNamespace;
-  xml += "\">";
-  if (!sheet.ColumnWidths().empty()) {
-    xml += "<cols>";
-    for (const auto& [col, width] : sheet.ColumnWidths()) {
-      xml +=
-          "<col min=\"" + std::to_string(col) + "\" max=\"" + std::to_string(col) + "\" width=\"";
-      AppendNumber(xml, width);
-      xml += "\" customWidth=\"1\"/>";
+// The rows of a sheet's data by number, each with its cells by column, every row and cell
+// given the reference the file may leave implied.
+class SheetRows {
+ public:
+  SheetRows(pugi::xml_node sheetData, const std::string& part) : sheetData_(sheetData) {
+    int row = 0;
+    for (pugi::xml_node node : sheetData.children("row")) {
+      const pugi::xml_attribute number = node.attribute("r");
+      row = number ? number.as_int() : row + 1;
+      if (row < 1 || row > kMaxSheetRows || (!rows_.empty() && row <= rows_.rbegin()->first)) {
+        RaiseUnchangeable("\"" + part + "\" has its rows out of order");
+      }
+      if (!number) node.append_attribute("r") = row;
+      Row& cells = rows_[row];
+      cells.node = node;
+      int column = 0;
+      for (pugi::xml_node c : node.children("c")) {
+        CellReference at{column + 1, row};
+        const pugi::xml_attribute reference = c.attribute("r");
+        if (reference &&
+            (!ParseCellReference(reference.value(), at) || at.Row != row || at.Column <= column)) {
+          RaiseUnchangeable("\"" + part + "\" has a cell at \"" + reference.value() + "\"");
+        }
+        if (!reference) c.append_attribute("r") = CellName(at).c_str();
+        column = at.Column;
+        cells.byColumn[column] = c;
+      }
     }
-    xml += "</cols>";
   }
-  xml += "<sheetData>";
-  int open = 0;
-  sheet.ForEachCell([&](int row, const SheetCell& cell) {
-    if (row != open) {
-      if (open != 0) xml += "</row>";
-      xml += "<row r=\"" + std::to_string(row) + "\">";
-      open = row;
+
+  // Takes away each cell for which clears answers true.
+  void Clear(const std::function<bool(CellReference)>& clears) {
+    for (auto& [row, cells] : rows_) {
+      for (auto cell = cells.byColumn.begin(); cell != cells.byColumn.end();) {
+        if (clears({cell->first, row})) {
+          cells.node.remove_child(cell->second);
+          cell = cells.byColumn.erase(cell);
+          cells.changed = true;
+        } else {
+          ++cell;
+        }
+      }
     }
-    AppendCell(xml, sheet, row, cell, styles);
+  }
+
+  // The element of the cell at, empty, made in its place in order.
+  pugi::xml_node EmptyCell(CellReference at) {
+    Row& cells = RowAt(at.Row);
+    cells.changed = true;
+    const auto next = cells.byColumn.lower_bound(at.Column);
+    if (next != cells.byColumn.end() && next->first == at.Column) {
+      pugi::xml_node old = next->second;
+      pugi::xml_node c = cells.node.insert_child_before("c", old);
+      cells.node.remove_child(old);
+      return next->second = c;
+    }
+    pugi::xml_node c = next != cells.byColumn.end()
+                           ? cells.node.insert_child_before("c", next->second)
+                           : AfterLastCell(cells.node);
+    cells.byColumn.emplace_hint(next, at.Column, c);
+    return c;
+  }
+
+  void Remove(CellReference at) {
+    Row& cells = RowAt(at.Row);
+    const auto found = cells.byColumn.find(at.Column);
+    if (found == cells.byColumn.end()) return;
+    cells.node.remove_child(found->second);
+    cells.byColumn.erase(found);
+  }
+
+  // Rows whose cells changed lose their hint of the columns they span, which may no longer
+  // hold; those left with no cells and nothing of their own go.
+  void Tidy() {
+    for (auto& [row, cells] : rows_) {
+      if (!cells.changed) continue;
+      cells.node.remove_attribute("spans");
+      if (cells.byColumn.empty() && !cells.node.first_child() &&
+          std::distance(cells.node.attributes_begin(), cells.node.attributes_end()) == 1) {
+        sheetData_.remove_child(cells.node);
+      }
+    }
+  }
+
+ private:
+  struct Row {
+    pugi::xml_node node;
+    std::map<int, pugi::xml_node> byColumn;
+    bool changed = false;
+  };
+
+  Row& RowAt(int row) {
+    const auto next = rows_.lower_bound(row);
+    if (next != rows_.end() && next->first == row) return next->second;
+    pugi::xml_node node = next != rows_.end()
+                              ? sheetData_.insert_child_before("row", next->second.node)
+                              : sheetData_.append_child("row");
+    node.append_attribute("r") = row;
+    return rows_.emplace_hint(next, row, Row{node, {}, true})->second;
+  }
+
+  // After the row's last cell, before whatever else the row holds.
+  static pugi::xml_node AfterLastCell(pugi::xml_node row) {
+    pugi::xml_node last = row.last_child();
+    while (last && std::string_view(last.name()) != "c") last = last.previous_sibling();
+    return last ? row.insert_child_after("c", last) : row.prepend_child("c");
+  }
+
+  pugi::xml_node sheetData_;
+  std::map<int, Row> rows_;
+};
+
+// Puts the cells of sheet into the sheet part's document, after taking away the old cells that
+// clears names; the rest of the document stays.
+void PatchSheetData(pugi::xml_document& document, const std::string& part, const Worksheet& sheet,
+                    const std::function<bool(CellReference)>& clears, StyleSheet& styles) {
+  if (!document.document_element()) NewDocument(document, "worksheet", kMainNamespace);
+  pugi::xml_node root = RootOf(document, "worksheet", part);
+  // The used range it names may no longer be the sheet's; it is optional.
+  root.remove_child("dimension");
+  SheetRows rows(ChildInOrder(root, "sheetData",
+                              {"sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols"}),
+                 part);
+  rows.Clear(clears);
+  sheet.ForEachCell([&](int row, const SheetCell& cell) {
+    const CellReference at{cell.Column, row};
+    if (!WriteCell(rows.EmptyCell(at), sheet, at, cell, styles)) rows.Remove(at);
   });
-  if (open != 0) xml += "</row>";
-  xml += "</sheetData></worksheet>";
-  return xml;
+  rows.Tidy();
 }
 
 // A part's XML as it is edited, written back only when it changed.
@@ -421,8 +511,9 @@ std::string UnusedPartName(const ZipPackage& package, const std::string& stem) {
 
 }  // namespace
 
-std::string ReplaceWorksheet(std::string_view bytes, std::string_view sheetName,
-                             const Worksheet& sheet) {
+std::string PatchWorksheet(std::string_view bytes, std::string_view sheetName,
+                           const Worksheet& sheet,
+                           const std::function<bool(CellReference)>& clears) {
   const ZipPackage package(bytes);
   const std::string workbookPart =
       FindPart(ReadRelationships(package, ""), "officeDocument", "xl/workbook.xml");
@@ -477,10 +568,12 @@ std::string ReplaceWorksheet(std::string_view bytes, std::string_view sheetName,
   EditedPart styles{stylesPart, ParsePart(package, stylesPart, false)};
   StyleSheet styleSheet(styles.Document, stylesPart);
 
+  EditedPart worksheet{sheetPart, ParsePart(package, sheetPart, false), true};
+  PatchSheetData(worksheet.Document, sheetPart, sheet, clears, styleSheet);
   std::map<std::string, std::string> parts;
-  parts[sheetPart] = SheetXml(sheet, styleSheet);
   styles.Changed = newStyles || styleSheet.Changed();
-  for (const EditedPart* part : {&workbook, &workbookRelationships, &contentTypes, &styles}) {
+  for (const EditedPart* part :
+       {&workbook, &workbookRelationships, &contentTypes, &styles, &worksheet}) {
     if (part->Changed) parts[part->Name] = XmlOf(part->Document);
   }
   return ReplaceZipParts(bytes, parts);

@@ -1,6 +1,11 @@
 #include "sheets/update/workbook_update.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -8,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,7 @@
 #include "engine/dcf/value_row.h"
 #include "sheets/import/cell_value_text.h"
 #include "sheets/model/workbook.h"
+#include "sheets/update/workbook_lock.h"
 #include "sheets/xlsx/workbook_reader.h"
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/let_unit_model.h"
@@ -90,6 +97,19 @@ std::map<std::string, std::string> PartsOf(const std::string& fileName) {
   }
   zip_discard(archive);
   return parts;
+}
+
+// Writes the parts as a zip file of that name.
+void WriteZipParts(const std::string& fileName, const std::map<std::string, std::string>& parts) {
+  fs::remove(fileName);
+  int error = 0;
+  zip_t* archive = zip_open(fileName.c_str(), ZIP_CREATE, &error);
+  ASSERT_NE(archive, nullptr);
+  for (const auto& [name, bytes] : parts) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+  }
+  ASSERT_EQ(zip_close(archive), 0);
 }
 
 // The names of the parts whose content differs, or that only one of the two has.
@@ -217,6 +237,88 @@ TEST_F(WorkbookUpdateTest, ASecondUpdateOfAShorterDCFLeavesNoStaleCellsAndChange
   EXPECT_EQ(sheet.CellAt(1, 12), nullptr);
 }
 
+// The data sheet as the user leaves it in their spreadsheet program, which saves the whole
+// workbook again: a total beside the first row, a remark below the DCF, a wider column, and a
+// note (a comment) on the total.
+void AddTheUsersWork(const std::string& fileName) {
+  Workbook workbook = ReadWorkbookFile(fileName);
+  auto& sheet = const_cast<Worksheet&>(SheetNamed(workbook, kSheet));
+  sheet.SetFormula(7, 3, "=SUM(C3:F3)");
+  sheet.SetText(1, 20, "Checked by JV");
+  sheet.SetColumnWidth(7, 18);
+  WriteWorkbookFile(workbook, fileName);
+  // The sheet of the data is the workbook's third.
+  std::map<std::string, std::string> parts = PartsOf(fileName);
+  std::string& xml = parts["xl/worksheets/sheet3.xml"];
+  const std::size_t end = xml.rfind("</worksheet>");
+  ASSERT_NE(end, std::string::npos);
+  xml.insert(end, "<legacyDrawing r:id=\"rIdNote\"/>");
+  if (xml.find("xmlns:r=") == std::string::npos) {
+    xml.insert(xml.find("<worksheet ") + 11,
+               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+               "relationships\" ");
+  }
+  parts["xl/worksheets/_rels/sheet3.xml.rels"] =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+      "Id=\"rIdNote\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/vmlDrawing\" Target=\"../drawings/vmlDrawing1.vml\"/><Relationship "
+      "Id=\"rIdComments\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/comments\" Target=\"../comments1.xml\"/></Relationships>";
+  parts["xl/comments1.xml"] =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><comments "
+      "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><authors><author>JV"
+      "</author></authors><commentList><comment ref=\"G3\" authorId=\"0\"><text><t>Total of "
+      "the years</t></text></comment></commentList></comments>";
+  parts["xl/drawings/vmlDrawing1.vml"] = "<xml><!-- the note's box --></xml>";
+  WriteZipParts(fileName, parts);
+}
+
+TEST_F(WorkbookUpdateTest, KeepsWhatTheUserPutOnTheDataSheetThroughUpdates) {
+  Update(NamedRowsDCF(4, kS6Rows).DCF);
+  AddTheUsersWork(WorkbookName());
+  const auto edited = PartsOf(WorkbookName());
+  // The same DCF again, then one of three years and no "Costs": the rows after it move up,
+  // the last row and column go.
+  std::vector<std::string> fewer = kS6Rows;
+  fewer.erase(fewer.begin() + 1);
+  Update(NamedRowsDCF(4, kS6Rows).DCF);
+  options_.StartDate = kEmptyDate;
+  options_.ExitDate = kEmptyDate;
+  Update(NamedRowsDCF(3, fewer).DCF);
+
+  const Workbook workbook = ReadWorkbookFile(WorkbookName());
+  const Worksheet& sheet = SheetNamed(workbook, kSheet);
+  for (int r = 0; r < static_cast<int>(fewer.size()); ++r) {
+    EXPECT_EQ(CellValueText(workbook, sheet, 1, 3 + r), fewer[r]);
+    EXPECT_NE(sheet.CellAt(5, 3 + r), nullptr) << r;
+  }
+  // None of the cells of the longer DCF stays, in its last row or its last period.
+  for (int col = 1; col <= 6; ++col) EXPECT_EQ(sheet.CellAt(col, 12), nullptr) << col;
+  for (int row = 2; row <= 12; ++row) EXPECT_EQ(sheet.CellAt(6, row), nullptr) << row;
+  // The user's work stays: the formula, the remark, the width and the note.
+  const SheetCell* total = sheet.CellAt(7, 3);
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->Kind, TCellKind::Formula);
+  EXPECT_EQ(sheet.TextOf(*total), "=SUM(C3:F3)");
+  EXPECT_EQ(CellValueText(workbook, sheet, 1, 20), "Checked by JV");
+  EXPECT_EQ(sheet.LastRow(), 20);
+  ASSERT_TRUE(sheet.ColumnWidths().contains(7));
+  EXPECT_NEAR(sheet.ColumnWidths().at(7), 18, 0.01);
+  const auto updated = PartsOf(WorkbookName());
+  for (const char* part :
+       {"xl/worksheets/_rels/sheet3.xml.rels", "xl/comments1.xml", "xl/drawings/vmlDrawing1.vml",
+        "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
+    EXPECT_EQ(updated.at(part), edited.at(part)) << part;
+  }
+  EXPECT_NE(updated.at("xl/worksheets/sheet3.xml").find("<legacyDrawing r:id=\"rIdNote\"/>"),
+            std::string::npos);
+  // Another program reads the same.
+  const std::string csv = testing::CsvOf(WorkbookName(), 3);
+  EXPECT_NE(csv.find("MIRR,note 9"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Checked by JV"), std::string::npos) << csv;
+}
+
 TEST_F(WorkbookUpdateTest, FindsItsSheetInAnyCaseAndAddsItToAWorkbookOfAnotherProgram) {
   Update(NamedRowsDCF(3, kS6Rows).DCF);
   {
@@ -255,7 +357,11 @@ TEST_F(WorkbookUpdateTest, RefusesWithAReasonAndLeavesTheFileAsItWas) {
     std::ofstream(paths_.PathOf(lock)) << "held";
     EXPECT_EQ(ErrorOf(dcf.DCF), "Excel Workbook " + WorkbookName() +
                                     " is open in another program.\n\nClose it there, then "
-                                    "update it again.");
+                                    "update it again. If it is open nowhere, delete the lock "
+                                    "file " +
+                                    paths_.PathOf(lock) +
+                                    " that the program left and update it "
+                                    "again.");
     fs::remove(paths_.PathOf(lock));
   }
   EXPECT_EQ(ErrorOf(NamedRowsDCF(3, {}).DCF), "No rows!");
@@ -275,6 +381,111 @@ TEST_F(WorkbookUpdateTest, RefusesWithAReasonAndLeavesTheFileAsItWas) {
                 "Excel Workbook " + paths_.PathOf("Broken.xlsx") + " cannot be updated.\n\n", 0),
             0u);
   EXPECT_EQ(Bytes(paths_.PathOf("Broken.xlsx")), "no zip");
+}
+
+std::string ThisUser() {
+  return getpwuid(getuid())->pw_name;
+}
+
+std::string ThisHost() {
+  char name[256] = {};
+  gethostname(name, sizeof name - 1);
+  return name;
+}
+
+// A lock file as the spreadsheet program writes it, for a user on a host.
+std::string LockText(const std::string& user, const std::string& host) {
+  return "Jane Valuer," + user + "," + host + ",14.12.2026 09:30,file:///home/" + user +
+         "/.config/office;";
+}
+
+// A program of this user that the system lists under a spreadsheet program's name, running
+// until the end of the scope.
+class RunningSpreadsheetProgram {
+ public:
+  explicit RunningSpreadsheetProgram(const std::string& folder) {
+    const std::string program = folder + "/soffice.bin";
+    fs::copy_file("/bin/sleep", program, fs::copy_options::overwrite_existing);
+    fs::permissions(program, fs::perms::owner_all);
+    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("60"),
+                               nullptr};
+    EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+  }
+  ~RunningSpreadsheetProgram() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  RunningSpreadsheetProgram(const RunningSpreadsheetProgram&) = delete;
+  RunningSpreadsheetProgram& operator=(const RunningSpreadsheetProgram&) = delete;
+
+ private:
+  pid_t pid_ = 0;
+};
+
+TEST_F(WorkbookUpdateTest, ALockLeftByAProgramThatNoLongerRunsIsRemovedAndSaid) {
+  const NamedRowsDCF dcf(3, kS6Rows);
+  const std::string lock = paths_.PathOf(".~lock.Estate.xlsx#");
+  // The host as the spreadsheet program may write it, with a domain.
+  for (const std::string& host : {ThisHost(), ThisHost() + ".example.org"}) {
+    SCOPED_TRACE(host);
+    std::ofstream(lock) << LockText(ThisUser(), host);
+    TExcelUpdate update(dcf.DCF, options_);
+    EXPECT_EQ(update.Update(ModelName()), WorkbookName());
+    EXPECT_FALSE(fs::exists(lock));
+    EXPECT_EQ(update.Notice(), "The lock file " + lock +
+                                   " left beside the workbook by a spreadsheet program that no "
+                                   "longer runs (by " +
+                                   ThisUser() + " on " + host + ") was removed.");
+    EXPECT_EQ(SheetNamed(ReadWorkbookFile(WorkbookName()), kSheet).LastRow(), 12);
+  }
+}
+
+TEST_F(WorkbookUpdateTest, ALockHeldByARunningProgramOrOfAnotherHostRefusesTheUpdate) {
+  const NamedRowsDCF dcf(3, kS6Rows);
+  const std::string original = Bytes(WorkbookName());
+  const std::string lock = paths_.PathOf(".~lock.Estate.xlsx#");
+  const auto refusal = [&](const std::string& owner) {
+    return "Excel Workbook " + WorkbookName() + " is open in another program (by " + owner +
+           ").\n\nClose it there, then update it again. If it is open nowhere, delete the lock "
+           "file " +
+           lock + " that the program left and update it again.";
+  };
+  {
+    const RunningSpreadsheetProgram running(paths_.PathOf(""));
+    std::ofstream(lock) << LockText(ThisUser(), ThisHost());
+    EXPECT_EQ(ErrorOf(dcf.DCF), refusal(ThisUser() + " on " + ThisHost()));
+  }
+  // Nothing here can tell whether a program of another host still runs.
+  std::ofstream(lock) << LockText(ThisUser(), "elsewhere");
+  EXPECT_EQ(ErrorOf(dcf.DCF), refusal(ThisUser() + " on elsewhere"));
+  EXPECT_TRUE(fs::exists(lock));
+  EXPECT_EQ(Bytes(WorkbookName()), original);
+}
+
+TEST(LockOwnerTest, ReadsTheUserAndHostOfALockFile) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> owner;
+  };
+  for (const Case& test : {
+           Case{"Jane,jane,ws1,14.12.2026 09:30,file:///home/jane;", "jane@ws1"},
+           Case{",jane,ws1.example.org,,;", "jane@ws1.example.org"},
+           Case{R"(Doe\, Jane,jane\,x,ws1,t,p;)"
+                "\n",
+                "jane,x@ws1"},
+           Case{",jane,ws1", "jane@ws1"},
+           Case{"held", std::nullopt},
+           Case{",jane,,t;", std::nullopt},
+           Case{",,ws1,t;", std::nullopt},
+           Case{"", std::nullopt},
+       }) {
+    SCOPED_TRACE(test.text);
+    const std::optional<VLockOwner> owner = ParseLockOwner(test.text);
+    ASSERT_EQ(owner.has_value(), test.owner.has_value());
+    if (owner) {
+      EXPECT_EQ(owner->User + "@" + owner->Host, *test.owner);
+    }
+  }
 }
 
 TEST(LinkedWorkbookNameTest, NamesTheWorkbookBesideTheModelAndStoresOnlyTheDefault) {

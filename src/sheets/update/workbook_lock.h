@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace brantor {
+
+// The file a spreadsheet program keeps beside a workbook while it has it open, and what it says
+// of the program that made it.
+struct VWorkbookLock {
+  std::string FileName;
+  // "user on host" as the lock names them; empty when it names neither.
+  std::string Owner;
+  // Made on this host by a user none of whose spreadsheet programs still runs: a program that
+  // was killed, or failed to start, left it behind.
+  bool Stale = false;
+};
+
+// The lock beside workbook, when there is one. Only a lock that names this host and a user of
+// it can be told stale; any other is taken as held.
+std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook);
+
+// The owner's user and host of a lock file's text: "name,user,host,time,profile;" with
+// backslash escapes, the name often empty. Nothing for text of another form.
+struct VLockOwner {
+  std::string User;
+  std::string Host;
+};
+std::optional<VLockOwner> ParseLockOwner(const std::string& text);
+
+}  // namespace brantor
