@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app_data.h"
 #include "app/model_data.h"
@@ -11,6 +14,7 @@
 #include "core/model/container/data.h"
 #include "core/settings/paths.h"
 #include "dialogs/modal_script.h"
+#include "engine/valuation/valuation.h"
 #include "sheets/model/workbook.h"
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/temp_folder.h"
@@ -56,6 +60,20 @@ class ExcelImportTest : public ::testing::Test {
   }
   bool Import(const std::string& fileName) {
     return ImportWorkbookFile(modelData, shell, {folder.PathOf("ExcelImport")}, fileName);
+  }
+  // The portfolio valued as a valuer leaves it, under settings of their own.
+  void ValueThePortfolio() {
+    VValuation& valuation = GetValuation(data.Model.Portfolio);
+    valuation.Gross = 5320000;
+    valuation.Net = 5025000;
+    valuation.NetSay = 5025000;
+    valuation.InitialYield = 6.25;
+    valuation.EquivalentYield = 6.5;
+    VValuationSettings& settings = data.Model.Portfolio.ValuationSettings;
+    settings.YPMethod = TYPMethod::QuarterlyInAdvance;
+    settings.TaxRate = 40;
+    settings.SinkingFund = 3;
+    settings.Correction = true;
   }
 
   TempFolder folder;
@@ -112,6 +130,45 @@ TEST_F(ExcelImportTest, TheDialogImportsTheWorkbookNamedAndCancelChangesNothing)
   EXPECT_TRUE(ImportExcel(modelData, shell, shell, {}));
   EXPECT_EQ(Properties().GetItem(0)->Ref, "P1");
   EXPECT_EQ(reloads, 1);
+}
+
+// A portfolio with no stored valuation and the settings of a new model.
+void ExpectNoValuationAndDefaultSettings(VPortfolio& portfolio) {
+  const VValuation& valuation = GetValuation(portfolio);
+  EXPECT_EQ(valuation.Gross, 0);
+  EXPECT_EQ(valuation.Net, 0);
+  EXPECT_EQ(valuation.NetSay, 0);
+  EXPECT_EQ(valuation.InitialYield, 0);
+  EXPECT_EQ(valuation.EquivalentYield, 0);
+  VValuationSettings defaults;
+  defaults.SetDefaults();
+  const VValuationSettings& settings = portfolio.ValuationSettings;
+  EXPECT_EQ(settings.YPMethod, defaults.YPMethod);
+  EXPECT_EQ(settings.TaxRate, 0);
+  EXPECT_EQ(settings.SinkingFund, 0);
+  EXPECT_FALSE(settings.Correction);
+}
+
+TEST_F(ExcelImportTest, ANewModelCarriesNoValuationOrSettingsOfTheModelBefore) {
+  const std::string workbook = Workbook(true);
+  const std::vector<std::pair<std::string, std::function<bool()>>> ways = {
+      {"import", [&] { return Import(workbook); }}, {"new", [&] { return modelData.NewModel(); }}};
+  for (const auto& [way, makeModel] : ways) {
+    SCOPED_TRACE(way);
+    ValueThePortfolio();
+    modelData.Modified = false;
+    ASSERT_TRUE(makeModel());
+    ExpectNoValuationAndDefaultSettings(data.Model.Portfolio);
+    // Saved and opened again in a program that never saw the model before.
+    shell.fileNames.push_back(folder.PathOf(way + ".brm"));
+    ASSERT_TRUE(modelData.SaveAs());
+    VData reopened;
+    TModelData reader(
+        reopened, {appData, shell, shell, prompts, prompts, shell},
+        {folder.Path().string(), folder.PathOf("Templates") + "/", folder.Path().string() + "/"});
+    ASSERT_TRUE(reader.OpenFile(folder.PathOf(way + ".brm")));
+    ExpectNoValuationAndDefaultSettings(reopened.Model.Portfolio);
+  }
 }
 
 TEST_F(ExcelImportTest, TemplatesAreLookedForBesideTheProgramFirst) {

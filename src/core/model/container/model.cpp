@@ -8,6 +8,10 @@ VModel::VModel() : VirtualPortfolios(nullptr, true), currentPortfolio_(Portfolio
 
 void VModel::Clear() {
   Portfolio.Clear();
+  // The master portfolio's clear keeps them for a merge; a new model must not carry the
+  // figures and settings of the one before.
+  Portfolio.Valuation.reset();
+  Portfolio.ValuationSettings.SetDefaults();
   Options.SetDefaults();
   ExcelOptions.Clear();
   CostGroups.Clear();

@@ -25,7 +25,8 @@ class VModel {
   VModel& operator=(const VModel&) = delete;
 
   // Empties the model for a new one: no properties, profiles, cost groups or virtual
-  // portfolios, default options, the master portfolio current and nothing selected. Both kinds
+  // portfolios, no portfolio valuation, default options and valuation settings, the master
+  // portfolio current and nothing selected. Both kinds
   // of observer are told, since a view may still show a portfolio that is gone.
   void Clear();
 
