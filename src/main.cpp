@@ -39,6 +39,7 @@
 #include "ui/prompts/desktop_launcher.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/memory_release.h"
 #include "views/report_view.h"
 
 int main(int argc, char* argv[]) {
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
   ReportShowCommand reportPreview(prompts, prompts);
   TReportFormsDriver reportDriver(VData::Instance().Model, VData::Instance().Model.Options,
                                   InstalledReportSources, reportPreview);
+  THeapRelease heapRelease;
   TUnitDialogEditor unitEditor(modelData->Data.Model.Options);
   auto controller = std::make_unique<TBrantorController>(*modelData, prompts, &propertyEditor,
                                                          paths.UserPath + "Prefs.ini");
@@ -80,7 +82,8 @@ int main(int argc, char* argv[]) {
                                                                  .DocumentOpener = &launcher,
                                                                  .MailSender = &launcher,
                                                                  .ProgressFactory = appData.get(),
-                                                                 .ReportDriver = &reportDriver});
+                                                                 .ReportDriver = &reportDriver,
+                                                                 .MemoryRelease = &heapRelease});
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,

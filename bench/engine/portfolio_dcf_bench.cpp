@@ -8,6 +8,7 @@
 #include "core/model/container/model.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/heap_setup.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/dcf.h"
@@ -64,6 +65,63 @@ void BM_PortfolioDCF(benchmark::State& state) {
   state.SetComplexityN(units);
 }
 BENCHMARK(BM_PortfolioDCF)->Apply(fund_sizes::OverFundSizes);
+
+// The model closed, its freed memory handed back to the system when handBack is set, as the
+// program does when a model or a DCF's window closes.
+void Close(std::unique_ptr<VModel>& model, bool handBack) {
+  model.reset();
+  if (handBack) HandBackFreedMemory();
+}
+
+// A fund of 1,000 properties, its memory kept or handed back.
+void WithAndWithoutHandingBack(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"properties", "hand_back"})
+      ->Args({1000, 0})
+      ->Args({1000, 1})
+      ->Unit(benchmark::kMillisecond);
+}
+
+// A fund of range(0) properties built and closed, its memory handed back when range(1) is 1:
+// the resident memory with the DCF built and what the process keeps after the close.
+void BM_ResidentAfterClose(benchmark::State& state) {
+  const bool handBack = state.range(1) != 0;
+  const VModelOptions options;
+  const bench_memory::PeakMemory start;
+  double builtMB = 0;
+  double closedMB = 0;
+  for (auto _ : state) {
+    std::unique_ptr<VModel> model = MakeFund(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(BuildPortfolio(model->Portfolio, options));
+    builtMB = bench_memory::StatusKB("VmRSS") / 1024;
+    Close(model, handBack);
+    closedMB = bench_memory::StatusKB("VmRSS") / 1024;
+  }
+  state.counters["built_MB"] = builtMB;
+  state.counters["closed_MB"] = closedMB;
+}
+BENCHMARK(BM_ResidentAfterClose)->Apply(WithAndWithoutHandingBack)->Iterations(2);
+
+// The DCF of a fund of range(0) properties opened after another was built and closed, its
+// memory handed back when range(1) is 1: only the build is timed.
+void BM_PortfolioDCFAfterClose(benchmark::State& state) {
+  const bool handBack = state.range(1) != 0;
+  const int properties = static_cast<int>(state.range(0));
+  const VModelOptions options;
+  const bench_memory::PeakMemory start;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<VModel> before = MakeFund(properties);
+    BuildPortfolio(before->Portfolio, options);
+    Close(before, handBack);
+    std::unique_ptr<VModel> model = MakeFund(properties);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(BuildPortfolio(model->Portfolio, options));
+    state.PauseTiming();
+    model.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PortfolioDCFAfterClose)->Apply(WithAndWithoutHandingBack)->Iterations(3);
 
 }  // namespace
 }  // namespace brantor

@@ -12,6 +12,7 @@
 #include "dialogs/dcf/grouped/dcf_grouped_dialog.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/memory_release.h"
 
 namespace brantor {
 
@@ -32,6 +33,7 @@ void BindDCFActions(TMainActions& actions, VModel& model, VPortfolioValidator& v
     return [&model, &progress, &window, dialog] {
       VProperty* property = model.GetSelectedProperty();
       if (property == nullptr) return;
+      const TReleaseMemoryAtEnd release;
       const std::unique_ptr<VProgress> run = progress.CreateProgress();
       MarkChangedWhen(dialog(*property, model.Options, *run, &window));
     };
@@ -40,6 +42,7 @@ void BindDCFActions(TMainActions& actions, VModel& model, VPortfolioValidator& v
     return [&model, &validator, &progress, &window, dialog] {
       VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
       if (!validator.Validate(portfolio)) return;
+      const TReleaseMemoryAtEnd release;
       const std::unique_ptr<VProgress> run = progress.CreateProgress();
       MarkChangedWhen(dialog(portfolio, model.Options, *run, &window));
     };

@@ -24,6 +24,7 @@
 #include "ui/guards/busy_cursor.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
+#include "ui/system/memory_release.h"
 
 namespace brantor {
 
@@ -124,6 +125,7 @@ bool TModelData::CheckSaveChanges() {
 bool TModelData::NewModel() {
   if (!CheckSaveChanges()) return false;
   StartNewModel();
+  ReleaseFreedMemory();
   return true;
 }
 
@@ -177,6 +179,7 @@ bool TModelData::CloseModel() {
   Data.Clear();
   ModelFile.Close();
   Replaced();
+  ReleaseFreedMemory();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/sensitivity/sa_dialog.h"
 #include "dialogs/sensitivity/sa_report_dialogs.h"
 #include "engine/sensitivity/property/sa_property_model.h"
+#include "ui/system/memory_release.h"
 
 namespace brantor {
 
@@ -17,6 +18,7 @@ void BindSensitivityActions(TMainActions& actions, VModel& model,
                [&model, sources = std::move(sources), &preview, &window] {
                  VProperty* property = model.GetSelectedProperty();
                  if (property == nullptr) return;
+                 const TReleaseMemoryAtEnd release;
                  TSADialog dialog(std::make_unique<VSAPropertyModel>(*property, model.Options),
                                   std::make_unique<TbrSACustomDialogs>(sources(), preview));
                  dialog.Execute(&window);

@@ -20,9 +20,12 @@
 #include "core/model/container/data.h"
 #include "core/runtime/random_source.h"
 #include "files/generator/mock_data.h"
+#include "support/recording_controller.h"
+#include "support/recording_memory_release.h"
 #include "support/recording_notifier.h"
 #include "support/recording_progress.h"
 #include "support/temp_folder.h"
+#include "ui/system/brantor_system.h"
 
 namespace brantor {
 namespace {
@@ -171,6 +174,22 @@ TEST_F(ModelDataTest, YesSavesIntoTheOpenFileBeforeTheModelIsReplaced) {
   EXPECT_EQ(modelData.ModelFile.GetFileName(), "");
   ASSERT_TRUE(modelData.OpenFile(first));
   EXPECT_EQ(ModelName(), "Edited");
+}
+
+// A model let go hands the memory it held back to the system; a model kept holds on to it.
+TEST_F(ModelDataTest, ClosingOrReplacingByANewModelHandsBackTheMemory) {
+  testing::RecordingMemoryRelease memory;
+  const TBrantorSystem system(std::make_unique<testing::RecordingController>(data.Model),
+                              TSystemServices{.MemoryRelease = &memory});
+  ASSERT_TRUE(modelData.CloseModel());
+  EXPECT_EQ(memory.released, 1);
+  ASSERT_TRUE(modelData.NewModel());
+  EXPECT_EQ(memory.released, 2);
+  modelData.Modified = true;
+  shell.saveAnswers = {TSaveAnswer::Cancel, TSaveAnswer::Cancel};
+  EXPECT_FALSE(modelData.CloseModel());
+  EXPECT_FALSE(modelData.NewModel());
+  EXPECT_EQ(memory.released, 2);
 }
 
 TEST_F(ModelDataTest, SaveWithoutAnOpenFileAsksForANameAndAddsTheExtension) {

@@ -19,6 +19,7 @@
 #include "support/let_unit_model.h"
 #include "support/quiet_services.h"
 #include "support/recording_controller.h"
+#include "support/recording_memory_release.h"
 #include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
 #include "ui/system/brantor_system.h"
@@ -66,8 +67,11 @@ class SensitivityCommandsTest : public ::testing::Test {
   VUnit* unit_ = nullptr;
   testing::ScriptedMessageBoxes boxes_;
   testing::SilentProgressFactory progress_;
-  TBrantorSystem system_{std::make_unique<testing::RecordingController>(model_),
-                         TSystemServices{.MessageBoxes = &boxes_, .ProgressFactory = &progress_}};
+  testing::RecordingMemoryRelease memory_;
+  TBrantorSystem system_{
+      std::make_unique<testing::RecordingController>(model_),
+      TSystemServices{
+          .MessageBoxes = &boxes_, .ProgressFactory = &progress_, .MemoryRelease = &memory_}};
   CountingPreview preview_;
   QMainWindow window_;
   TMainActions actions_{window_, [](const std::function<void()>& command) { command(); }};
@@ -94,6 +98,8 @@ TEST_F(SensitivityCommandsTest, TheWindowComputesAndReportsTheSelectedPropertyAn
   EXPECT_EQ(unit_->ERV.Value, 120000);
   EXPECT_EQ(unit_->LocalCapProfile.Rate1.Value, 6);
   EXPECT_EQ(Modified(), 0);
+  // What the window's sensitivity runs freed goes back to the system once it closed.
+  EXPECT_EQ(memory_.released, 1);
 }
 
 TEST_F(SensitivityCommandsTest, WithoutASelectedPropertyNothingOpens) {
@@ -101,6 +107,7 @@ TEST_F(SensitivityCommandsTest, WithoutASelectedPropertyNothingOpens) {
   ModalScript script;
   actions_.Action(TActionId::PropertySensitivity).trigger();
   EXPECT_TRUE(script.captions.empty());
+  EXPECT_EQ(memory_.released, 0);
 }
 
 }  // namespace

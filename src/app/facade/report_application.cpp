@@ -7,6 +7,7 @@
 #include "core/runtime/text_compare.h"
 #include "reports/output/report_command.h"
 #include "ui/progress/progress_factory.h"
+#include "ui/system/memory_release.h"
 
 namespace brantor {
 
@@ -26,6 +27,8 @@ void TbrApplication::RunReport(std::string_view name) {
   if (property == nullptr) return;
   VCustomPortfolio& portfolio = model_.GetCurrentPortfolio();
   if (!validator_.Validate(portfolio)) return;
+  // After the contexts, their DCFs and the preview are gone.
+  const TReleaseMemoryAtEnd release;
   const std::unique_ptr<VProgress> progress = progress_.CreateProgress();
   const std::unique_ptr<TbrReportContext> reportProperty =
       parts_.ReportProperty(*property, *progress);

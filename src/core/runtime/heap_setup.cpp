@@ -46,6 +46,13 @@ void SetUpTheHeap() {
   ReserveLargePageRoom();
 }
 
+void HandBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+  ReserveLargePageRoom();
+#endif
+}
+
 bool AdviseLargePages(void* begin, std::size_t size) {
 #if defined(MADV_HUGEPAGE)
   const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

@@ -18,6 +18,12 @@ namespace brantor {
 // system's large pages: a fault there brings in 2 MiB. Nothing is resident until it is used.
 void SetUpTheHeap();
 
+// Hands back to the system the freed memory the heap keeps, wherever it lies, then makes the
+// room for large pages again, unresident: what a finished DCF or report left behind no longer
+// counts against the machine, and the next build is as fast as the first. For when a model or a
+// window holding a large build closes, not between builds.
+void HandBackFreedMemory();
+
 // Marks the whole pages inside [begin, begin + size) for large pages where the system offers
 // them; false where it does not. Nothing is touched or made resident.
 bool AdviseLargePages(void* begin, std::size_t size);

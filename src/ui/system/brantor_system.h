@@ -10,6 +10,7 @@ class VDocumentOpener;
 class VFileDialogs;
 class VFolderDialog;
 class VMailSender;
+class VMemoryRelease;
 class VMessageBoxes;
 class VProgressFactory;
 class VReportDriver;
@@ -24,6 +25,7 @@ struct TSystemServices {
   VMailSender* MailSender = nullptr;
   const VProgressFactory* ProgressFactory = nullptr;
   VReportDriver* ReportDriver = nullptr;
+  VMemoryRelease* MemoryRelease = nullptr;
 };
 
 // The running program's one system, through which the main window, its views and the dialogs

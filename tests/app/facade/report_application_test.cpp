@@ -17,7 +17,10 @@
 #include "core/model/container/model.h"
 #include "core/runtime/progress.h"
 #include "reports/output/report_command.h"
+#include "support/recording_controller.h"
+#include "support/recording_memory_release.h"
 #include "ui/progress/progress_factory.h"
+#include "ui/system/brantor_system.h"
 #include "views/report_view.h"
 
 namespace brantor {
@@ -165,6 +168,22 @@ TEST_F(ReportApplicationTest, NothingRunsWithoutAPropertyAPassedCheckOrACalculat
               ElementsAre("Validate", "portfolio CalculateValuation"));
   model_.SetSelectedProperty(nullptr);
   EXPECT_THAT(Run("DetailedValuation", false), IsEmpty());
+}
+
+// The memory a report's calculation and preview freed goes back to the system after the run, once
+// for each run that got past the checks.
+TEST_F(ReportApplicationTest, ARunHandsBackTheMemoryItFreed) {
+  testing::RecordingMemoryRelease memory;
+  const TBrantorSystem system(std::make_unique<testing::RecordingController>(model_),
+                              TSystemServices{.MemoryRelease = &memory});
+  Run("SummaryDCF", true);
+  EXPECT_EQ(memory.released, 1);
+  parts_.calculates = false;
+  Run("SummaryDCF", false);
+  EXPECT_EQ(memory.released, 2);
+  parts_.valid = false;
+  Run("SummaryDCF", false);
+  EXPECT_EQ(memory.released, 2);
 }
 
 class CountingObserver : public TbrObserver {
