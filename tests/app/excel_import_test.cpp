@@ -162,6 +162,7 @@ TEST_F(ExcelImportTest, ANewModelCarriesNoValuationOrSettingsOfTheModelBefore) {
     // Saved and opened again in a program that never saw the model before.
     shell.fileNames.push_back(folder.PathOf(way + ".brm"));
     ASSERT_TRUE(modelData.SaveAs());
+    ASSERT_TRUE(modelData.CloseModel());
     VData reopened;
     TModelData reader(
         reopened, {appData, shell, shell, prompts, prompts, shell},
