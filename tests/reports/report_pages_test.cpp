@@ -206,11 +206,13 @@ TEST_F(ReportPagesTest, EveryReportIsWrittenToBeLookedAt) {
   EXPECT_THAT(categories, Not(HasSubstr("Gross Value")));
 }
 
-// A generated fund of kFundSize properties of twenty units on average, valued, with its DCF over
-// ten years in quarterly columns.
+// A generated fund of properties of twenty units on average, each with six capital costs,
+// valued, with its DCF over five years in half-yearly columns. Twelve properties are the fewest
+// that take the summary valuation's capital costs over three pages; the schedule and the DCF run
+// to several more, so the test stays fast.
 class LongReportPagesTest : public ::testing::Test {
  protected:
-  static constexpr int kFundSize = 10;
+  static constexpr int kFundSize = 12;
 
   LongReportPagesTest() {
     testing::KnowPounds();

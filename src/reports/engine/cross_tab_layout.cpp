@@ -12,6 +12,9 @@ namespace brantor {
 namespace {
 
 constexpr double kPaddingMm = 1;
+// Characters by which a value may be shorter than the longest and still be as wide, its signs
+// and separators being narrower than digits.
+constexpr std::size_t kLengthSlack = 2;
 
 }  // namespace
 
@@ -22,12 +25,20 @@ CrossTabLayout::CrossTabLayout(const ReportObject& crossTab, double roomMm)
       valueWidth_(crossTab.cellWidth) {
   const QFontMetricsF metrics(LayoutFont(crossTab.font));
   lineHeight_ = metrics.height() / kLayoutUnitsPerMm;
+  // Figures are set in digits of one width, so only those of about the greatest length can be
+  // the widest: the others, most of a large fund's million cells, are not measured.
+  std::size_t longestValue = 0;
   for (const auto& [place, text] : crossTab.cells.texts) {
+    if (place.second >= fixedColumns_) longestValue = std::max(longestValue, text.size());
+  }
+  for (const auto& [place, text] : crossTab.cells.texts) {
+    const int column = place.second;
+    const bool value = column >= fixedColumns_;
+    if (value && text.size() + kLengthSlack < longestValue) continue;
     const double width =
         metrics.horizontalAdvance(QString::fromStdString(text)) / kLayoutUnitsPerMm +
         2 * kPaddingMm;
-    const int column = place.second;
-    double& widest = column < fixedColumns_ ? fixedWidths_[std::size_t(column)] : valueWidth_;
+    double& widest = value ? valueWidth_ : fixedWidths_[std::size_t(column)];
     widest = std::max(widest, width);
   }
   const double fixedRoom = roomMm / 2 / std::max(1, fixedColumns_);
