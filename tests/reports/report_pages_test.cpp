@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "reports/analysis/income_analysis_form.h"
 #include "reports/command_output.h"
 #include "reports/dcf/dcf_report_form.h"
+#include "reports/engine/text_layout.h"
 #include "reports/output/report_pdf_command.h"
 #include "reports/valuation/valuation_form.h"
 #include "reports/valuation/valuation_report_fixture.h"
@@ -66,6 +68,35 @@ std::string PdfText(const std::string& file, int first = 1, int last = 0) {
 std::string PageText(const std::string& file, int page) {
   return PdfText(file, page, page);
 }
+
+// Checks that every text of the prepared pages fits its box, then writes the PDF: a text too long
+// for its box would be cut where it is drawn.
+class FittingPdf : public ReportCommand {
+ public:
+  explicit FittingPdf(std::string fileName) : pdf_(std::move(fileName)) {}
+  void Execute(Report& report) override {
+    const PreparedReport& prepared = report.Prepared();
+    for (std::size_t page = 0; page < prepared.pages.size(); ++page) {
+      for (const PreparedItem& item : prepared.pages[page].items) {
+        const auto* text = std::get_if<PreparedText>(&item);
+        if (text == nullptr || text->rotation != 0) continue;
+        const QFontMetricsF metrics(LayoutFont(text->font));
+        const QRectF box(0, 0, text->rect.width * kLayoutUnitsPerMm, 1e7);
+        const QSizeF needed = metrics
+                                  .boundingRect(box, TextFlags(text->align, text->wordWrap),
+                                                QString::fromStdString(prepared.DisplayText(*text)))
+                                  .size() /
+                              kLayoutUnitsPerMm;
+        EXPECT_LE(needed.width(), text->rect.width + 0.05) << text->text << " page " << page;
+        EXPECT_LE(needed.height(), text->rect.height + 0.05) << text->text << " page " << page;
+      }
+    }
+    pdf_.Execute(report);
+  }
+
+ private:
+  ReportPdfCommand pdf_;
+};
 
 // A fund in pounds of two valued properties with long tenants' names, the first financed by a
 // loan, each with a DCF over five years in annual columns; no property has a primary use.
@@ -156,7 +187,7 @@ TEST_F(ReportPagesTest, TablesStartOnTheFirstPage) {
   };
   for (const auto& report : reports) {
     const std::string file = PagesFile(report.name);
-    ReportPdfCommand pdf(file);
+    FittingPdf pdf(file);
     report.run(pdf);
     const std::string first = PageText(file, 1);
     EXPECT_THAT(first, HasSubstr("Current Rent")) << report.name;
@@ -192,7 +223,7 @@ TEST_F(ReportPagesTest, EveryReportIsWrittenToBeLookedAt) {
   };
   for (const auto& report : reports) {
     const std::string file = PagesFile(report.name);
-    ReportPdfCommand pdf(file);
+    FittingPdf pdf(file);
     report.run(pdf);
     EXPECT_GT(PageCount(file), 0) << report.name;
   }
@@ -290,7 +321,7 @@ TEST_F(LongReportPagesTest, EveryPageCarriesItsHeadings) {
   };
   for (const auto& report : reports) {
     const std::string file = PagesFile(report.name);
-    ReportPdfCommand pdf(file);
+    FittingPdf pdf(file);
     report.run(pdf);
     const int pages = PageCount(file);
     EXPECT_GT(pages, 1) << report.name;
