@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/number_format.h"
 #include "engine/valuation/valuation.h"
@@ -142,6 +143,35 @@ TEST_F(UnitAnalysisWorksheetTest, TheDefaultLayoutListsEachUnitWithTotalsBelow) 
   }
   EXPECT_NE(csv_.find("High Street"), std::string::npos);
   EXPECT_EQ(renderer_.Table().GetLayoutNames(), std::vector<std::string>{"Default"});
+}
+
+// A roof renewal of 100,000 due on the valuation date is deducted from the whole at 100 %, and
+// at the share from a share: -100,000, -75,000, -50,000. Each unit bears its part of it by its
+// part of the value, at the same share as its gross value, so the units' capital costs and net
+// values add up to the property's.
+TEST_F(UnitAnalysisWorksheetTest, UnitsAddUpToTheirPropertyAtEveryShare) {
+  std::unique_ptr<VCost> roof = Property.Costs.NewCost();
+  roof->Name = "Roof renewal";
+  roof->Basis = TCostBasis::Amount;
+  roof->Amount = 100000;
+  roof->Type = TCostType::Capital;
+  roof->Date = Property.Date;
+  Property.Costs.Add(roof.release());
+  renderer_.AddDefaultLayout();
+  for (const double share : {100.0, 75.0, 50.0}) {
+    Property.EquityShare = share;
+    const Workbook workbook = Render();
+    const Worksheet& sheet = workbook.Sheet(0);
+    const VValuation& valuation = GetValuation(Property);
+    ASSERT_NEAR(valuation.CapitalCosts.Total, -1000 * share, 0.005) << share;
+    EXPECT_NEAR(Number(sheet, "T7"), -1000 * share, 0.01) << share;
+    EXPECT_NEAR(Number(sheet, "R7"), valuation.Gross, 0.01) << share;
+    EXPECT_NEAR(Number(sheet, "U7"),
+                valuation.Gross - valuation.PurchaseCosts.PurchasersCosts.Total +
+                    valuation.CapitalCosts.Total,
+                0.01)
+        << share;
+  }
 }
 
 TEST_F(UnitAnalysisWorksheetTest, AVacantUnitShowsNoRentAndItsOwnProfileAsLocal) {

@@ -24,7 +24,8 @@ void VAnalysisData::Calculate() {
   const VTotals& totals = Property.Totals;
   const double passing = totals.PassingRent.ToDouble();
   const double erv = totals.ERV.ToDouble();
-  const double area = totals.Area;
+  // The amounts are those of the share held, so the rates are read on the area held.
+  const double area = totals.Area * Property.EquityShare / 100;
   const double letRent = totals.LetRent.ToDouble();
   const double reversion = totals.Reversion.ToDouble();
   const double overRent = totals.OverRent.ToDouble();

@@ -140,6 +140,7 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
     VCapitalCosts costs;
     costs.Calculate(property->Costs, *property->CreateUnitIterator(), date);
     if (property->EquityShare != 100) costs.Scale(property->EquityShare / 100);
+    costs.NameProperty(property->Name.empty() ? property->Ref : property->Name);
     costs.ConvertCurrency(property->CurrencyCode, Portfolio.CurrencyCode, scenario);
     result.CapitalCosts.TakeCosts(costs);
     Progress.Step();

@@ -1,5 +1,6 @@
 #include "reports/analysis/income_analysis_form.h"
 
+#include "core/currencies/currency_converter.h"
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/text_compare.h"
@@ -33,13 +34,13 @@ TIncomeAnalysisForm::TIncomeAnalysisForm(TReportSources sources)
     : sources_(std::move(sources)),
       unitTotal_([] { return std::size_t(1); },
                  [this](std::size_t, std::string_view name) -> ReportValue {
-                   const double rent = totals_.PassingRent.ToDouble();
-                   const double erv = totals_.ERV.ToDouble();
-                   if (Is(name, "Area")) return totals_.Area;
-                   if (Is(name, "CurrentRent")) return rent;
-                   if (Is(name, "ERV")) return erv;
-                   if (Is(name, "CurrentRate")) return RateOrZero(rent, totals_.Area);
-                   if (Is(name, "ERVRate")) return RateOrZero(erv, totals_.Area);
+                   // The rows' own sums, so that the total reads on the basis the rows do.
+                   const TScheduleTotals& rows = rowTotals_;
+                   if (Is(name, "Area")) return rows.Area;
+                   if (Is(name, "CurrentRent")) return rows.Rent;
+                   if (Is(name, "ERV")) return rows.ERV;
+                   if (Is(name, "CurrentRate")) return RateOrZero(rows.Rent, rows.Area);
+                   if (Is(name, "ERVRate")) return RateOrZero(rows.ERV, rows.Area);
                    if (Is(name, "WeightedUnexpiredLease")) return totals_.AverageUnexpiredLease;
                    if (Is(name, "WeightedUnexpiredBreak")) return totals_.AverageUnexpiredBreak;
                    return {};
@@ -86,7 +87,8 @@ TIncomeAnalysisForm::~TIncomeAnalysisForm() = default;
 
 void TIncomeAnalysisForm::ShowIncomeAnalysis(VProperty& property, VIncomeAnalysis& analysis,
                                              ReportCommand& command) {
-  SetUp(property, property.CreateUnitIterator(), property.Totals);
+  SetUp(property, property.CreateUnitIterator(), property.Totals,
+        VCurrency(property.CurrencyCode, &property.Converter), property.Dimensions);
   analysis_ = &analysis;
   profileBands_ = std::size_t(analysis.ExpiryProfile.GetBandCount());
   breakBands_ = std::size_t(analysis.BreakProfile.GetBandCount());
@@ -99,7 +101,8 @@ void TIncomeAnalysisForm::ShowIncomeAnalysis(VProperty& property, VIncomeAnalysi
 }
 
 void TIncomeAnalysisForm::ShowPropertyTenantSchedule(VProperty& property, ReportCommand& command) {
-  SetUp(property, property.CreateUnitIterator(), property.Totals);
+  SetUp(property, property.CreateUnitIterator(), property.Totals,
+        VCurrency(property.CurrencyCode, &property.Converter), property.Dimensions);
   caption_ = "Property Tenant Schedule";
   Add("TenantScheduleHeader.xml");
   Add("TenantScheduleTable.xml", true);
@@ -108,7 +111,9 @@ void TIncomeAnalysisForm::ShowPropertyTenantSchedule(VProperty& property, Report
 
 void TIncomeAnalysisForm::ShowPortfolioTenantSchedule(VCustomPortfolio& portfolio,
                                                       ReportCommand& command) {
-  SetUp(portfolio, portfolio.CreateUnitIterator(), portfolio.Totals);
+  SetUp(portfolio, portfolio.CreateUnitIterator(), portfolio.Totals,
+        VCurrency(portfolio.CurrencyCode, &portfolio.RequireCurrencyConverter()),
+        portfolio.Dimensions);
   caption_ = "Portfolio Tenant Schedule";
   title_ = portfolio.Name;
   Add("TenantScheduleHeader.xml");
@@ -117,10 +122,13 @@ void TIncomeAnalysisForm::ShowPortfolioTenantSchedule(VCustomPortfolio& portfoli
 }
 
 void TIncomeAnalysisForm::SetUp(const VInvestment& investment, std::unique_ptr<VUnitIterator> units,
-                                const VTotals& totals) {
+                                const VTotals& totals, const VCurrency& currency,
+                                TAreaUnit areaUnit) {
   totalCurrencyCode_ = investment.CurrencyCode;
   totals_ = totals;
   iterator_ = std::move(units);
+  rowTotals_ = TotalScheduleRows(*iterator_, currency, areaUnit);
+  totalAreaType_ = AreaUnitText(rowTotals_.AreaUnit);
   units_ = std::make_unique<TUnitDataset>(*iterator_);
   units_->onRead = [this](const VUnit& unit) {
     const VProperty& property = unit.RequireProperty();
@@ -145,6 +153,7 @@ bool TIncomeAnalysisForm::Answer(std::string_view name, ReportValue& value) cons
       {"CurrencyCode", &currencyCode_},
       {"TotalCurrencyCode", &totalCurrencyCode_},
       {"AreaType", &areaType_},
+      {"TotalAreaType", &totalAreaType_},
       {"Title", &title_},
       {"Caption", &caption_}};
   for (const auto& [variable, text] : texts) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/model/investment/totals.h"
+#include "reports/analysis/schedule_totals.h"
 #include "reports/analysis/unit_dataset.h"
 #include "reports/engine/callback_dataset.h"
 #include "reports/engine/report.h"
@@ -38,8 +39,9 @@ class TIncomeAnalysisForm {
   TUnitDataset& Units() { return *units_; }
 
  private:
+  // The rows are totalled in currency, and in areaUnit when they are in several units of area.
   void SetUp(const VInvestment& investment, std::unique_ptr<VUnitIterator> units,
-             const VTotals& totals);
+             const VTotals& totals, const VCurrency& currency, TAreaUnit areaUnit);
   // Prepares the template below those before it, on their last page when it has room there.
   void Add(const char* templateName, bool hideGroupFooter = false);
   bool Answer(std::string_view name, ReportValue& value) const;
@@ -49,6 +51,7 @@ class TIncomeAnalysisForm {
   std::unique_ptr<TUnitDataset> units_;
   const VIncomeAnalysis* analysis_ = nullptr;
   VTotals totals_;
+  TScheduleTotals rowTotals_;
   std::size_t profileBands_ = 0;
   std::size_t breakBands_ = 0;
   std::size_t summaryItems_ = 0;
@@ -56,6 +59,7 @@ class TIncomeAnalysisForm {
   std::string currencyCode_;
   std::string totalCurrencyCode_;
   std::string areaType_;
+  std::string totalAreaType_;
   std::string title_;
   std::string caption_;
   CallbackDataset unitTotal_;

@@ -1,10 +1,12 @@
 #include "reports/analysis/unit_dataset.h"
 
+#include "core/currencies/currency_converter.h"
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
 #include "core/model/units/unit_iterator.h"
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
+#include "reports/analysis/schedule_totals.h"
 #include "reports/valuation/valuation_datasets.h"
 
 namespace brantor {
@@ -13,6 +15,12 @@ namespace {
 
 ReportValue RateOf(double amount, double area) {
   return area != 0 ? ReportValue(amount / area) : ReportValue();
+}
+
+TScheduleTotals PropertyRows(const VProperty& property) {
+  return TotalScheduleRows(*property.CreateUnitIterator(),
+                           VCurrency(property.CurrencyCode, &property.Converter),
+                           property.Dimensions);
 }
 
 }  // namespace
@@ -55,9 +63,9 @@ ReportValue TUnitDataset::Field(std::string_view name) const {
   if (is("ERV")) return unit.ERV.Value;
   if (is("ERVRate")) return RateOf(unit.ERV.Value, unit.Areas.GetTotalArea());
   if (is("Reversion")) return unit.GetReversion(date);
-  // The unit's property's own totals, for a footer closing its units.
-  if (is("PropertyRent")) return property.Totals.PassingRent.ToDouble();
-  if (is("PropertyERV")) return property.Totals.ERV.ToDouble();
+  // The sums of the property's rows, for a footer closing its units.
+  if (is("PropertyRent")) return PropertyRows(property).Rent;
+  if (is("PropertyERV")) return PropertyRows(property).ERV;
   return {};
 }
 

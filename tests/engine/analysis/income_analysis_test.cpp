@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/assumptions/break.h"
+#include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
@@ -94,6 +95,88 @@ TEST_F(IncomeAnalysisTest, TheIndicatorsFollowThePropertysTotals) {
   EXPECT_EQ(analysis_->BreakProfile.GetBandCaption(0), "0 to 5 years");
   EXPECT_NEAR(analysis_->BreakProfile.GetBand(0).Percent, 37.5, 1e-9);
 }
+
+// Held at a share, the amounts are of the share and the ratios between them stay those of the
+// whole: of 160,000 passing, 60,000 is subject to break (37.50 %), the reversion of 20,000 is
+// 12.50 % and the over-rent of 10,000 6.25 %; 160,000 over 15,000 sq ft is 10.67 a foot and
+// 170,000 of ERV over the 160,000 let is 106.25 %. At 75 % the amounts are 15,000 and 7,500, at
+// 50 % 10,000 and 5,000, and the rates are read on the area held (120,000 over 11,250 sq ft at
+// 75 %).
+struct ShareCase {
+  double share;
+  const char* reversion;
+  const char* overRent;
+};
+
+class IncomeAnalysisShareTest : public IncomeAnalysisTest,
+                                public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(IncomeAnalysisShareTest, RatiosCompareAmountsOfTheSameShare) {
+  Property.EquityShare = GetParam().share;
+  Analyse();
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"Proportion of inc. subject to break", "37.50%"},
+      {"Ave. rent",
+       "\xC2\xA3"
+       "10.67"},
+      {"Ave. ERV",
+       "\xC2\xA3"
+       "11.33"},
+      {"Amount of reversion", GetParam().reversion},
+      {"Degree of reversion (%)", "12.50%"},
+      {"Amount of over-rent", GetParam().overRent},
+      {"Degree of over-rent (%)", "6.25%"},
+      {"Gross Reversionary Potential", "106.25%"},
+      {"Net Reversionary Potential", "106.25%"}};
+  const VAnalysisData& indicators = analysis_->Indicators;
+  for (const auto& [caption, value] : expected) {
+    int index = 0;
+    while (index < indicators.GetCount() && indicators.GetItem(index).Caption != caption) ++index;
+    ASSERT_LT(index, indicators.GetCount()) << caption;
+    EXPECT_EQ(indicators.GetItem(index).Value, value) << caption;
+  }
+}
+
+// A roof renewal of 100,000 due on the valuation date is deducted in full from the whole and at
+// the share from a share: -100,000, -75,000, -50,000. The units' parts of it, by their parts of
+// the value, add up to the property's, and so do their net values.
+TEST_P(IncomeAnalysisShareTest, TheProfilesSummaryAddsUpToTheProperty) {
+  Property.EquityShare = GetParam().share;
+  VCost& roof = AddCost("Roof renewal", TCostBasis::Amount, 100000);
+  roof.Type = TCostType::Capital;
+  roof.Date = Property.Date;
+  Analyse();
+  const VValuation& valuation = GetValuation(Property);
+  ASSERT_NEAR(valuation.CapitalCosts.Total, -100000 * GetParam().share / 100, 0.005);
+  double capitalCosts = 0;
+  double net = 0;
+  for (int index = 0; index < analysis_->Summary.GetCount(); ++index) {
+    capitalCosts += analysis_->Summary.GetItem(index).CapitalCosts;
+    net += analysis_->Summary.GetItem(index).NetValue;
+  }
+  EXPECT_NEAR(capitalCosts, valuation.CapitalCosts.Total, 0.01);
+  EXPECT_NEAR(net,
+              valuation.Gross - valuation.PurchaseCosts.PurchasersCosts.Total +
+                  valuation.CapitalCosts.Total,
+              0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, IncomeAnalysisShareTest,
+                         ::testing::Values(ShareCase{100,
+                                                     "\xC2\xA3"
+                                                     "20,000",
+                                                     "\xC2\xA3"
+                                                     "10,000"},
+                                           ShareCase{75,
+                                                     "\xC2\xA3"
+                                                     "15,000",
+                                                     "\xC2\xA3"
+                                                     "7,500"},
+                                           ShareCase{50,
+                                                     "\xC2\xA3"
+                                                     "10,000",
+                                                     "\xC2\xA3"
+                                                     "5,000"}));
 
 // A unit valued by a profile of the portfolio is summed under that profile's name, after the
 // property's own profiles and the units on their local ones, instead of stopping the report.

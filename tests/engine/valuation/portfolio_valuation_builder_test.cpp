@@ -88,6 +88,40 @@ TEST_F(PortfolioValuationBuilderTest, PropertiesInOtherCurrenciesAreConverted) {
   EXPECT_NEAR(valuation_.RunningYields.GetItem(0).NetIncome, 100000 * 1.5039, 0.01);
 }
 
+// Listed together, the costs of the properties held are told apart by their property's name;
+// an excluded property's cost is not listed. The pound roof of 50,000 is due on the date and
+// keeps its amount; the dollar one is -100,000 / 1.1^2 x 0.5039 pounds.
+TEST_F(PortfolioValuationBuilderTest, EachCapitalCostNamesItsProperty) {
+  const auto names = [this] {
+    std::vector<std::string> listed;
+    for (const VCapitalCost& cost : valuation_.CapitalCosts.Costs()) listed.push_back(cost.Name);
+    return listed;
+  };
+  VCost& roof = AddCost("Roof", TCostBasis::Amount, 50000);
+  roof.Type = TCostType::Capital;
+  roof.Date = kDate;
+  testing::LetUnitModel other;
+  other.Property.Name = "Side Lane";
+  other.Property.Include = false;
+  VCost& lane = other.AddCost("Roof", TCostBasis::Amount, 20000);
+  lane.Type = TCostType::Capital;
+  lane.Date = kDate;
+  VProperty& sideLane = other.Property;
+  Portfolio.TakeProperty(other.Portfolio, sideLane);
+  RecordingProgress excluded;
+  ASSERT_TRUE(Value(excluded));
+  EXPECT_THAT(names(), ::testing::ElementsAre("Roof (High Street)"));
+  EXPECT_NEAR(valuation_.CapitalCosts.Total, -50000, 0.005);
+
+  sideLane.Include = true;
+  AddDollarProperty();
+  RecordingProgress included;
+  ASSERT_TRUE(Value(included));
+  EXPECT_THAT(names(), ::testing::ElementsAre("Roof (High Street)", "Roof (Side Lane)",
+                                              "Roof (Main Street)"));
+  EXPECT_NEAR(valuation_.CapitalCosts.Total, -50000 - 20000 - 82644.63 * 0.5039, 0.01);
+}
+
 TEST_F(PortfolioValuationBuilderTest, ACancelledRunLeavesTheLastValuation) {
   AddDollarProperty();
   RecordingProgress done;

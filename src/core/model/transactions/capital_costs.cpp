@@ -91,6 +91,11 @@ void VCapitalCosts::TakeCosts(VCapitalCosts& source) {
   source.Clear();
 }
 
+void VCapitalCosts::NameProperty(std::string_view property) {
+  if (property.empty()) return;
+  for (VCapitalCost& cost : costs_) cost.Name += " (" + std::string(property) + ")";
+}
+
 void VCapitalCosts::Scale(double factor) {
   for (VCapitalCost& cost : costs_) cost.PresentValue *= factor;
   Total *= factor;

@@ -44,6 +44,8 @@ class VCapitalCosts {
   // Moves source's costs to the end of this list, adding their present values to the total;
   // source is left empty.
   void TakeCosts(VCapitalCosts& source);
+  // Adds the property's name to each cost's, for a list holding the costs of several properties.
+  void NameProperty(std::string_view property);
   // Scales the present values and the total to an ownership share; the amounts stay.
   void Scale(double factor);
   void ConvertCurrency(std::string_view fromCode, std::string_view toCode,

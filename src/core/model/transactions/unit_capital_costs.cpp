@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/model/investment/property.h"
 #include "core/model/transactions/capital_costs.h"
+#include "core/model/units/unit.h"
 
 namespace brantor {
 
@@ -21,7 +23,8 @@ double UnitCapitalCosts(const VUnit& unit, const VCostList& propertyCosts,
   capitalCosts.Calculate(unitCosts, includedUnits, date);
   const double unitTotal = capitalCosts.Total;
   capitalCosts.Calculate(wholePropertyCosts, includedUnits, date);
-  return unitTotal + share * capitalCosts.Total;
+  const double equityShare = unit.RequireProperty().EquityShare / 100;
+  return (unitTotal + share * capitalCosts.Total) * equityShare;
 }
 
 }  // namespace brantor

@@ -48,6 +48,8 @@ class PropertyTotalsTest : public ::testing::TestWithParam<double> {
 constexpr double kWeightedLease = 3651 / 365.25 * 120000 + 2921 / 365.25 * 60000;
 constexpr double kWeightedBreak = 3651 / 365.25 * 120000 + 1096 / 365.25 * 60000;
 
+// Every amount is of the share held, the reversion and the rent subject to break as much as the
+// rent they are read against; area, counts and average terms stay those of the whole.
 TEST_P(PropertyTotalsTest, ShareScalesWhatIsHeldAndKeepsTheAverages) {
   const double share = GetParam() / 100;
   property_.EquityShare = GetParam();
@@ -60,10 +62,10 @@ TEST_P(PropertyTotalsTest, ShareScalesWhatIsHeldAndKeepsTheAverages) {
   EXPECT_EQ(totals.PassingRent, Amount(180000 * share));
   EXPECT_EQ(totals.CurrentRent, Amount(180000 * share));
   EXPECT_EQ(totals.AnticipatedRent, Amount(180000 * share));
-  EXPECT_EQ(totals.LetRent, Amount(180000));
-  EXPECT_EQ(totals.Reversion, Amount(20000));
-  EXPECT_EQ(totals.OverRent, Amount(20000));
-  EXPECT_EQ(totals.RentSubjectToBreak, Amount(80000));
+  EXPECT_EQ(totals.LetRent, Amount(180000 * share));
+  EXPECT_EQ(totals.Reversion, Amount(20000 * share));
+  EXPECT_EQ(totals.OverRent, Amount(20000 * share));
+  EXPECT_EQ(totals.RentSubjectToBreak, Amount(80000 * share));
   EXPECT_NEAR(totals.WeightedUnexpiredLease, kWeightedLease * share, 1e-6);
   EXPECT_NEAR(totals.WeightedUnexpiredBreak, kWeightedBreak * share, 1e-6);
   EXPECT_NEAR(totals.AverageUnexpiredLease, 9.3296829, 1e-6);
@@ -73,7 +75,7 @@ TEST_P(PropertyTotalsTest, ShareScalesWhatIsHeldAndKeepsTheAverages) {
   EXPECT_EQ(totals.VacantUnitCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeAndHalf, PropertyTotalsTest, ::testing::Values(100.0, 50.0));
+INSTANTIATE_TEST_SUITE_P(WholeAndHalf, PropertyTotalsTest, ::testing::Values(100.0, 75.0, 50.0));
 
 TEST_F(PropertyTotalsTest, ExcludedUnitsCountForNothing) {
   property_.Units.GetItem(0)->Include = false;
