@@ -67,7 +67,7 @@ void VSummaryData::AddUnit(VSummaryItem& item, VUnit& unit, VUnitIterator& inclu
   const double value = GetUnitValue(unit, unitValuation, date);
   const double share = valuation.Gross != 0 ? value / valuation.Gross : 0;
   item.Value += value;
-  item.CapitalCosts += UnitCapitalCosts(unit, Property.Costs, includedUnits, date, share);
+  item.CapitalCosts += HeldUnitCapitalCosts(unit, Property, includedUnits, date, share);
   item.PurchaseCosts += share * valuation.PurchaseCosts.PurchasersCosts.Total;
   if (rent < erv) item.Reversion += erv - rent;
   if (rent > erv) item.OverRent += rent - erv;

@@ -40,7 +40,7 @@ void UnitAnalysisData::PrepareCurrent() {
   // A unit's share of a property valued at nothing is taken as none.
   const double share = grossValue_ != 0 && valuation.Gross != 0 ? grossValue_ / valuation.Gross : 0;
   const auto included = property_.CreateUnitIterator();
-  capEx_ = UnitCapitalCosts(unit, property_.Costs, *included, property_.Date, share);
+  capEx_ = HeldUnitCapitalCosts(unit, property_, *included, property_.Date, share);
   purchCosts_ = share * valuation.PurchaseCosts.PurchasersCosts.Total;
   netValue_ = grossValue_ - purchCosts_ + capEx_;
 }

@@ -4,7 +4,6 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/transactions/capital_costs.h"
-#include "core/model/units/unit.h"
 
 namespace brantor {
 
@@ -23,8 +22,13 @@ double UnitCapitalCosts(const VUnit& unit, const VCostList& propertyCosts,
   capitalCosts.Calculate(unitCosts, includedUnits, date);
   const double unitTotal = capitalCosts.Total;
   capitalCosts.Calculate(wholePropertyCosts, includedUnits, date);
-  const double equityShare = unit.RequireProperty().EquityShare / 100;
-  return (unitTotal + share * capitalCosts.Total) * equityShare;
+  return unitTotal + share * capitalCosts.Total;
+}
+
+double HeldUnitCapitalCosts(const VUnit& unit, const VProperty& property,
+                            VUnitIterator& includedUnits, TDateTime date, double share) {
+  return UnitCapitalCosts(unit, property.Costs, includedUnits, date, share) * property.EquityShare /
+         100;
 }
 
 }  // namespace brantor
