@@ -24,8 +24,8 @@ namespace {
 // Loads the renderer's layouts from fileName (the default layout when it holds none), lets the
 // user choose one, saves the choice and shows the workbook.
 template <typename Renderer>
-void ShowTableWorksheet(Renderer& renderer, const std::string& fileName, const VPaths& paths,
-                        QWidget& window) {
+void ShowTableWorksheet(Renderer& renderer, const std::string& fileName, const std::string& title,
+                        const VPaths& paths, QWidget& window) {
   ExcelTable& table = renderer.Table();
   table.FileName = fileName;
   const bool existed = std::filesystem::exists(fileName);
@@ -37,7 +37,7 @@ void ShowTableWorksheet(Renderer& renderer, const std::string& fileName, const V
     return;
   }
   table.SaveToFile();
-  if (const std::optional<std::string> file = WorksheetReport(renderer, paths).Show())
+  if (const std::optional<std::string> file = WorksheetReport(renderer, paths).Show(title))
     GetBrantorSystem().DocumentOpener().Open(*file);
 }
 
@@ -50,12 +50,15 @@ void BindWorksheetActions(TMainActions& actions, VModel& model, const VPaths& pa
     if (property == nullptr) return;
     const std::unique_ptr<VProgress> run = progress.CreateProgress();
     UnitAnalysisWorksheetRenderer renderer(*property, model.Options, *run);
-    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "UnitAnalysis.ini", paths, window);
+    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "UnitAnalysis.ini",
+                       ShownWorkbookTitle("Unit Analysis", property->Name), paths, window);
   });
   actions.Bind(TActionId::ToolsExcelPropertyAnalysis, [&model, &paths, &progress, &window] {
     const std::unique_ptr<VProgress> run = progress.CreateProgress();
-    PropertyAnalysisWorksheetRenderer renderer(model.GetCurrentPortfolio(), model.Options, *run);
-    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "PropertyAnalysis.ini", paths, window);
+    VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
+    PropertyAnalysisWorksheetRenderer renderer(portfolio, model.Options, *run);
+    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "PropertyAnalysis.ini",
+                       ShownWorkbookTitle("Property Analysis", portfolio.Name), paths, window);
   });
 }
 

@@ -187,19 +187,21 @@ TEST_F(DCFWorksheetTest, ACancelledRenderingWritesNoFileAndEndsTheProgress) {
   EXPECT_EQ(progress.calls, expected);
 }
 
-TEST_F(DCFWorksheetTest, ShowingWritesAPrivateTemporaryWorkbook) {
+TEST_F(DCFWorksheetTest, ShowingWritesAPrivateTemporaryWorkbookNamedAfterItsOwner) {
   Build(3, 4);
   VSilentProgress progress;
   DCFWorksheetRenderer renderer(dcf_, progress);
-  const std::optional<std::string> shown = WorksheetReport(renderer, paths_.Paths()).Show();
+  const std::optional<std::string> shown =
+      WorksheetReport(renderer, paths_.Paths()).Show(DCFWorkbookTitle("Unit 4"));
   ASSERT_TRUE(shown.has_value());
   EXPECT_TRUE(shown->starts_with(paths_.Paths().TempPath));
+  EXPECT_TRUE(shown->ends_with("/Discounted Cashflow - Unit 4.xlsx")) << *shown;
   EXPECT_EQ(ReadWorkbookFile(*shown).SheetNames()[0], "BRANTOR Discounted Cashflow");
   CsvOf(*shown);
 
   // A folder that cannot be written to is reported, and nothing is shown.
   paths_.Paths().TempPath = paths_.PathOf("gone/");
-  EXPECT_FALSE(WorksheetReport(renderer, paths_.Paths()).Show().has_value());
+  EXPECT_FALSE(WorksheetReport(renderer, paths_.Paths()).Show("DCF").has_value());
   ASSERT_EQ(notifier_.errors.size(), 1u);
   EXPECT_NE(notifier_.errors[0].find("gone"), std::string::npos) << notifier_.errors[0];
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,16 +160,51 @@ TEST(WorkbookFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(contentOf(), "an older file");
 }
 
-TEST(WorkbookFileTest, ATemporaryWorkbookIsTheUsersAlone) {
+// A workbook shown on the desktop is named after what it holds, in a folder of its own.
+TEST(WorkbookFileTest, AShownWorkbookIsNamedAfterWhatItHoldsAndIsTheUsersAlone) {
   TestPaths paths;
-  const std::string fileName = WriteTemporaryWorkbook(SampleWorkbook(), paths.Paths());
-  EXPECT_TRUE(fileName.starts_with(paths.Paths().TempPath)) << fileName;
-  EXPECT_TRUE(fileName.ends_with(".xlsx")) << fileName;
-  const auto permissions = std::filesystem::status(fileName).permissions();
-  EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-            std::filesystem::perms::none);
+  const std::filesystem::path fileName =
+      WriteShownWorkbook(SampleWorkbook(), "Unit Analysis - Unit 4, High St.", paths.Paths());
+  EXPECT_EQ(fileName.filename(), "Unit Analysis - Unit 4 High St.xlsx");
+  EXPECT_EQ(fileName.parent_path().parent_path(), paths.Folder());
+  EXPECT_TRUE(fileName.parent_path().filename().string().starts_with("Workbook "));
+  const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  for (const std::filesystem::path& path : {fileName, fileName.parent_path()}) {
+    EXPECT_EQ(std::filesystem::status(path).permissions() & others, std::filesystem::perms::none)
+        << path;
+  }
   EXPECT_EQ(ReadWorkbookFile(fileName).SheetCount(), 2);
   CsvOf(fileName);
+
+  // The same again is a file of its own; a title of nothing a file name holds is "Workbook".
+  const std::filesystem::path again =
+      WriteShownWorkbook(SampleWorkbook(), "Unit Analysis - Unit 4, High St.", paths.Paths());
+  EXPECT_NE(again, fileName);
+  EXPECT_TRUE(std::filesystem::exists(fileName));
+  EXPECT_EQ(
+      std::filesystem::path(WriteShownWorkbook(SampleWorkbook(), "?", paths.Paths())).filename(),
+      "Workbook.xlsx");
+}
+
+// Workbooks shown more than a day ago, and what a save killed at work left, go the next time a
+// workbook is written; newer ones and anything else stay.
+TEST(WorkbookFileTest, WorkbookFoldersOlderThanADayGoWhenAWorkbookIsWritten) {
+  TestPaths paths;
+  namespace fs = std::filesystem;
+  const fs::path shown = WriteShownWorkbook(SampleWorkbook(), "Old", paths.Paths());
+  const fs::path killed = paths.Folder() / "Workbook k1ll3d";
+  const fs::path recent = paths.Folder() / "Workbook recent";
+  const fs::path other = paths.Folder() / "Workbooks";
+  for (const fs::path& folder : {killed, recent, other}) fs::create_directory(folder);
+  std::ofstream(killed / "Saved.xlsx") << "half a workbook";
+  const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const fs::path& folder : {shown.parent_path(), killed, other}) {
+    fs::last_write_time(folder, twoDaysAgo);
+  }
+  SaveWorkbook(SampleWorkbook(), paths.PathOf("Saved.xlsx"), paths.Paths());
+  EXPECT_FALSE(fs::exists(shown.parent_path()));
+  EXPECT_FALSE(fs::exists(killed));
+  for (const fs::path& path : {recent, other}) EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 std::size_t OpenDescriptors() {
@@ -245,7 +281,7 @@ TEST(WorkbookFileTest, AWorkbookOfAnotherWriterIsRead) {
   EXPECT_EQ(textAt(6, 3), "=\"a\"&\"b\"");
   EXPECT_FALSE(CellOf(sheet, 6, 3).HasResult);
   EXPECT_EQ(textAt(7, 3), " ");
-  EXPECT_EQ(CellOf(sheet, 28, 4).Number, 1e300);          // AB of the row after
+  EXPECT_EQ(CellOf(sheet, 28, 4).Number, 1e300);  // AB of the row after
   EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), 20);
   EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), 20);
   EXPECT_EQ(sheet.ColumnWidth(3), 0);  // the default of every other column

@@ -1,17 +1,15 @@
 #include "app/email/email.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "app/email/email_file_names.h"
-#include "app/email/mail_folders.h"
 #include "app/macro/context_commands.h"
 #include "app/macro/save_commands.h"
 #include "app/model_data.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/error.h"
+#include "core/runtime/job_folder.h"
 #include "reports/output/report_pdf_command.h"
 #include "ui/prompts/mail_sender.h"
 #include "ui/prompts/message_boxes.h"
@@ -25,18 +23,18 @@ constexpr const char* kBody =
     "\r\n\r\nModel and reports produced by ORVANE Brantor.\r\n"
     "Free download from https://www.orvane.com/brantor/download";
 
+std::string MakeMailFolder(const std::string& tempFolder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(tempFolder, ignored);
+  return MakeJobFolder(tempFolder, "Mail", std::filesystem::file_time_type::clock::now());
+}
+
 }  // namespace
 
 TbrEmail::TbrEmail(TServices services, TbrMacroProgress& progress)
-    : services_(std::move(services)), macro_(progress) {
-  std::string pattern = services_.TempFolder + "Mail XXXXXX";
-  std::error_code ignored;
-  std::filesystem::create_directories(services_.TempFolder, ignored);
-  RemoveOldMailFolders(services_.TempFolder, std::filesystem::file_time_type::clock::now());
-  if (::mkdtemp(pattern.data()) == nullptr)
-    RaiseError("Cannot create a folder for the mail in \"" + services_.TempFolder + "\"");
-  folder_ = pattern + "/";
-}
+    : services_(std::move(services)),
+      folder_(MakeMailFolder(services_.TempFolder)),
+      macro_(progress) {}
 
 TbrEmail::~TbrEmail() {
   DeleteFiles(attached_);
@@ -86,7 +84,12 @@ void TbrEmail::SendMail() {
   try {
     services_.MailSender.Send(mail);
   } catch (const EVError&) {
-    services_.MessageBoxes.Information("Email cancelled.");
+    // Nothing was cancelled: the files stay for the user to attach by hand, and go with the
+    // mailing's folder when old mail folders are cleared.
+    attached_ = mail.Attachments;
+    const std::string folder = std::filesystem::path(folder_).parent_path().string();
+    services_.MessageBoxes.Information(
+        "No mail program could be started. The attachments were left in \"" + folder + "\".");
     return;
   }
   attached_ = mail.Attachments;

@@ -8,9 +8,10 @@
 
 namespace brantor {
 
-bool TbrDCFWorkbook::Show(const VDCF& dcf) {
+bool TbrDCFWorkbook::Show(const VDCF& dcf, const std::string& ownerName) {
   DCFWorksheetRenderer renderer(dcf, progress_);
-  const std::optional<std::string> file = WorksheetReport(renderer, paths_).Show();
+  const std::optional<std::string> file =
+      WorksheetReport(renderer, paths_).Show(DCFWorkbookTitle(ownerName));
   if (!file) return false;
   opener_.Open(*file);
   return true;

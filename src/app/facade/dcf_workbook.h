@@ -16,8 +16,9 @@ class TbrDCFWorkbook {
   TbrDCFWorkbook(const VPaths& paths, VDocumentOpener& opener, VProgress& progress)
       : paths_(paths), opener_(opener), progress_(progress) {}
 
-  // False when nothing was written (the user was told why, when there is something to tell).
-  bool Show(const VDCF& dcf);
+  // Shown under the name of the property or portfolio whose DCF it is. False when nothing was
+  // written (the user was told why, when there is something to tell).
+  bool Show(const VDCF& dcf, const std::string& ownerName);
   // True when fileName holds the workbook.
   bool Save(const VDCF& dcf, const std::string& fileName);
 

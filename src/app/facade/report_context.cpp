@@ -37,7 +37,7 @@ bool TbrReportProperty::SummaryDCF(ReportCommand& command) {
 }
 
 bool TbrReportProperty::ShowExcelDCF() {
-  return workbook_.Show(GetDCF(property_));
+  return workbook_.Show(GetDCF(property_), property_.Name);
 }
 
 bool TbrReportProperty::SaveExcelDCF(const std::string& fileName) {
@@ -92,7 +92,7 @@ bool TbrReportPortfolio::SummaryDCF(ReportCommand& command) {
 }
 
 bool TbrReportPortfolio::ShowExcelDCF() {
-  return workbook_.Show(GetDCF(portfolio_));
+  return workbook_.Show(GetDCF(portfolio_), portfolio_.Name);
 }
 
 bool TbrReportPortfolio::SaveExcelDCF(const std::string& fileName) {

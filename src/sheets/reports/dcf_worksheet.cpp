@@ -9,6 +9,7 @@
 #include "core/runtime/text_conversions.h"
 #include "engine/dcf/dcf.h"
 #include "sheets/model/workbook.h"
+#include "sheets/reports/worksheet_report.h"
 
 namespace brantor {
 
@@ -75,6 +76,10 @@ bool DCFWorksheetRenderer::Render(Workbook& workbook) {
   sheet.AutoFitColumns(1, 1);
   sheet.SetName("BRANTOR Discounted Cashflow");
   return true;
+}
+
+std::string DCFWorkbookTitle(const std::string& ownerName) {
+  return ShownWorkbookTitle("Discounted Cashflow", ownerName);
 }
 
 }  // namespace brantor

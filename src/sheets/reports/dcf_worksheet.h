@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "sheets/reports/worksheet_renderer.h"
 
 namespace brantor {
@@ -23,5 +25,9 @@ class DCFWorksheetRenderer : public WorksheetRenderer {
   const VDCF& dcf_;
   VProgress& progress_;
 };
+
+// The name a DCF's workbook is shown under: "Discounted Cashflow - " and the name of the
+// property or portfolio whose DCF it is, or "Discounted Cashflow" alone when it has none.
+std::string DCFWorkbookTitle(const std::string& ownerName);
 
 }  // namespace brantor

@@ -8,12 +8,16 @@
 
 namespace brantor {
 
-std::optional<std::string> WorksheetReport::Show() {
+std::string ShownWorkbookTitle(const std::string& holds, const std::string& ownerName) {
+  return ownerName.empty() ? holds : holds + " - " + ownerName;
+}
+
+std::optional<std::string> WorksheetReport::Show(const std::string& title) {
   Workbook workbook;
   workbook.AddWorksheet();
   if (!renderer_.Render(workbook)) return std::nullopt;
   try {
-    return WriteTemporaryWorkbook(workbook, paths_);
+    return WriteShownWorkbook(workbook, title, paths_);
   } catch (const EVError& error) {
     Notifier().Error(error.what());
     return std::nullopt;

@@ -5,6 +5,10 @@
 
 namespace brantor {
 
+// "Unit Analysis - Unit 4 High St": what a workbook shown holds and whose it is, or what it holds
+// alone when the owner has no name.
+std::string ShownWorkbookTitle(const std::string& holds, const std::string& ownerName);
+
 class VPaths;
 class WorksheetRenderer;
 
@@ -16,9 +20,10 @@ class WorksheetReport {
   WorksheetReport(WorksheetRenderer& renderer, const VPaths& paths)
       : renderer_(renderer), paths_(paths) {}
 
-  // The workbook written to a private temporary file, for the desktop's opener to show;
-  // nothing when the renderer wrote none or the file cannot be written (the user is told why).
-  std::optional<std::string> Show();
+  // The workbook written to a private temporary file named after title (what it holds), for
+  // the desktop's opener to show; nothing when the renderer wrote none or the file cannot be
+  // written (the user is told why).
+  std::optional<std::string> Show(const std::string& title);
   // True when the workbook was written and saved as fileName. A failed save leaves an earlier
   // file of that name as it was and tells the user why.
   bool SaveToFile(const std::string& fileName);

@@ -12,8 +12,11 @@ class Workbook;
 // and the reason when it cannot be saved.
 void SaveWorkbook(const Workbook& workbook, const std::string& fileName, const VPaths& paths);
 
-// Writes the workbook to a new file of its own in the temporary folder, readable by the user
-// alone, for the desktop to open; answers its name. Raises EVError when it cannot be written.
-std::string WriteTemporaryWorkbook(const Workbook& workbook, const VPaths& paths);
+// Writes the workbook for the desktop to open, named after title (what it holds, as the user
+// knows it), in a folder of its own in the temporary folder, readable by the user alone; answers
+// the file's name. The folder goes when it is a day old. Raises EVError when it cannot be
+// written.
+std::string WriteShownWorkbook(const Workbook& workbook, const std::string& title,
+                               const VPaths& paths);
 
 }  // namespace brantor

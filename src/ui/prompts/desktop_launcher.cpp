@@ -12,17 +12,14 @@ namespace {
 constexpr int kTimeoutMs = 30000;
 
 // Runs program to its end: the helpers hand the work to a desktop program and return at once.
-void Run(const std::string& program, const QStringList& arguments, const std::string& what) {
+// What they print on failure is meant for those who set up a desktop, not for the user, who is
+// told failure alone.
+void Run(const std::string& program, const QStringList& arguments, const std::string& failure) {
   QProcess process;
   process.start(QString::fromStdString(program), arguments);
-  if (!process.waitForStarted(kTimeoutMs))
-    RaiseError("Unable to " + what + ": \"" + program + "\" could not be started.");
-  if (!process.waitForFinished(kTimeoutMs))
-    RaiseError("Unable to " + what + ": \"" + program + "\" did not answer.");
-  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    const std::string detail =
-        QString::fromLocal8Bit(process.readAllStandardError()).trimmed().toStdString();
-    RaiseError("Unable to " + what + (detail.empty() ? std::string(".") : ": " + detail));
+  if (!process.waitForStarted(kTimeoutMs) || !process.waitForFinished(kTimeoutMs) ||
+      process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    RaiseError(failure);
   }
 }
 
@@ -32,7 +29,8 @@ TDesktopLauncher::TDesktopLauncher(std::string opener, std::string mailer)
     : opener_(std::move(opener)), mailer_(std::move(mailer)) {}
 
 void TDesktopLauncher::Open(const std::string& fileOrAddress) {
-  Run(opener_, {QString::fromStdString(fileOrAddress)}, "open \"" + fileOrAddress + "\"");
+  Run(opener_, {QString::fromStdString(fileOrAddress)},
+      "No program on this desktop could open \"" + fileOrAddress + "\".");
 }
 
 void TDesktopLauncher::Send(const TMail& mail) {
@@ -41,7 +39,7 @@ void TDesktopLauncher::Send(const TMail& mail) {
   for (const std::string& attachment : mail.Attachments)
     arguments << "--attach" << QString::fromStdString(attachment);
   if (!mail.Recipient.empty()) arguments << QString::fromStdString(mail.Recipient);
-  Run(mailer_, arguments, "send the mail");
+  Run(mailer_, arguments, "No mail program could be started.");
 }
 
 }  // namespace brantor

@@ -178,9 +178,9 @@ TEST_F(EmailTest, PropertyMailingWritesAndAttachesTheChosenOutputsInOrder) {
   EXPECT_THAT(shell_.shell.informations, IsEmpty());
 }
 
-// The mail program reads the attachments after it took the message: they stay; a failed hand-over
-// leaves nothing behind.
-TEST_F(EmailTest, AttachmentsStayForTheMailProgramAndGoWhenItFails) {
+// The mail program reads the attachments after it took the message: they stay. Without a mail
+// program they stay too, for the user to attach by hand, and the user is told where.
+TEST_F(EmailTest, AttachmentsStayForTheMailProgramOrWhereTheUserIsTold) {
   TbrEmailParts parts = Parts(mail_);
   SendEmail({true, {TEmailOutput::SummaryAnalysis}, false}, parts, silent_, [](int) {});
   EXPECT_THAT(LeftFiles(), ElementsAre("Summary Analysis.pdf"));
@@ -188,9 +188,13 @@ TEST_F(EmailTest, AttachmentsStayForTheMailProgramAndGoWhenItFails) {
 
   fs::remove_all(temp_.Path());
   mail_.fail = true;
-  SendEmail({true, {TEmailOutput::CategoryAnalysis}, true}, parts, silent_, [](int) {});
-  EXPECT_THAT(shell_.shell.informations, ElementsAre("Email cancelled."));
-  EXPECT_THAT(LeftFiles(), IsEmpty());
+  SendEmail({true, {TEmailOutput::CategoryAnalysis}, false}, parts, silent_, [](int) {});
+  EXPECT_THAT(LeftFiles(), ElementsAre("Category Analysis.pdf"));
+  ASSERT_EQ(shell_.shell.informations.size(), 1u);
+  std::string folder;
+  for (const auto& entry : fs::directory_iterator(temp_.Path())) folder = entry.path().string();
+  EXPECT_EQ(shell_.shell.informations[0],
+            "No mail program could be started. The attachments were left in \"" + folder + "\".");
 }
 
 // The folders of mailings handed over more than a day ago go at the next send; a newer one, and

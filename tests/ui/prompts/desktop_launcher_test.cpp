@@ -46,12 +46,18 @@ TEST(DesktopLauncher, HandsDocumentsAndMailToTheDesktopsHelpers) {
             "/tmp/b.brm\nfund@example.com\n");
 }
 
-TEST(DesktopLauncher, AFailingHelperIsAnErrorThatSaysWhy) {
+// The helpers' own output on failure runs to many lines meant for whoever set up the desktop:
+// the user is told in one sentence what failed, with the file.
+TEST(DesktopLauncher, AFailingHelperIsOneSentenceNamingTheFile) {
   testing::TempFolder folder;
-  TDesktopLauncher launcher(FakeHelper(folder, "open", 3), folder.PathOf("missing"));
-  testing::ExpectError([&] { launcher.Open("/tmp/x.pdf"); },
-                       "Unable to open \"/tmp/x.pdf\": no mail client");
-  EXPECT_THROW(launcher.Send({}), EVError);
+  const std::string opener = folder.PathOf("open");
+  std::ofstream(opener) << "#!/bin/sh\nfor i in $(seq 25); do echo \"gio: line $i\" >&2; done\n"
+                           "exit 4\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  TDesktopLauncher launcher(opener, folder.PathOf("missing"));
+  testing::ExpectError([&] { launcher.Open("/tmp/Unit Analysis.xlsx"); },
+                       "No program on this desktop could open \"/tmp/Unit Analysis.xlsx\".");
+  testing::ExpectError([&] { launcher.Send({}); }, "No mail program could be started.");
 }
 
 }  // namespace

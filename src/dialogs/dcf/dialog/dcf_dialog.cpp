@@ -88,10 +88,12 @@ QGroupBox* NewFieldGroup(const char* caption, QWidget* parent,
 // the call.
 bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
                   const std::string& currencyCode, const VModelOptions& options,
-                  const std::string& caption, VProgress& progress, QWidget* parent) {
+                  const std::string& caption, const std::string& ownerName, VProgress& progress,
+                  QWidget* parent) {
   if (!dcf.Build(builder, progress)) return false;
   TDCFDlgForm form(parent);
   form.setWindowTitle(QString::fromStdString(caption));
+  form.SetWorkbookTitle(DCFWorkbookTitle(ownerName));
   form.Bind(dcf, builder, controller, currencyCode, options);
   if (form.exec() != QDialog::Accepted) return false;
   form.StoreInputs();
@@ -284,7 +286,7 @@ bool TDCFDlgForm::ExecuteProperty(VProperty& property, const VModelOptions& opti
   VPropertyDCFBuilder builder(property, options, dcf);
   TPropertyDCFController controller(property, std::move(editAssumptions));
   return ExecuteBuilt(dcf, builder, controller, property.CurrencyCode, options,
-                      PropertyDCFCaption(), progress, parent);
+                      PropertyDCFCaption(), property.Name, progress, parent);
 }
 
 bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
@@ -293,7 +295,7 @@ bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOpti
   VPortfolioDCFBuilder builder(portfolio, options, dcf);
   TPortfolioDCFController controller;
   return ExecuteBuilt(dcf, builder, controller, portfolio.CurrencyCode, options,
-                      PortfolioDCFCaption(portfolio), progress, parent);
+                      PortfolioDCFCaption(portfolio), portfolio.Name, progress, parent);
 }
 
 void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
@@ -416,7 +418,7 @@ void TDCFDlgForm::UpdatePurchasePrice() {
 void TDCFDlgForm::ExportToWorksheet() {
   std::optional<std::string> file = WithProgress([this](VProgress& progress) {
     DCFWorksheetRenderer renderer(*dcf_, progress);
-    return WorksheetReport(renderer, *VOptions::Instance().Paths).Show();
+    return WorksheetReport(renderer, *VOptions::Instance().Paths).Show(workbookTitle_);
   });
   if (file) GetBrantorSystem().DocumentOpener().Open(*file);
 }

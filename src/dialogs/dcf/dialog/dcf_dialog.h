@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "sheets/reports/dcf_worksheet.h"
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -71,6 +73,8 @@ class TDCFDlgForm : public QDialog {
   void FindPurchasePrice();
   void FindIRR();
   void UpdatePurchasePrice();
+  // The DCF as a workbook, opened on the desktop under the name set (DCFWorkbookTitle).
+  void SetWorkbookTitle(std::string title) { workbookTitle_ = std::move(title); }
   void ExportToWorksheet();
 
   TDCFGridModel& GridModel() const { return *gridModel_; }
@@ -91,6 +95,7 @@ class TDCFDlgForm : public QDialog {
   auto WithProgress(Work work);
 
   VDCF* dcf_ = nullptr;
+  std::string workbookTitle_ = DCFWorkbookTitle("");
   VCustomDCFBuilder* builder_ = nullptr;
   TDCFController* controller_ = nullptr;
   std::unique_ptr<VDCFGoalSeek> goalSeek_;
