@@ -65,7 +65,6 @@ void TCostViewForm::SetCosts(VProperty& property) {
   source_->SetList(&property.Costs);
   source_->SetCurrencyCode(property.CurrencyCode);
   Rebind();
-  Grid().resizeColumnToContents(TdsCost::kName);
 }
 
 void TCostViewForm::ClearCosts() {

@@ -41,10 +41,7 @@ TGrowthViewForm::TGrowthViewForm(QWidget* owner, VModel& model,
   setObjectName("GrowthViewForm");
   Grid().setObjectName("tvProfiles");
   Grid().horizontalHeader()->setSectionsMovable(false);
-  // Wide enough for a rate of three decimals and the caption "Year 20".
-  const int yearWidth = Grid().fontMetrics().horizontalAdvance("100.000%") + 12;
-  for (int year = 0; year < TdsRateProfile::kYears; ++year)
-    Grid().setColumnWidth(TdsRateProfile::kFirstYear + year, yearWidth);
+  Grid().SetSortable(false);
 }
 
 TGrowthViewForm::~TGrowthViewForm() = default;

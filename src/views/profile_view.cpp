@@ -80,7 +80,7 @@ void TProfileViewForm::ResetView() {
 void TProfileViewForm::TransferProfiles() {
   VObjectList* profiles = PropertyChosen() ? PropertyProfiles() : nullptr;
   if (profiles == nullptr) return;
-  if (!GetBrantorSystem().MessageBoxes().Confirm("Transfer profiles to porfolio?")) return;
+  if (!GetBrantorSystem().MessageBoxes().Confirm("Transfer profiles to portfolio?")) return;
   profiles->MoveAllTo(*PortfolioProfiles());
   Controller().SetModified();
   btnPortfolio_->setChecked(true);

@@ -92,7 +92,7 @@ QString TdsProperty::DisplayText(int record, int column, const QVariant& value) 
 
 QVariant TdsProperty::data(const QModelIndex& index, int role) const {
   if (role != Qt::ForegroundRole) return TGridDataSource::data(index, role);
-  const VProperty* property = Property(index.row());
+  const VProperty* property = Property(RecordAt(index.row()));
   const VValuation* valuation = property == nullptr ? nullptr : ValuationOf(*property);
   if (valuation == nullptr || !valuation->Locked) return {};
   return QBrush(Qt::blue);

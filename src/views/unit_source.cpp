@@ -24,6 +24,11 @@ std::vector<TGridColumn> UnitColumns() {
   };
   TGridColumn status = column("Status", "Status");
   status.Editable = false;
+  auto leaseDate = [&](const char* caption, const char* name) {
+    TGridColumn date = column(caption, name, TColumnKind::Date);
+    date.Sortable = false;
+    return date;
+  };
   TGridColumn voidMonths = column("Void", "Void", TColumnKind::Integer);
   voidMonths.Minimum = 0;
   voidMonths.Maximum = kLongestVoid;
@@ -35,9 +40,9 @@ std::vector<TGridColumn> UnitColumns() {
           summed("Area", "Area", TColumnKind::Float, false),
           summed("Current Rent", "CurrentRent", TColumnKind::Money, true),
           summed("ERV", "ERV", TColumnKind::Float, true),
-          column("Lease Start", "LeaseStart", TColumnKind::Date),
-          column("Lease Expiry", "LeaseExpiry", TColumnKind::Date),
-          column("Rent Review", "RentReview", TColumnKind::Date),
+          leaseDate("Lease Start", "LeaseStart"),
+          leaseDate("Lease Expiry", "LeaseExpiry"),
+          leaseDate("Rent Review", "RentReview"),
           column("Cap Profile", "CapProfile", TColumnKind::Reference),
           column("Growth Profile", "GrowthProfile", TColumnKind::Reference),
           voidMonths};
@@ -120,6 +125,8 @@ QString TdsUnit::DisplayText(int record, int column, const QVariant& value) cons
   switch (column) {
     case kCurrentRent:
     case kERV:
+      // The footer asks for its totals while no property is shown too.
+      if (property_ == nullptr) break;
       return QString::fromStdString(
           FormatCurrencyAmount(property_->CurrencyCode, ",0", VariantToFloat(value)));
     case kCapProfile:
@@ -128,8 +135,9 @@ QString TdsUnit::DisplayText(int record, int column, const QVariant& value) cons
       return profile == nullptr ? QString("Local") : QString::fromStdString(profile->Name);
     }
     default:
-      return TGridDataSource::DisplayText(record, column, value);
+      break;
   }
+  return TGridDataSource::DisplayText(record, column, value);
 }
 
 int TdsUnit::AppendItem() {

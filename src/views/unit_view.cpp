@@ -76,7 +76,6 @@ void TUnitViewForm::SetProperty(VProperty& property) {
   source_->SetProperty(&property);
   RefillProfiles();
   Rebind();
-  FitColumns();
 }
 
 void TUnitViewForm::ClearProperty() {
@@ -99,12 +98,6 @@ void TUnitViewForm::RefillProfiles() {
   AddNamed(cap, model_.Portfolio.CapProfiles);
   AddNamed(growth, model_.Portfolio.GrowthProfiles);
   source_->SetProfileChoices(std::move(cap), std::move(growth));
-}
-
-void TUnitViewForm::FitColumns() {
-  for (int column : {TdsUnit::kName, TdsUnit::kTenant, TdsUnit::kRef, TdsUnit::kCapProfile,
-                     TdsUnit::kGrowthProfile})
-    Grid().resizeColumnToContents(column);
 }
 
 // The unit's own valuation at its property's valuation date, as a report.

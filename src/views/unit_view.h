@@ -31,7 +31,6 @@ class TUnitViewForm : public TGridViewForm {
  private:
   // "Local", then the property's profiles, then the master portfolio's.
   void RefillProfiles();
-  void FitColumns();
   void Valuation();
   void ToggleInclude(int record);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -27,5 +29,22 @@ inline QImage FramedPicture(QWidget& window) {
 inline bool SaveWindowPicture(QWidget& window, const QString& fileName) {
   return FramedPicture(window).save(QCoreApplication::applicationDirPath() + "/" + fileName);
 }
+
+// The application's font at a point size for the life of this object, as a user who chose a
+// larger font sees windows made meanwhile.
+class ScopedApplicationFont {
+ public:
+  explicit ScopedApplicationFont(int pointSize) : previous_(QApplication::font()) {
+    QFont larger = previous_;
+    larger.setPointSize(pointSize);
+    QApplication::setFont(larger);
+  }
+  ~ScopedApplicationFont() { QApplication::setFont(previous_); }
+  ScopedApplicationFont(const ScopedApplicationFont&) = delete;
+  ScopedApplicationFont& operator=(const ScopedApplicationFont&) = delete;
+
+ private:
+  QFont previous_;
+};
 
 }  // namespace brantor::testing

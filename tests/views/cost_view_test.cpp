@@ -88,6 +88,8 @@ TEST_F(CostView, TheAmountShowsAndEditsAsItsBasisSays) {
   view->resize(700, 200);
   view->show();
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "cost_view.png"));
+  view->SetGridFont("DejaVu Sans", 12);
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "cost_view_font12.png"));
 }
 
 TEST_F(CostView, ScopeListsAllUnitsThenEachUnitByNameElseReference) {

@@ -124,6 +124,8 @@ TEST_F(PortfolioView, ShowsValuesAndYieldsAndLockedValuationsInBlue) {
   view->resize(900, 260);
   view->show();
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "portfolio_view.png"));
+  view->SetGridFont("DejaVu Sans", 12);
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "portfolio_view_font12.png"));
   for (int column : {TdsProperty::kName, TdsProperty::kEqYield}) {
     EXPECT_EQ(view->Source().data(view->Source().index(0, column), Qt::ForegroundRole),
               QVariant(QBrush(Qt::blue)));

@@ -87,7 +87,7 @@ TEST_F(ProfileViews, TransferMovesThePropertysCapProfilesToThePortfolioKeepingTh
   EXPECT_EQ(property.CapProfiles.GetCount(), 2);
   EXPECT_EQ(controller.modified, 0);
   capRates->findChild<QToolButton*>("btnTransfer")->click();
-  EXPECT_EQ(boxes.questions, std::vector<std::string>(2, "Transfer profiles to porfolio?"));
+  EXPECT_EQ(boxes.questions, std::vector<std::string>(2, "Transfer profiles to portfolio?"));
   EXPECT_EQ(property.CapProfiles.GetCount(), 0);
   const std::vector<TGUID> portfolio = Identities(model.Portfolio.CapProfiles);
   ASSERT_EQ(portfolio.size(), 3U);
@@ -133,6 +133,8 @@ TEST_F(ProfileViews, CapProfileCellsShowMethodAndRatesAndEditInPlace) {
   capRates->show();
   capRates->SetQuickEdit(true);
   EXPECT_TRUE(testing::SaveWindowPicture(*capRates, "cap_rates_view.png"));
+  capRates->SetGridFont("DejaVu Sans", 12);
+  EXPECT_TRUE(testing::SaveWindowPicture(*capRates, "cap_rates_view_font12.png"));
 }
 
 TEST_F(ProfileViews, TheGrowthGridHasAYearColumnForEachOfTwentyYears) {
@@ -155,6 +157,8 @@ TEST_F(ProfileViews, TheGrowthGridHasAYearColumnForEachOfTwentyYears) {
   growth->resize(1100, 240);
   growth->show();
   EXPECT_TRUE(testing::SaveWindowPicture(*growth, "growth_view.png"));
+  growth->SetGridFont("DejaVu Sans", 12);
+  EXPECT_TRUE(testing::SaveWindowPicture(*growth, "growth_view_font12.png"));
 }
 
 TEST_F(ProfileViews, AddAndEditOpenTheProfileDialogAndAddOnlyOnOk) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 
@@ -102,11 +106,76 @@ TEST_F(UnitView, ShowsStatusLettersRentsInPoundsProfilesAndFooterSums) {
   EXPECT_EQ(Shown(0, TdsUnit::kLeaseStart), "");
   const TGridFooter& footer = *view->Grid().findChild<TGridFooter*>();
   EXPECT_EQ(footer.Text(TdsUnit::kArea), "1,750");
-  EXPECT_EQ(footer.Text(TdsUnit::kCurrentRent), "230,000");
-  EXPECT_EQ(footer.Text(TdsUnit::kERV), "200,000");
+  // The rents' totals in pounds, as the rents above them.
+  EXPECT_EQ(footer.Text(TdsUnit::kCurrentRent),
+            "\xC2\xA3"
+            "230,000");
+  EXPECT_EQ(footer.Text(TdsUnit::kERV),
+            "\xC2\xA3"
+            "200,000");
   EXPECT_EQ(footer.Text(TdsUnit::kTenant), "");
   view->SetQuickEdit(true);
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "unit_view.png"));
+  view->SetGridFont("DejaVu Sans", 12);
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "unit_view_font12.png"));
+}
+
+// Names and tenants are shown whole beside narrow tick and status columns.
+TEST_F(UnitView, ColumnsFitTheirNamesAndTenants) {
+  Unit(0).Name = "Shop 1 and the upper floors";
+  Unit(1).Tenant = "Baker Brothers Bakeries Ltd";
+  model.SetSelectedProperty(&property);
+  const TGridView& grid = view->Grid();
+  const QFontMetrics metrics = grid.fontMetrics();
+  EXPECT_GT(grid.columnWidth(TdsUnit::kName), metrics.horizontalAdvance(Shown(0, TdsUnit::kName)));
+  EXPECT_GT(grid.columnWidth(TdsUnit::kTenant),
+            metrics.horizontalAdvance(Shown(1, TdsUnit::kTenant)));
+  EXPECT_LT(grid.columnWidth(TdsUnit::kInclude), 80);
+  EXPECT_LT(grid.columnWidth(TdsUnit::kStatus), 80);
+}
+
+// A digit on the computed Area once moved the current row to the unit whose area starts with
+// it; the next rent typed then overwrote that unit's rent.
+TEST_F(UnitView, ADigitOnTheAreaKeepsTheUnitWhoseRentIsTypedNext) {
+  view->SetQuickEdit(true);
+  TGridView& grid = view->Grid();
+  grid.setCurrentIndex(view->Source().index(0, TdsUnit::kArea));
+  QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+  QApplication::sendEvent(&grid, &seven);
+  EXPECT_EQ(grid.FocusedRecord(), 0);
+  Type(grid.currentIndex().row(), TdsUnit::kCurrentRent, "99000");
+  EXPECT_EQ(Unit(0).CurrentRent, Money::FromDouble(99000));
+  EXPECT_EQ(Unit(1).CurrentRent, Money::FromDouble(80000));
+}
+
+// Tenant sorts on a click, and back on a second; the lease dates do not sort.
+TEST_F(UnitView, AClickOnTenantSortsTheUnitsAndLeaseDatesDoNot) {
+  Unit(0).Tenant = "Zebra Ltd";
+  Unit(0).Lease.StartDate = 45000;
+  Unit(1).Lease.StartDate = 40000;
+  model.SetSelectedProperty(&property);
+  TGridView& grid = view->Grid();
+  grid.FocusRecord(0);
+  const auto click = [&](int column) {
+    QHeaderView& header = *grid.horizontalHeader();
+    const QPoint at(header.sectionViewportPosition(column) + 5, header.height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, header.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(header.viewport(), &event);
+    }
+  };
+  click(TdsUnit::kLeaseStart);
+  EXPECT_EQ(Shown(0, TdsUnit::kName), "Shop 1");
+  click(TdsUnit::kTenant);
+  EXPECT_EQ(Shown(0, TdsUnit::kName), "Shop 2");
+  EXPECT_EQ(grid.FocusedRecord(), 0);
+  EXPECT_EQ(grid.currentIndex().row(), 1);
+  click(TdsUnit::kTenant);
+  EXPECT_EQ(Shown(0, TdsUnit::kName), "Shop 1");
+  click(TdsUnit::kLeaseStart);
+  EXPECT_EQ(Shown(0, TdsUnit::kName), "Shop 1");
+  EXPECT_EQ(grid.horizontalHeader()->sortIndicatorSection(), TdsUnit::kTenant);
 }
 
 // The typed text is read straight to four decimals, the last taken to the nearest (a tie to

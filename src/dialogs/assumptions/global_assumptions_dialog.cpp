@@ -74,7 +74,7 @@ TGridView* NewGrid(const char* name, TGridDataSource& source, QWidget* parent) {
             16);
   header.setSectionResizeMode(0, QHeaderView::Stretch);
   grid->horizontalHeader()->setSectionsMovable(false);
-  grid->setSortingEnabled(false);
+  grid->SetSortable(false);
   return grid;
 }
 

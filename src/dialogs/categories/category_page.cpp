@@ -20,7 +20,7 @@ QWidget* NewCategoriesPage(TdsCategory& source, VCategoryList& categories,
   grid->SetSource(&source);
   grid->SetQuickEdit(true, false, {});
   grid->setShowGrid(false);
-  grid->setSortingEnabled(false);
+  grid->SetSortable(false);
   grid->horizontalHeader()->setSectionsMovable(false);
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   form.AddFilling(grid);

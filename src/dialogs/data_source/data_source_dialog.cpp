@@ -80,6 +80,7 @@ QWidget* TDataSourceDlgForm::NewFilesPage() {
   // Rows come and go through the buttons alone.
   grid_->SetQuickEdit(true, false, {});
   grid_->setShowGrid(false);
+  grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionsMovable(false);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->horizontalHeader()->setSectionResizeMode(TdsDataFile::kPassword, QHeaderView::Fixed);

@@ -61,6 +61,7 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
   grid_->setObjectName("tvCosts");
   grid_->SetQuickEdit(true, true, "Click here to add a new cost");
   grid_->setShowGrid(false);
+  grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* grid = new QWidget;
   auto* gridLayout = new QVBoxLayout(grid);

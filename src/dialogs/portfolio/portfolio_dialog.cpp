@@ -209,7 +209,7 @@ QWidget* TPortfolioDlgForm::NewCostsPage() {
   QPalette shading = grid_->palette();
   shading.setColor(QPalette::AlternateBase, shading.color(QPalette::ToolTipBase));
   grid_->setPalette(shading);
-  grid_->setSortingEnabled(false);
+  grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionsMovable(false);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   layout->addWidget(grid_, 1);

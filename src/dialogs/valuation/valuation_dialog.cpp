@@ -179,7 +179,7 @@ QWidget* TValuationDlgForm::NewRunningYieldsPage() {
   yieldsGrid_->SetSource(yields_);
   yieldsGrid_->SetQuickEdit(true, false, {});
   yieldsGrid_->setAlternatingRowColors(true);
-  yieldsGrid_->setSortingEnabled(false);
+  yieldsGrid_->SetSortable(false);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(yieldsGrid_);
   return page;

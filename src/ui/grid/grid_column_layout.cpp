@@ -55,7 +55,8 @@ void TGridColumnLayout::ReadFromView(const TGridView& view) {
     Require(entry != nullptr, "Could not find column!");
     entry->Index = visual;
     entry->Visible = !header.isSectionHidden(order[visual]);
-    entry->Width = header.sectionSize(order[visual]);
+    // A width the grid fitted is fitted again next time, to the font and data of then.
+    entry->Width = view.ColumnSizedByUser(order[visual]) ? header.sectionSize(order[visual]) : 0;
   }
 }
 

@@ -26,8 +26,9 @@ class TGridColumnLayout {
   void CaptureColumns(const TGridView& view);
   // The entry named name, ignoring case, or nullptr.
   TGridColumnEntry* FindColumn(const std::string& name);
-  // Every column's place, width and visibility as the grid shows them now; a column without an
-  // entry raises EVError "Could not find column!".
+  // Every column's place, width and visibility as the grid shows them now, the width only where
+  // it was not fitted by the grid; a column without an entry raises EVError "Could not find
+  // column!".
   void ReadFromView(const TGridView& view);
   // Puts the columns in the entries' order: by ascending index, a position beyond the grid
   // taken as its last, a column named twice placed once; columns without an entry follow in

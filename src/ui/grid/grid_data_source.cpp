@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <algorithm>
+#include <numeric>
 
 #include "core/runtime/money.h"
 #include "core/runtime/number_format.h"
@@ -41,6 +42,7 @@ int TGridDataSource::Append() {
   const int row = RecordCount();
   beginInsertRows({}, row, row);
   const int record = AppendItem();
+  if (!rows_.empty()) rows_.push_back(record);
   endInsertRows();
   Changed();
   return record;
@@ -50,24 +52,37 @@ int TGridDataSource::AppendFromNewItemRow() {
   const int row = RecordCount();
   beginInsertRows({}, row + 1, row + 1);
   const int record = AppendItem();
+  if (!rows_.empty()) rows_.push_back(record);
   endInsertRows();
-  emit dataChanged(index(record, 0), index(record, ColumnCount() - 1));
-  emit headerDataChanged(Qt::Vertical, record, record + 1);
+  emit dataChanged(index(row, 0), index(row, ColumnCount() - 1));
+  emit headerDataChanged(Qt::Vertical, row, row + 1);
   Changed();
   return record;
 }
 
 int TGridDataSource::Insert(int record) {
-  beginInsertRows({}, record, record);
+  const int row = RowOf(record);
+  beginInsertRows({}, row, row);
   InsertItem(record);
+  if (!rows_.empty()) {
+    for (int& shown : rows_)
+      if (shown >= record) ++shown;
+    rows_.insert(rows_.begin() + row, record);
+  }
   endInsertRows();
   Changed();
   return record;
 }
 
 void TGridDataSource::Delete(int record) {
-  beginRemoveRows({}, record, record);
+  const int row = RowOf(record);
+  beginRemoveRows({}, row, row);
   DeleteItem(record);
+  if (!rows_.empty()) {
+    rows_.erase(rows_.begin() + row);
+    for (int& shown : rows_)
+      if (shown > record) --shown;
+  }
   endRemoveRows();
   Changed();
 }
@@ -75,12 +90,68 @@ void TGridDataSource::Delete(int record) {
 void TGridDataSource::SetValue(int record, int column, const QVariant& value) {
   WriteValue(record, column, value);
   Changed();
-  emit dataChanged(index(record, 0), index(record, ColumnCount() - 1));
+  const int row = RowOf(record);
+  emit dataChanged(index(row, 0), index(row, ColumnCount() - 1));
 }
 
 void TGridDataSource::DataChanged() {
   beginResetModel();
+  SortRows();
   endResetModel();
+}
+
+int TGridDataSource::RecordAt(int row) const {
+  return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[row] : row;
+}
+
+int TGridDataSource::RowOf(int record) const {
+  const auto found = std::find(rows_.begin(), rows_.end(), record);
+  return found == rows_.end() ? record : static_cast<int>(found - rows_.begin());
+}
+
+void TGridDataSource::sort(int column, Qt::SortOrder order) {
+  // Column -1 puts the rows back in list order.
+  if (column < -1 || column >= ColumnCount() || (column >= 0 && !Column(column).Sortable)) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  // The current cell and the selection follow their records.
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> records;
+  for (const QModelIndex& shown : before) records.push_back(RecordAt(shown.row()));
+  sortColumn_ = column;
+  sortOrder_ = order;
+  SortRows();
+  QModelIndexList after;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    after.push_back(index(RowOf(records[i]), before[static_cast<int>(i)].column()));
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TGridDataSource::SortRows() {
+  rows_.clear();
+  if (sortColumn_ < 0) return;
+  const int count = RecordCount();
+  // Each record's key is read once: numbers by value, the rest by the text shown.
+  std::vector<double> numbers(count);
+  std::vector<QString> texts(count);
+  for (int record = 0; record < count; ++record) {
+    const QVariant value = GetValue(record, sortColumn_);
+    const TColumnKind kind = KindOf(record, sortColumn_);
+    if (IsNumeric(kind) || kind == TColumnKind::Check)
+      numbers[record] = VariantToFloat(value);
+    else
+      texts[record] = DisplayText(record, sortColumn_, value);
+  }
+  const auto less = [&](int a, int b) {
+    if (numbers[a] != numbers[b]) return numbers[a] < numbers[b];
+    return QString::localeAwareCompare(texts[a].toCaseFolded(), texts[b].toCaseFolded()) < 0;
+  };
+  rows_.resize(count);
+  std::iota(rows_.begin(), rows_.end(), 0);
+  if (sortOrder_ == Qt::AscendingOrder)
+    std::stable_sort(rows_.begin(), rows_.end(), less);
+  else
+    std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) { return less(b, a); });
 }
 
 void TGridDataSource::Changed() {
@@ -169,7 +240,7 @@ int TGridDataSource::columnCount(const QModelIndex& parent) const {
 
 QVariant TGridDataSource::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const int record = index.row();
+  const int record = RecordAt(index.row());
   const int column = index.column();
   if (!IsRecord(record)) {
     if (newItemRow_ && record == RecordCount() && role == Qt::ToolTipRole) return newItemPrompt_;
@@ -205,7 +276,7 @@ bool TGridDataSource::setData(const QModelIndex& index, const QVariant& value, i
       role == Qt::CheckStateRole ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
   if (!index.isValid() || !(flags(index) & needed)) return false;
   if (role != Qt::CheckStateRole && role != Qt::EditRole) return false;
-  int record = index.row();
+  int record = RecordAt(index.row());
   if (!IsRecord(record)) {
     if (!newItemRow_ || record != RecordCount()) return false;
     record = AppendFromNewItemRow();
@@ -220,7 +291,7 @@ bool TGridDataSource::setData(const QModelIndex& index, const QVariant& value, i
 Qt::ItemFlags TGridDataSource::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  const int record = index.row();
+  const int record = RecordAt(index.row());
   const int column = index.column();
   // The new-item row edits as the column declares; a record as the source says.
   const bool editable = IsRecord(record) ? IsEditable(record, column) : Column(column).Editable;

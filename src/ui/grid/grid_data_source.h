@@ -45,6 +45,8 @@ struct TGridColumn {
   bool Summed = false;
   // Stays the same whatever the caption says: saved column layouts find the column by it.
   std::string Name{};
+  // A click on the column's heading sorts the rows by it.
+  bool Sortable = true;
   // The limits of an Integer cell.
   int Minimum = INT_MIN;
   int Maximum = INT_MAX;
@@ -55,8 +57,9 @@ struct TGridColumn {
 
 // The one contract of every grid over a model list: the grid owns no data and asks the source
 // for the record count and each value, and hands every edit back. Columns are numbered in the
-// order declared, whatever order the user moves them into. Values are those of grid_values.h;
-// a null value clears the field.
+// order declared, whatever order the user moves them into. Records are numbered as in the list;
+// the grid shows them in that order until it is sorted, when RecordAt and RowOf translate.
+// Values are those of grid_values.h; a null value clears the field.
 class TGridDataSource : public QAbstractTableModel {
   Q_OBJECT
 
@@ -95,6 +98,18 @@ class TGridDataSource : public QAbstractTableModel {
   // The sum of a summed column over the records: money summed exactly as money, other numbers
   // as floating point.
   QVariant ColumnSum(int column) const;
+  // The sum of a summed column as the column shows its cells (a currency, a pattern), asked of
+  // DisplayText with no record.
+  QString TotalText(int column) const { return DisplayText(-1, column, ColumnSum(column)); }
+
+  // The record a row of the grid shows, and the row showing a record; rows from the record
+  // count on (the new-item row) stand for themselves.
+  int RecordAt(int row) const;
+  int RowOf(int record) const;
+  // Shows the records ordered by column's values, equal values in list order; the list itself
+  // keeps its order. Every later reading of the grid keeps that order; new records come last.
+  // Column -1 shows the list's order again.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
   // The row after the records through which a new item is typed in; its first edit appends.
   void SetNewItemRow(bool shown, const QString& prompt);
@@ -128,8 +143,13 @@ class TGridDataSource : public QAbstractTableModel {
   // The row typed into becomes the new record; a fresh new-item row is added below it.
   int AppendFromNewItemRow();
   void Changed();
+  void SortRows();
 
   std::vector<TGridColumn> columns_;
+  // The record each row shows while sorted; empty in list order.
+  std::vector<int> rows_;
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   bool newItemRow_ = false;
   QString newItemPrompt_;
 };

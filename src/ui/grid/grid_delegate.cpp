@@ -77,7 +77,7 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
                                      const QModelIndex& index) const {
   const TGridDataSource* source = SourceOf(index);
   if (source == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
-  const int record = index.row();
+  const int record = source->RecordAt(index.row());
   const bool isRecord = record < source->RecordCount();
   const TColumnKind kind =
       isRecord ? source->KindOf(record, index.column()) : source->Column(index.column()).Kind;

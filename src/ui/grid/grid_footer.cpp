@@ -4,9 +4,7 @@
 #include <QPainter>
 #include <exception>
 
-#include "core/runtime/number_format.h"
 #include "ui/grid/grid_data_source.h"
-#include "ui/grid/grid_values.h"
 #include "ui/grid/grid_view.h"
 
 namespace brantor {
@@ -17,8 +15,7 @@ QString TGridFooter::Text(int column) const {
   const TGridDataSource* source = view_.Source();
   if (source == nullptr || !source->Column(column).Summed) return {};
   try {
-    return QString::fromStdString(
-        FormatFloat(source->Column(column).Format, VariantToFloat(source->ColumnSum(column))));
+    return source->TotalText(column);
   } catch (const std::exception&) {
     // A total beyond the money range cannot be shown, but must not stop the painting.
     return "#####";

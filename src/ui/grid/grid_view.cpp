@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 
@@ -17,7 +20,12 @@ namespace brantor {
 
 namespace {
 const QColor kQuickEditRows(192, 220, 192);
-}
+// How many rows a column is fitted to: enough to see the typical value without reading a long
+// list through.
+constexpr int kFittedRows = 50;
+// A column grows to at most this many average characters; a longer text is cut.
+constexpr int kWidestColumnCharacters = 40;
+}  // namespace
 
 TGridView::TGridView(QWidget* parent)
     : QTableView(parent), delegate_(new TGridDelegate(this)), footer_(new TGridFooter(*this)) {
@@ -31,8 +39,57 @@ TGridView::TGridView(QWidget* parent)
   connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, qOverload<>(&QWidget::update));
   connect(horizontalHeader(), &QHeaderView::sectionMoved, footer_, qOverload<>(&QWidget::update));
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TGridView::ColumnResized);
+  connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          &TGridView::SortIndicatorChanged);
   footer_->hide();
   SetQuickEdit(false, false, {});
+  SetSortable(true);
+}
+
+void TGridView::SetSortable(bool on) {
+  // No heading is sorted by until one is clicked.
+  horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  sortColumn_ = -1;
+  setSortingEnabled(on);
+  horizontalHeader()->setSortIndicatorShown(on);
+}
+
+void TGridView::SortIndicatorChanged(int column, Qt::SortOrder order) {
+  if (column < 0 || source_ == nullptr || column >= source_->ColumnCount()) return;
+  if (!source_->Column(column).Sortable) {
+    // The heading's click is refused: the indicator stays where the rows are sorted.
+    const QSignalBlocker block(horizontalHeader());
+    horizontalHeader()->setSortIndicator(sortColumn_, sortOrder_);
+    horizontalHeader()->viewport()->update();
+    return;
+  }
+  PostEdit();
+  sortColumn_ = column;
+  sortOrder_ = order;
+}
+
+void TGridView::FitColumns() {
+  if (source_ == nullptr) return;
+  const QHeaderView& header = *horizontalHeader();
+  const int rows = std::min(source_->RecordCount(), kFittedRows);
+  const int widest = fontMetrics().averageCharWidth() * kWidestColumnCharacters;
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4);
+  const QScopedValueRollback<bool> fitting(fitting_, true);
+  for (int column = 0; column < source_->ColumnCount(); ++column) {
+    if (ColumnSizedByUser(column) || header.isSectionHidden(column)) continue;
+    int width = header.sectionSizeHint(column);
+    for (int row = 0; row < rows; ++row)
+      width = std::max(width, sizeHintForIndex(source_->index(row, column)).width() + margin);
+    if (source_->Column(column).Summed)
+      width = std::max(width, fontMetrics().horizontalAdvance(footer_->Text(column)) + margin);
+    setColumnWidth(column, std::min(width, std::max(widest, header.sectionSizeHint(column))));
+  }
+}
+
+void TGridView::ColumnResized(int column, int, int newWidth) {
+  if (fitting_ || newWidth == 0 || horizontalHeader()->isSectionHidden(column)) return;
+  sizedByUser_.insert(column);
 }
 
 void TGridView::SetSource(TGridDataSource* source) {
@@ -41,7 +98,13 @@ void TGridView::SetSource(TGridDataSource* source) {
   if (source == nullptr) return;
   connect(source, &QAbstractItemModel::modelReset, footer_, qOverload<>(&QWidget::update));
   connect(source, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
+  connect(source, &QAbstractItemModel::modelReset, this, &TGridView::FitColumns);
+  connect(source, &QAbstractItemModel::rowsInserted, this, &TGridView::FitColumns);
+  connect(source, &QAbstractItemModel::layoutChanged, this, [this] {
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+  });
   UpdateFooter();
+  FitColumns();
 }
 
 void TGridView::SetQuickEdit(bool on, bool newItemRow, const QString& newItemPrompt) {
@@ -69,7 +132,7 @@ int TGridView::FocusedRecord() const {
   const QModelIndex current = currentIndex();
   if (source_ == nullptr || !current.isValid() || current.row() >= source_->RecordCount())
     return -1;
-  return current.row();
+  return source_->RecordAt(current.row());
 }
 
 void TGridView::FocusRecord(int record) {
@@ -78,7 +141,7 @@ void TGridView::FocusRecord(int record) {
     return;
   }
   const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-  setCurrentIndex(source_->index(record, column));
+  setCurrentIndex(source_->index(source_->RowOf(record), column));
 }
 
 QRect TGridView::NewItemPromptRect() const {
@@ -110,12 +173,16 @@ void TGridView::paintEvent(QPaintEvent* event) {
 
 void TGridView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitRowsToFont();
+  if (event->type() != QEvent::FontChange) return;
+  FitRowsToFont();
+  FitColumns();
 }
 
 void TGridView::FitRowsToFont() {
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
+
+void TGridView::keyboardSearch(const QString&) {}
 
 void TGridView::updateGeometries() {
   QTableView::updateGeometries();

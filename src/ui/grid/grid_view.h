@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QTableView>
 
 namespace brantor {
@@ -10,7 +11,9 @@ class TGridFooter;
 
 // The table every grid view and grid dialog shows its data source in: rows selected whole
 // until quick edit lets cells be edited in place, with the new-item row where allowed; a footer
-// with the summed columns' totals; a column chooser on the header's context menu.
+// with the summed columns' totals; a column chooser on the header's context menu; columns as
+// wide as their heading and first rows until sized otherwise; a click on a heading sorts by it,
+// ascending then descending, the current record kept.
 class TGridView : public QTableView {
   Q_OBJECT
 
@@ -25,6 +28,13 @@ class TGridView : public QTableView {
   // Off first posts the edit in progress, so the typed value is kept.
   void SetQuickEdit(bool on, bool newItemRow, const QString& newItemPrompt);
   bool QuickEdit() const { return quickEdit_; }
+  // Grids whose rows keep the list's order turn the heading clicks off.
+  void SetSortable(bool on);
+  // A column whose width was set other than by fitting keeps it through refits.
+  bool ColumnSizedByUser(int column) const { return sizedByUser_.contains(column); }
+  // Sizes every column not sized by the user to its heading, its first rows and its total.
+  void FitColumns();
+
   // The record the focus is on, or -1.
   int FocusedRecord() const;
   void FocusRecord(int record);
@@ -40,6 +50,9 @@ class TGridView : public QTableView {
 
  protected:
   void updateGeometries() override;
+  // Type-to-search is off: a key on a cell that cannot be edited would move the current row to
+  // another record, and the next value typed would land in that record.
+  void keyboardSearch(const QString& search) override;
   void paintEvent(QPaintEvent* event) override;
   // Rows follow the font, so a larger font is not cut off.
   void changeEvent(QEvent* event) override;
@@ -48,11 +61,18 @@ class TGridView : public QTableView {
   void FitRowsToFont();
   void ChooseColumns(const QPoint& position);
   void UpdateFooter();
+  void ColumnResized(int column, int oldWidth, int newWidth);
+  void SortIndicatorChanged(int column, Qt::SortOrder order);
 
   TGridDataSource* source_ = nullptr;
   TGridDelegate* delegate_;
   TGridFooter* footer_;
   bool quickEdit_ = true;
+  QSet<int> sizedByUser_;
+  bool fitting_ = false;
+  // The heading the rows are sorted by, -1 for none.
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 // True when the mouse is over a cell of a record: a double-click there edits, while one on a

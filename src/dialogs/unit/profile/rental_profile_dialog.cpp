@@ -40,6 +40,7 @@ TRentalProfileDlgForm::TRentalProfileDlgForm(VRentalProfile& profile,
   grid_->SetQuickEdit(true, false, {});
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   grid_->setAlternatingRowColors(true);
+  grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* remove = new QAction("Delete Row", grid_);
   remove->setObjectName("DeleteRow");

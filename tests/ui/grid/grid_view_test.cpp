@@ -1,0 +1,190 @@
+// How the grid shows its columns and rows: widths fitted to the text, heading clicks that sort,
+// totals formatted as their column, keys that never move the current row by themselves.
+#include "ui/grid/grid_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <vector>
+
+#include "ui/grid/grid_footer.h"
+#include "ui/grid/toy_list.h"
+
+namespace brantor {
+namespace {
+
+using testing::ToyItem;
+using testing::ToySource;
+
+// The toy list with its rates computed, as an area or a status is: not typed into.
+class ReadOnlyRates : public ToySource {
+ public:
+  using ToySource::ToySource;
+  bool IsEditable(int record, int column) const override {
+    return column != testing::kRate && ToySource::IsEditable(record, column);
+  }
+};
+
+class GridView : public ::testing::Test {
+ protected:
+  GridView() {
+    source.Other = &other;
+    source.List = &list;
+    const std::vector<std::pair<const char*, double>> items = {
+        {"Cherry Tree Court", 6.5}, {"apple", 7.25}, {"Banana Wharf", 8}};
+    for (const auto& [name, rate] : items) {
+      auto* item = new ToyItem;
+      item->Name = name;
+      item->Rate = rate;
+      list.Add(item);
+    }
+    view.setFont(QFont("DejaVu Sans", 9));
+    view.SetSource(&source);
+    view.resize(700, 200);
+    view.show();
+  }
+
+  QString Shown(int row, int column) const {
+    return source.data(source.index(row, column), Qt::DisplayRole).toString();
+  }
+  void ClickHeading(int column) {
+    QHeaderView& header = *view.horizontalHeader();
+    const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                    header.height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, header.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(header.viewport(), &event);
+    }
+  }
+  // Every column at least as wide as its heading and the text of each of its cells.
+  void ExpectColumnsFitTheirText() {
+    const QFontMetrics metrics = view.fontMetrics();
+    for (int column = 0; column < source.ColumnCount(); ++column) {
+      const int width = view.columnWidth(column);
+      EXPECT_GE(width, view.horizontalHeader()->sectionSizeHint(column)) << column;
+      for (int row = 0; row < source.RecordCount(); ++row)
+        EXPECT_GT(width, metrics.horizontalAdvance(Shown(row, column))) << row << ", " << column;
+    }
+  }
+
+  VObjectListOf<ToyItem> list{nullptr, true};
+  VObject defaultPartner;
+  VObject other;
+  ReadOnlyRates source{defaultPartner};
+  TGridView view;
+};
+
+// A digit over a computed cell once moved the current row to a record showing that digit,
+// and the next value typed landed in that record.
+TEST_F(GridView, AKeyOnACellThatCannotBeEditedKeepsTheCurrentRow) {
+  for (const bool quickEdit : {true, false}) {
+    view.SetQuickEdit(quickEdit, false, {});
+    view.setCurrentIndex(source.index(0, testing::kRate));
+    for (const char* typed : {"8", "7", "a", "B"}) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+      QApplication::sendEvent(&view, &key);
+      EXPECT_EQ(view.currentIndex(), source.index(0, testing::kRate)) << typed;
+    }
+  }
+}
+
+TEST_F(GridView, ColumnsFitTheirHeadingAndFirstRowsAtEveryFont) {
+  ExpectColumnsFitTheirText();
+  // A tick needs no more room than its heading.
+  EXPECT_LE(view.columnWidth(testing::kFlag),
+            view.horizontalHeader()->sectionSizeHint(testing::kFlag) + 4);
+  const int small = view.columnWidth(testing::kName);
+  view.setFont(QFont("DejaVu Sans", 12));
+  ExpectColumnsFitTheirText();
+  EXPECT_GT(view.columnWidth(testing::kName), small);
+
+  list.GetItem(1)->Name = "A much longer name than any before it";
+  source.DataChanged();
+  ExpectColumnsFitTheirText();
+}
+
+TEST_F(GridView, AColumnSizedByTheUserKeepsItsWidth) {
+  view.setColumnWidth(testing::kName, 40);
+  EXPECT_TRUE(view.ColumnSizedByUser(testing::kName));
+  EXPECT_FALSE(view.ColumnSizedByUser(testing::kRate));
+  source.DataChanged();
+  view.setFont(QFont("DejaVu Sans", 12));
+  EXPECT_EQ(view.columnWidth(testing::kName), 40);
+  EXPECT_GE(view.columnWidth(testing::kRate),
+            view.fontMetrics().horizontalAdvance(Shown(0, testing::kRate)));
+}
+
+TEST_F(GridView, AHeadingClickSortsAscendingThenDescendingKeepingTheCurrentRecord) {
+  view.SetQuickEdit(true, false, {});
+  view.setCurrentIndex(source.index(0, testing::kAmount));  // Cherry Tree Court
+  ClickHeading(testing::kName);
+  EXPECT_EQ(Shown(0, testing::kName), "apple");
+  EXPECT_EQ(Shown(1, testing::kName), "Banana Wharf");
+  EXPECT_EQ(Shown(2, testing::kName), "Cherry Tree Court");
+  EXPECT_EQ(view.FocusedRecord(), 0);
+  EXPECT_EQ(view.currentIndex(), source.index(2, testing::kAmount));
+  EXPECT_EQ(list.GetItem(0)->Name, "Cherry Tree Court");  // the list keeps its order
+
+  ClickHeading(testing::kName);
+  EXPECT_EQ(Shown(0, testing::kName), "Cherry Tree Court");
+  EXPECT_EQ(Shown(2, testing::kName), "apple");
+  EXPECT_EQ(view.FocusedRecord(), 0);
+
+  // Numbers sort by value; an edit reaches the record shown in its row.
+  ClickHeading(testing::kRate);
+  ClickHeading(testing::kRate);
+  EXPECT_EQ(Shown(0, testing::kName), "Banana Wharf");
+  view.FocusRecord(1);
+  EXPECT_EQ(view.currentIndex().row(), 1);
+  EXPECT_TRUE(
+      source.setData(source.index(0, testing::kName), QString("Banana Quay"), Qt::EditRole));
+  EXPECT_EQ(list.GetItem(2)->Name, "Banana Quay");
+
+  // New records come last whatever the order; a deleted one leaves its own row.
+  source.Append();
+  EXPECT_EQ(source.RecordAt(3), 3);
+  source.Delete(2);
+  EXPECT_EQ(Shown(0, testing::kName), "apple");
+  EXPECT_EQ(source.RecordAt(0), 1);
+  EXPECT_EQ(source.RowOf(0), 1);
+}
+
+TEST_F(GridView, AGridWithoutSortingKeepsTheListOrder) {
+  view.SetSortable(false);
+  ClickHeading(testing::kName);
+  EXPECT_EQ(Shown(0, testing::kName), "Cherry Tree Court");
+  view.SetSortable(true);
+  ClickHeading(testing::kName);
+  EXPECT_EQ(Shown(0, testing::kName), "apple");
+  source.sort(-1);
+  EXPECT_EQ(Shown(0, testing::kName), "Cherry Tree Court");
+}
+
+// The footer under a money column shows the sum as the cells show their amounts.
+TEST_F(GridView, AFooterTotalIsFormattedAsItsColumn) {
+  class InPounds : public ReadOnlyRates {
+   public:
+    using ReadOnlyRates::ReadOnlyRates;
+    QString DisplayText(int record, int column, const QVariant& value) const override {
+      if (column != testing::kAmount) return ReadOnlyRates::DisplayText(record, column, value);
+      return "\xC2\xA3" + ReadOnlyRates::DisplayText(record, column, value);
+    }
+  };
+  InPounds pounds(defaultPartner);
+  pounds.List = &list;
+  TGridView grid;
+  grid.SetSource(&pounds);
+  list.GetItem(0)->Amount = Money::FromDouble(25000);
+  list.GetItem(1)->Amount = Money::FromDouble(30000);
+  list.GetItem(2)->Amount = Money::FromDouble(0);
+  EXPECT_EQ(grid.findChild<TGridFooter*>()->Text(testing::kAmount),
+            "\xC2\xA3"
+            "55,000");
+}
+
+}  // namespace
+}  // namespace brantor
