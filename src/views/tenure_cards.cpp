@@ -63,17 +63,19 @@ void TTenureCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const bool selected = option.state.testFlag(QStyle::State_Selected);
   const QRect card = option.rect.adjusted(2, 2, -2, -2);
   const int line = option.fontMetrics.height() + kPadding;
-  painter->fillRect(card, selected                                            ? QColor(Qt::blue)
-                          : index.data(TTenureCards::kLeaseholdRole).toBool() ? kLeasehold
-                                                                              : kFreehold);
+  // The selected card keeps its tenure's colour, which the view's text explains: the selection
+  // shows in its title band and a frame instead.
+  painter->fillRect(card,
+                    index.data(TTenureCards::kLeaseholdRole).toBool() ? kLeasehold : kFreehold);
   QFont bold = option.font;
   bold.setBold(true);
   const QRect title(card.left(), card.top(), card.width(), line);
-  if (!selected) painter->fillRect(title, QColor(Qt::lightGray));
+  painter->fillRect(title, selected ? QColor(Qt::blue) : QColor(Qt::lightGray));
   painter->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
   painter->setFont(bold);
   painter->drawText(title.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
                     index.data(Qt::DisplayRole).toString());
+  painter->setPen(option.palette.color(QPalette::Text));
   painter->setFont(selected ? bold : option.font);
   const std::pair<const char*, int> rows[] = {{"Start Date", TTenureCards::kStartDateRole},
                                               {"Expiry Date", TTenureCards::kExpiryDateRole}};
@@ -83,6 +85,11 @@ void TTenureCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(row, Qt::AlignLeft | Qt::AlignVCenter, caption);
     painter->drawText(row, Qt::AlignRight | Qt::AlignVCenter, index.data(role).toString());
     top += line;
+  }
+  if (selected) {
+    painter->setPen(QPen(QColor(Qt::blue), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(card.adjusted(1, 1, -1, -1));
   }
   painter->restore();
 }

@@ -66,6 +66,24 @@ TEST_F(TenureView, CardsShowCaptionsAndHeadLeaseDates) {
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "tenure_view.png"));
 }
 
+// Green for a freehold and blue for a leasehold, as the view's text says, selected or not: the
+// selection shows in the card's title band.
+TEST_F(TenureView, TheSelectedCardKeepsItsTenureColour) {
+  view->resize(700, 300);
+  view->show();
+  QListView& cards = view->CardView();
+  const auto colourInside = [&](int row) {
+    const QRect card = cards.visualRect(view->Cards().index(row));
+    const QImage picture = cards.viewport()->grab().toImage();
+    return picture.pixelColor(card.center().x(), card.bottom() - 6);
+  };
+  for (int selected : {0, 1}) {
+    Focus(selected);
+    EXPECT_EQ(colourInside(0), QColor(192, 220, 192)) << selected;
+    EXPECT_EQ(colourInside(1), QColor(166, 202, 240)) << selected;
+  }
+}
+
 // The head lease goes only when the user agrees; the card is filled again either way.
 TEST_F(TenureView, SetFreeholdAskedNoKeepsTheHeadLease) {
   Focus(1);

@@ -46,6 +46,13 @@ std::optional<double> TFormulaTable::CellValue(const TFormulaTableInput& input, 
   }
 }
 
+std::string TFormulaTable::TermText(TTableFormula formula, double years) {
+  const bool yearsPurchase = formula == TTableFormula::YPAnnuallyInArrears ||
+                             formula == TTableFormula::YPQuarterlyInAdvance;
+  if (years <= 0) return yearsPurchase ? "Perpetuity" : "0";
+  return FormatFloat("0.####", years);
+}
+
 std::vector<std::vector<std::string>> TFormulaTable::Texts(const TFormulaTableInput& input) {
   const double firstRate = std::max(input.Rate, 0.0);
   const double rateStep = std::max(input.RateInterval, 0.0);
@@ -55,7 +62,7 @@ std::vector<std::vector<std::string>> TFormulaTable::Texts(const TFormulaTableIn
     texts[0][column] = FormatFloat("0.000%", firstRate + (column - 1) * rateStep);
   for (int row = 1; row <= kTermRows; ++row) {
     const double years = input.Years + (row - 1) * input.YearsInterval;
-    texts[row][0] = FormatFloat("0.0000", years);
+    texts[row][0] = TermText(input.Formula, years);
     for (int column = 1; column <= kRateColumns; ++column) {
       const std::optional<double> factor =
           CellValue(input, firstRate + (column - 1) * rateStep, years);

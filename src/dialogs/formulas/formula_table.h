@@ -34,7 +34,10 @@ class TFormulaTable {
   static std::optional<double> CellValue(const TFormulaTableInput& input, double rate,
                                          double years);
 
-  // The texts of the grid: row 0 the rates ("10.000%"), column 0 the terms ("0.0000"), the
+  // The label of a term: its years, whole or with the decimals it has (up to four); a term of 0
+  // or less is the perpetuity of the years' purchase formulas.
+  static std::string TermText(TTableFormula formula, double years);
+  // The texts of the grid: row 0 the rates ("10.000%"), column 0 the terms (TermText), the
   // factors ("0.0000") at the crossings; the corner and a factor that cannot be worked out stay
   // empty.
   static std::vector<std::vector<std::string>> Texts(const TFormulaTableInput& input);

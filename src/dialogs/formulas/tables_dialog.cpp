@@ -102,7 +102,7 @@ TTablesDlgForm::TTablesDlgForm(QWidget* parent)
   InputChange();
   // Wide enough for the longest rate and term the bars reach.
   grid_->item(0, 1)->setText("300.000%");
-  grid_->item(1, 0)->setText("300.0000");
+  grid_->item(1, 0)->setText("Perpetuity");
   grid_->resizeColumnsToContents();
   int width = 2 * grid_->frameWidth();
   for (int column = 0; column < kGridColumns; ++column) width += grid_->columnWidth(column);
@@ -164,7 +164,9 @@ QWidget* TTablesDlgForm::NewTable() {
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setAlternatingRowColors(true);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setFixedHeight(kGridRows * 21 + 2 * grid_->frameWidth());
+  // The rows share the height the dialog gives the table, leaving no empty band under it.
+  grid_->setMinimumHeight(kGridRows * 21 + 2 * grid_->frameWidth());
+  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       auto* cell = new QTableWidgetItem;
@@ -199,7 +201,7 @@ QWidget* TTablesDlgForm::NewTable() {
   layout->addWidget(grid_, 0, 0);
   layout->addWidget(sbYears_, 0, 1);
   layout->addWidget(sbRate_, 1, 0);
-  layout->setRowStretch(2, 1);
+  layout->setRowStretch(0, 1);
   return table;
 }
 

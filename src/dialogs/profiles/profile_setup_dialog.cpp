@@ -49,6 +49,8 @@ TProfileSetupDlgForm::TProfileSetupDlgForm(std::unique_ptr<TProfileSetup> setup,
   form.AddField(new QLabel("Select which profile to assign to all units."));
   QPushButton* add = NewSideButton("Add", "btnAddProfile");
   cmbProfile_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  cmbProfile_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmbProfile_->setMinimumContentsLength(24);
   form.AddRow("Profile:", NewFieldRow({cmbProfile_, add}));
   form.EndPage();
 
@@ -81,6 +83,9 @@ void TProfileSetupDlgForm::FillProfiles() {
     cmbProfile_->addItem(QString::fromStdString(name), ObjectToVariant(profile));
   cmbProfile_->setCurrentIndex(-1);
   cmbProfile_->setEnabled(cmbProfile_->count() > 0);
+  // Nothing is chosen at first: the field says what to do rather than stand blank.
+  cmbProfile_->setPlaceholderText(cmbProfile_->count() > 0 ? "Choose a profile"
+                                                           : "No profiles of this type");
 }
 
 void TProfileSetupDlgForm::UpdateButtons() {

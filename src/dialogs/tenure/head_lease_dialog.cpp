@@ -113,8 +113,7 @@ QWidget* TTenureDlgForm::NewDetailsPage() {
     figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     figure->setMinimumWidth(80);
   }
-  rentReceived_ = NewReadOnly("RentReceived");
-  rentReceived_->setMinimumWidth(150);
+  rentReceived_ = NewRentReceivedField();
   QToolButton* received = NewEllipsis("btnRentReceived");
   auto* advanced = Named(new QPushButton("Advanced..."), "btnProfile");
   ConnectGuarded(received, &QToolButton::clicked, this, [this] { EditRentReceived(); });

@@ -167,11 +167,10 @@ QWidget* TUnitDlgForm::NewInterestPage() {
   anticipatedRent_ = Named(new TMoneyEdit, "AnticipatedRent");
   left.AddField(NewFieldRow({outstandingRR_, anticipatedRent_}));
   left.AddRow("Gearing:", Named(new TPercentEdit, "Gearing"));
-  rentReceived_ = NewReadOnly("RentReceived");
+  rentReceived_ = NewRentReceivedField();
   QToolButton* received = NewEllipsis("btnRentReceived");
   ConnectGuarded(received, &QToolButton::clicked, this, [this] { EditRentReceived(); });
   left.AddRow("Received:", NewFieldRow({rentReceived_, received}));
-  rentReceived_->setMinimumWidth(150);
   left.AddSection("Periods");
   left.AddRow("Rent Free:", WithUnit(NewSpin("RentFreePeriod", 0, 99), "months"));
   initialVoid_ = NewSpin("InitialVoidPeriod", 0, 99);
@@ -304,7 +303,7 @@ QWidget* TUnitDlgForm::NewAreasPage() {
   areaGrid_->SetQuickEdit(true, true, "Click here to add an area");
   areaGrid_->setShowGrid(false);
   areaGrid_->setAlternatingRowColors(true);
-  areaGrid_->setSortingEnabled(false);
+  areaGrid_->SetSortable(false);
   areaGrid_->horizontalHeader()->setSectionsMovable(false);
   areaGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   layout->addWidget(areaGrid_, 1);

@@ -20,8 +20,8 @@ QString QtFilterText(const std::vector<TFileFilter>& filters) {
       patterns << pattern.trimmed();
       if (pattern.trimmed() != pattern.trimmed().toUpper()) patterns << pattern.trimmed().toUpper();
     }
-    entries << Text(filter.Description).replace('(', "[").replace(')', "]") + " (" +
-                   patterns.join(' ') + ")";
+    // Qt reads the patterns from the last brackets, so the description keeps its own.
+    entries << Text(filter.Description) + " (" + patterns.join(' ') + ")";
   }
   return entries.join(";;");
 }
@@ -59,8 +59,8 @@ void TQtPrompts::Information(const std::string& text) {
 std::optional<std::string> TQtPrompts::OpenFileName(const std::string& title,
                                                     const std::string& folder,
                                                     const std::vector<TFileFilter>& filters) {
-  const QString name =
-      QFileDialog::getOpenFileName(parent_, Text(title), Text(folder), QtFilterText(filters));
+  const QString name = QFileDialog::getOpenFileName(
+      parent_, Text(title), Text(folder), QtFilterText(filters), nullptr, kFilterDescriptionsOnly);
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }
@@ -73,6 +73,7 @@ std::optional<std::string> TQtPrompts::SaveFileName(const std::string& title,
   QFileDialog dialog(parent_, Text(title), Text(fileName.empty() ? folder : fileName),
                      QtFilterText(filters));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOptions(kFilterDescriptionsOnly);
   dialog.setDefaultSuffix(Text(defaultSuffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 
 #include "ui/prompts/file_dialogs.h"
@@ -36,5 +37,8 @@ class TQtPrompts : public VMessageBoxes, public VFileDialogs, public VFolderDial
 
 // A filter in Qt's words; each pattern also in upper case, since Linux names are case-sensitive.
 QString QtFilterText(const std::vector<TFileFilter>& filters);
+// The file dialogs list each filter by its description alone: the patterns Qt adds to it would
+// repeat those the description names, in two cases.
+inline constexpr QFileDialog::Options kFilterDescriptionsOnly = QFileDialog::HideNameFilterDetails;
 
 }  // namespace brantor

@@ -66,13 +66,34 @@ TEST(FormulaTable, DefaultTextsShowRatesTermsAndPerpetuities) {
   ASSERT_EQ(texts[0].size(), 8u);
   EXPECT_EQ(texts[0], (std::vector<std::string>{"", "10.000%", "10.250%", "10.500%", "10.750%",
                                                 "11.000%", "11.250%", "11.500%"}));
-  EXPECT_EQ(texts[1], (std::vector<std::string>{"0.0000", "10.0000", "9.7561", "9.5238", "9.3023",
-                                                "9.0909", "8.8889", "8.6957"}));
-  EXPECT_EQ(texts[6][0], "5.0000");
+  EXPECT_EQ(texts[1], (std::vector<std::string>{"Perpetuity", "10.0000", "9.7561", "9.5238",
+                                                "9.3023", "9.0909", "8.8889", "8.6957"}));
+  EXPECT_EQ(texts[6][0], "5");
   EXPECT_EQ(texts[6][1], "3.7908");
   EXPECT_EQ(texts[6][7], "3.6499");
-  EXPECT_EQ(texts[19][0], "18.0000");
+  EXPECT_EQ(texts[19][0], "18");
   EXPECT_EQ(texts[19][1], "8.2014");
+}
+
+// The perpetuity of a years' purchase is named, not shown as a term of 0 years; terms carry only
+// the decimals they have.
+TEST(FormulaTable, TermsAreLabelledAsAValuerReadsThem) {
+  const struct {
+    TTableFormula formula;
+    double years;
+    const char* label;
+  } cases[] = {{YPAnnuallyInArrears, 0, "Perpetuity"},
+               {YPQuarterlyInAdvance, -1, "Perpetuity"},
+               {PresentValue, 0, "0"},
+               {AmountOfOne, 0, "0"},
+               {YPAnnuallyInArrears, 5, "5"},
+               {PresentValue, 2.25, "2.25"},
+               {AmountOfOne, 0.3333, "0.3333"}};
+  for (const auto& [formula, years, label] : cases)
+    EXPECT_EQ(TFormulaTable::TermText(formula, years), label) << years;
+  const auto texts = TFormulaTable::Texts({.YearsInterval = 0.5});
+  EXPECT_EQ(texts[2][0], "0.5");
+  EXPECT_EQ(texts[3][0], "1");
 }
 
 TEST(FormulaTable, NegativeFirstRateAndStepCountAsZero) {

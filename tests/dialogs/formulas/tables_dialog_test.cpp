@@ -32,6 +32,15 @@ class TablesDialogTest : public ::testing::Test {
   TTablesDlgForm dialog;
 };
 
+TEST(TablesDialog, ShowsItsTableWholeAtALargerFont) {
+  const testing::ScopedApplicationFont larger(12);
+  TTablesDlgForm dialog;
+  dialog.show();
+  ASSERT_TRUE(testing::SaveWindowPicture(dialog, "tables_dialog_font12.png"));
+  const auto& grid = *dialog.findChild<QTableWidget*>("Grid");
+  EXPECT_GE(grid.rowHeight(1), grid.fontMetrics().height());
+}
+
 TEST_F(TablesDialogTest, OpensOnYearsPurchaseAtTenPerCentFromTermNought) {
   dialog.show();
   ASSERT_TRUE(testing::SaveWindowPicture(dialog, "tables_dialog.png"));
@@ -48,9 +57,9 @@ TEST_F(TablesDialogTest, OpensOnYearsPurchaseAtTenPerCentFromTermNought) {
     EXPECT_EQ(Cell(0, column), header[column - 1]);
     EXPECT_EQ(Cell(1, column), perpetuities[column - 1]);
   }
-  EXPECT_EQ(Cell(1, 0), "0.0000");
+  EXPECT_EQ(Cell(1, 0), "Perpetuity");
   EXPECT_EQ(Cell(6, 1), "3.7908");
-  EXPECT_EQ(Cell(19, 0), "18.0000");
+  EXPECT_EQ(Cell(19, 0), "18");
   EXPECT_EQ(Cell(19, 1), "8.2014");
 }
 

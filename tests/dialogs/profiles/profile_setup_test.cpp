@@ -73,6 +73,11 @@ TEST_F(ProfileSetup, UpdatePointsEveryUnitOfThePortfolioAtTheChosenProfile) {
     EXPECT_EQ(Combo(dialog, "cmbProfileType").currentText(), "Capitalisation");
     EXPECT_EQ(Combo(dialog, "cmbProfile").count(), 2);
     EXPECT_FALSE(Update(dialog).isEnabled());
+    // Nothing is chosen yet: the field says so and is wide enough for a profile's name.
+    EXPECT_EQ(Combo(dialog, "cmbProfile").placeholderText(), "Choose a profile");
+    EXPECT_GE(Combo(dialog, "cmbProfile").width(),
+              Combo(dialog, "cmbProfile").fontMetrics().averageCharWidth() * 24);
+    testing::SaveWindowPicture(dialog, "profile_setup_unchosen.png");
     Combo(dialog, "cmbProfile").setCurrentIndex(1);
     EXPECT_TRUE(Update(dialog).isEnabled());
     testing::SaveWindowPicture(dialog, "profile_setup.png");
@@ -88,6 +93,17 @@ TEST_F(ProfileSetup, UpdatePointsEveryUnitOfThePortfolioAtTheChosenProfile) {
   for (VProperty* property : model.Portfolio.GetProperties().Items())
     for (VUnit* unit : property->Units.Items()) pointing += &unit->CapProfileRef.Get() == secondary;
   EXPECT_EQ(pointing, 6);
+}
+
+TEST_F(ProfileSetup, ShowsItsProfileFieldAtALargerFont) {
+  const testing::ScopedApplicationFont larger(12);
+  ModalScript script({[](QDialog& dialog) {
+    testing::SaveWindowPicture(dialog, "profile_setup_font12.png");
+    EXPECT_GE(Combo(dialog, "cmbProfile").width(),
+              Combo(dialog, "cmbProfile").fontMetrics().horizontalAdvance("Choose a profile"));
+    Click(dialog, "Button2");
+  }});
+  TProfileSetupDlgForm::ExecutePortfolio(model.Portfolio, model);
 }
 
 TEST_F(ProfileSetup, AnsweringNoChangesNothingAndSwitchingTypeClearsTheChoice) {

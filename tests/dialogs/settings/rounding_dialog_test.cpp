@@ -67,13 +67,24 @@ TEST_F(RoundingDialog, ClearingTheDigitsOfABandRemovesItAndATypedFromKeepsFourDe
     Click(dialog, "OK");
   }));
   EXPECT_EQ(rows, 5);
-  EXPECT_EQ(shownFrom, "10000");
+  EXPECT_EQ(shownFrom, "10,000");
   const std::vector<std::pair<Money, int>> expected{
       {Money::FromRaw(0), 2}, {Money::FromRaw(1'000'000'000), 4}, {Money::FromRaw(123457), 1}};
   EXPECT_EQ(Saved(), expected);
   ASSERT_EQ(rules.Bands().Count(), 3);
   EXPECT_EQ(rules.Bands()[1].From, 100000);
   EXPECT_EQ(rules.Bands()[2].From, 12.3457);
+}
+
+TEST_F(RoundingDialog, ShowsItsBandsWholeAtALargerFont) {
+  const testing::ScopedApplicationFont larger(12);
+  Execute([&](QDialog& dialog) {
+    testing::SaveWindowPicture(dialog, "rounding_dialog_font12.png");
+    TGridView& grid = Grid(dialog);
+    EXPECT_GT(grid.columnWidth(kFrom), grid.fontMetrics().horizontalAdvance(
+                                           grid.model()->index(2, kFrom).data().toString()));
+    Click(dialog, "Cancel");
+  });
 }
 
 TEST_F(RoundingDialog, CancelLeavesTheFileAndTheRulesAsTheFileHasThem) {

@@ -105,6 +105,20 @@ TEST_F(HeadLeaseDialog, ShowsTheHeadLeaseWithItsGearingAndTerms) {
   EXPECT_EQ(tenure.Name, "Head Lease");
 }
 
+// At either font the pattern name is shown whole.
+TEST_F(HeadLeaseDialog, ShowsHowRentIsReceivedWholeAtALargerFont) {
+  for (const int points : {QApplication::font().pointSize(), 12}) {
+    const testing::ScopedApplicationFont font(points);
+    Execute({[&](QDialog& dialog) {
+      testing::SaveWindowPicture(dialog, QString("head_lease_dialog_font%1.png").arg(points));
+      const auto& received = *dialog.findChild<QLineEdit*>("RentReceived");
+      EXPECT_GT(received.width(), received.fontMetrics().horizontalAdvance(received.text()))
+          << points;
+      Click(dialog, "Cancel");
+    }});
+  }
+}
+
 TEST_F(HeadLeaseDialog, GearingFollowsTheChosenRentAndTheTypedPercentage) {
   model.Unit.ERV.Value = 70000;
   QStringList figures;

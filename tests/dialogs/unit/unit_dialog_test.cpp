@@ -114,6 +114,9 @@ TEST_F(UnitDialog, ShowsTheUnitOnEveryPage) {
       shown.push_back(Text(dialog, name));
     shown.push_back(dialog.findChild<QLabel*>("Status")->text());
     shown.push_back(dialog.findChild<QLabel*>("lblTotalArea")->text());
+    const auto& received = *dialog.findChild<QLineEdit*>("RentReceived");
+    EXPECT_GT(received.width(),
+              received.fontMetrics().horizontalAdvance("Scottish Traditional Qtr Days"));
     auto* pages = dialog.findChild<QTabWidget*>("Pages");
     shown.push_back(QString::number(pages->currentIndex()));
     for (int page = 0; page < pages->count(); ++page) {
@@ -130,6 +133,17 @@ TEST_F(UnitDialog, ShowsTheUnitOnEveryPage) {
                                   "120,000",
                                   "10/0/0", "8/0/0", "English Traditional Qtr Days", "01/01/2005",
                                   "01/01/2010", "Standard Unit", "2,000.00", "0"}));
+}
+
+// At a larger font the pattern name is still shown whole.
+TEST_F(UnitDialog, ShowsHowRentIsReceivedWholeAtALargerFont) {
+  const testing::ScopedApplicationFont larger(12);
+  Execute({[&](QDialog& dialog) {
+    testing::SaveWindowPicture(dialog, "unit_dialog_font12.png");
+    const auto& received = *dialog.findChild<QLineEdit*>("RentReceived");
+    EXPECT_GT(received.width(), received.fontMetrics().horizontalAdvance(received.text()));
+    Click(dialog, "Cancel");
+  }});
 }
 
 TEST_F(UnitDialog, FromTheDCFItOpensOnTheInterestPage) {

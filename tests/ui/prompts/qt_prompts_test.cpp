@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,20 +21,32 @@ bool Shows(const QString& filter, const QString& fileName) {
   return false;
 }
 
-// Each filter becomes Qt's "description (patterns)"; the description's own brackets would
-// otherwise be read as the patterns, and each pattern comes in upper case too, so a model
-// named in capitals is listed.
+// Each filter becomes Qt's "description (patterns)", Qt reading the patterns from the last
+// brackets; each pattern comes in upper case too, so a model named in capitals is listed.
 TEST(QtFilterText, KeepsTheDescriptionAndListsUpperCaseNames) {
   const QString text = QtFilterText({{"Model Files (*.brm;*.brx)", "*.brm;*.brx"},
                                      {"PISCES Files (*.pie; *.cpi)", "*.pie;*.cpi"}});
   EXPECT_EQ(text,
-            "Model Files [*.brm;*.brx] (*.brm *.BRM *.brx *.BRX);;"
-            "PISCES Files [*.pie; *.cpi] (*.pie *.PIE *.cpi *.CPI)");
+            "Model Files (*.brm;*.brx) (*.brm *.BRM *.brx *.BRX);;"
+            "PISCES Files (*.pie; *.cpi) (*.pie *.PIE *.cpi *.CPI)");
   const QStringList filters = text.split(";;");
   for (const char* name : {"MODEL.BRX", "model.brx", "Model.brm"})
     EXPECT_TRUE(Shows(filters[0], name)) << name;
   EXPECT_FALSE(Shows(filters[0], "model.pie"));
   EXPECT_TRUE(Shows(filters[1], "EAST.CPI"));
+}
+
+// The user reads each filter as its description names it, its patterns not repeated after it,
+// while the dialog still lists the files of either case.
+TEST(QtFilterText, TheFileDialogShowsEachFilterOnce) {
+  QFileDialog dialog(nullptr, "Open", {},
+                     QtFilterText({{"All Model Files (*.brm;*.brx)", "*.brm;*.brx"}}));
+  dialog.setOptions(kFilterDescriptionsOnly | QFileDialog::DontUseNativeDialog);
+  auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->itemText(0), "All Model Files (*.brm;*.brx)");
+  EXPECT_EQ(dialog.nameFilters().front(),
+            "All Model Files (*.brm;*.brx) (*.brm *.BRM *.brx *.BRX)");
 }
 
 }  // namespace

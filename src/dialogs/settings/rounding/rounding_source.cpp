@@ -9,7 +9,7 @@ namespace brantor {
 
 TdsRoundingBands::TdsRoundingBands(QObject* parent)
     : TGridDataSource(
-          {{.Caption = "From", .Kind = TColumnKind::Money, .Format = "0", .Name = "From"},
+          {{.Caption = "From", .Kind = TColumnKind::Money, .Format = ",0", .Name = "From"},
            {.Caption = "Digits", .Kind = TColumnKind::Integer, .Name = "Digits"}},
           parent) {}
 

@@ -6,16 +6,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/options/options.h"
 #include "core/profiles/rent_received.h"
 #include "core/schedules/quarter_days_profile.h"
 #include "ui/forms/dialog_on_copy.h"
+#include "ui/forms/form_widgets.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
 
@@ -209,6 +212,18 @@ TRentPaymentChoices TRentPaymentsDlgForm::Choices() const {
 void TRentPaymentsDlgForm::ShowDetailPanel() {
   const std::optional<TRentRecurrence> recurrence = Choices().Recurrence;
   details_->setCurrentIndex(PanelOf(recurrence.value_or(TRentRecurrence::QuarterDays)));
+}
+
+QLineEdit* NewRentReceivedField() {
+  QLineEdit* field = NewReadOnly("RentReceived");
+  VRentReceived longest;
+  longest.Recurrence = TRentRecurrence::QuarterDays;
+  longest.QuarterDaysProfileName = "Scottish Traditional";
+  const QString text = QString::fromStdString(longest.GetDescription());
+  // The line edit's own margins and frame, as its size hint counts them for an empty text.
+  const int frame = field->sizeHint().width() - field->fontMetrics().horizontalAdvance('x') * 17;
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(text) + std::max(frame, 12));
+  return field;
 }
 
 }  // namespace brantor

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
@@ -49,5 +50,9 @@ class TRentPaymentsDlgForm : public TBrantorDialog {
   QComboBox* dateMonth_ = nullptr;
   QSpinBox* dateDay_ = nullptr;
 };
+
+// The read-only field that shows how a rent is received, wide enough for the longest of the
+// patterns' names.
+QLineEdit* NewRentReceivedField();
 
 }  // namespace brantor
