@@ -107,7 +107,9 @@ TTablesDlgForm::TTablesDlgForm(QWidget* parent)
   int width = 2 * grid_->frameWidth();
   for (int column = 0; column < kGridColumns; ++column) width += grid_->columnWidth(column);
   grid_->setMinimumWidth(width);
+  // The rates share what is left; the terms keep the width of their longest label.
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   FillGrid();
   setFixedSize(sizeHint().expandedTo(QSize(742, 517)));
 }
@@ -159,13 +161,15 @@ QWidget* TTablesDlgForm::NewTable() {
   grid_->setObjectName("Grid");
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
-  grid_->verticalHeader()->setDefaultSectionSize(21);
+  const int rowHeight = std::max(21, grid_->fontMetrics().height() + 6);
+  grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+  grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setAlternatingRowColors(true);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The rows share the height the dialog gives the table, leaving no empty band under it.
-  grid_->setMinimumHeight(kGridRows * 21 + 2 * grid_->frameWidth());
+  grid_->setMinimumHeight(kGridRows * rowHeight + 2 * grid_->frameWidth());
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -39,6 +40,10 @@ TEST(TablesDialog, ShowsItsTableWholeAtALargerFont) {
   ASSERT_TRUE(testing::SaveWindowPicture(dialog, "tables_dialog_font12.png"));
   const auto& grid = *dialog.findChild<QTableWidget*>("Grid");
   EXPECT_GE(grid.rowHeight(1), grid.fontMetrics().height());
+  EXPECT_LE(grid.rowViewportPosition(19) + grid.rowHeight(19), grid.viewport()->height());
+  QFont bold = grid.font();
+  bold.setBold(true);
+  EXPECT_GT(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance("Perpetuity"));
 }
 
 TEST_F(TablesDialogTest, OpensOnYearsPurchaseAtTenPerCentFromTermNought) {
@@ -93,7 +98,7 @@ TEST_F(TablesDialogTest, ScrollBarsMoveTheFirstRateAndTerm) {
   EXPECT_EQ(Edit("Rate").text(), "11.750%");
   EXPECT_EQ(Bar("sbRate").value(), 11);
   Bar("sbYears").triggerAction(QAbstractSlider::SliderPageStepAdd);
-  EXPECT_EQ(Cell(1, 0), "20.0000");
+  EXPECT_EQ(Cell(1, 0), "20");
   EXPECT_EQ(Bar("sbYears").value(), 20);
   Bar("sbYears").triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_EQ(Edit("Years").text(), "300.0000");
