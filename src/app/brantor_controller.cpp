@@ -65,6 +65,7 @@ void TBrantorController::CreateViews(TControllerHost& host) {
   growthView_ = AddLowerView<TGrowthViewForm>(std::make_unique<TGrowthContext>(GetModel()));
   indexationView_ = AddLowerView<TGrowthViewForm>(std::make_unique<TIndexationContext>(GetModel()),
                                                   QString("Indexation"));
+  indexationView_->setObjectName("IndexationViewForm");
   QWidget& top = host.TopPanel();
   portfolioView_ = new TPortfolioViewForm(&top, GetModel());
   if (top.layout() == nullptr) new QVBoxLayout(&top);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <map>
 
 #include "app/main_actions.h"
 #include "app/model_data.h"
@@ -248,7 +249,7 @@ void TMainForm::BuildNavigationBar(QWidget& side) {
   // Entries show captions of their own, without the menus' dots, and follow their actions'
   // state.
   auto group = [&](const char* caption,
-                   const std::vector<std::pair<TActionId, const char*>>& entries) {
+                   const std::vector<std::pair<TActionId, const char*>>& entries, bool views) {
     auto* page = new QWidget(bar);
     auto* column = new QVBoxLayout(page);
     for (const auto& [id, text] : entries) {
@@ -263,22 +264,33 @@ void TMainForm::BuildNavigationBar(QWidget& side) {
       connect(&action, &QAction::changed, entry,
               [entry, &action] { entry->setEnabled(action.isEnabled()); });
       connect(entry, &QToolButton::clicked, &action, &QAction::trigger);
+      if (views) {
+        // Marked while its view is shown, however it was shown; a view refused leaves the
+        // mark on the view still shown.
+        entry->setCheckable(true);
+        viewEntries_.emplace_back(id, entry);
+        connect(entry, &QToolButton::clicked, this, &TMainForm::MarkShownView);
+      }
       column->addWidget(entry);
     }
     column->addStretch(1);
     bar->addItem(page, caption);
   };
-  group("View", {{ViewHome, "Home"},
-                 {ViewTenure, "Tenure"},
-                 {ViewUnits, "Units"},
-                 {ViewCosts, "Costs"},
-                 {ViewCapitalisationRates, "Capitalisation Rates"},
-                 {ViewGrowth, "Growth && Inflation"},
-                 {ViewIndexation, "Indexation"},
-                 {ViewReports, "Reports && Charts"}});
-  group("Analyse", {{PropertyValuation, "Valuation"},
-                    {PropertyDCF, "DCF"},
-                    {PropertySensitivity, "Sensitivity"}});
+  group("View",
+        {{ViewHome, "Home"},
+         {ViewTenure, "Tenure"},
+         {ViewUnits, "Units"},
+         {ViewCosts, "Costs"},
+         {ViewCapitalisationRates, "Capitalisation Rates"},
+         {ViewGrowth, "Growth && Inflation"},
+         {ViewIndexation, "Indexation"},
+         {ViewReports, "Reports && Charts"}},
+        true);
+  group("Analyse",
+        {{PropertyValuation, "Valuation"},
+         {PropertyDCF, "DCF"},
+         {PropertySensitivity, "Sensitivity"}},
+        false);
 }
 
 void TMainForm::AddLowerView(TViewForm& view) {
@@ -288,6 +300,22 @@ void TMainForm::AddLowerView(TViewForm& view) {
 void TMainForm::ShowLowerView(TViewForm& view) {
   if (pnlBottom_->indexOf(&view) < 0) pnlBottom_->addWidget(&view);
   pnlBottom_->setCurrentWidget(&view);
+  MarkShownView();
+}
+
+void TMainForm::MarkShownView() {
+  static const std::map<TActionId, QString> kViewNames = {
+      {TActionId::ViewHome, "HomeViewForm"},
+      {TActionId::ViewTenure, "TenureViewForm"},
+      {TActionId::ViewUnits, "UnitViewForm"},
+      {TActionId::ViewCosts, "CostViewForm"},
+      {TActionId::ViewCapitalisationRates, "CapRatesViewForm"},
+      {TActionId::ViewGrowth, "GrowthViewForm"},
+      {TActionId::ViewIndexation, "IndexationViewForm"},
+      {TActionId::ViewReports, "ReportViewForm"}};
+  const QWidget* shown = pnlBottom_->currentWidget();
+  for (const auto& [id, entry] : viewEntries_)
+    entry->setChecked(shown != nullptr && shown->objectName() == kViewNames.at(id));
 }
 
 void TMainForm::ModelChanged() {

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QStackedWidget;
+class QToolButton;
 
 namespace brantor {
 
@@ -68,6 +69,8 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void BindCommands();
   void BuildLayout();
   void BuildNavigationBar(QWidget& side);
+  // The navigation entry of the view shown in the lower panel is marked, no other.
+  void MarkShownView();
   void ShowRecentFiles();
   THomeViewForm* HomeView() const;
   // The Home view's clicks open recent models and start or open others.
@@ -90,6 +93,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
   QComboBox* virtualPortfolio_;
   TMainActions* actions_;
   std::vector<QAction*> recentFileActions_;
+  std::vector<std::pair<TActionId, QToolButton*>> viewEntries_;
   TRecentFiles recentFiles_;
   TbrVirtualPortfolioManager virtualPortfolios_;
 };

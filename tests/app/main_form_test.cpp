@@ -622,6 +622,30 @@ TEST_F(MainWindow, ShowsThePortfolioWithItsValues) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// The entry of the view shown is marked, and no other, whether a click on the bar or a menu
+// showed the view.
+TEST_F(MainWindow, TheNavigationBarMarksTheViewShown) {
+  modelData.NewModel();
+  data.Model.Portfolio.Properties.AddProperty().Name = "Mill House";
+  auto form = MakeForm();
+  form->show();
+  const auto marked = [&] {
+    std::vector<std::string> names;
+    for (const QToolButton* entry : form->findChildren<QToolButton*>())
+      if (entry->objectName().startsWith("nav") && entry->isChecked())
+        names.push_back(entry->objectName().toStdString());
+    return names;
+  };
+  form->findChild<QToolButton*>("navViewCosts")->click();
+  EXPECT_EQ(marked(), std::vector<std::string>{"navViewCosts"});
+  form->findChild<QToolButton*>("navViewCosts")->click();
+  EXPECT_EQ(marked(), std::vector<std::string>{"navViewCosts"});
+  Trigger(*form, "ViewIndexation");
+  EXPECT_EQ(marked(), std::vector<std::string>{"navViewIndexation"});
+  Trigger(*form, "ViewHome");
+  EXPECT_EQ(marked(), std::vector<std::string>{"navViewHome"});
+}
+
 // Each File menu entry of the model's files is there, enabled, and reaches the model data
 // module: an import through the menu replaces the model and the title loses the file's name.
 TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
