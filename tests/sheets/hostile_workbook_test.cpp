@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "core/runtime/error.h"
 #include "sheets/xlsx/workbook_reader.h"
+#include "support/temp_folder.h"
 
 namespace brantor {
 namespace {
@@ -57,11 +60,10 @@ zip_int64_t GiveBlanks(void* state, void* data, zip_uint64_t length, zip_source_
 // empty part when blanks is not null.
 std::string PackageOf(const std::vector<std::pair<std::string, std::string>>& parts,
                       Blanks* blanks = nullptr, bool stored = false) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(target);
-  zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+  const testing::TempFolder folder;
+  const std::string fileName = folder.PathOf("package.zip");
+  int error = 0;
+  zip_t* archive = zip_open(fileName.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (archive == nullptr) throw std::runtime_error("cannot make a package");
   for (const auto& [name, content] : parts) {
     zip_source_t* entry = blanks != nullptr && content.empty()
@@ -72,16 +74,8 @@ std::string PackageOf(const std::vector<std::pair<std::string, std::string>>& pa
                              stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1);
   }
   if (zip_close(archive) != 0) throw std::runtime_error("cannot write a package");
-  std::string bytes;
-  zip_source_open(target);
-  zip_source_seek(target, 0, SEEK_END);
-  bytes.resize(static_cast<std::size_t>(zip_source_tell(target)));
-  zip_source_seek(target, 0, SEEK_SET);
-  zip_source_read(target, bytes.data(), bytes.size());
-  zip_source_close(target);
-  zip_source_free(target);
-  zip_error_fini(&error);
-  return bytes;
+  std::ifstream file(fileName, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // unit count times over, made by doubling.
