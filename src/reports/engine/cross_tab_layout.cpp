@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "reports/engine/text_layout.h"
 
@@ -19,8 +20,7 @@ constexpr std::size_t kLengthSlack = 2;
 }  // namespace
 
 CrossTabLayout::CrossTabLayout(const ReportObject& crossTab, double roomMm)
-    : crossTab_(crossTab),
-      fixedColumns_(std::min(crossTab.fixedColumns, crossTab.cells.columnCount)),
+    : fixedColumns_(std::min(crossTab.fixedColumns, crossTab.cells.columnCount)),
       fixedWidths_(static_cast<std::size_t>(fixedColumns_), crossTab.cellWidth),
       valueWidth_(crossTab.cellWidth) {
   const QFontMetricsF metrics(LayoutFont(crossTab.font));
@@ -31,6 +31,7 @@ CrossTabLayout::CrossTabLayout(const ReportObject& crossTab, double roomMm)
   for (const auto& [place, text] : crossTab.cells.texts) {
     if (place.second >= fixedColumns_) longestValue = std::max(longestValue, text.size());
   }
+  std::vector<std::pair<const std::pair<int, int>*, double>> captions;
   for (const auto& [place, text] : crossTab.cells.texts) {
     const int column = place.second;
     const bool value = column >= fixedColumns_;
@@ -40,6 +41,7 @@ CrossTabLayout::CrossTabLayout(const ReportObject& crossTab, double roomMm)
         2 * kPaddingMm;
     double& widest = value ? valueWidth_ : fixedWidths_[std::size_t(column)];
     widest = std::max(widest, width);
+    if (!value && !text.empty()) captions.emplace_back(&place, width);
   }
   const double fixedRoom = roomMm / 2 / std::max(1, fixedColumns_);
   double fixedTotal = 0;
@@ -49,6 +51,18 @@ CrossTabLayout::CrossTabLayout(const ReportObject& crossTab, double roomMm)
   }
   valueColumnsPerPage_ =
       std::max(1, static_cast<int>(std::floor((roomMm - fixedTotal) / valueWidth_)));
+  // Only the captions wider than their column are laid out in lines.
+  rowHeights_.assign(static_cast<std::size_t>(crossTab.cells.rowCount), crossTab.cellHeight);
+  for (const auto& [place, width] : captions) {
+    double height = lineHeight_;
+    if (width > Width(place->second)) {
+      height = TextHeightMm(crossTab.font, *crossTab.cells.Text(place->first, place->second),
+                            Width(place->second) - 2 * kPaddingMm, true);
+      wrappedHeights_[*place] = height;
+    }
+    double& rowHeight = rowHeights_[std::size_t(place->first)];
+    rowHeight = std::max(rowHeight, height + kPaddingMm);
+  }
 }
 
 double CrossTabLayout::Width(int column) const {
@@ -59,23 +73,14 @@ HorizontalAlign CrossTabLayout::Align(int column) const {
   return column < fixedColumns_ ? HorizontalAlign::Left : HorizontalAlign::Right;
 }
 
-double CrossTabLayout::TextHeight(int row, int column) const {
-  const std::string* text = crossTab_.cells.Text(row, column);
-  if (text == nullptr || text->empty()) return 0;
-  return TextHeightMm(crossTab_.font, *text, Width(column) - 2 * kPaddingMm, true);
-}
-
 double CrossTabLayout::RowHeight(int row) const {
-  double height = crossTab_.cellHeight;
-  for (int column = 0; column < fixedColumns_; ++column) {
-    height = std::max(height, TextHeight(row, column) + kPaddingMm);
-  }
-  return height;
+  return rowHeights_[std::size_t(row)];
 }
 
 // Centred between the cell's top and bottom, with room at either side.
 MmRect CrossTabLayout::TextRect(int row, int column, const MmRect& cell) const {
-  const double height = column < fixedColumns_ ? TextHeight(row, column) : lineHeight_;
+  const auto wrapped = wrappedHeights_.find({row, column});
+  const double height = wrapped != wrappedHeights_.end() ? wrapped->second : lineHeight_;
   const double top = std::max(0.0, (cell.height - height) / 2);
   return {cell.x + kPaddingMm, cell.y + top, cell.width - 2 * kPaddingMm, cell.height - top};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "reports/engine/prepared_report.h"
@@ -25,13 +27,12 @@ class CrossTabLayout {
   MmRect TextRect(int row, int column, const MmRect& cell) const;
 
  private:
-  double TextHeight(int row, int column) const;
-
-  const ReportObject& crossTab_;
   int fixedColumns_ = 0;
   std::vector<double> fixedWidths_;
   double valueWidth_ = 0;
   double lineHeight_ = 0;
+  std::vector<double> rowHeights_;
+  std::map<std::pair<int, int>, double> wrappedHeights_;  // of the captions in several lines
   int valueColumnsPerPage_ = 1;
 };
 
