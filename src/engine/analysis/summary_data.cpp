@@ -59,8 +59,10 @@ VSummaryItem& VSummaryData::ItemFor(VUnit& unit) {
 void VSummaryData::AddUnit(VSummaryItem& item, VUnit& unit, VUnitIterator& includedUnits,
                            const VValuation& valuation, const VUnitValuation& unitValuation,
                            TDateTime date) {
-  const double rent = unit.GetRentAt(date);
-  const double erv = unit.ERV.Value;
+  // Of the share held, as the property's totals and the unit's value are.
+  const double held = Property.EquityShare / 100;
+  const double rent = unit.GetRentAt(date) * held;
+  const double erv = unit.ERV.Value * held;
   item.ERV += erv;
   item.Area += unit.Areas.GetTotalArea();
   item.Rent += rent;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ struct ShareCase {
   double share;
   const char* reversion;
   const char* overRent;
+  friend void PrintTo(const ShareCase& held, std::ostream* out) { *out << held.share << " %"; }
 };
 
 class IncomeAnalysisShareTest : public IncomeAnalysisTest,
@@ -155,6 +157,24 @@ TEST_P(IncomeAnalysisShareTest, TheProfilesSummaryAddsUpToTheProperty) {
     net += analysis_->Summary.GetItem(index).NetValue;
   }
   EXPECT_NEAR(capitalCosts, valuation.CapitalCosts.Total, 0.01);
+  // So do their rents, rental values, reversions and over-rents, which are of the same share:
+  // 160,000, 170,000, 20,000 and 10,000 at 100 %.
+  const double held = GetParam().share / 100;
+  double rent = 0;
+  double erv = 0;
+  double reversion = 0;
+  double overRent = 0;
+  for (int index = 0; index < analysis_->Summary.GetCount(); ++index) {
+    const VSummaryItem& item = analysis_->Summary.GetItem(index);
+    rent += item.Rent;
+    erv += item.ERV;
+    reversion += item.Reversion;
+    overRent += item.OverRent;
+  }
+  EXPECT_NEAR(rent, 160000 * held, 0.005);
+  EXPECT_NEAR(erv, 170000 * held, 0.005);
+  EXPECT_NEAR(reversion, 20000 * held, 0.005);
+  EXPECT_NEAR(overRent, 10000 * held, 0.005);
   EXPECT_NEAR(net,
               valuation.Gross - valuation.PurchaseCosts.PurchasersCosts.Total +
                   valuation.CapitalCosts.Total,

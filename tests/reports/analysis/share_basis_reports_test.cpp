@@ -75,11 +75,13 @@ class ShareBasisReportsTest : public ::testing::Test, protected testing::Analysi
 };
 
 // At a 75 % share the rents are 120,000 and the ERVs 127,500; of the rent 75,000 is subject to
-// break (62.50 %, not 75,000 / 120,000 of the whole's 100,000 = 83.33 %), the reversion of
+// break (62.50 %, not the whole's 100,000 / 120,000 = 83.33 %), the reversion of
 // 15,000 (20,000 x 75 %) is 12.50 % and the over-rent of 7,500 is 6.25 %. Rates are read on the
 // area held, 6,000 of 8,000 sq ft: 120,000 / 6,000 = 20.00 and 127,500 / 6,000 = 21.25. The
 // tenant schedule lists the tenants' whole rents, and its total adds them up: 160,000 and
 // 170,000 over 8,000 sq. ft, 20.00 and 21.25 a foot.
+// The summary by profile holds the share too: an ERV of 127,500 with a reversion of 15,000, not
+// the whole's 20,000.
 TEST_F(ShareBasisReportsTest, IncomeAnalysisOfAShareReadsOneBasis) {
   if (!testing::HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
   property_.EquityShare = 75;
@@ -103,6 +105,9 @@ TEST_F(ShareBasisReportsTest, IncomeAnalysisOfAShareReadsOneBasis) {
     EXPECT_THAT(*output, HasSubstr("at 100 %"));
     EXPECT_THAT(*output, Not(HasSubstr("83.33%")));
     EXPECT_THAT(*output, Not(HasSubstr("16.67%")));
+    EXPECT_THAT(*output, HasSubstr("127,500"));
+    EXPECT_THAT(*output, Not(HasSubstr("\xC2\xA3"
+                                       "20,000")));
   }
 }
 
