@@ -236,18 +236,6 @@ class StyleSheet {
   bool changed_ = false;
 };
 
-std::string ColumnLetters(int col) {
-  std::string letters;
-  for (; col > 0; col = (col - 1) / 26) {
-    letters.insert(letters.begin(), static_cast<char>('A' + (col - 1) % 26));
-  }
-  return letters;
-}
-
-std::string CellName(CellReference at) {
-  return ColumnLetters(at.Column) + std::to_string(at.Row);
-}
-
 // The text as the file holds it: escapes of its own kept apart, and the control characters XML
 // cannot hold written as escapes; the XML library writes the markup characters.
 std::string FileText(std::string_view text) {
@@ -280,7 +268,7 @@ bool WriteCell(pugi::xml_node c, const Worksheet& sheet, CellReference at, const
   const bool empty = cell.Kind == TCellKind::Empty || (cell.Kind == TCellKind::Number && !finite);
   const unsigned style = styles.XfFor(sheet.StyleOf(cell));
   if (empty && style == 0) return false;
-  c.append_attribute("r") = CellName(at).c_str();
+  c.append_attribute("r") = CellReferenceText(at).c_str();
   if (style != 0) c.append_attribute("s") = style;
   if (empty) return true;
   switch (cell.Kind) {
@@ -330,7 +318,7 @@ class SheetRows {
             (!ParseCellReference(reference.value(), at) || at.Row != row || at.Column <= column)) {
           RaiseUnchangeable("\"" + part + "\" has a cell at \"" + reference.value() + "\"");
         }
-        if (!reference) c.append_attribute("r") = CellName(at).c_str();
+        if (!reference) c.append_attribute("r") = CellReferenceText(at).c_str();
         column = at.Column;
         cells.byColumn[column] = c;
       }
