@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/units/unit.h"
 #include "core/runtime/date_time.h"
 #include "reports/driver/report_driver.h"
 #include "ui/prompts/file_dialogs.h"
@@ -105,6 +106,7 @@ class RecordingReportDriver : public VReportDriver {
   }
   void UnitValuation(VProperty&, VUnit& unit) override {
     Record("UnitValuation", kEmptyDate, {}, &unit);
+    unitRents.push_back(unit.CurrentRent.ToDouble());
   }
   void UnitExitValuation(VProperty&, VUnit& unit, const VRateProfile&, TDateTime exitDate,
                          TDateTime dcfStartDate) override {
@@ -114,6 +116,7 @@ class RecordingReportDriver : public VReportDriver {
 
   std::vector<TRequest> requests;
   std::vector<TDateTime> unitExitStartDates;
+  std::vector<double> unitRents;  // the current rent of each unit valued, when asked
 
  private:
   bool Record(std::string report, TDateTime date = kEmptyDate, std::string caption = {},

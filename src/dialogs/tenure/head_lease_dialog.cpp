@@ -337,13 +337,11 @@ void TTenureDlgForm::RecalcProfile() {
 }
 
 void TTenureDlgForm::EditTerm() {
-  TTermDlgForm dialog(this);
-  dialog.SetText(term_->text().toStdString());
-  if (dialog.exec() != QDialog::Accepted) return;
-  term_->setText(QString::fromStdString(dialog.GetText()));
+  const std::optional<VPeriod> term = EditTermText(*term_, this);
+  if (!term) return;
   // Without a start there is nothing to count the term from.
   const TDateTime start = startDate_->Value();
-  if (start > 0) expiryDate_->SetValue(PeriodEndDate(dialog.GetPeriod(), start));
+  if (start > 0) expiryDate_->SetValue(PeriodEndDate(*term, start));
   UpdateUnexpiredTerm();
 }
 

@@ -20,18 +20,25 @@
 #include "core/model/units/calc_unit_rental_profile.h"
 #include "core/model/units/unit.h"
 #include "core/options/options.h"
+#include "core/profiles/indexation.h"
+#include "core/profiles/rental_profile.h"
 #include "core/runtime/period.h"
 #include "core/settings/category_registry.h"
 #include "dialogs/categories/category_page.h"
+#include "dialogs/dcf/accounts/indexation_dialog.h"
+#include "dialogs/dcf/accounts/term_dialog.h"
+#include "dialogs/dcf/drilldown/rental_profile_dialog.h"
 #include "dialogs/profiles/profile_choices.h"
 #include "dialogs/profiles/rate_dialog.h"
 #include "dialogs/tenure/tenure_dialogs.h"
+#include "dialogs/unit/areas/area_grid_view.h"
 #include "dialogs/unit/areas/area_summary.h"
 #include "dialogs/unit/breaks/break_panels.h"
 #include "dialogs/unit/cap/cap_rate_dialog.h"
 #include "dialogs/unit/payments/rent_payments_dialog.h"
 #include "dialogs/unit/profile/rental_profile_dialog.h"
 #include "dialogs/unit/unit_rules.h"
+#include "reports/driver/report_driver.h"
 #include "ui/editors/date_edit.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
@@ -152,6 +159,14 @@ TProfileCombo* TUnitDlgForm::AddProfile(TSectionForm& form, const char* name, co
   return combo;
 }
 
+QPushButton* TUnitDlgForm::NewButton(const char* caption, const char* name, const char* hint,
+                                     void (TUnitDlgForm::*run)()) {
+  auto* button = Named(new QPushButton(caption), name);
+  button->setToolTip(hint);
+  ConnectGuarded(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+  return button;
+}
+
 QWidget* TUnitDlgForm::NewInterestPage() {
   auto* page = new QWidget;
   const auto [leftPage, rightPage] = NewTwoColumns(page);
@@ -182,7 +197,13 @@ QWidget* TUnitDlgForm::NewInterestPage() {
   profile->setToolTip("Click to see profile as used in traditional valuation.");
   profileNote_ = Named(new QLabel, "lblProfileNote");
   ConnectGuarded(profile, &QPushButton::clicked, this, [this] { EditProfile(); });
-  left.AddField(NewFieldRow({profile, profileNote_}));
+  QPushButton* dcfProfile =
+      NewButton("DCF Profile...", "btnDCFProfile", "Click to see profile as used in DCF.",
+                &TUnitDlgForm::ShowDCFProfile);
+  QPushButton* valuation =
+      NewButton("Valuation...", "btnValuation", "Click to see full traditional valuation of unit.",
+                &TUnitDlgForm::ShowValuation);
+  left.AddField(NewFieldRow({profile, dcfProfile, valuation, profileNote_}));
   left.EndPage();
 
   TSectionForm right(rightPage);
@@ -194,7 +215,9 @@ QWidget* TUnitDlgForm::NewInterestPage() {
   expiryDate_ = Named(new TDateEdit, "ExpiryDate");
   right.AddRow("Expiry Date:", expiryDate_);
   term_ = NewReadOnly("Term");
-  right.AddRow("Term:", term_);
+  QToolButton* editTerm = NewEllipsis("btnEditTerm");
+  ConnectGuarded(editTerm, &QToolButton::clicked, this, [this] { EditTerm(); });
+  right.AddRow("Term:", NewFieldRow({term_, editTerm}));
   unexpiredTerm_ = NewReadOnly("UnexpiredTerm");
   right.AddRow("Unexpired Term:", unexpiredTerm_);
   reviewFrequency_ = NewSpin("ReviewFrequency", 0, 20);
@@ -261,6 +284,14 @@ QWidget* TUnitDlgForm::NewIndexationPage() {
       form.AddRow(captions[index], edit);
     }
   }
+  form.AddSection("Application");
+  auto* applicationHint =
+      new QLabel("Use these buttons to show how the indexation has been applied.");
+  applicationHint->setWordWrap(true);
+  form.AddField(applicationHint);
+  form.AddField(
+      NewFieldRow({NewButton("Show", "btnShowIndexation", "", &TUnitDlgForm::ShowIndexation),
+                   NewButton("DCF Profile...", "Button1", "", &TUnitDlgForm::ShowDCFProfile)}));
   form.EndPage();
   return page;
 }
@@ -288,17 +319,12 @@ QWidget* TUnitDlgForm::NewAreasPage() {
       {"btnDeleteArea", "Delete", "Delete Row", &TUnitDlgForm::DeleteArea},
       {"btnRecalcAreas", "Recalc", "", &TUnitDlgForm::RecalcAreas},
       {"btnUpdateERV", "Update ERV", "", &TUnitDlgForm::UpdateERV}};
-  for (const TAreaAction& action : actions) {
-    auto* button = Named(new QPushButton(action.Caption), action.Name);
-    button->setToolTip(action.Hint);
-    ConnectGuarded(button, &QPushButton::clicked, this,
-                   [this, run = action.Run] { (this->*run)(); });
-    buttons->addWidget(button);
-  }
+  for (const TAreaAction& action : actions)
+    buttons->addWidget(NewButton(action.Caption, action.Name, action.Hint, action.Run));
   buttons->addStretch(1);
   layout->addLayout(buttons);
 
-  areaGrid_ = Named(new TGridView, "tvAreas");
+  areaGrid_ = Named(new TAreaGridView, "tvAreas");
   areaGrid_->SetSource(&areas_);
   areaGrid_->SetQuickEdit(true, true, "Click here to add an area");
   areaGrid_->setShowGrid(false);
@@ -350,7 +376,9 @@ QWidget* TUnitDlgForm::NewReletPage() {
   form.AddSection("Recurring Lease");
   form.AddField(Named(new QCheckBox("Active"), "RecurringActive"));
   recurringLeaseTerm_ = NewReadOnly("RecurringLeaseTerm");
-  form.AddRow("Lease Term:", recurringLeaseTerm_);
+  QToolButton* editTerm = NewEllipsis("btnEditRecurringTerm");
+  ConnectGuarded(editTerm, &QToolButton::clicked, this, [this] { EditRecurringTerm(); });
+  form.AddRow("Lease Term:", NewFieldRow({recurringLeaseTerm_, editTerm}));
   form.AddRow("Final Void:", WithUnit(NewSpin("RecurringFinalVoid", 0, 99), "months"));
   form.EndPage();
   return page;
@@ -482,7 +510,9 @@ void TUnitDlgForm::BindFields() {
             recurringLeaseTerm_->setText(
                 QString::fromStdString(PeriodToText(unit.RecurringLease.LeaseTerm)));
           },
-          [] {})
+          [this, &unit] {
+            unit.RecurringLease.LeaseTerm = TextToPeriod(recurringLeaseTerm_->text().toStdString());
+          })
       .Integer(spin("RecurringFinalVoid"), unit.RecurringLease.FinalVoidPeriod)
       .Custom([this, &unit] { notes_->setPlainText(QString::fromStdString(unit.Notes)); },
               [this, &unit] { unit.Notes = notes_->toPlainText().toStdString(); });
@@ -638,6 +668,20 @@ void TUnitDlgForm::ShowRentReceived() {
   rentReceived_->setCursorPosition(0);
 }
 
+// Without a start there is nothing to count the term from, so only the text changes.
+void TUnitDlgForm::EditTerm() {
+  const std::optional<VPeriod> term = EditTermText(*term_, this);
+  const TDateTime start = startDate_->Value();
+  if (!term || !(start > 0)) return;
+  expiryDate_->SetValue(PeriodEndDate(*term, start));
+  UpdateTerm();
+  UpdateUnexpiredTerm();
+}
+
+void TUnitDlgForm::EditRecurringTerm() {
+  EditTermText(*recurringLeaseTerm_, this);
+}
+
 void TUnitDlgForm::EditProfile() {
   RecalcProfile();
   VCalcUnitRentalProfile calculator(unit_, options_);
@@ -645,6 +689,37 @@ void TUnitDlgForm::EditProfile() {
                                       property_.CurrencyCode, property_.Date, this))
     return;
   UpdateProfileNote();
+}
+
+void TUnitDlgForm::ProjectProfile(VRentalProfile& profile) {
+  RecalcProfile();
+  const TDateTime exit = property_.DCF->ExitDate;
+  unit_.BuildProjectedProfile(profile, property_.Date, exit, options_);
+  unit_.ApplyGrowth(unit_.GetGrowthProfile(), profile, property_.Date, exit);
+}
+
+void TUnitDlgForm::ShowDCFProfile() {
+  VRentalProfile profile;
+  ProjectProfile(profile);
+  if (unit_.IndexationScope.Contains(TIndexationScopeItem::DCF))
+    unit_.ApplyIndexation(profile, property_.Date, property_.DCF->ExitDate);
+  TDCFRentalProfileDlgForm::Execute(profile, property_.CurrencyCode, this);
+}
+
+void TUnitDlgForm::ShowIndexation() {
+  VRentalProfile profile;
+  ProjectProfile(profile);
+  VIndexation indexation(profile, unit_.IndexationOptions, property_.Date);
+  indexation.Calculate(unit_.Assumptions.GetIndexation().GetIndexationProfile(),
+                       property_.DCF->ExitDate);
+  TIndexationDlgForm dialog(this);
+  dialog.LoadIndexation(indexation);
+  dialog.exec();
+}
+
+void TUnitDlgForm::ShowValuation() {
+  RecalcProfile();
+  GetBrantorSystem().ReportDriver().UnitValuation(property_, unit_);
 }
 
 void TUnitDlgForm::InsertArea() {

@@ -26,6 +26,7 @@ class TProfileCombo;
 class TSectionForm;
 class VPortfolio;
 class VProperty;
+class VRentalProfile;
 class VUnit;
 struct VModelOptions;
 
@@ -71,6 +72,9 @@ class TUnitDlgForm : public TBrantorDialog {
   // A profile combo with its "..." button, in form.
   TProfileCombo* AddProfile(TSectionForm& form, const char* name, const char* editName,
                             void (TUnitDlgForm::*edit)(TProfileCombo&));
+  // A button named name with its hint (none when empty), running run.
+  QPushButton* NewButton(const char* caption, const char* name, const char* hint,
+                         void (TUnitDlgForm::*run)());
   void BindFields();
   void FillProfiles();
   // The property's tenures by caption, keeping the one chosen.
@@ -98,7 +102,18 @@ class TUnitDlgForm : public TBrantorDialog {
   void EditTenure();
   void EditRentReceived();
   void ShowRentReceived();
+  // The term dialog on the lease term; the expiry date follows it from the start.
+  void EditTerm();
+  void EditRecurringTerm();
   void EditProfile();
+  // The unit's profile as a DCF from the valuation date to the DCF's exit works from it.
+  void ShowDCFProfile();
+  // The indexation of that profile, grown but not yet indexed, step by step.
+  void ShowIndexation();
+  // The traditional valuation of the unit as edited so far.
+  void ShowValuation();
+  // The recalculated copy's profile projected to the DCF's exit and grown.
+  void ProjectProfile(VRentalProfile& profile);
   void InsertArea();
   void DeleteArea();
   void RecalcAreas();

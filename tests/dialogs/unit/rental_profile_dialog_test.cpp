@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 
 #include "core/model/container/model.h"
 #include "core/model/units/calc_unit_rental_profile.h"
@@ -158,6 +161,23 @@ TEST_F(RentalProfile, ResettingAsksFirstAndCancelKeepsTheProfile) {
             (std::vector<std::string>{
                 "All manual steps or reviews will be lost.  Reset rental profile?",
                 "All manual steps or reviews will be lost.  Reset rental profile?"}));
+}
+
+// Whatever cell is current, Ctrl+C takes every row, under the captions, ready for a sheet.
+TEST_F(RentalProfile, CtrlCCopiesEveryRow) {
+  QStringList lines;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    auto* grid = dialog.findChild<QAbstractItemView*>("tvProfile");
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &copy);
+    lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    Click(dialog, "Cancel");
+  }}));
+  ASSERT_EQ(lines.size(), unit.RentalProfile.GetCount() + 1);
+  EXPECT_TRUE(lines[0].startsWith("Date\t"));
+  // The lease start of the let unit comes first.
+  EXPECT_TRUE(lines[1].startsWith("01/01/2005\t"));
 }
 
 }  // namespace

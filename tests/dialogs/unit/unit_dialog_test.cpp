@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <pugixml.hpp>
@@ -14,9 +18,11 @@
 
 #include "core/model/container/data.h"
 #include "core/model/container/model.h"
+#include "core/model/investment/investment_results.h"
 #include "core/model/tenures/tenure.h"
 #include "core/runtime/progress.h"
 #include "core/settings/category_registry.h"
+#include "dialogs/dcf/grid/copyable_table_view.h"
 #include "dialogs/modal_script.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
@@ -25,11 +31,13 @@
 #include "files/model/model_writer.h"
 #include "support/let_unit_model.h"
 #include "support/recording_controller.h"
+#include "support/recording_report_driver.h"
 #include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
 #include "ui/editors/date_edit.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/profile_combo.h"
+#include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
 
 namespace brantor {
@@ -44,7 +52,7 @@ class UnitDialog : public ::testing::Test {
  protected:
   UnitDialog()
       : system(std::make_unique<testing::RecordingController>(emptyModel),
-               TSystemServices{.MessageBoxes = &boxes}) {
+               TSystemServices{.MessageBoxes = &boxes, .ReportDriver = &reports}) {
     model.Property.CurrencyCode = "GBP";
     model.Property.Date = Day(1, 1, 2007);
   }
@@ -74,6 +82,7 @@ class UnitDialog : public ::testing::Test {
   VData data;
   VModel emptyModel;
   testing::ScriptedMessageBoxes boxes;
+  testing::RecordingReportDriver reports;
   TBrantorSystem system;
   int unscripted = 0;
 };
@@ -368,6 +377,163 @@ TEST_F(UnitDialog, AUnitEditedInTheDialogValuesAsTheSameUnitBuiltInCode) {
   EXPECT_GT(coded.Gross, 0);
   EXPECT_DOUBLE_EQ(edited.Gross, coded.Gross);
   EXPECT_EQ(unit.LocalCapProfile.Rate1.Value, 6.5);
+}
+
+// The texts of a grid's column, top to bottom.
+QStringList ColumnTexts(const QAbstractItemView& grid, int column) {
+  QStringList texts;
+  const QAbstractItemModel& model = *grid.model();
+  for (int row = 0; row < model.rowCount(); ++row)
+    texts << model.data(model.index(row, column)).toString();
+  return texts;
+}
+
+// The step that types a term into the term dialog and leaves it by button.
+ModalScript::Step EnterTerm(int years, int months, int days, const char* button) {
+  return [=](QDialog& termDialog) {
+    termDialog.findChild<QSpinBox*>("Years")->setValue(years);
+    termDialog.findChild<QSpinBox*>("Months")->setValue(months);
+    termDialog.findChild<QSpinBox*>("Days")->setValue(days);
+    Click(termDialog, button);
+  };
+}
+
+TEST_F(UnitDialog, TheTermButtonsEditTheLeaseTermAndTheRecurringOne) {
+  QString term, expiry, unexpired, recurring;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+                         Enter(dialog, "StartDate", "01/01/2010");
+                         Click(dialog, "btnEditTerm");
+                         term = Text(dialog, "Term");
+                         expiry = Text(dialog, "ExpiryDate");
+                         unexpired = Text(dialog, "UnexpiredTerm");
+                         Click(dialog, "btnEditRecurringTerm");
+                         recurring = Text(dialog, "RecurringLeaseTerm");
+                         Click(dialog, "OK");
+                       },
+                       EnterTerm(5, 0, 0, "OK"), EnterTerm(2, 6, 15, "OK")}));
+  EXPECT_EQ(unscripted, 0);
+  // Five years from 1/1/2010 end on 31/12/2014, all of it unexpired on 1/1/2007.
+  EXPECT_EQ(term, "5/0/0");
+  EXPECT_EQ(expiry, "31/12/2014");
+  EXPECT_EQ(unexpired, "5/0/0");
+  EXPECT_EQ(recurring, "2/6/15");
+  EXPECT_EQ(unit.Lease.ExpiryDate, Day(31, 12, 2014));
+  EXPECT_EQ(unit.RecurringLease.LeaseTerm, (VPeriod{.Days = 15, .Months = 6, .Years = 2}));
+}
+
+TEST_F(UnitDialog, ACancelledTermChangesNothing) {
+  QString term, expiry;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+                         Click(dialog, "btnEditTerm");
+                         term = Text(dialog, "Term");
+                         expiry = Text(dialog, "ExpiryDate");
+                         Click(dialog, "OK");
+                       },
+                       EnterTerm(3, 0, 0, "Cancel")}));
+  EXPECT_EQ(term, "10/0/0");
+  EXPECT_EQ(expiry, "31/12/2014");
+  EXPECT_EQ(unit.Lease.ExpiryDate, Day(31, 12, 2014));
+}
+
+// An index-linked lease of 1/1/2005 indexed by the property's assumed index from 2008 to the
+// DCF's exit in 2012: the DCF profile shows the anniversaries only while indexation covers the
+// DCF, and "Show" explains them whatever it covers.
+TEST_F(UnitDialog, TheDCFProfileAndTheIndexationShowTheProfileToTheDCFsExit) {
+  model.Property.DCF->ExitDate = Day(1, 1, 2012);
+  unit.LeaseType = TLeaseType::IndexLinked;
+  unit.IndexationScope = TIndexationScope{TIndexationScopeItem::Valuation};
+  VRateProfile& assumed = model.Property.GlobalAssumptions.Indexation.IndexationProfile;
+  assumed.StartYear = 2005;
+  assumed.SetRate(0, 3);
+  model.Property.GlobalAssumptions.Indexation.Apply = true;
+  QStringList valuationOnly, withDCF, indexationDates;
+  QString log;
+  const auto events = [](QStringList& into) {
+    return [&into](QDialog& profile) {
+      into = ColumnTexts(*profile.findChild<TCopyableTableView*>(), 2);
+      Click(profile, "OK");
+    };
+  };
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+                          Click(dialog, "btnDCFProfile");
+                          dialog.findChild<QCheckBox*>("btnIndexDCF")->setChecked(true);
+                          Click(dialog, "Button1");
+                          Click(dialog, "btnShowIndexation");
+                          Click(dialog, "Cancel");
+                        },
+                        events(valuationOnly), events(withDCF),
+                        [&](QDialog& indexation) {
+                          log = indexation.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+                          indexationDates =
+                              ColumnTexts(*indexation.findChild<TCopyableTableView*>(), 0);
+                          indexation.reject();
+                        }}));
+  EXPECT_EQ(unscripted, 0);
+  EXPECT_FALSE(valuationOnly.isEmpty());
+  EXPECT_FALSE(valuationOnly.contains("Indexation"));
+  EXPECT_TRUE(withDCF.contains("Indexation"));
+  EXPECT_FALSE(log.isEmpty());
+  EXPECT_TRUE(indexationDates.contains("01/01/2008"));
+  EXPECT_TRUE(indexationDates.contains("01/01/2011"));
+  EXPECT_EQ(unit.IndexationScope, TIndexationScope{TIndexationScopeItem::Valuation});
+}
+
+TEST_F(UnitDialog, ValuationReportsTheUnitAsEditedAndLeavesTheUnit) {
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    Enter(dialog, "CurrentRent", "90,000");
+    Click(dialog, "btnValuation");
+    Click(dialog, "Cancel");
+  }}));
+  ASSERT_EQ(reports.requests.size(), 1u);
+  EXPECT_EQ(reports.requests[0].Report, "UnitValuation");
+  EXPECT_NE(reports.requests[0].Subject, &unit);
+  EXPECT_EQ(reports.unitRents, std::vector<double>{90000});
+  EXPECT_EQ(unit.CurrentRent, Money::FromDouble(100000));
+}
+
+// The key as the user presses it where the focus is: in the open cell editor, else on the grid.
+void PressKey(QWidget& grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(focus != nullptr && grid.isAncestorOf(focus) ? focus : &grid, &press);
+  QApplication::processEvents();
+}
+
+// Two area lines: Tab, Shift+Tab and Enter walk their cells as they are read and wrap round,
+// never into the new-item row and never closing the dialog.
+TEST_F(UnitDialog, TabAndEnterTakeTheNextAreaCellWrappingRound) {
+  for (const char* floor : {"Ground", "First"}) {
+    auto area = std::make_unique<VArea>();
+    area->Floor = floor;
+    unit.Areas.Add(std::move(area));
+  }
+  std::vector<std::pair<int, int>> visited;
+  bool stillOpen = false;
+  int lastColumn = -1;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    dialog.findChild<QTabWidget*>("Pages")->setCurrentIndex(TUnitDlgForm::kAreas);
+    auto* grid = dialog.findChild<TGridView*>("tvAreas");
+    lastColumn = grid->model()->columnCount() - 1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      PressKey(*grid, key, modifiers);
+      visited.emplace_back(grid->currentIndex().row(), grid->currentIndex().column());
+    };
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    grid->PostEdit();
+    press(Qt::Key_Enter);
+    grid->setCurrentIndex(grid->model()->index(0, lastColumn));
+    press(Qt::Key_Tab);
+    stillOpen = dialog.isVisible();
+    Click(dialog, "Cancel");
+  }}));
+  EXPECT_EQ(visited,
+            (std::vector<std::pair<int, int>>{{1, lastColumn}, {0, 0}, {0, 1}, {0, 2}, {1, 0}}));
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(unit.Areas.GetCount(), 2);
 }
 
 }  // namespace

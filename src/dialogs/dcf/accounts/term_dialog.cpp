@@ -1,6 +1,7 @@
 #include "dialogs/dcf/accounts/term_dialog.h"
 
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <limits>
 
@@ -49,6 +50,14 @@ VPeriod TTermDlgForm::GetPeriod() const {
 
 std::string TTermDlgForm::GetText() const {
   return PeriodToText(GetPeriod());
+}
+
+std::optional<VPeriod> EditTermText(QLineEdit& term, QWidget* parent) {
+  TTermDlgForm dialog(parent);
+  dialog.SetText(term.text().toStdString());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  term.setText(QString::fromStdString(dialog.GetText()));
+  return dialog.GetPeriod();
 }
 
 }  // namespace brantor

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/runtime/period.h"
 #include "ui/forms/brantor_dialog.h"
 
+class QLineEdit;
 class QSpinBox;
 
 namespace brantor {
@@ -27,5 +29,9 @@ class TTermDlgForm : public TBrantorDialog {
   QSpinBox* months_;
   QSpinBox* days_;
 };
+
+// The term dialog on the text of term; on OK the text of the period entered replaces it. The
+// period entered, or none when cancelled.
+std::optional<VPeriod> EditTermText(QLineEdit& term, QWidget* parent);
 
 }  // namespace brantor

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/profiles/rental_profile.h"
+#include "dialogs/dcf/grid/copyable_table_view.h"
 #include "dialogs/unit/profile/add_review_dialog.h"
 #include "ui/forms/execute_on_copy.h"
 #include "ui/forms/section_form.h"
@@ -48,6 +49,7 @@ TRentalProfileDlgForm::TRentalProfileDlgForm(VRentalProfile& profile,
   remove->setShortcutContext(Qt::WidgetShortcut);
   grid_->addAction(remove);
   grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  CopyAllRowsOnCtrlC(*grid_);
   ConnectGuarded(remove, &QAction::triggered, this, [this] { DeleteRow(); });
 
   auto_->setObjectName("chkAuto");

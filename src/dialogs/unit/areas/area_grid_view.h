@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/grid/grid_view.h"
+
+namespace brantor {
+
+// The grid of a unit's area lines, typed in like a sheet: Tab and Enter take the next cell, from
+// a line's last cell to the next line's first and from the last line back to the first, and Enter
+// never closes the dialog. The new-item row is left to the mouse and the arrow keys, so that
+// passing through it adds no empty line.
+class TAreaGridView : public TGridView {
+  Q_OBJECT
+
+ public:
+  using TGridView::TGridView;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+ private:
+  // The cell steps cells on from current in reading order over the lines and shown columns,
+  // wrapping round; invalid without lines.
+  QModelIndex CellAfter(const QModelIndex& current, int steps) const;
+};
+
+}  // namespace brantor
