@@ -191,7 +191,7 @@ VGrossRentItemRow& VDCF::AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow) 
   return ItemRows.Add(std::move(itemRow));
 }
 
-std::unique_ptr<VGrossRentItemRow> VDCF::NewItemRow(const VObject& source) {
+std::unique_ptr<VGrossRentItemRow> VDCF::NewItemRow(VObject& source) {
   if (nextItemRow_ < spareItemRows_.size()) {
     std::unique_ptr<VGrossRentItemRow> itemRow = std::move(spareItemRows_[nextItemRow_++]);
     itemRow->Renew(&source);

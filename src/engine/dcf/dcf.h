@@ -76,7 +76,7 @@ class VDCF : public VCustomDCFSheet {
   VGrossRentItemRow& AddItemRow(std::unique_ptr<VGrossRentItemRow> itemRow);
   // A unit's row for the grouped view, with room for a cell per column: one a clear let go,
   // renewed, or a new one.
-  std::unique_ptr<VGrossRentItemRow> NewItemRow(const VObject& source);
+  std::unique_ptr<VGrossRentItemRow> NewItemRow(VObject& source);
   // A unit row's rent profile and room for its payments: a cleared row's, whose profile rows a
   // rebuild reuses, or new ones. The rows of the sheet a build replaces are freed up to the next
   // unit row, whose room is taken.

@@ -8,10 +8,10 @@
 
 namespace brantor {
 
-VGrossRentItemRow::VGrossRentItemRow(const VObject* source)
+VGrossRentItemRow::VGrossRentItemRow(VObject* source)
     : Source(source), Fields(static_cast<std::size_t>(DCFItemController().GetCount())) {}
 
-void VGrossRentItemRow::Renew(const VObject* source) {
+void VGrossRentItemRow::Renew(VObject* source) {
   Clear();
   Source = source;
   for (std::string& field : Fields) field.clear();

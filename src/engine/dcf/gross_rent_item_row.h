@@ -15,13 +15,14 @@ class VObject;
 // item fields ("Group", "Section", "Property") by which that view groups.
 class VGrossRentItemRow : public VRow {
  public:
-  // The source is not owned. One empty field per item column.
-  explicit VGrossRentItemRow(const VObject* source);
+  // The source is not owned: the item the DCF dialog edits from the row. One empty field per
+  // item column.
+  explicit VGrossRentItemRow(VObject* source);
 
   // The row again as made for source, its fields empty, showing nothing, with no cells,
   // payments or sub-rows, in the room they took. Its style stays: a sheet's rows for its units
   // differ only in their currency, which their builder sets.
-  void Renew(const VObject* source);
+  void Renew(VObject* source);
 
   // A name that is not an item column is a programming error (std::logic_error).
   const std::string& GetField(std::string_view name) const;
@@ -37,7 +38,7 @@ class VGrossRentItemRow : public VRow {
   void Layout(const VDCFColumns& columns, int firstIndex) override;
 
   VCustomRowList SubRows{false};
-  const VObject* Source;
+  VObject* Source;
   std::vector<std::string> Fields;
 
  private:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTabWidget>
 #include <functional>
 #include <memory>
 
@@ -12,9 +13,12 @@
 #include "dialogs/dcf/dialog/dcf_row_menu.h"
 #include "dialogs/dcf/dialog/dcf_row_valuations.h"
 #include "dialogs/modal_script.h"
+#include "engine/dcf/band_row.h"
 #include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
+#include "engine/dcf/custom_dcf_builder.h"
 #include "engine/dcf/dcf.h"
+#include "engine/dcf/gross_rent_item_row.h"
 #include "engine/dcf/gross_rent_row.h"
 #include "engine/dcf/rows/cost_row.h"
 #include "engine/dcf/rows/loan_row.h"
@@ -31,23 +35,27 @@ using testing::ModalScript;
 class RowActions {
  public:
   RowActions(testing::TwoUnitProperty& model, VProperty& property, bool project)
-      : dcf(GetDCF(property)),
-        drillDown(dcf, "GBP", GetBrantorSystem().MessageBoxes(), nullptr),
-        editor(dcf, model.Options, "GBP", nullptr),
-        valuations(dcf, model.Options),
-        menu(
-            drillDown, editor, valuations, [this] { ++recalculations; }, nullptr) {
-    VSilentProgress progress;
-    dcf.Settings.LevelOfDetail = 6;
+      : RowActions(model, GetDCF(property)) {
     VPropertyDCFBuilder builder(property, model.Options, dcf);
-    EXPECT_TRUE(project ? dcf.Project(builder, progress) : dcf.Build(builder, progress));
+    Build(builder, project);
+  }
+  // The portfolio's yearly DCF from 1/1/2008 to 1/1/2010 at 8 %.
+  RowActions(testing::TwoUnitProperty& model, VCustomPortfolio& portfolio)
+      : RowActions(model, GetDCF(portfolio)) {
+    dcf.Settings.StartDate = Day(1, 1, 2008);
+    dcf.Settings.ExitDate = Day(1, 1, 2010);
+    dcf.Settings.Interval = 12;
+    dcf.Settings.DiscountRate = 8;
+    VPortfolioDCFBuilder builder(portfolio, model.Options, dcf);
+    Build(builder, false);
   }
 
-  // The first grid row of kind T.
+  // The first grid row of kind T for which matches holds.
   template <typename T>
-  int RowOf() const {
+  int RowOf(const std::function<bool(const T&)>& matches = [](const T&) { return true; }) const {
     for (int r = 1; r < dcf.Grid.GetRowCount(); ++r)
-      if (dynamic_cast<const T*>(&dcf.Grid.GetRow(r)) != nullptr) return r;
+      if (const auto* row = dynamic_cast<const T*>(&dcf.Grid.GetRow(r)); row && matches(*row))
+        return r;
     ADD_FAILURE() << "no such row";
     return 1;
   }
@@ -61,12 +69,46 @@ class RowActions {
     return captions;
   }
 
+  // The captions of the menu's enabled entries.
+  QStringList Enabled(int row, int column = 2) const {
+    const std::unique_ptr<QMenu> shown(menu.NewMenu(row, column));
+    QStringList captions;
+    for (QAction* action : shown->actions())
+      if (action->isVisible() && !action->isSeparator() && action->isEnabled())
+        captions << action->text();
+    return captions;
+  }
+
+  // Triggers the menu's entry captioned caption.
+  void Choose(int row, const QString& caption) const {
+    const std::unique_ptr<QMenu> shown(menu.NewMenu(row, 2));
+    for (QAction* action : shown->actions())
+      if (action->text() == caption) return action->trigger();
+    ADD_FAILURE() << "no entry " << caption.toStdString();
+  }
+
   VDCF& dcf;
   TDCFDrillDown drillDown;
   TDCFRowEditor editor;
   TDCFRowValuations valuations;
   TDCFRowMenu menu;
   int recalculations = 0;
+
+ private:
+  RowActions(testing::TwoUnitProperty& model, VDCF& shown)
+      : dcf(shown),
+        drillDown(dcf, "GBP", GetBrantorSystem().MessageBoxes(), nullptr),
+        editor(dcf, model.Options, "GBP", nullptr),
+        valuations(dcf, model.Options),
+        menu(
+            drillDown, editor, valuations, [this] { ++recalculations; }, nullptr) {
+    dcf.Settings.LevelOfDetail = 6;
+  }
+
+  void Build(VCustomDCFBuilder& builder, bool project) {
+    VSilentProgress progress;
+    EXPECT_TRUE(project ? dcf.Project(builder, progress) : dcf.Build(builder, progress));
+  }
 };
 
 class DCFRowActions : public ::testing::Test {
@@ -224,6 +266,72 @@ TEST_F(DCFRowActions, ARentRowOpensItsUnitOnTheInterestPage) {
   property.menu.EditRow(property.RowOf<VGrossRentRow>());
   EXPECT_EQ(script.captions.size(), 1u);
   EXPECT_EQ(property.recalculations, 0);
+}
+
+TEST_F(DCFRowActions, APortfolioPurchaseOrSaleRowOpensThePortfolioOnPurchaseAndSale) {
+  model.Portfolio.Purchase.Aggregate = true;
+  model.Portfolio.Purchase.Method = TManualAuto::Manual;
+  model.Portfolio.Purchase.Gross = Money::FromDouble(1000000);
+  RowActions portfolio(model, model.Portfolio);
+  const int row = portfolio.RowOf<VPortfolioTransactionRow>();
+  EXPECT_TRUE(portfolio.Enabled(row).contains("Edit..."));
+  QString page;
+  ModalScript script({[&](QDialog& dialog) {
+    auto* pages = dialog.findChild<QTabWidget*>("Pages");
+    page = pages->tabText(pages->currentIndex());
+    dialog.reject();
+  }});
+  portfolio.Choose(row, "Edit...");
+  EXPECT_EQ(script.captions, std::vector<QString>{"Portfolio"});
+  EXPECT_EQ(page, "Purchase/Sale");
+  EXPECT_EQ(portfolio.recalculations, 0);
+}
+
+TEST_F(DCFRowActions, AnItemRowOpensTheEditorOfItsItem) {
+  RowActions property(model, model.Property, false);
+  const VCost& insurance = *model.Property.Costs.GetItem(0);
+  const int row = property.RowOf<VGrossRentItemRow>(
+      [&](const VGrossRentItemRow& item) { return item.Source == &insurance; });
+  EXPECT_TRUE(property.Enabled(row).contains("Edit..."));
+  {
+    ModalScript script({testing::Answer("Name", "Buildings Insurance", "OK")});
+    property.Choose(row, "Edit...");
+    EXPECT_EQ(script.captions, std::vector<QString>{"Cost"});
+  }
+  EXPECT_EQ(insurance.Name, "Buildings Insurance");
+  EXPECT_EQ(property.recalculations, 1);
+}
+
+// Only a cost worked from the unit's passing rent, or timed by its lease, has a rental profile
+// behind its row: the unit's.
+TEST_F(DCFRowActions, ACostRowOffersTheRentalProfileItsPaymentsAreWorkedFrom) {
+  VCost& management = model.AddCost("Management", TCostBasis::PassingRent, 5);
+  RowActions property(model, model.Property, false);
+  const int byRent =
+      property.RowOf<VCostRow>([&](const VCostRow& row) { return &row.Cost == &management; });
+  const int byAmount =
+      property.RowOf<VCostRow>([&](const VCostRow& row) { return &row.Cost != &management; });
+  EXPECT_FALSE(property.Enabled(byAmount).contains("Rental Profile..."));
+  EXPECT_EQ(property.drillDown.ProfileOf(byAmount), nullptr);
+  const auto& rent = dynamic_cast<const VCostRow&>(property.dcf.Grid.GetRow(byRent));
+  EXPECT_EQ(property.drillDown.ProfileOf(byRent), &rent.Parent.Profile);
+  EXPECT_TRUE(property.Enabled(byRent).contains("Rental Profile..."));
+  ModalScript script({[](QDialog& dialog) { dialog.reject(); }});
+  property.Choose(byRent, "Rental Profile...");
+  EXPECT_EQ(script.captions, std::vector<QString>{"Rental Profile"});
+}
+
+// Entries with nothing behind the row are offered greyed: a cost row has no unit to value and
+// a band's row no editor.
+TEST_F(DCFRowActions, EntriesWithNothingBehindTheRowAreGreyed) {
+  RowActions property(model, model.Property, false);
+  EXPECT_EQ(property.Enabled(property.RowOf<VGrossRentRow>()),
+            (QStringList{"Edit...", "&Row Payments...", "&Cell Payments...", "Rental Profile...",
+                         "Valuation...", "Exit Valuation...", "Exit Rental Profile..."}));
+  EXPECT_EQ(property.Enabled(property.RowOf<VCostRow>()),
+            (QStringList{"Edit...", "&Row Payments...", "&Cell Payments..."}));
+  EXPECT_EQ(property.Enabled(property.RowOf<VBandRow>()),
+            (QStringList{"&Row Payments...", "&Cell Payments..."}));
 }
 
 }  // namespace

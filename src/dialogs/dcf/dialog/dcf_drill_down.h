@@ -25,8 +25,10 @@ class TDCFDrillDown {
   void RowPayments(int row, int column) const;
   // "No cell payments." past the row's cells; else the cell's payments.
   void CellPayments(int row, int column) const;
-  // The profile of a unit's rent or of a head rent; "No rental profile to display." for an
-  // empty one, nothing for another row.
+  // The profile of a unit's rent or of a head rent, or the unit's a cost row's payments are
+  // worked from; nullptr for another row.
+  const VRentalProfile* ProfileOf(int row) const;
+  // That profile; "No rental profile to display." for an empty one, nothing for another row.
   void RentalProfile(int row) const;
   // Nothing for no profile, "No rental profile to display." for an empty one.
   void ShowProfile(const VRentalProfile* profile) const;

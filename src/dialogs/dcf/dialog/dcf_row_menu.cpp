@@ -33,7 +33,9 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
     ConnectGuarded(entry, &QAction::triggered, menu, std::move(action));
     return entry;
   };
-  const auto edit = [&] { add("Edit...", [this, row] { EditRow(row); }); };
+  const auto edit = [&] {
+    add("Edit...", [this, row] { EditRow(row); })->setEnabled(editor_.HasEditor(row));
+  };
   const auto payments = [&] {
     add("&Row Payments...", [this, row, column] { drillDown_.RowPayments(row, column); });
     add("&Cell Payments...", [this, row, column] { drillDown_.CellPayments(row, column); });
@@ -66,15 +68,19 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
     edit();
     menu->addSeparator();
     payments();
-    add("Rental Profile...", [this, row] { drillDown_.RentalProfile(row); });
+    add("Rental Profile...", [this, row] {
+      drillDown_.RentalProfile(row);
+    })->setEnabled(drillDown_.ProfileOf(row) != nullptr);
     menu->addSeparator();
-    add("Valuation...", [&valuations, row] { valuations.UnitValuation(row); });
-    add("Exit Valuation...",
-        [&valuations, row, column] { valuations.UnitExitValuation(row, column); });
+    const bool unit = valuations.HasUnit(row);
+    add("Valuation...", [&valuations, row] { valuations.UnitValuation(row); })->setEnabled(unit);
+    add("Exit Valuation...", [&valuations, row, column] {
+      valuations.UnitExitValuation(row, column);
+    })->setEnabled(unit);
     add("Exit Rental Profile...", [this, &valuations, row] {
       const std::unique_ptr<VRentalProfile> profile = valuations.UnitExitRentalProfile(row);
       drillDown_.ShowProfile(profile.get());
-    });
+    })->setEnabled(unit);
   }
   return menu;
 }

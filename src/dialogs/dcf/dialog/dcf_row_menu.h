@@ -13,7 +13,8 @@ class TDCFRowValuations;
 
 // The pop-up menu of a row of the DCF grid, chosen by the row's kind: a loan's offers its
 // editor and account; a transaction's its editor, payments and valuations; a projection's the
-// exit reports; any other its editor, payments, rental profiles and the unit's valuations.
+// exit reports; any other its editor, payments, rental profiles and the unit's valuations, each
+// enabled only where the row has what it shows.
 // Rows and columns are the engine grid's.
 class TDCFRowMenu {
  public:

@@ -26,6 +26,8 @@ class TDCFRowValuations {
   // The value date of column: none for the caption columns and the first period column.
   TDateTime ColumnDate(int column) const;
 
+  // Whether the row is a unit's rent or exit value row, which the unit's reports are of.
+  bool HasUnit(int row) const { return UnitOf(row).first != nullptr; }
   // A unit's rent row, or its exit value row: the unit's valuation at its property's date.
   void UnitValuation(int row) const;
   // "Out of range." without a date.

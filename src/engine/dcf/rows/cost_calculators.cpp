@@ -8,6 +8,13 @@
 
 namespace brantor {
 
+const VRentalProfile* CostRentalProfile(const VCustomCost& cost, const VGrossRentRow& parent) {
+  const bool fromRent = cost.Basis == TCostBasis::PassingRent ||
+                        cost.Schedule == TCostSchedule::Trigger ||
+                        cost.Schedule == TCostSchedule::VoidPeriod;
+  return fromRent ? &parent.Profile : nullptr;
+}
+
 std::unique_ptr<VCalcDates> CreateCostCalcDates(VCustomCost& cost, const VGrossRentRow& parent) {
   switch (cost.Schedule) {
     case TCostSchedule::Recurring:

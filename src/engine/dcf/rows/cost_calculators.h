@@ -12,9 +12,13 @@ class VCustomCost;
 class VGrossRentRow;
 class VPaymentList;
 class VRateProfile;
+class VRentalProfile;
 
 // The calculators of a property or portfolio cost borne by the unit of a gross-rent row.
 
+// The rental profile the cost's calculators work from: the unit's, for a share of its passing
+// rent or dates its lease events or voids give; none for another cost.
+const VRentalProfile* CostRentalProfile(const VCustomCost& cost, const VGrossRentRow& parent);
 // By the cost's schedule; an unknown schedule raises.
 std::unique_ptr<VCalcDates> CreateCostCalcDates(VCustomCost& cost, const VGrossRentRow& parent);
 // By the cost's basis, the amount negated for a receipt; growthProfile is the unit's, which a

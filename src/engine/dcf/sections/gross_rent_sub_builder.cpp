@@ -22,7 +22,7 @@ VGrossRentItemRow* VDCFGrossRentSubBuilder::FindItemRow(const VObject& source) c
   return nullptr;
 }
 
-VGrossRentItemRow& VDCFGrossRentSubBuilder::NewItemRow(const VObject& source,
+VGrossRentItemRow& VDCFGrossRentSubBuilder::NewItemRow(VObject& source,
                                                        const std::string& group,
                                                        const std::string& property,
                                                        std::int32_t level) {

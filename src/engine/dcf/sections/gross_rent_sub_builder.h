@@ -36,7 +36,7 @@ class VDCFGrossRentSubBuilder : public VDCFSectionBuilder {
  protected:
   // A new item row of source in the section's currency, its fields and captions set before it
   // goes anywhere.
-  VGrossRentItemRow& NewItemRow(const VObject& source, const std::string& group,
+  VGrossRentItemRow& NewItemRow(VObject& source, const std::string& group,
                                 const std::string& property, std::int32_t level);
 
   VDCF& DCF;
