@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <regex>
 
 #include "engine/sensitivity/property/sa_property_model.h"
@@ -86,6 +87,25 @@ TEST_F(SAReportFormTest, ThePDFIsALandscapeA4PageHoldingTheMatrix) {
   EXPECT_THAT(text, ::testing::HasSubstr("Sensitivity Analysis"));
   EXPECT_THAT(text, ::testing::HasSubstr("1,666,669"));
   for (const std::string& title : page_.RowTitles) EXPECT_THAT(text, ::testing::HasSubstr(title));
+}
+
+// Rates of 1.5 % and 2.5 % stepped by whole points: the first row would value at -0.5 % and
+// prints no figure; the next values at 0.5 % and 1.5 %: 100,000 x (1 - 1.005^-3) / 0.005 +
+// 150,000 / 1.5 % x 1.015^-3 = 9,860,194.75.
+TEST_F(SAReportFormTest, ARowWhoseRateWouldFallBelowZeroPrintsNoFigure) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  Unit.LocalCapProfile.Rate1.Value = 1.5;
+  Unit.LocalCapProfile.Rate2.Value = 2.5;
+  model_.SelectedCategories = {model_.Categories[2].get()};
+  model_.SelectAxes();
+  model_.FillPage1D(page_);
+  const std::string file =
+      QCoreApplication::applicationDirPath().toStdString() + "/sensitivity_below_zero.pdf";
+  ReportPdfCommand command(file);
+  form_.Show(model_, page_, command);
+  const std::string text = testing::CommandOutput("pdftotext -layout '" + file + "' -");
+  EXPECT_TRUE(std::regex_search(text, std::regex("\\n\\s*-2\\.000\\s*\\n"))) << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("-1\\.000\\s+\\S*9,860,195"))) << text;
 }
 
 }  // namespace

@@ -19,13 +19,15 @@ class VSAPropertyCalc : public TSACalc {
 
   // Applies the steps of "ERV", "Profile Cap Rates", "All Cap Rates" and "Eq Yield", in that
   // order, so where two move the same rates the later decides; then values. Raises when the
-  // property has no valuation date.
+  // property has no valuation date. A step that takes a rate the valuation uses below 0 leaves
+  // the cell without figures.
   void Calculate(const TSAAxis& colAxis, const TSAAxis& rowAxis) override;
   void Save() override { derived_.Keep(Property); }
   void Restore() noexcept override { derived_.PutBack(); }
 
   VProperty& Property;
   VValuation Valuation;  // the last cell's
+  bool Valued = false;   // the last cell has figures
   VPropertyValuationBuilder Builder;
   const VModelOptions& Options;
 

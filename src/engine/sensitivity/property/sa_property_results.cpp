@@ -6,17 +6,21 @@
 
 namespace brantor {
 
-std::string VSAResultPropertyGross::GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const {
-  return FormatCurrencyAmount(Property.CurrencyCode, ",0", GetValuation().Gross);
+std::string VSAPropertyResult::GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const {
+  if (!PropertyCalc.Valued) return {};
+  return GetFigure(PropertyCalc.Valuation);
 }
 
-std::string VSAResultPropertyNet::GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const {
-  return FormatCurrencyAmount(Property.CurrencyCode, ",0", GetValuation().Net);
+std::string VSAResultPropertyGross::GetFigure(const VValuation& valuation) const {
+  return FormatCurrencyAmount(Property.CurrencyCode, ",0", valuation.Gross);
 }
 
-std::string VSAResultPropertyEqYield::GetText(const TSAAxis& colAxis,
-                                              const TSAAxis& rowAxis) const {
-  return FormatFloat("0.000%", GetValuation().EquivalentYield);
+std::string VSAResultPropertyNet::GetFigure(const VValuation& valuation) const {
+  return FormatCurrencyAmount(Property.CurrencyCode, ",0", valuation.Net);
+}
+
+std::string VSAResultPropertyEqYield::GetFigure(const VValuation& valuation) const {
+  return FormatFloat("0.000%", valuation.EquivalentYield);
 }
 
 }  // namespace brantor

@@ -8,16 +8,18 @@ namespace brantor {
 class VProperty;
 
 // The figures of the property's valuation in the last cell: gross value, net value and
-// equivalent yield.
+// equivalent yield; empty for a cell without figures.
 class VSAPropertyResult : public TSAResult {
  public:
   VSAPropertyResult(std::string name, VProperty& property, VSAPropertyCalc& calc)
       : TSAResult(std::move(name), calc), Property(property), PropertyCalc(calc) {}
 
+  std::string GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const final;
+
   VProperty& Property;
 
  protected:
-  const VValuation& GetValuation() const { return PropertyCalc.Valuation; }
+  virtual std::string GetFigure(const VValuation& valuation) const = 0;
 
  private:
   VSAPropertyCalc& PropertyCalc;
@@ -28,14 +30,18 @@ class VSAResultPropertyGross : public VSAPropertyResult {
  public:
   VSAResultPropertyGross(VProperty& property, VSAPropertyCalc& calc)
       : VSAPropertyResult("Gross", property, calc) {}
-  std::string GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const override;
+
+ protected:
+  std::string GetFigure(const VValuation& valuation) const override;
 };
 
 class VSAResultPropertyNet : public VSAPropertyResult {
  public:
   VSAResultPropertyNet(VProperty& property, VSAPropertyCalc& calc)
       : VSAPropertyResult("Net", property, calc) {}
-  std::string GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const override;
+
+ protected:
+  std::string GetFigure(const VValuation& valuation) const override;
 };
 
 // In percent, to three decimals.
@@ -43,7 +49,9 @@ class VSAResultPropertyEqYield : public VSAPropertyResult {
  public:
   VSAResultPropertyEqYield(VProperty& property, VSAPropertyCalc& calc)
       : VSAPropertyResult("Eq Yield", property, calc) {}
-  std::string GetText(const TSAAxis& colAxis, const TSAAxis& rowAxis) const override;
+
+ protected:
+  std::string GetFigure(const VValuation& valuation) const override;
 };
 
 }  // namespace brantor

@@ -213,6 +213,46 @@ TEST_F(SAPropertyModelTest, ProfileCapRatesStepEachRateOfTheChosenProfilesByWhol
   EXPECT_EQ(profile.ExcessRate.Value, 8);
 }
 
+// Rates of 1.5 % and 2.5 % stepped by whole points: the first step would value the term at
+// -0.5 %, which means nothing, so it shows no figure. The unused excess rate of 0 goes below 0 at
+// the first two steps and takes no figure away. By the formula above with the rates stepped:
+// 0.5 %, 1.5 %: 100,000 x (1 - 1.005^-3) / 0.005 + 150,000 / 1.5 % x 1.015^-3 = 9,860,194.75
+// 1.5 %, 2.5 %: 100,000 x (1 - 1.015^-3) / 0.015 + 150,000 / 2.5 % x 1.025^-3 = 5,862,816.51
+// 2.5 %, 3.5 %: 100,000 x (1 - 1.025^-3) / 0.025 + 150,000 / 3.5 % x 1.035^-3 = 4,151,071.09
+// 3.5 %, 4.5 %: 100,000 x (1 - 1.035^-3) / 0.035 + 150,000 / 4.5 % x 1.045^-3 = 3,201,152.38
+TEST_F(SAPropertyModelTest, AStepTakingARateInUseBelowZeroShowsNoFigure) {
+  Unit.LocalCapProfile.Rate1.Value = 1.5;
+  Unit.LocalCapProfile.Rate2.Value = 2.5;
+  Unit.LocalCapProfile.ExcessRate.Value = 0;
+  SelectOnly("All Cap Rates");
+  model_.SelectedResults.Add(model_.Results.GetItem(2));
+  model_.FillPage1D(page_);
+  const struct {
+    const char* gross;
+    bool hasYield;
+  } rows[] = {
+      {"", false},
+      {"\xC2\xA3"
+       "9,860,195",
+       true},
+      {"\xC2\xA3"
+       "5,862,817",
+       true},
+      {"\xC2\xA3"
+       "4,151,071",
+       true},
+      {"\xC2\xA3"
+       "3,201,152",
+       true},
+  };
+  ASSERT_EQ(page_.RowCount, 5);
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(page_.GetCell(0, row), rows[row].gross) << row;
+    EXPECT_EQ(page_.GetCell(1, row).empty(), !rows[row].hasYield) << row;
+  }
+  EXPECT_EQ(Unit.LocalCapProfile.Rate1.Value, 1.5);
+}
+
 // A unit valued by a profile of the portfolio, and a head lease by its own: "All Cap Rates" must
 // move both, or the grid shows the same value in every column.
 TEST_F(SAPropertyModelTest, AllCapRatesMoveEveryProfileTheUnitsAndHeadLeasesUse) {
