@@ -16,6 +16,8 @@ std::string TUnitRules::TermText(TDateTime start, TDateTime expiry) {
 
 std::string TUnitRules::UnexpiredTermText(TDateTime start, TDateTime expiry, TDateTime valuation) {
   const TDateTime from = start > valuation ? start : valuation;
+  // A lease that has run out has no term left, however long ago it ended.
+  if (expiry < from) return {};
   return TermText(from, expiry);
 }
 

@@ -20,7 +20,7 @@ class TUnitRules {
 
   // The inclusive term from start to expiry as "y/m/d"; empty without both dates.
   static std::string TermText(TDateTime start, TDateTime expiry);
-  // The same from the later of start and the valuation date.
+  // The same from the later of start and the valuation date; empty once the lease has expired.
   static std::string UnexpiredTermText(TDateTime start, TDateTime expiry, TDateTime valuation);
 
   // The first review after the valuation date, counted in whole review periods from a lease

@@ -31,13 +31,31 @@ TEST(UnitRules, SuggestsTheFirstReviewAfterTheValuationDate) {
         << c.what;
 }
 
+// The term left runs inclusively from the later of the lease start and the valuation date.
+TEST(UnitRules, UnexpiredTermIsNoneOnceTheLeaseHasExpired) {
+  struct Case {
+    const char* what;
+    TDateTime start, expiry, valuation;
+    const char* unexpired;
+  };
+  const Case cases[] = {
+      // 1/1/2012 to 31/12/2014 inclusive: three whole years.
+      {"let at the valuation date", Day(1, 1, 2010), Day(31, 12, 2014), Day(1, 1, 2012), "3/0/0"},
+      // 1/1/2013 to 31/12/2014 inclusive: two whole years.
+      {"starting after it", Day(1, 1, 2013), Day(31, 12, 2014), Day(1, 1, 2012), "2/0/0"},
+      // 14/12/2026 to 14/12/2026 inclusive: the last day.
+      {"expiring on it", Day(1, 1, 2020), Day(14, 12, 2026), Day(14, 12, 2026), "0/0/1"},
+      {"expired the day before", Day(1, 1, 2020), Day(13, 12, 2026), Day(14, 12, 2026), ""},
+      {"expired two years before", Day(1, 1, 2015), Day(31, 12, 2024), Day(14, 12, 2026), ""},
+      {"no expiry", Day(1, 1, 2015), kEmptyDate, Day(14, 12, 2026), ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TUnitRules::UnexpiredTermText(c.start, c.expiry, c.valuation), c.unexpired) << c.what;
+}
+
 TEST(UnitRules, TermsStatusAndHoldingOver) {
   EXPECT_EQ(TUnitRules::TermText(Day(1, 1, 2010), Day(31, 12, 2014)), "5/0/0");
   EXPECT_EQ(TUnitRules::TermText(kEmptyDate, Day(31, 12, 2014)), "");
-  EXPECT_EQ(TUnitRules::UnexpiredTermText(Day(1, 1, 2010), Day(31, 12, 2014), Day(1, 1, 2012)),
-            "3/0/0");
-  EXPECT_EQ(TUnitRules::UnexpiredTermText(Day(1, 1, 2013), Day(31, 12, 2014), Day(1, 1, 2012)),
-            "2/0/0");
   EXPECT_TRUE(TUnitRules::Status(100000, 120000).OverRented);
   EXPECT_EQ(TUnitRules::Status(120000, 120000).Text, "Standard Unit");
   const auto vacant = TUnitRules::HoldingOver(Day(1, 1, 2013), Day(1, 1, 2012), false);
