@@ -39,7 +39,8 @@ bool TbrValidator::CheckExchangeRates(VCustomPortfolio& portfolio) {
   const VCurrencyConverter* converter = portfolio.GetCurrencyConverter();
   const std::string& to = portfolio.CurrencyCode;
   std::vector<TMissingRate> missing;
-  for (VProperty* property : portfolio.GetProperties().Items()) {
+  // An excluded property is neither valued nor reported, so its rates are never used.
+  for (const VProperty* property : portfolio.IncludedProperties()) {
     const std::string& from = property->CurrencyCode;
     if (from.empty() || to.empty() || SameText(from, to)) continue;
     if (converter == nullptr || converter->GetRate(from, to) == 0) {

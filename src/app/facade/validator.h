@@ -27,8 +27,8 @@ class VValidatorPrompts {
 };
 
 // The currency checks run before a portfolio is calculated: a scenario is named, it exists, and
-// it holds every rate between the portfolio's currency and its properties'. Each problem asks
-// whether to go on; false at the first the user does not.
+// it holds every rate between the portfolio's currency and its included properties'. Each problem
+// asks whether to go on; false at the first the user does not.
 class TbrValidator : public VPortfolioValidator {
  public:
   TbrValidator(const VFXScenarioManager& scenarios, VValidatorPrompts& prompts)

@@ -108,5 +108,27 @@ TEST_F(ValidatorTest, MissingRatesAreListedBothWaysPerProperty) {
   EXPECT_FALSE(validator_.Validate(portfolio_));
 }
 
+// A GBP fund with a EUR property and no rates at all: the rates are asked for only while the
+// property is in the fund's figures.
+TEST_F(ValidatorTest, OnlyIncludedPropertiesNeedRates) {
+  portfolio_.ExchangeRates = "(local)";
+  AddProperty("London", "GBP");
+  VProperty& paris = AddProperty("Paris", "EUR");
+  const struct {
+    bool parisIncluded;
+    std::vector<TMissingRate> missing;
+  } cases[] = {
+      {true, {{"Paris", "EUR", "GBP"}, {"Paris", "GBP", "EUR"}}},
+      {false, {}},
+  };
+  for (const auto& c : cases) {
+    prompts_.missing.clear();
+    paris.Include = c.parisIncluded;
+    EXPECT_TRUE(validator_.Validate(portfolio_)) << c.parisIncluded;
+    EXPECT_EQ(prompts_.missing, c.missing) << c.parisIncluded;
+    EXPECT_THAT(prompts_.asked, IsEmpty()) << c.parisIncluded;
+  }
+}
+
 }  // namespace
 }  // namespace brantor
