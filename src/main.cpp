@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
   auto mainForm =
       std::make_unique<TMainForm>(*modelData, prompts,
                                   TMainForm::TSettings{VOptions::Instance().UserIniFileName,
-                                                       QString::fromStdString(appData->Version)});
+                                                       QString::fromStdString(appData->Version),
+                                                       paths.HelpPath + "Brantor.html"});
   prompts.SetParent(mainForm.get());
   TQtValidatorPrompts validatorPrompts(mainForm.get());
   TbrValidator validator(*VOptions::Instance().FXScenarios, validatorPrompts);

@@ -17,7 +17,7 @@ inline std::size_t HeapInUse() {
 class MeasuredPdf : public ReportCommand {
  public:
   explicit MeasuredPdf(std::string fileName) : pdf_(std::move(fileName)) {}
-  void Execute(Report& report) override {
+  void Output(Report& report) override {
     pages += report.Prepared().pages.size();
     preparedBytes += HeapInUse() - heapBefore;
     pdf_.Execute(report);

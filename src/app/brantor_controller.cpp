@@ -179,6 +179,10 @@ void TBrantorController::ShowHome() {
 void TBrantorController::EditPortfolio(int page) {
   if (!TPortfolioDlgForm::Execute(GetPortfolio(), GetModel().Options, page)) return;
   SetModified();
+  RefreshPortfolioView();
+}
+
+void TBrantorController::RefreshPortfolioView() {
   if (portfolioView_ != nullptr) portfolioView_->RefreshView();
 }
 
@@ -207,7 +211,7 @@ void TBrantorController::AddProperty() {
   properties.Add(property.release());
   SetProperty(&added);
   SetModified();
-  if (portfolioView_ != nullptr) portfolioView_->RefreshView();
+  RefreshPortfolioView();
 }
 
 void TBrantorController::DeleteProperty() {
@@ -220,7 +224,7 @@ void TBrantorController::DeleteProperty() {
   properties.Delete(index);
   const int count = properties.GetCount();
   SetProperty(count == 0 ? nullptr : properties.GetItem(std::min(index, count - 1)));
-  if (portfolioView_ != nullptr) portfolioView_->RefreshView();
+  RefreshPortfolioView();
   SetModified();
 }
 

@@ -54,6 +54,7 @@ class TBrantorController : public TBrantorCustomController {
   void EditProperty(int page) override;
   bool CanEditProperties() const override { return propertyEditor_ != nullptr; }
   void SetModified() override;
+  void RefreshPortfolioView() override;
   // Where units are edited (not owned; null: EditUnit and AddUnit do nothing).
   void SetUnitEditor(VUnitEditor* unitEditor) { unitEditor_ = unitEditor; }
   bool EditUnit(VUnit& unit, bool openOnInterest) override;

@@ -41,10 +41,12 @@ void BindDCFActions(TMainActions& actions, VModel& model, VPortfolioValidator& v
   const auto forPortfolio = [&](TPortfolioDialog dialog) {
     return [&model, &validator, &progress, &window, dialog] {
       VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
+      portfolio.ReloadExchangeRates();
       if (!validator.Validate(portfolio)) return;
       const TReleaseMemoryAtEnd release;
       const std::unique_ptr<VProgress> run = progress.CreateProgress();
       MarkChangedWhen(dialog(portfolio, model.Options, *run, &window));
+      GetBrantorSystem().Controller().RefreshPortfolioView();
     };
   };
   actions.Bind(

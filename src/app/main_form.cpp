@@ -20,6 +20,7 @@
 #include "app/main_actions.h"
 #include "app/model_data.h"
 #include "core/model/container/data.h"
+#include "core/runtime/error.h"
 #include "core/runtime/process_memory.h"
 #include "core/runtime/text_compare.h"
 #include "dialogs/about_form.h"
@@ -31,6 +32,7 @@
 #include "ui/grid/grid_values.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
+#include "ui/prompts/document_opener.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
@@ -103,6 +105,13 @@ void TMainForm::BindHomeView() {
   home->OnOpenModel = [this] { RunCommand([this] { modelData_.Open(); }); };
 }
 
+void TMainForm::OpenHelp() {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(settings_.HelpFileName, ignored))
+    RaiseError("The help page " + settings_.HelpFileName + " is missing.");
+  GetBrantorSystem().DocumentOpener().Open(settings_.HelpFileName);
+}
+
 void TMainForm::OpenRecentFile(const std::string& fileName) {
   // The failure was already named to the user; a file that is gone leaves the list with it.
   if (!modelData_.OpenFile(fileName) && !std::filesystem::exists(fileName))
@@ -165,6 +174,7 @@ void TMainForm::BindCommands() {
   actions.Bind(TestCreateTestData, [this] { modelData_.CreateTestData(); });
   actions.Bind(TestUpdateTestData, [this] { modelData_.UpdateTestData(); });
   actions.Bind(HelpAbout, [this] { TAboutForm::ShowAbout(settings_.Version, this); });
+  actions.Bind(HelpContents, [this] { OpenHelp(); });
   actions.Bind(ToolsPreferences, [] { Controller().EditPreferences(); });
   actions.Bind(ViewHome, [] { Controller().ShowHome(); });
   actions.Bind(ViewReports, [] { Controller().ShowReports(); });

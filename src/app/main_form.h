@@ -34,6 +34,7 @@ class TMainForm : public QMainWindow, private TControllerHost {
   struct TSettings {
     std::string UserIniFileName;  // holds the recent-file list
     QString Version;              // shown in the About box
+    std::string HelpFileName;     // the help page, opened by the desktop
   };
 
   TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettings settings);
@@ -75,6 +76,8 @@ class TMainForm : public QMainWindow, private TControllerHost {
   THomeViewForm* HomeView() const;
   // The Home view's clicks open recent models and start or open others.
   void BindHomeView();
+  // The help page in the desktop's browser; an error when it was not installed.
+  void OpenHelp();
   void OpenRecentFile(const std::string& fileName);
   void SaveFile();
   void SaveFileAs();

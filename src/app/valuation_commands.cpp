@@ -46,15 +46,23 @@ void BindValuationActions(TMainActions& actions, VModel& model, VPortfolioValida
     };
   };
 
+  // Opening the dialog values the investment into its stored valuation, so the Portfolio view
+  // shows the new figures whether the dialog is closed or cancelled.
   actions.Bind(PropertyValuation, forProperty([&model, &window](VProperty& property) {
-                 return TValuationDlgForm::ExecuteProperty(property, model.Options, &window);
+                 const bool closed =
+                     TValuationDlgForm::ExecuteProperty(property, model.Options, &window);
+                 GetBrantorSystem().Controller().RefreshPortfolioView();
+                 return closed;
                }));
   actions.Bind(PortfolioValuation,
                forPortfolio([&model, &validator, &progress, &window](VCustomPortfolio& portfolio) {
+                 portfolio.ReloadExchangeRates();
                  if (!validator.Validate(portfolio)) return false;
                  const std::unique_ptr<VProgress> run = progress.CreateProgress();
-                 return TValuationDlgForm::ExecutePortfolio(portfolio, model.Options, *run,
-                                                            &window);
+                 const bool closed =
+                     TValuationDlgForm::ExecutePortfolio(portfolio, model.Options, *run, &window);
+                 GetBrantorSystem().Controller().RefreshPortfolioView();
+                 return closed;
                }));
   // A changed loan is a changed model, to be saved like any other.
   const auto finance = [&window](VInvestment& investment) {

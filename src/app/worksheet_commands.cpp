@@ -1,6 +1,7 @@
 #include "app/worksheet_commands.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "core/runtime/progress.h"
 #include "core/settings/paths.h"
 #include "dialogs/tables/table_edit_dialog.h"
+#include "sheets/reports/cost_worksheet.h"
+#include "sheets/reports/head_rent_worksheet.h"
 #include "sheets/reports/property_analysis_worksheet.h"
 #include "sheets/reports/unit_analysis_worksheet.h"
 #include "sheets/reports/worksheet_report.h"
@@ -20,6 +23,24 @@
 namespace brantor {
 
 namespace {
+
+// Writes the renderer's workbook and opens it on the desktop; nothing when it wrote none.
+void ShowWorksheet(WorksheetRenderer& renderer, const std::string& title, const VPaths& paths) {
+  if (const std::optional<std::string> file = WorksheetReport(renderer, paths).Show(title))
+    GetBrantorSystem().DocumentOpener().Open(*file);
+}
+
+// The command showing a Renderer's workbook of the selected property, named after what and the
+// property; nothing without one.
+template <typename Renderer>
+std::function<void()> PropertyWorksheet(VModel& model, const VPaths& paths, const char* what) {
+  return [&model, &paths, what] {
+    VProperty* property = model.GetSelectedProperty();
+    if (property == nullptr) return;
+    Renderer renderer(*property, model.Options);
+    ShowWorksheet(renderer, ShownWorkbookTitle(what, property->Name), paths);
+  };
+}
 
 // Loads the renderer's layouts from fileName (the default layout when it holds none), lets the
 // user choose one, saves the choice and shows the workbook.
@@ -37,14 +58,17 @@ void ShowTableWorksheet(Renderer& renderer, const std::string& fileName, const s
     return;
   }
   table.SaveToFile();
-  if (const std::optional<std::string> file = WorksheetReport(renderer, paths).Show(title))
-    GetBrantorSystem().DocumentOpener().Open(*file);
+  ShowWorksheet(renderer, title, paths);
 }
 
 }  // namespace
 
 void BindWorksheetActions(TMainActions& actions, VModel& model, const VPaths& paths,
                           const VProgressFactory& progress, QWidget& window) {
+  actions.Bind(TActionId::ToolsExcelHeadRentAnalysis,
+               PropertyWorksheet<HeadRentWorksheetRenderer>(model, paths, "Head Rent Analysis"));
+  actions.Bind(TActionId::ToolsExcelCostAnalysis,
+               PropertyWorksheet<CostWorksheetRenderer>(model, paths, "Cost Analysis"));
   actions.Bind(TActionId::ToolsExcelUnitAnalysis, [&model, &paths, &progress, &window] {
     VProperty* property = model.GetSelectedProperty();
     if (property == nullptr) return;

@@ -15,11 +15,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,16 +30,20 @@
 
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
+#include "app/facade/report_application.h"
 #include "app/guarded_application.h"
 #include "app/model_data.h"
 #include "app/scripted_shell.h"
 #include "app/shell_model.h"
+#include "app/valuation_commands.h"
 #include "core/model/container/data.h"
 #include "core/settings/ini_file.h"
 #include "dialogs/about_form.h"
 #include "dialogs/modal_script.h"
 #include "engine/valuation/valuation.h"
 #include "support/expect_error.h"
+#include "support/let_unit_model.h"
+#include "support/quiet_services.h"
 #include "support/temp_folder.h"
 #include "support/window_picture.h"
 #include "ui/grid/grid_delegate.h"
@@ -151,10 +158,12 @@ class MainWindow : public ::testing::Test {
   testing::ScriptedShell& shell = shellModel.shell;
   VData& data = shellModel.data;
   TModelData& modelData = shellModel.modelData;
+  testing::RecordingOpener opener;
   // Made before the windows and gone after them, as in the program, which has no property
   // dialog yet.
-  TBrantorSystem system{std::make_unique<TBrantorController>(modelData, shell, nullptr),
-                        TSystemServices{.MessageBoxes = &shell, .FileDialogs = &shell}};
+  TBrantorSystem system{
+      std::make_unique<TBrantorController>(modelData, shell, nullptr),
+      TSystemServices{.MessageBoxes = &shell, .FileDialogs = &shell, .DocumentOpener = &opener}};
 };
 
 TEST_F(MainWindow, AModelFileOnTheCommandLineIsOpenedAndNamedInTheTitle) {
@@ -306,7 +315,9 @@ TEST_F(MainWindow, PortfolioDetailsOpensThePortfolioDialog) {
   EXPECT_TRUE(modelData.Modified);
 }
 
-TEST_F(MainWindow, ViewsAndDialogsStillToComeArePresentButDisabled) {
+// The window binds its own commands; an action whose command another part of the program binds
+// (as the program's start-up does) stays disabled until then.
+TEST_F(MainWindow, ActionsStayDisabledUntilTheirCommandIsBound) {
   auto form = MakeForm();
   for (const char* name :
        {"PropertyValuation", "PropertyDCF", "ModelDataSource", "ReportDetailedValuation",
@@ -644,6 +655,88 @@ TEST_F(MainWindow, TheNavigationBarMarksTheViewShown) {
   EXPECT_EQ(marked(), std::vector<std::string>{"navViewIndexation"});
   Trigger(*form, "ViewHome");
   EXPECT_EQ(marked(), std::vector<std::string>{"navViewHome"});
+}
+
+// The help page as the source tree holds it and the build puts it beside the program.
+std::string SourceTreeHelp() {
+  const char* root = std::getenv("BRANTOR_TEST_DATA");
+  const std::filesystem::path data(root != nullptr ? root : BRANTOR_TEST_DATA_DIR);
+  return (data.parent_path().parent_path() / "help" / "Brantor.html").string();
+}
+
+// F1 opens the help page in the desktop's browser. The page names every shortcut of the menus;
+// its picture is kept beside the test program.
+TEST_F(MainWindow, HelpOpensThePageNamingEveryShortcut) {
+  const std::string help = SourceTreeHelp();
+  auto form = std::make_unique<TMainForm>(
+      modelData, shell, TMainForm::TSettings{folder.PathOf("User.ini"), "1.2.3", help});
+  QAction* contents = form->findChild<QAction*>("HelpContents");
+  ASSERT_NE(contents, nullptr);
+  EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+  contents->trigger();
+  EXPECT_EQ(opener.opened, std::vector<std::string>{help});
+  std::ostringstream page;
+  page << std::ifstream(help).rdbuf();
+  for (QAction* action : form->findChildren<QAction*>()) {
+    if (action->shortcut().isEmpty() || !action->isVisible()) continue;
+    const std::string key = action->shortcut().toString(QKeySequence::PortableText).toStdString();
+    EXPECT_NE(page.str().find("<kbd>" + key + "</kbd>"), std::string::npos) << key;
+  }
+  QTextBrowser browser;
+  browser.setSource(QUrl::fromLocalFile(QString::fromStdString(help)));
+  browser.setWindowTitle(browser.documentTitle());
+  browser.resize(760, 1600);
+  EXPECT_EQ(browser.documentTitle(), "ORVANE Brantor Help");
+  EXPECT_TRUE(testing::SaveWindowPicture(browser, "help_page.png"));
+}
+
+TEST_F(MainWindow, HelpThatWasNotInstalledIsNamedAsMissing) {
+  auto form = std::make_unique<TMainForm>(
+      modelData, shell,
+      TMainForm::TSettings{folder.PathOf("User.ini"), "1.2.3", folder.PathOf("Brantor.html")});
+  Trigger(*form, "HelpContents");
+  EXPECT_EQ(shell.errors, std::vector<std::string>{"The help page " +
+                                                   folder.PathOf("Brantor.html") + " is missing."});
+  EXPECT_TRUE(opener.opened.empty());
+}
+
+class Accepting : public VPortfolioValidator {
+ public:
+  bool Validate(VCustomPortfolio&) override { return true; }
+};
+
+// Opening the valuation values the property into its stored valuation: the Portfolio view's row
+// shows the new figures as soon as the dialog is gone, even when it was cancelled.
+TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresOfAPropertyJustValued) {
+  auto form = MakeForm();
+  Accepting validator;
+  testing::SilentProgressFactory progress;
+  BindValuationActions(form->Actions(), data.Model, validator, progress, *form);
+  data.Model.Portfolio.Properties.Clear();
+  VProperty& property = data.Model.Portfolio.Properties.AddProperty();
+  testing::KnowPounds();
+  property.CurrencyCode = "GBP";
+  property.Date = testing::Day(1, 1, 2007);
+  std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+  testing::LetUnitModel::LetFrom2005(*unit);
+  property.Units.Add(unit.release());
+  form->PortfolioView().RefreshView();
+  GetValuation(property).Gross = 1000;
+  data.Model.SetSelectedProperty(&property);
+  TdsProperty& rows = form->PortfolioView().Source();
+  const QModelIndex gross = rows.index(0, TdsProperty::kGross);
+  ASSERT_EQ(rows.data(gross, Qt::DisplayRole), "\u00A31,000");
+  int shown = 0;
+  QObject::connect(&rows, &QAbstractItemModel::modelReset, [&shown] { ++shown; });
+  {
+    testing::ModalScript script({[](QDialog& dialog) { dialog.reject(); }});
+    Trigger(*form, "PropertyValuation");
+    EXPECT_EQ(script.captions, std::vector<QString>{"Property Valuation"});
+  }
+  EXPECT_EQ(shown, 1);
+  // 100,000 x YP(3 years, 6 %) + 120,000 / 7 % x PV(3 years, 7 %)
+  //   = 267,301.19 + 1,399,367.80 = 1,666,668.99
+  EXPECT_EQ(rows.data(gross, Qt::DisplayRole), "\u00A31,666,669");
 }
 
 // Each File menu entry of the model's files is there, enabled, and reaches the model data

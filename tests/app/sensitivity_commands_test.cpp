@@ -32,7 +32,7 @@ using testing::ModalScript;
 
 class CountingPreview : public ReportCommand {
  public:
-  void Execute(Report&) override { ++shown; }
+  void Output(Report&) override { ++shown; }
   int shown = 0;
 };
 

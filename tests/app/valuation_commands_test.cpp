@@ -1,5 +1,6 @@
 // Property and Portfolio > Valuation, Finance and Investment Costs open their dialogs on the
-// selected property or the current portfolio, and a confirmed one marks the model changed.
+// selected property or the current portfolio, and a confirmed one marks the model changed; a
+// portfolio's valuation and DCF read its exchange rates again before the validator checks it.
 #include "app/valuation_commands.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,15 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
+#include "app/dcf_commands.h"
 #include "app/facade/report_application.h"
 #include "app/main_actions.h"
+#include "core/currencies/fx_scenario_manager.h"
 #include "core/model/container/model.h"
 #include "core/model/investment/property.h"
+#include "core/options/options.h"
 #include "core/runtime/progress.h"
 #include "dialogs/modal_script.h"
 #include "support/quiet_services.h"
@@ -25,10 +30,18 @@ namespace {
 
 using testing::ModalScript;
 
-class Refusing : public VPortfolioValidator {
+// Refuses every portfolio unless told to accept, remembering the rate from dollars to pounds
+// that the portfolio's exchange rates held when it was asked.
+class ScriptedValidator : public VPortfolioValidator {
  public:
-  bool Validate(VCustomPortfolio&) override { return ++asked, false; }
+  bool Validate(VCustomPortfolio& portfolio) override {
+    ++asked;
+    rates.push_back(portfolio.RequireCurrencyConverter().GetRate("USD", "GBP"));
+    return accept;
+  }
+  bool accept = false;
   int asked = 0;
+  std::vector<double> rates;
 };
 
 class ValuationCommandsTest : public ::testing::Test {
@@ -38,11 +51,13 @@ class ValuationCommandsTest : public ::testing::Test {
     property.CurrencyCode = "GBP";
     model.SetSelectedProperty(&property);
     BindValuationActions(actions, model, validator, progress, window);
+    BindDCFActions(actions, model, validator, progress, window);
   }
 
-  int Modified() const {
-    return static_cast<testing::RecordingController&>(system.Controller()).modified;
+  testing::RecordingController& Controller() const {
+    return static_cast<testing::RecordingController&>(system.Controller());
   }
+  int Modified() const { return Controller().modified; }
   // Runs the action with its dialog closed by OK or Cancel; the captions of the dialogs shown.
   std::vector<QString> Run(TActionId id, bool ok) {
     ModalScript script({[ok](QDialog& dialog) { ok ? dialog.accept() : dialog.reject(); }});
@@ -54,7 +69,7 @@ class ValuationCommandsTest : public ::testing::Test {
   testing::ScriptedMessageBoxes boxes;
   TBrantorSystem system{std::make_unique<testing::RecordingController>(model),
                         TSystemServices{.MessageBoxes = &boxes}};
-  Refusing validator;
+  ScriptedValidator validator;
   testing::SilentProgressFactory progress;
   QMainWindow window;
   TMainActions actions{window, [](const std::function<void()>& command) { command(); }};
@@ -86,6 +101,55 @@ TEST_F(ValuationCommandsTest, AnUndatedPropertyOrARefusedPortfolioOpensNoValuati
   EXPECT_TRUE(Run(TActionId::PortfolioValuation, true).empty());
   EXPECT_EQ(validator.asked, 1);
   EXPECT_EQ(Modified(), 0);
+}
+
+}  // namespace
+}  // namespace brantor
+
+namespace brantor {
+namespace {
+
+// The portfolio's scenario as the scenarios dialog left it in memory, while another copy of the
+// program has since saved a new rate into its file.
+class SavedElsewhere {
+ public:
+  SavedElsewhere() : scenarios_(*VOptions::Instance().FXScenarios) {
+    EXPECT_TRUE(scenarios_.NewScenario(kName));
+    VFXRateScenario& cached = scenarios_.GetScenario(kName);
+    cached.SetRate("USD", "GBP", 0.5);
+    VFXRateScenario saved(cached.FileName);
+    saved.SetRate("USD", "GBP", 0.8);
+    EXPECT_TRUE(saved.SaveToFile());
+  }
+  ~SavedElsewhere() { scenarios_.DeleteScenario(kName); }
+
+  static constexpr const char* kName = "Saved elsewhere";
+
+ private:
+  VFXScenarioManager& scenarios_;
+};
+
+TEST_F(ValuationCommandsTest, APortfolioValuationOrDCFReadsTheSavedRatesBeforeTheValidator) {
+  const SavedElsewhere scenario;
+  model.Portfolio.ExchangeRates = SavedElsewhere::kName;
+  for (TActionId id : {TActionId::PortfolioValuation, TActionId::PortfolioDiscountedCashflow}) {
+    validator.rates.clear();
+    VFXRateScenario& cached = VOptions::Instance().FXScenarios->GetScenario(SavedElsewhere::kName);
+    cached.SetRate("USD", "GBP", 0.5);
+    Run(id, false);
+    EXPECT_EQ(validator.rates, std::vector<double>{0.8});
+  }
+}
+
+// The portfolio's figures may have changed, whether or not the dialog opened.
+TEST_F(ValuationCommandsTest, APortfolioValuationOrDCFLeavesThePortfolioViewRefreshed) {
+  validator.accept = true;
+  model.Portfolio.Date = kEmptyDate;
+  for (TActionId id : {TActionId::PortfolioValuation, TActionId::PortfolioDiscountedCashflow}) {
+    const int before = Controller().portfolioRefreshes;
+    Run(id, false);
+    EXPECT_EQ(Controller().portfolioRefreshes, before + 1);
+  }
 }
 
 }  // namespace

@@ -231,8 +231,10 @@ TEST(ReportEngineTest, ListBreaksIntoPagesWithTheirHeaders) {
   </report>)",
                       "list.xml");
   std::vector<int> progress;
-  report.progress = {[&] { progress.push_back(0); }, [&](int page) { progress.push_back(page); },
-                     [&] { progress.push_back(-1); }};
+  report.progress = {[&] { progress.push_back(0); },
+                     [&](int page) { progress.push_back(page); },
+                     [&] { progress.push_back(-1); },
+                     {}};
   report.Prepare();
   const PreparedReport& prepared = report.Prepared();
   // 277 mm of room, 10 for the header, 5 a row: 53 rows a page.

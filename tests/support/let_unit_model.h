@@ -35,16 +35,21 @@ class LetUnitModel {
   LetUnitModel() : Property(Portfolio.Properties.AddProperty()), Unit(AddUnit("Unit 1")) {
     KnowPounds();
     Property.Name = "High Street";
-    Unit.Lease.StartDate = Day(1, 1, 2005);
-    Unit.Lease.ExpiryDate = Day(31, 12, 2014);
-    Unit.Lease.ReviewFrequency = 5;
-    Unit.NextReviewDate = Day(1, 1, 2010);
-    Unit.CurrentRent = Money::FromDouble(100000);
-    Unit.ERV.Value = 120000;
-    Unit.Overage.Enabled = false;
-    Unit.LocalCapProfile.Method = TCapMethod::TermReversion;
-    Unit.LocalCapProfile.Rate1.Value = 6;
-    Unit.LocalCapProfile.Rate2.Value = 7;
+    LetFrom2005(Unit);
+  }
+
+  // The unit let as the first unit is.
+  static void LetFrom2005(VUnit& unit) {
+    unit.Lease.StartDate = Day(1, 1, 2005);
+    unit.Lease.ExpiryDate = Day(31, 12, 2014);
+    unit.Lease.ReviewFrequency = 5;
+    unit.NextReviewDate = Day(1, 1, 2010);
+    unit.CurrentRent = Money::FromDouble(100000);
+    unit.ERV.Value = 120000;
+    unit.Overage.Enabled = false;
+    unit.LocalCapProfile.Method = TCapMethod::TermReversion;
+    unit.LocalCapProfile.Rate1.Value = 6;
+    unit.LocalCapProfile.Rate2.Value = 7;
   }
 
   // Another unit of the property, let like the first unless changed.

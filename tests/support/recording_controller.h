@@ -23,9 +23,11 @@ class RecordingController : public TBrantorCustomController {
   void EditProperty(int page) override { calls.push_back("EditProperty " + std::to_string(page)); }
   bool CanEditProperties() const override { return true; }
   void SetModified() override { ++modified; }
+  void RefreshPortfolioView() override { ++portfolioRefreshes; }
 
   std::vector<std::string> calls;
   int modified = 0;
+  int portfolioRefreshes = 0;
 };
 
 }  // namespace brantor::testing

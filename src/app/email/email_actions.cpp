@@ -14,7 +14,13 @@ void BindEmailActions(TMainActions& actions, TbrEmailParts& parts,
     return [&parts, changeLogReport, updated, question] {
       if (!parts.Email.MessageBoxes.Confirm(question)) return;
       TbrMacroSilentProgress silent;
-      SendFullUpdate(parts, silent, changeLogReport);
+      // A run stopped part way, by a mailer that fails say, has changed the model all the same.
+      try {
+        SendFullUpdate(parts, silent, changeLogReport);
+      } catch (...) {
+        updated();
+        throw;
+      }
       updated();
     };
   };

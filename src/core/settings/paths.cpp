@@ -82,6 +82,7 @@ VPaths::VPaths(std::vector<std::string> parameters) : parameters_(std::move(para
 void VPaths::Initialize() {
   ProgramPath = IncludeTrailingPathDelimiter(fs::path(GetExeFileName()).parent_path().string());
   Reports4Path = ProgramPath + "Reports4/";
+  HelpPath = ProgramPath + "Help/";
   InitSystemPath();
   InitUserPath();
   TemplatesPath = SystemDataPath + "Templates/";

@@ -16,6 +16,8 @@ class VPaths {
 
   std::string ProgramPath;
   std::string Reports4Path;
+  // The help page's folder, beside the program.
+  std::string HelpPath;
   // The installation's settings files.
   std::string SystemPath;
   // The installation's templates, table layouts and exchange-rate files: the system folder

@@ -9,6 +9,7 @@ void PreparedReport::Clear() {
   outline.clear();
   lastBodyEnd = 0;
   lastFooterItem = 0;
+  cancelled = false;
 }
 
 std::string PreparedReport::DisplayText(const PreparedText& text) const {

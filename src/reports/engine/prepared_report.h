@@ -89,6 +89,7 @@ class PreparedReport {
   // report prepared after it can go on on that page.
   double lastBodyEnd = 0;
   std::size_t lastFooterItem = 0;
+  bool cancelled = false;  // the user stopped the preparation: there is nothing to output
 
   void Clear();
   // The text as shown: the page count of the whole document in place of the mark.

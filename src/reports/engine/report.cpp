@@ -98,8 +98,14 @@ const QPicture* Report::FindDrawing(std::string_view objectName) const {
 }
 
 void Report::Prepare(Preparation preparation) {
+  if (preparation != Preparation::Clear && prepared_.cancelled) return;
   if (preparation == Preparation::Clear) prepared_.Clear();
-  ReportPreparer(*this, prepared_).Run(preparation == Preparation::Continue);
+  try {
+    ReportPreparer(*this, prepared_).Run(preparation == Preparation::Continue);
+  } catch (const ReportPreparer::Cancelled&) {
+    prepared_.Clear();
+    prepared_.cancelled = true;
+  }
 }
 
 }  // namespace brantor

@@ -25,11 +25,14 @@ class ReportBuilder {
   virtual void NewPage() = 0;
 };
 
-// What a preparation reports as it goes.
+// What a preparation reports as it goes, and how it is told to give up.
 struct ReportProgressEvents {
   std::function<void()> start;
   std::function<void(int pageNumber)> page;
+  // Called however the preparation ends.
   std::function<void()> stop;
+  // Asked as each page begins: true ends the preparation with no pages (Prepared().cancelled).
+  std::function<bool()> cancelled;
 };
 
 // What a preparation does with the pages of the runs before it.
@@ -79,7 +82,8 @@ class Report {
 
   // Lays the template out into pages. After earlier runs kept, the page count that texts show is
   // the whole document's, and a continuing run shows its page header where the last run's body
-  // ended, as the heading of what follows.
+  // ended, as the heading of what follows. A document whose preparation was cancelled stays
+  // empty until it is prepared afresh.
   void Prepare(Preparation preparation = Preparation::Clear);
   const PreparedReport& Prepared() const { return prepared_; }
   PreparedReport& Prepared() { return prepared_; }

@@ -53,7 +53,18 @@ ReportPreparer::ReportPreparer(Report& report, PreparedReport& output)
 }
 
 void ReportPreparer::Run(bool continuing) {
-  if (report_.progress.start) report_.progress.start();
+  const ReportProgressEvents& progress = report_.progress;
+  if (progress.start) progress.start();
+  try {
+    LayOutReport(continuing);
+  } catch (...) {
+    if (progress.stop) progress.stop();
+    throw;
+  }
+  if (progress.stop) progress.stop();
+}
+
+void ReportPreparer::LayOutReport(bool continuing) {
   if (continuing && !output_.pages.empty()) {
     ReopenLastPage();
   } else {
@@ -71,7 +82,6 @@ void ReportPreparer::Run(bool continuing) {
   }
   ShowIf(FindTopBand(template_, Band::Kind::Summary), 0);
   ClosePage();
-  if (report_.progress.stop) report_.progress.stop();
 }
 
 void ReportPreparer::ShowBand(std::string_view name) {
@@ -238,6 +248,7 @@ void ReportPreparer::OpenPage() {
   bottom_ = template_.page.height - template_.page.bottomMargin;
   if (pageFooter_ != nullptr && pageFooter_->visible) bottom_ -= pageFooter_->height;
   if (report_.progress.page) report_.progress.page(static_cast<int>(output_.pages.size()));
+  if (report_.progress.cancelled && report_.progress.cancelled()) throw Cancelled{};
   PlacePageHeader();
 }
 

@@ -16,8 +16,12 @@ class CrossTabLayout;
 // manual build, the bands its code asks for.
 class ReportPreparer final : public ExpressionScope, public ReportBuilder {
  public:
+  // Ends a run whose report was cancelled, leaving its pages half made.
+  struct Cancelled {};
+
   ReportPreparer(Report& report, PreparedReport& output);
   // Continuing, the report goes on on the last page of those before it when it has room there.
+  // Raises Cancelled when the report's progress asks for it.
   void Run(bool continuing);
 
   void ShowBand(std::string_view name) override;
@@ -37,6 +41,8 @@ class ReportPreparer final : public ExpressionScope, public ReportBuilder {
     std::string outline;
   };
 
+  // The title, the data or the manual build, the summary.
+  void LayOutReport(bool continuing);
   bool IsShown(bool visible, const std::optional<Expression>& visibleIf);
   LaidOutBand Lay(Band& band);
   void LayObject(ReportObject& object, LaidOutBand& laidOut);

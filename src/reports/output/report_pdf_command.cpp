@@ -5,7 +5,7 @@
 
 namespace brantor {
 
-void ReportPdfCommand::Execute(Report& report) {
+void ReportPdfCommand::Output(Report& report) {
   ExportPdf(report.Prepared(), fileName_, BrantorDocumentInfo(report.Template().name));
 }
 

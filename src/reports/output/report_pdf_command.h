@@ -11,7 +11,9 @@ namespace brantor {
 class ReportPdfCommand : public ReportCommand {
  public:
   explicit ReportPdfCommand(std::string fileName) : fileName_(std::move(fileName)) {}
-  void Execute(Report& report) override;
+
+ protected:
+  void Output(Report& report) override;
 
  private:
   std::string fileName_;

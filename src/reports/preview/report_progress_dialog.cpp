@@ -1,25 +1,41 @@
 #include "reports/preview/report_progress_dialog.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace brantor {
+
+namespace {
+
+// As often as the indicator would animate.
+constexpr int kEventsIntervalMs = 100;
+
+}  // namespace
 
 ReportProgressDialog::ReportProgressDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       label_(new QLabel(this)),
-      indicator_(new QProgressBar(this)) {
+      indicator_(new QProgressBar(this)),
+      cancel_(new QPushButton("Cancel", this)) {
   setObjectName("ReportProgressDlgForm");
   setWindowTitle("Preparing Report");
+  // Above any modal dialog the report was asked from, so that Cancel can be pressed.
+  setWindowModality(Qt::ApplicationModal);
   label_->setObjectName("lblText");
   indicator_->setObjectName("AdvCircularProgress1");
   indicator_->setRange(0, 100);
   indicator_->setTextVisible(false);
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(indicator_);
-  layout->addWidget(label_, 1);
+  indicator_->setFixedWidth(64);
+  cancel_->setObjectName("btnCancel");
+  connect(cancel_, &QPushButton::clicked, this, &ReportProgressDialog::reject);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(indicator_, 0, 0, 2, 1, Qt::AlignVCenter);
+  layout->addWidget(label_, 0, 1);
+  layout->addWidget(cancel_, 1, 1, Qt::AlignRight);
+  layout->setColumnStretch(1, 1);
   setFixedSize(268, 74);
 }
 
@@ -38,8 +54,12 @@ void ReportProgressDialog::Start() {
     }
   }
   disabledWindows_ = true;
+  cancelled_ = false;
+  cancel_->setEnabled(true);
   indicator_->setValue(0);
+  label_->clear();
   show();
+  HandleEvents(true);
 }
 
 void ReportProgressDialog::Stop() {
@@ -50,6 +70,7 @@ void ReportProgressDialog::Stop() {
 void ReportProgressDialog::ShowPage(int pageNumber) {
   SetText("Preparing Page " + QString::number(pageNumber));
   indicator_->setValue(std::min(indicator_->value() + 1, indicator_->maximum()));
+  HandleEvents(false);
 }
 
 void ReportProgressDialog::SetText(const QString& text) {
@@ -57,8 +78,30 @@ void ReportProgressDialog::SetText(const QString& text) {
   label_->repaint();
 }
 
+template <typename Dialog>
+ReportProgressEvents ReportProgressDialog::EventsOf(Dialog dialog) {
+  return {[dialog] { dialog->Start(); }, [dialog](int page) { dialog->ShowPage(page); },
+          [dialog] { dialog->Stop(); }, [dialog] { return dialog->Cancelled(); }};
+}
+
 ReportProgressEvents ReportProgressDialog::Events() {
-  return {[this] { Start(); }, [this](int page) { ShowPage(page); }, [this] { Stop(); }};
+  return EventsOf(this);
+}
+
+ReportProgressEvents ReportProgressDialog::NewWindowEvents() {
+  return EventsOf(std::make_shared<ReportProgressDialog>());
+}
+
+void ReportProgressDialog::reject() {
+  if (!isVisible()) return;
+  cancelled_ = true;
+  cancel_->setEnabled(false);
+}
+
+void ReportProgressDialog::HandleEvents(bool now) {
+  if (!now && sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsIntervalMs) return;
+  QApplication::processEvents();
+  sinceEvents_.start();
 }
 
 void ReportProgressDialog::ReenableWindows() {

@@ -11,7 +11,7 @@
 
 namespace brantor {
 
-void ReportShowCommand::Execute(Report& report) {
+void ReportShowCommand::Output(Report& report) {
   std::optional<TBusyCursor> busy(std::in_place);
   PreviewSettings settings{
       BrantorDocumentInfo(report.Template().name), report.Template().showOutline,

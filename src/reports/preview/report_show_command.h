@@ -12,7 +12,9 @@ class ReportShowCommand : public ReportCommand {
  public:
   ReportShowCommand(VMessageBoxes& messageBoxes, VFileDialogs& fileDialogs)
       : messageBoxes_(messageBoxes), fileDialogs_(fileDialogs) {}
-  void Execute(Report& report) override;
+
+ protected:
+  void Output(Report& report) override;
 
  private:
   VMessageBoxes& messageBoxes_;

@@ -53,6 +53,8 @@ class TBrantorCustomController {
   virtual bool CanEditProperties() const = 0;
   // The model now has changes to save.
   virtual void SetModified() = 0;
+  // The Portfolio view reads its properties and their figures again, as after a valuation.
+  virtual void RefreshPortfolioView() {}
 
   // The unit dialog on unit, a unit of a property, first on its Interest page when
   // openOnInterest; a confirmed edit marks the model changed. False on Cancel, and always while

@@ -309,6 +309,30 @@ TEST_F(EmailTest, FullUpdateMailsTheChangeLogAndAnalysesOrOnlyTheErrors) {
   EXPECT_THAT(Names(mail_.mails[1].Attachments), ElementsAre("DataSourceErrors.txt"));
 }
 
+// A full update stopped by a report that cannot be written has refreshed the model all the same:
+// the views show it and it is marked changed, and the failure is reported.
+TEST_F(EmailTest, AFullUpdateThatFailsPartWayStillShowsWhatItChanged) {
+  TbrEmailParts parts = Parts(mail_);
+  QMainWindow window;
+  std::vector<std::string> errors;
+  TMainActions actions(window, [&errors](const std::function<void()>& command) {
+    try {
+      command();
+    } catch (const EVError& error) {
+      errors.push_back(error.what());
+    }
+  });
+  int updates = 0;
+  BindEmailActions(
+      actions, parts, [](const VChangeLog&, ReportCommand&) { RaiseError("Disk full"); },
+      [&updates] { ++updates; }, window);
+  shell_.shell.confirmAnswers = {true};
+  shell_.data.Model.Portfolio.Properties.GetItem(0)->Ref = "P1";
+  actions.Action(TActionId::ModelFullUpdate).trigger();
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(errors, std::vector<std::string>{"Disk full"});
+}
+
 // The real reports, the real DCF workbook and the desktop's mailer: a fake "xdg-email" on the
 // path records its arguments and copies the attachments.
 TEST_F(EmailTest, DesktopMailerGetsTheRealReports) {

@@ -63,7 +63,7 @@ using testing::RecordingCalc;
 
 class NoOutput : public ReportCommand {
  public:
-  void Execute(Report&) override {}
+  void Output(Report&) override {}
 };
 
 class RecordingParts : public VReportRunParts, public VPortfolioValidator, public VProgressFactory {

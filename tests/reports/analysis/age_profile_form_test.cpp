@@ -100,7 +100,7 @@ TEST_F(AgeProfileFormTest, OnlyObjectsNamedExactlyGetTheirChart) {
   edited.replace(edited.find("\"Picture1\""), 10, "\"picture1\"");
   std::ofstream(folder.PathOf("AgeProfile.xml")) << edited;
 
-  TAgeProfileForm form({folder.PathOf(""), "", 0xFFFFFF, 0xFFFFFF});
+  TAgeProfileForm form({folder.PathOf(""), "", 0xFFFFFF, 0xFFFFFF, {}});
   form.ShowPropertyAgeProfile(property_, command_);
   EXPECT_EQ(command_.runs, 1);
   EXPECT_EQ(DrawingsPrepared(form.GetReport().Prepared()), 1);
@@ -112,7 +112,7 @@ TEST_F(AgeProfileFormTest, OnlyObjectsNamedExactlyGetTheirChart) {
     bare.erase(at, bare.find("/>", at) + 2 - at);
   }
   std::ofstream(folder.PathOf("AgeProfile.xml"), std::ios::trunc) << bare;
-  TAgeProfileForm withoutCharts({folder.PathOf(""), "", 0xFFFFFF, 0xFFFFFF});
+  TAgeProfileForm withoutCharts({folder.PathOf(""), "", 0xFFFFFF, 0xFFFFFF, {}});
   withoutCharts.ShowPropertyAgeProfile(property_, command_);
   EXPECT_EQ(command_.runs, 2);
   EXPECT_EQ(DrawingsPrepared(withoutCharts.GetReport().Prepared()), 0);

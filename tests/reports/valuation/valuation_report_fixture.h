@@ -21,13 +21,14 @@ namespace brantor::testing {
 inline TReportSources SourceTreeReports() {
   const char* root = std::getenv("BRANTOR_TEST_DATA");
   const std::filesystem::path data(root != nullptr ? root : BRANTOR_TEST_DATA_DIR);
-  return {(data.parent_path().parent_path() / "reports").string() + "/", "", 0xFFFFFF, 0xC0DCC0};
+  return {
+      (data.parent_path().parent_path() / "reports").string() + "/", "", 0xFFFFFF, 0xC0DCC0, {}};
 }
 
 // Keeps what a run prepared: its texts page after page and its outline titles.
 class CapturingCommand : public ReportCommand {
  public:
-  void Execute(Report& report) override {
+  void Output(Report& report) override {
     ++runs;
     texts = AllTexts(report.Prepared());
     pages = static_cast<int>(report.Prepared().pages.size());

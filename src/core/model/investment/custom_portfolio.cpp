@@ -43,6 +43,12 @@ const VCurrencyConverter* VCustomPortfolio::GetCurrencyConverter() const {
   return scenarios != nullptr ? &scenarios->GetScenario(ExchangeRates) : nullptr;
 }
 
+void VCustomPortfolio::ReloadExchangeRates() {
+  if (UsesLocalScenario()) return LocalExchangeRates.Load();
+  if (VFXScenarioManager* scenarios = VOptions::Instance().FXScenarios.get())
+    scenarios->GetScenario(ExchangeRates).Load();
+}
+
 const VCurrencyConverter& VCustomPortfolio::RequireCurrencyConverter() const {
   const VCurrencyConverter* converter = GetCurrencyConverter();
   if (converter == nullptr) RaiseError("No exchange rates for the portfolio " + Name);

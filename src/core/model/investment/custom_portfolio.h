@@ -29,6 +29,9 @@ class VCustomPortfolio : public VInvestment {
   const VCurrencyConverter* GetCurrencyConverter() const override;
   // The same, raising when the portfolio's scenario is missing.
   const VCurrencyConverter& RequireCurrencyConverter() const;
+  // Reads the converter's rates again from where they are kept, so that a calculation starting
+  // now uses the rates saved last; rates kept in the model stay as they are.
+  void ReloadExchangeRates();
   // The included properties' ERV in CurrencyCode, through GetCurrencyConverter, which must
   // answer a converter.
   double GetERV() override;
