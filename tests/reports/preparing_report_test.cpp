@@ -52,7 +52,7 @@ TEST(PreparingReportTest, ACancelledPreparationLeavesNothingToOutput) {
   testing::CapturingCommand output;
   output.Execute(list.report);
   EXPECT_EQ(output.runs, 0);
-  list.report.Prepare(true);
+  list.report.Prepare(Preparation::Append);
   EXPECT_TRUE(list.report.Prepared().pages.empty());
   // Prepared afresh, the report is whole again.
   progress.cancelAt = 0;
