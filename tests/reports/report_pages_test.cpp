@@ -74,7 +74,7 @@ std::string PageText(const std::string& file, int page) {
 class FittingPdf : public ReportCommand {
  public:
   explicit FittingPdf(std::string fileName) : pdf_(std::move(fileName)) {}
-  void Execute(Report& report) override {
+  void Output(Report& report) override {
     const PreparedReport& prepared = report.Prepared();
     for (std::size_t page = 0; page < prepared.pages.size(); ++page) {
       for (const PreparedItem& item : prepared.pages[page].items) {
