@@ -141,14 +141,14 @@ std::string VCurrencyCodeList::FormatAmount(std::string_view code, std::string_v
                      DisplayFormatSettings());
 }
 
-void VCurrencyCodeList::LoadFromFile() {
+bool VCurrencyCodeList::LoadFromFile() {
   // A file that cannot even be looked for is not taken as missing: reading it says why.
   std::error_code error;
-  if (!std::filesystem::exists(FileName, error) && !error) return;
+  if (!std::filesystem::exists(FileName, error) && !error) return false;
   const IniFile ini(FileName);
   if (!ini.LoadError().empty()) {
     Notifier().Error(ini.LoadError() + "\nIts currency codes are not used.");
-    return;
+    return false;
   }
   ForgetFormats();
   codes_.clear();
@@ -160,6 +160,7 @@ void VCurrencyCodeList::LoadFromFile() {
     code->Symbol = ini.ReadString(section, kSymbol, "");
     codes_.push_back(std::move(code));
   }
+  return true;
 }
 
 void VCurrencyCodeList::SaveToFile() const {

@@ -53,8 +53,9 @@ class VCurrencyCodeList {
   std::string FormatAmount(std::string_view code, std::string_view fmt, double value) const;
 
   // A missing file leaves the list as it is, and so does one that cannot be read, which is
-  // reported through the notifier; otherwise the list becomes the file's sections.
-  void LoadFromFile();
+  // reported through the notifier; both give false. Otherwise the list becomes the file's
+  // sections.
+  bool LoadFromFile();
   // The file afterwards holds exactly these codes. Raises EVError when it cannot be written.
   void SaveToFile() const;
 

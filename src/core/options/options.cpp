@@ -1,6 +1,9 @@
 #include "core/options/options.h"
 
+#include "core/currencies/iso_currency_codes.h"
 #include "core/runtime/command_line.h"
+#include "core/runtime/error.h"
+#include "core/runtime/notifier.h"
 #include "core/settings/default_categories.h"
 
 namespace brantor {
@@ -33,12 +36,23 @@ VOptions::VOptions(std::vector<std::string> parameters) {
   PropertyCategories = std::make_unique<VCategoryRegistry>(system + "PropertyCategories.ini");
   UnitCategories = std::make_unique<VCategoryRegistry>(system + "UnitCategories.ini");
 
-  CurrencyCodes->LoadFromFile();
+  // A fresh installation has no currency file yet: the ISO list stands in for it, written only
+  // when someone saves the codes.
+  if (!CurrencyCodes->LoadFromFile()) LoadInstalledCurrencyCodes(*CurrencyCodes);
   RoundingRules->LoadFromFile();
   // The built-in categories are not written back until someone saves the registry.
   if (!PropertyCategories->LoadFromFile()) FillDefaultPropertyCategories(*PropertyCategories);
   if (!UnitCategories->LoadFromFile()) FillDefaultUnitCategories(*UnitCategories);
   Defaults->LoadFromFile();
+}
+
+void VOptions::LoadInstalledCurrencyCodes(VCurrencyCodeList& codes) {
+  try {
+    LoadIsoCurrencyCodes(codes);
+  } catch (const EVError& error) {
+    Notifier().Error(std::string(error.what()) +
+                     "\nThe list of currencies stays empty until codes are added.");
+  }
 }
 
 void VOptions::FillDefaultPropertyCategories(VCategoryRegistry& registry) {

@@ -41,6 +41,8 @@ class VOptions {
   VCalcSettings CalcSettings;
   VRuntimeSettings RuntimeSettings;
 
+  // The installation's ISO 4217 list; a list that cannot be read is reported.
+  static void LoadInstalledCurrencyCodes(VCurrencyCodeList& codes);
   static void FillDefaultPropertyCategories(VCategoryRegistry& registry);
   static void FillDefaultUnitCategories(VCategoryRegistry& registry);
 };

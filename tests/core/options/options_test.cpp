@@ -94,6 +94,24 @@ TEST_F(OptionsTest, FirstStartInAnEmptyHomeMakesEveryFolderAndTheDefaultScenario
   EXPECT_TRUE(notifier_.errors.empty());
 }
 
+TEST_F(OptionsTest, FirstStartKnowsTheIsoCurrenciesWithoutWritingThem) {
+  const VOptions options({});
+  const VCurrencyCodeList& codes = *options.CurrencyCodes;
+  EXPECT_GT(codes.GetCount(), 150);
+  ASSERT_NE(codes.Find("GBP"), nullptr);
+  EXPECT_EQ(codes.Find("GBP")->GetDisplayText(), "Pound Sterling (GBP)");
+  EXPECT_EQ(codes.FormatAmount("GBP", "#,##0", 25000), "£25,000");
+  EXPECT_FALSE(fs::exists(SystemFolder() / "CurrencyCodes.ini"));
+  EXPECT_TRUE(notifier_.errors.empty());
+}
+
+TEST_F(OptionsTest, AnInstallationsOwnCurrencyFileIsUsedAsItIs) {
+  WriteText(SystemFolder() / "CurrencyCodes.ini", "[GBP]\nSymbol=GBP\nDescription=Sterling\n");
+  const VOptions options({});
+  ASSERT_EQ(options.CurrencyCodes->GetCount(), 1);
+  EXPECT_EQ(options.CurrencyCodes->Find("GBP")->Description, "Sterling");
+}
+
 TEST_F(OptionsTest, ASecondStartReadsTheFilesBackUnchanged) {
   { const VOptions first({}); }
   const fs::path scenario = DataFolder() / "ExchangeRates/Default.xml";
@@ -198,8 +216,8 @@ TEST_F(OptionsTest, UnreadableSettingsGiveDefaultsAndSaySo) {
        [](const VOptions& options) { EXPECT_EQ(options.Defaults->CashflowTerm, 5); }},
       {"User.ini", "[Paths]\nModels=/elsewhere\n\0"s,
        [&](const VOptions& options) { EXPECT_EQ(options.Paths->ModelsPath, defaultModels); }},
-      {"CurrencyCodes.ini", "[USD]\nSymbol=$\n\0"s,
-       [](const VOptions& options) { EXPECT_EQ(options.CurrencyCodes->GetCount(), 0); }},
+      {"CurrencyCodes.ini", "[USD]\nSymbol=US$\n\0"s,
+       [](const VOptions& options) { EXPECT_EQ(options.CurrencyCodes->Find("USD")->Symbol, "$"); }},
   };
   for (const Case& c : cases) {
     const fs::path file = SystemFolder() / c.file;
