@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/forms/first_field.h"
+
 namespace brantor {
 
 namespace {
@@ -47,6 +49,9 @@ void TBrantorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window system's own show (restoring from minimised) keeps where the user put the dialog.
   if (event->spontaneous()) return;
+  // The buttons are made before the form's fields, so Qt would start on OK, where the first
+  // letters typed go nowhere and the first Space accepts the dialog.
+  FocusFirstField(*body_);
   if (const QWidget* window = CentreWindow(*this)) {
     QRect frame = frameGeometry();
     frame.moveCenter(window->frameGeometry().center());

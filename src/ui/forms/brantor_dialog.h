@@ -9,7 +9,8 @@ class QDialogButtonBox;
 namespace brantor {
 
 // The base of every dialog: its form in Body(), "OK" (the default button) and "Cancel" below,
-// centred on its parent's window, or on the active main window, when shown. OK stores every
+// centred on its parent's window, or on the active main window, when shown, with the focus in
+// the form's first field unless the dialog put it on another. OK stores every
 // bound field into the edited object and closes only when Validate() agrees.
 class TBrantorDialog : public QDialog {
   Q_OBJECT
