@@ -9,22 +9,21 @@
 namespace brantor {
 namespace {
 
-// The installation's codes: pounds before the amount, kronor after it.
-void KnowCurrencies() {
+// Pounds before the amount, kronor after it, whatever symbols the installation gave them.
+void KnowCurrency(const char* code, const char* symbol, bool suffix) {
   VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
-  if (codes.Find("GBP") == nullptr) {
-    auto pound = std::make_unique<VCurrencyCode>();
-    pound->Code = "GBP";
-    pound->Symbol = "\xC2\xA3";
-    codes.Add(std::move(pound));
+  if (codes.Find(code) == nullptr) {
+    auto added = std::make_unique<VCurrencyCode>();
+    added->Code = code;
+    codes.Add(std::move(added));
   }
-  if (codes.Find("SEK") == nullptr) {
-    auto krona = std::make_unique<VCurrencyCode>();
-    krona->Code = "SEK";
-    krona->Symbol = "kr";
-    krona->Suffix = true;
-    codes.Add(std::move(krona));
-  }
+  codes.Find(code)->Symbol = symbol;
+  codes.Find(code)->Suffix = suffix;
+}
+
+void KnowCurrencies() {
+  KnowCurrency("GBP", "\xC2\xA3", false);
+  KnowCurrency("SEK", "kr", true);
 }
 
 // Amounts printed by a template through the function, as a report author writes it.

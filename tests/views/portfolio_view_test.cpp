@@ -117,10 +117,16 @@ TEST_F(PortfolioView, ShowsValuesAndYieldsAndLockedValuationsInBlue) {
   valuation.InitialYield = 6.5;
   valuation.Locked = true;
   view->RefreshView();
-  EXPECT_EQ(Shown(0, TdsProperty::kGross), "1,234,568");
-  EXPECT_EQ(Shown(0, TdsProperty::kNetSay), "999");
+  EXPECT_EQ(Shown(0, TdsProperty::kGross),
+            "\xC2\xA3"
+            "1,234,568");
+  EXPECT_EQ(Shown(0, TdsProperty::kNetSay),
+            "\xC2\xA3"
+            "999");
   EXPECT_EQ(Shown(0, TdsProperty::kInitialYield), "6.500%");
-  EXPECT_EQ(Shown(1, TdsProperty::kGross), "0");
+  EXPECT_EQ(Shown(1, TdsProperty::kGross),
+            "\xC2\xA3"
+            "0");
   view->resize(900, 260);
   view->show();
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "portfolio_view.png"));
