@@ -130,6 +130,20 @@ TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) 
   EXPECT_EQ(Text(sheet, kIRR, 7), "");
 }
 
+// London bought for nothing only ever receives money: no rate solves its flows and nothing was
+// paid out, so its IRR and MIRR cells are empty, not 0 or an error; Boston keeps its figures.
+TEST_F(PropertyAnalysisWorksheetTest, APropertyBoughtForNothingHasNoReturnsToShow) {
+  VProperty& london = *fund_.Properties.GetItem(0);
+  london.Purchase.Method = TManualAuto::Manual;
+  london.Purchase.Gross = Money::FromDouble(0);
+  const Worksheet& sheet = Render(fund_);
+  for (int col : {kIRR, kMIRR}) {
+    const SheetCell* cell = sheet.CellAt(col, 5);
+    EXPECT_TRUE(cell == nullptr || cell->Kind == TCellKind::Empty) << col << ": " << Text(sheet, col, 5);
+    EXPECT_GT(Number(sheet, col, 6), 0.01) << col;
+  }
+}
+
 TEST_F(PropertyAnalysisWorksheetTest, AVirtualPortfolioListsItsOwnPropertiesUnderItsName) {
   VVirtualPortfolio selection(fund_.Properties);
   selection.Name = "Americas";

@@ -14,7 +14,7 @@ class VCustomDCFGoalSeek {
 
   // True when a price giving targetIRR (percent) was found.
   virtual bool SeekPurchasePrice(VProgress& progress, double targetIRR, double& price) = 0;
-  // The DCF's IRR (percent) with the purchase made at price.
+  // The DCF's IRR (percent) with the purchase made at price; not a number when no rate solves.
   virtual bool EvaluateAtPrice(VProgress& progress, double price, double& irr) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "core/model/investment/dcf_settings.h"
 #include "core/model/transactions/transaction.h"
 #include "core/runtime/bisect.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
 
@@ -100,7 +101,8 @@ bool VDCFGoalSeek::SeekPurchasePrice(VProgress& progress, double targetIRR, doub
     tried = FourDecimals(bisect.GetMid());
     // A stale IRR from a refused build would be taken for the trial's.
     if (!BuildAtPrice(tried)) return false;
-    bisect.Step(DCF.Settings.IRR);
+    // A price at which no rate solves steers the search as an IRR of 0.
+    bisect.Step(StoredRate(DCF.Settings.IRR));
     progress.SetMessage("Iterating - please wait...");
     progress.Step();
     if (progress.Cancelled()) return false;

@@ -1,5 +1,6 @@
 #include "engine/dcf/value_row.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/runtime/error.h"
@@ -15,6 +16,10 @@ void VValueRow::Layout(const VDCFColumns& columns, int firstIndex) {
   cells.reserve(static_cast<std::size_t>(columns.GetCount()));
   for (int j = 0; j < columns.GetCount(); ++j) cells.emplace_back(GetValue(j), style);
   Cells.SetBlock(firstIndex, std::move(cells));
+  // A value that is not a number has no figure: its cell is empty rather than an invented 0.
+  for (int j = 0; j < columns.GetCount(); ++j) {
+    if (std::isnan(GetValue(j))) SetTextCell(firstIndex + j, {});
+  }
 }
 
 double VValueRow::GetValue(int index) const {

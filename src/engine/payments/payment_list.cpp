@@ -10,6 +10,7 @@
 #include "core/runtime/bisect.h"
 #include "core/runtime/display_text.h"
 #include "core/runtime/list_index.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/time_factors.h"
 #include "engine/payments/sort_by_day.h"
 
@@ -160,7 +161,7 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
   const auto received = [](const VPayment& payment) { return payment.Amount() > 0; };
   if (std::none_of(items_.begin(), items_.end(), paid) ||
       std::none_of(items_.begin(), items_.end(), received))
-    return 0;
+    return kNoRate;
   // A whole fund's stream has many payments on each date: the payments in a row on one date
   // share one factor, worked out once for each rate tried and applied to each in turn.
   struct DateRun {
@@ -233,17 +234,17 @@ double VPaymentList::InternalRateOfReturn(TDateTime baseDate) const {
     }
     bisect.Step(direction * worth);
   }
-  return bisect.State() == VBisect::TState::Converged ? bisect.GetMid() : 0;
+  return bisect.State() == VBisect::TState::Converged ? bisect.GetMid() : kNoRate;
 }
 
 double VPaymentList::ModifiedIRR(TDateTime date1, TDateTime date2, double inflows,
                                  double outflows) {
   const double years = YearsBetween(date1, date2);
-  if (outflows == 0 || years == 0) return 0;
+  if (outflows == 0 || years == 0) return kNoRate;
   const double ratio = inflows / outflows;
-  if (ratio < 0) return 0;
+  if (ratio < 0) return kNoRate;
   const double rate = std::pow(ratio, 1 / years) - 1;
-  return std::isfinite(rate) ? rate : 0;
+  return std::isfinite(rate) ? rate : kNoRate;
 }
 
 int VPaymentList::FirstInterval() const {

@@ -53,11 +53,11 @@ class VPaymentList {
   // The sum of the positive payments compounded to toDate.
   double CompoundedInflows(TDateTime toDate, double rate);
   // The rate above -1 and up to 1000 at which the discounted sum is zero, to within 1e-10,
-  // found by bisection; 0 when there is none in that range or the stream does not both pay
-  // and receive money.
+  // found by bisection; not a number when there is none in that range or the stream does not
+  // both pay and receive money, so that no rate is ever taken for one found.
   double InternalRateOfReturn(TDateTime baseDate) const;
-  // (inflows / outflows) ^ (1 / years between the dates) - 1; 0 when outflows or the years are
-  // 0 or no real rate exists.
+  // (inflows / outflows) ^ (1 / years between the dates) - 1; not a number when nothing was paid
+  // out, the dates are the same or no real rate exists.
   static double ModifiedIRR(TDateTime date1, TDateTime date2, double inflows, double outflows);
 
   // Whole days between the first two, or the last two, payments; 0 for fewer than two.

@@ -8,6 +8,7 @@
 #include "core/model/transactions/transaction.h"
 #include "core/model/units/unit.h"
 #include "core/profiles/cap_profile.h"
+#include "core/runtime/no_rate.h"
 #include "core/profiles/rate_profile.h"
 #include "core/settings/category_list.h"
 #include "core/xml/xml_helpers.h"
@@ -243,8 +244,8 @@ void WriteDCF(pugi::xml_node parent, const VDCFSettings& dcf) {
   AddDecimal(element, names::ReinvestRate, dcf.ReinvestRate);
   AddDecimal(element, names::NPV, dcf.NPV);
   AddDecimal(element, names::TrueNPV, dcf.TrueNPV);
-  AddDecimal(element, names::IRR, dcf.IRR);
-  AddDecimal(element, names::MIRR, dcf.MIRR);
+  AddDecimal(element, names::IRR, StoredRate(dcf.IRR));
+  AddDecimal(element, names::MIRR, StoredRate(dcf.MIRR));
   AddDecimal(element, names::TrueIRR, dcf.TrueIRR);
   AddInteger(element, names::LevelOfDetail, dcf.LevelOfDetail);
   AddBool(element, names::CalcRentalValue, dcf.CalcRentalValue);

@@ -3,6 +3,7 @@
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/date_arithmetic.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
@@ -111,7 +112,7 @@ void VPISCES15Writer::WriteDCF(pugi::xml_node job, VProperty& property) {
   dcf.append_attribute(n::AnalysisPeriod) =
       AnalysisPeriod(property, property.Date, settings.ExitDate).c_str();
   dcf.append_attribute(n::DiscountRate) = FloatToStr(settings.DiscountRate).c_str();
-  dcf.append_attribute(n::IRR) = FloatToStr(settings.IRR).c_str();
+  dcf.append_attribute(n::IRR) = FloatToStr(StoredRate(settings.IRR)).c_str();
   pugi::xml_node exit = dcf.append_child(n::CapitalValuationMethod);
   Checksum.Add(n::CapitalValuationMethod);
   WriteID(exit);

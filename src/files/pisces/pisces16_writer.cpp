@@ -3,6 +3,7 @@
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
@@ -195,7 +196,7 @@ void VPISCES16Writer::WriteDCF(pugi::xml_node method, VProperty& property) {
   method.append_attribute(n::AssumedPurchasePrice) =
       FloatToText3(property.Purchase.Gross.ToDouble()).c_str();
   method.append_attribute(n::DiscountRate) = FloatToText3(dcf.DiscountRate).c_str();
-  method.append_attribute(n::IRR) = FloatToText5(dcf.IRR).c_str();
+  method.append_attribute(n::IRR) = FloatToText5(StoredRate(dcf.IRR)).c_str();
 }
 
 // A capital cost's explicit amount goes out twice: as its present value, and as the

@@ -3,6 +3,7 @@
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
 #include "core/options/currency_format.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
 #include "engine/dcf/dcf.h"
 #include "reports/output/report_command.h"
@@ -10,6 +11,14 @@
 #include "reports/valuation/valuation_datasets.h"
 
 namespace brantor {
+namespace {
+
+// Where no rate exists the field is left null, which prints nothing rather than 0.000 %.
+ReportValue RateValue(double rate) {
+  return IsNoRate(rate) ? ReportValue() : ReportValue(rate);
+}
+
+}  // namespace
 
 std::string IntervalText(int monthsPerColumn) {
   switch (monthsPerColumn) {
@@ -74,8 +83,8 @@ void TDCFReportForm::Run(const std::string& captionWord, VInvestment& investment
   summary_.Append();
   summary_.Set("CurrencyCode", investment.CurrencyCode);
   summary_.Set("NPV", settings.NPV);
-  summary_.Set("IRR", settings.IRR);
-  summary_.Set("MIRR", settings.MIRR);
+  summary_.Set("IRR", RateValue(settings.IRR));
+  summary_.Set("MIRR", RateValue(settings.MIRR));
   summary_.Set("DiscountRate", settings.DiscountRate);
   summary_.Set("FinanceRate", settings.FinanceRate);
   summary_.Set("ReinvestRate", settings.ReinvestRate);

@@ -5,6 +5,7 @@
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/progress.h"
 #include "core/runtime/text_compare.h"
@@ -14,6 +15,14 @@
 #include "sheets/reports/valued_property.h"
 
 namespace brantor {
+namespace {
+
+// A rate in percent as the sheet's fraction; empty where no rate exists.
+std::string RateText(double rate) {
+  return IsNoRate(rate) ? std::string() : ExcelTableData::FormatNumber(rate / 100);
+}
+
+}  // namespace
 
 int PropertyAnalysisData::GetCount() const {
   return portfolio_.GetProperties().GetCount();
@@ -66,8 +75,8 @@ std::string PropertyAnalysisData::GetValue(std::string_view key) const {
       {"EqYield", [](VProperty& p) { return FormatNumber(GetValuation(p).EquivalentYield / 100); }},
       {"TrueEqYield",
        [](VProperty& p) { return FormatNumber(GetValuation(p).TrueEquivalentYield / 100); }},
-      {"IRR", [](VProperty& p) { return FormatNumber(GetDCF(p).Settings.IRR / 100); }},
-      {"MIRR", [](VProperty& p) { return FormatNumber(GetDCF(p).Settings.MIRR / 100); }},
+      {"IRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.IRR); }},
+      {"MIRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.MIRR); }},
   };
   for (const auto& [name, read] : kValues) {
     if (SameText(name, key)) return read(Current());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <cmath>
 
 #include "dcf_dialog_fixture.h"
 #include "dialogs/dcf/dialog/dcf_controller.h"
@@ -214,6 +215,37 @@ TEST_F(DCFDialog, ExcelWritesTheGridToAWorkbookAndOpensIt) {
   ASSERT_EQ(system.opener.opened.size(), 1u);
   EXPECT_TRUE(system.opener.opened[0].ends_with(".xlsx"));
   EXPECT_TRUE(system.boxes.errors.empty());
+}
+
+// Bought for nothing, the property only ever receives money (rents of 30,000 less costs of 3,000 a
+// year, then its sale for 1,000,000): no rate makes that worth nothing today, so the IRR is
+// left blank beside a positive NPV, on the Cashflow page and in the goal seek. A price of
+// 1,000,000 has one again.
+TEST_F(DCFDialog, FlowsWithoutAnIRRShowNoneAndNotZero) {
+  model.Property.Purchase.Gross = Money::FromDouble(0);
+  Open();
+  EXPECT_TRUE(std::isnan(dcf.Settings.IRR));
+  EXPECT_EQ(Text("IRR"), "");
+  EXPECT_GT(dcf.Settings.NPV, 0);
+  form.setWindowTitle("Discounted Cashflow - Property");
+  form.resize(1100, 620);
+  form.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(testing::SaveWindowPicture(form, "dcf_dialog_no_irr.png"));
+  Child<QTabWidget>("cxPageControl1").setCurrentIndex(1);
+  EXPECT_EQ(Text("GSIRR"), "");
+  const struct {
+    double price;
+    bool hasIRR;
+  } cases[] = {{1000000, true}, {0, false}};
+  for (const auto& c : cases) {
+    Child<TMoneyEdit>("GSPurchasePrice").SetValue(Money::FromDouble(c.price));
+    Child<QPushButton>("btnFindIRR").click();
+    EXPECT_EQ(Text("GSIRR").isEmpty(), !c.hasIRR) << c.price;
+  }
+  EXPECT_TRUE(system.boxes.informations.empty());
+  QApplication::processEvents();
+  EXPECT_TRUE(testing::SaveWindowPicture(form, "dcf_dialog_goal_seek_no_irr.png"));
 }
 
 TEST_F(DCFDialog, PictureOfTheDialog) {

@@ -194,6 +194,22 @@ TEST_F(GoalSeekTest, ASeekThatRaisesPutsThePurchaseAndResultsBackAndLeavesNoTria
   }
 }
 
+// Bought for nothing, the property pays nothing out: no rate makes 1,100,000 received worth
+// nothing today, so there is no IRR, not one of 0 %.
+TEST_F(GoalSeekTest, APriceOfNothingHasNoIRR) {
+  VPropertyDCFBuilder propertyBuilder(property_, options_, dcf_);
+  VPortfolioDCFBuilder portfolioBuilder(portfolio_, options_, dcf_);
+  for (VCustomDCFBuilder* builder : {static_cast<VCustomDCFBuilder*>(&propertyBuilder),
+                                     static_cast<VCustomDCFBuilder*>(&portfolioBuilder)}) {
+    const double irrBefore = BuiltIRR(*builder);
+    VSilentProgress progress;
+    double irr = -1;
+    ASSERT_TRUE(VDCFGoalSeek(dcf_, *builder).EvaluateAtPrice(progress, 0, irr));
+    EXPECT_TRUE(std::isnan(irr)) << irr;
+    EXPECT_EQ(settings_.IRR, irrBefore);
+  }
+}
+
 // A portfolio build heeds the cancel: the IRR it would give is not the trial's, and the sheet
 // is still rebuilt with the purchase as it was.
 TEST_F(GoalSeekTest, AnEvaluationCancelledFailsAndRebuildsTheSheet) {

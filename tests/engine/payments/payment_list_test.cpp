@@ -252,8 +252,9 @@ TEST(PaymentListTest, InternalRateOfReturn) {
   struct Case {
     const char* name;
     std::vector<std::pair<TDateTime, double>> payments;
-    double irr;
+    double irr;  // not a number where no rate in range solves
   };
+  const double none = std::numeric_limits<double>::quiet_NaN();
   const TDateTime y2007 = EncodeDate(2007, 1, 1);
   const TDateTime y2008 = EncodeDate(2008, 1, 1);
   const std::vector<Case> cases = {
@@ -279,16 +280,20 @@ TEST(PaymentListTest, InternalRateOfReturn) {
       {"payments sharing dates", {{y2007, -60}, {y2007, -40}, {y2008, 50}, {y2008, 60}}, 0.1},
       {"a loss on shared dates", {{y2007, -50}, {y2007, -50}, {y2008, 45}, {y2008, 45}}, -0.1},
       {"a date again after another", {{y2008, 60}, {y2007, -100}, {y2008, 50}}, 0.1},
-      {"above 100,000 %", {{y2007, -1}, {y2008, 2000}}, 0},
-      {"never costs anything", {{y2007, 100}, {y2008, 50}}, 0},
-      {"never earns anything", {{y2007, -100}, {y2008, -50}}, 0},
-      {"all zero", {{y2007, 0}, {y2008, 0}}, 0},
-      {"empty", {}, 0},
+      {"above 100,000 %", {{y2007, -1}, {y2008, 2000}}, none},
+      {"never costs anything", {{y2007, 100}, {y2008, 50}}, none},
+      {"never earns anything", {{y2007, -100}, {y2008, -50}}, none},
+      {"all zero", {{y2007, 0}, {y2008, 0}}, none},
+      {"empty", {}, none},
   };
   for (const Case& c : cases) {
     VPaymentList list;
     for (const auto& [date, amount] : c.payments) list.AddPayment(date, amount);
-    EXPECT_NEAR(list.InternalRateOfReturn(y2007), c.irr, 1e-9) << c.name;
+    const double irr = list.InternalRateOfReturn(y2007);
+    if (std::isnan(c.irr))
+      EXPECT_TRUE(std::isnan(irr)) << c.name << ": " << irr;
+    else
+      EXPECT_NEAR(irr, c.irr, 1e-9) << c.name;
   }
 }
 
@@ -297,9 +302,11 @@ TEST(PaymentListTest, ModifiedIRR) {
   const TDateTime to = EncodeDate(2009, 1, 1);
   EXPECT_NEAR(VPaymentList::ModifiedIRR(from, to, 121, 100), 0.1, 1e-12);
   EXPECT_NEAR(VPaymentList::ModifiedIRR(to, from, 121, 100), 0.1, 1e-12);
-  EXPECT_EQ(VPaymentList::ModifiedIRR(from, to, 121, 0), 0);
-  EXPECT_EQ(VPaymentList::ModifiedIRR(from, from, 121, 100), 0);
-  EXPECT_EQ(VPaymentList::ModifiedIRR(from, to, -121, 100), 0);
+  // Nothing back for 100 paid is -100 %; nothing paid out, no time or a negative ratio has no rate.
+  EXPECT_NEAR(VPaymentList::ModifiedIRR(from, to, 0, 100), -1, 1e-12);
+  EXPECT_TRUE(std::isnan(VPaymentList::ModifiedIRR(from, to, 121, 0)));
+  EXPECT_TRUE(std::isnan(VPaymentList::ModifiedIRR(from, from, 121, 100)));
+  EXPECT_TRUE(std::isnan(VPaymentList::ModifiedIRR(from, to, -121, 100)));
 }
 
 // Quarterly rent of 25,000 on the English quarter days, one date either side of the period.

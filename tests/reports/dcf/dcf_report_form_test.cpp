@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/value_row.h"
+#include "reports/command_output.h"
+#include "reports/output/report_pdf_command.h"
 #include "reports/valuation/valuation_report_fixture.h"
 
 namespace brantor {
@@ -93,6 +99,49 @@ TEST_F(DCFReportFormTest, AnEmptyGridAddsNothingAndTheSummaryStillPrints) {
   EXPECT_EQ(cells.rowCount, 0);
   form_.Summary().First();
   EXPECT_EQ(ValueToText(form_.Summary().Field("Interval")), "");
+}
+
+// Rates of 8 %, 7 % and 5 % print as such; an IRR and a MIRR print beside them when there is one,
+// and nothing, not 0.000 %, when no rate solves the flows or nothing was paid out.
+TEST_F(DCFReportFormTest, ARateThatDoesNotExistPrintsBlank) {
+  dcf_.Settings.DiscountRate = 8;
+  dcf_.Settings.FinanceRate = 7;
+  dcf_.Settings.ReinvestRate = 5;
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double irr, mirr;
+    const char* irrField;
+    const char* mirrField;
+    std::vector<std::string> shown;
+  } cases[] = {{12.5, 6.5, "12.5", "6.5", {"12.500%", "6.500%"}},
+               {none, 6.5, "", "6.5", {"6.500%"}},
+               {none, none, "", "", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.irrField);
+    dcf_.Settings.IRR = c.irr;
+    dcf_.Settings.MIRR = c.mirr;
+    form_.ShowPropertySummaryDCF(Property, command_);
+    form_.Summary().First();
+    EXPECT_EQ(ValueToText(form_.Summary().Field("IRR")), c.irrField);
+    EXPECT_EQ(ValueToText(form_.Summary().Field("MIRR")), c.mirrField);
+    for (const char* rate : {"8.000%", "7.000%", "5.000%"}) {
+      EXPECT_THAT(command_.texts, Contains(rate));
+    }
+    for (const std::string& rate : c.shown) EXPECT_THAT(command_.texts, Contains(rate));
+    EXPECT_THAT(command_.texts, ::testing::Not(Contains("0.000%")));
+    EXPECT_THAT(command_.texts, ::testing::Not(Contains(::testing::ContainsRegex("(nan|NaN|inf)%"))));
+  }
+  if (!testing::HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::string file =
+      QCoreApplication::applicationDirPath().toStdString() + "/summary_dcf_no_irr.pdf";
+  ReportPdfCommand pdf(file);
+  form_.ShowPropertySummaryDCF(Property, pdf);
+  const std::string text = testing::CommandOutput("pdftotext -layout '" + file + "' -");
+  EXPECT_THAT(text, ::testing::HasSubstr("8.000%"));
+  EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("0.000%")));
+  // Both rates' lines hold nothing before the next column.
+  EXPECT_THAT(text, ::testing::ContainsRegex("IRR +Exit Date"));
+  EXPECT_THAT(text, ::testing::ContainsRegex("MIRR +Interval"));
 }
 
 }  // namespace

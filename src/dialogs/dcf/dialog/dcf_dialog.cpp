@@ -19,6 +19,7 @@
 #include "core/model/transactions/transaction.h"
 #include "core/options/currency_format.h"
 #include "core/options/options.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/progress.h"
 #include "core/runtime/text_compare.h"
 #include "dialogs/dcf/dialog/dcf_captions.h"
@@ -53,6 +54,14 @@ namespace {
 
 constexpr int kMaxLevelOfDetail = 6;
 constexpr const char* kUnableToCalculate = "Unable to calculate.";
+
+// A rate that is not a number, where none exists, shows as an empty field rather than 0.
+void ShowRate(TPercentEdit& edit, double rate) {
+  if (IsNoRate(rate))
+    edit.clear();
+  else
+    edit.SetValue(rate);
+}
 
 template <typename Edit>
 Edit* NewEdit(const char* name, QWidget* parent, bool readOnly) {
@@ -369,8 +378,8 @@ void TDCFDlgForm::Recalculate() {
 void TDCFDlgForm::ShowResults() {
   const VDCFSettings& settings = dcf_->Settings;
   npv_->SetValue(Money::FromDouble(settings.NPV));
-  irr_->SetValue(settings.IRR);
-  mirr_->SetValue(settings.MIRR);
+  ShowRate(*irr_, settings.IRR);
+  ShowRate(*mirr_, settings.MIRR);
   cif_->SetValue(Money::FromDouble(settings.CompoundedInflows));
   cof_->SetValue(Money::FromDouble(settings.DiscountedOutflows));
 }
@@ -383,7 +392,7 @@ void TDCFDlgForm::ChangeLevelOfDetail(int level) {
 }
 
 void TDCFDlgForm::LoadGoalSeek() {
-  gsIRR_->SetValue(dcf_->Settings.IRR);
+  ShowRate(*gsIRR_, dcf_->Settings.IRR);
   gsPurchasePrice_->SetValue(builder_->GetPurchase().Gross);
 }
 
@@ -404,7 +413,7 @@ void TDCFDlgForm::FindIRR() {
   const bool found = WithProgress(
       [&](VProgress& progress) { return goalSeek_->EvaluateAtPrice(progress, price, irr); });
   if (found)
-    gsIRR_->SetValue(irr);
+    ShowRate(*gsIRR_, irr);
   else
     GetBrantorSystem().MessageBoxes().Information(kUnableToCalculate);
 }

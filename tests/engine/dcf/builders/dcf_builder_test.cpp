@@ -39,8 +39,8 @@ struct BuildCall {
   TDateTime ExitDate;  // as the DCF held it during the build
 };
 
-// Pays 1,000,000 at the start and receives 1,100,000 at the end of each build; records each
-// build and can raise on one of them or refuse one.
+// Pays 1,000,000 (or paid) at the start and receives 1,100,000 at the end of each build; records
+// each build and can raise on one of them or refuse one.
 class RecordingBuilder : public VDCFBuilder {
  public:
   RecordingBuilder(VDCF& dcf, const VModelOptions& options) : VDCFBuilder(dcf, options) {}
@@ -56,7 +56,7 @@ class RecordingBuilder : public VDCFBuilder {
     if (static_cast<int>(calls.size()) == failingCall) RaiseError("Not enough payments");
     DCF.Clear();
     auto& cashflow = DCF.AddRow(std::make_unique<VRow>());
-    cashflow.Payments.AddPayment(startDate, -1000000);
+    cashflow.Payments.AddPayment(startDate, -paid);
     cashflow.Payments.AddPayment(endDate, 1100000);
     DCF.CalcNPV(cashflow.Payments);
     DCF.CalcIRR(cashflow.Payments);
@@ -77,6 +77,7 @@ class RecordingBuilder : public VDCFBuilder {
   void SetPurchasePrice(double) override {}
 
   std::vector<BuildCall> calls;
+  double paid = 1000000;
   int failingCall = 0;   // 1-based; 0 for none
   int refusingCall = 0;  // the same
   bool valuesSale = false;
@@ -144,6 +145,22 @@ TEST_F(ProjectionTest, AColumnShowsTheExitItsOwnBuildValuedForTheSale) {
     EXPECT_EQ(gross->GetCellValue(kFirstValueColumn + j), 2 * D(2009 + j, 1, 1));
     EXPECT_EQ(yield->GetCellValue(kFirstValueColumn + j), 0.06);
   }
+}
+
+// Nothing paid and 1,100,000 received: no rate makes that worth nothing at the start, so no
+// column has an IRR, and its cell is empty rather than 0.
+TEST_F(ProjectionTest, AColumnWithoutAnIRRLeavesItsIRRCellEmpty) {
+  builder_.paid = 0;
+  testing::RecordingProgress progress;
+  ASSERT_TRUE(dcf_.Project(builder_, progress));
+  const VCustomRow* irr = FindRow("IRR");
+  ASSERT_NE(irr, nullptr);
+  for (int j = 0; j < 5; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_FALSE(irr->IsValueCell(kFirstValueColumn + j));
+    EXPECT_EQ(irr->GetCellText(kFirstValueColumn + j), "");
+  }
+  EXPECT_TRUE(std::isnan(dcf_.Settings.IRR));
 }
 
 TEST_F(ProjectionTest, EachColumnIsBuiltAsIfSoldAtItsValueDateThenTheWholeTerm) {
