@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "core/model/container/data.h"
@@ -330,6 +331,22 @@ TEST(ModelDocumentElements, DCFWritesItsSettingsAndResultsAfterTheValuation) {
   const pugi::xml_node portfolio = property.parent();
   EXPECT_STREQ(portfolio.child("DCF").previous_sibling().name(), "Valuation");
   EXPECT_STREQ(portfolio.child("DCF").next_sibling().name(), "Finance");
+}
+
+// Where no rate exists a model still stores 0, as models always have, and never "nan".
+TEST(ModelDocumentElements, DCFRatesThatDoNotExistAreStoredAsZero) {
+  VData data;
+  LetProperty let(data);
+  VCustomDCF& dcf = *let.property->DCF;
+  dcf.IRR = std::numeric_limits<double>::quiet_NaN();
+  dcf.MIRR = std::numeric_limits<double>::quiet_NaN();
+  pugi::xml_document doc;
+  VSilentProgress progress;
+  VModelWriter(NewModelDocument(doc), progress, "13").Write(data);
+  const pugi::xml_node written =
+      doc.document_element().child("Model").child("Portfolio").child("Property").child("DCF");
+  EXPECT_STREQ(written.attribute("IRR").value(), "0");
+  EXPECT_STREQ(written.attribute("MIRR").value(), "0");
 }
 
 }  // namespace
