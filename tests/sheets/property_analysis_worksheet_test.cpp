@@ -9,6 +9,7 @@
 #include "core/model/investment/virtual_portfolio.h"
 #include "core/runtime/number_format.h"
 #include "engine/dcf/dcf.h"
+#include "engine/valuation/valuation.h"
 #include "sheet_files.h"
 #include "sheets/model/formula_result.h"
 #include "sheets/reports/worksheet_report.h"
@@ -94,7 +95,7 @@ double Number(const Worksheet& sheet, int col, int row) {
   return FormulaResult(sheet, *cell).value_or(cell->Number);
 }
 
-constexpr int kArea = 5, kRent = 6, kRate = 7, kShare = 8, kIRR = 20, kMIRR = 21;
+constexpr int kArea = 5, kRent = 6, kRate = 7, kShare = 8, kGross = 12, kIRR = 20, kMIRR = 21;
 
 TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) {
   const Worksheet& sheet = Render(fund_);
@@ -112,13 +113,13 @@ TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) 
   EXPECT_EQ(Text(sheet, 3, 5), "London");
   EXPECT_EQ(Text(sheet, 2, 6), "B1");
   EXPECT_EQ(Number(sheet, 4, 5), Day(1, 1, 2007));
-  // Each property's own figures, in its own currency.
+  // Each property's figures in the fund's pounds: Boston's $40,000 is £20,000.
   EXPECT_EQ(Text(sheet, kArea, 5), "1000");
-  EXPECT_EQ(Text(sheet, kRent, 6), "40000");
+  EXPECT_EQ(Text(sheet, kRent, 6), "20000");
   EXPECT_EQ(Text(sheet, kRate, 5), "=IF(E5<>0, F5/E5,\"\")");
   EXPECT_EQ(Text(sheet, kShare, 6), "=IF(F7<>0, F6/F7,\"\")");
   EXPECT_EQ(Text(sheet, kRent, 7), "=SUM(F5:F6)");
-  EXPECT_EQ(Number(sheet, kRent, 7), 120000);
+  EXPECT_EQ(Number(sheet, kRent, 7), 100000);
   for (int row : {5, 6}) {
     VProperty& property = *fund_.Properties.GetItem(row - 5);
     const double irr = GetDCF(property).Settings.IRR;
@@ -128,6 +129,35 @@ TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) 
     EXPECT_EQ(sheet.StyleOf(*sheet.CellAt(kIRR, row)).NumberFormat, "0.000%");
   }
   EXPECT_EQ(Text(sheet, kIRR, 7), "");
+}
+
+// The fund holds a share of London, measured in square metres, and all of Boston, in dollars.
+// Every figure of a row is of the share held, in pounds and square feet, so a rate reads the
+// same whatever the share and the totals add up: Boston's 1,000 sq ft at $40,000 is £20,000 and
+// £20 a sq ft; London's 100 m2 (1,076.391 sq ft) at £80,000 held at s gives a rent of 80,000 s
+// over 1,076.391 s sq ft, £74.3224 a sq ft, and a total rate of (80,000 s + 20,000) /
+// (1,076.391 s + 1,000).
+TEST_F(PropertyAnalysisWorksheetTest, EveryFigureIsOfTheShareHeldInTheFundsCurrencyAndUnit) {
+  VProperty& london = *fund_.Properties.GetItem(0);
+  london.Dimensions = TAreaUnit::Metres;
+  london.Units.GetItem(0)->Areas.SetTotalArea(100, 100000);
+  for (double share : {1.0, 0.75, 0.5}) {
+    SCOPED_TRACE(share);
+    london.EquityShare = share * 100;
+    const Worksheet& sheet = Render(fund_);
+    const double area = 1076.391 * share;
+    EXPECT_NEAR(Number(sheet, kArea, 5), area, 1e-6);
+    EXPECT_NEAR(Number(sheet, kRent, 5), 80000 * share, 1e-6);
+    // The rate columns divide the rent by the area on each row and on the total row.
+    EXPECT_EQ(Text(sheet, kRate, 5), "=IF(E5<>0, F5/E5,\"\")");
+    EXPECT_NEAR(Number(sheet, kRent, 5) / Number(sheet, kArea, 5), 74.322435, 1e-6);
+    EXPECT_NEAR(Number(sheet, kRent, 6) / Number(sheet, kArea, 6), 20, 1e-9);
+    EXPECT_NEAR(Number(sheet, kArea, 7), area + 1000, 1e-6);
+    EXPECT_NEAR(Number(sheet, kRent, 7) / Number(sheet, kArea, 7),
+                (80000 * share + 20000) / (area + 1000), 1e-6);
+    EXPECT_NEAR(Number(sheet, kGross, 6), GetValuation(*fund_.Properties.GetItem(1)).Gross / 2,
+                1e-6);
+  }
 }
 
 // London bought for nothing only ever receives money: no rate solves its flows and nothing was

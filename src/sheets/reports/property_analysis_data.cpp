@@ -9,6 +9,7 @@
 #include "core/runtime/number_format.h"
 #include "core/runtime/progress.h"
 #include "core/runtime/text_compare.h"
+#include "core/settings/area_conversion.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "engine/valuation/valuation.h"
@@ -48,38 +49,83 @@ void PropertyAnalysisData::PrepareCurrent() {
   property.CalcTotals(property.Date, options_);
 }
 
+double PropertyAnalysisData::InPortfolioCurrency(const VProperty& property, double amount) const {
+  return portfolio_.RequireCurrencyConverter().Convert(property.CurrencyCode,
+                                                       portfolio_.CurrencyCode, amount);
+}
+
+double PropertyAnalysisData::HeldArea(const VProperty& property) const {
+  const double area = ConvertArea(static_cast<int>(property.Dimensions),
+                                  static_cast<int>(portfolio_.Dimensions), property.Totals.Area);
+  return area * property.EquityShare / 100;
+}
+
 std::string PropertyAnalysisData::GetValue(std::string_view key) const {
-  using Reader = std::string (*)(VProperty&);
+  using Reader = std::string (*)(const PropertyAnalysisData&, VProperty&);
   static constexpr std::pair<std::string_view, Reader> kValues[] = {
-      {"Ref", [](VProperty& p) { return p.Ref; }},
-      {"Name", [](VProperty& p) { return p.Name; }},
-      {"ValuationDate", [](VProperty& p) { return FormatDate(p.Date); }},
+      {"Ref", [](const PropertyAnalysisData&, VProperty& p) { return p.Ref; }},
+      {"Name", [](const PropertyAnalysisData&, VProperty& p) { return p.Name; }},
+      {"ValuationDate",
+       [](const PropertyAnalysisData&, VProperty& p) { return FormatDate(p.Date); }},
       // No rent shows as 0 rather than nothing.
-      {"CurrentRent", [](VProperty& p) { return FloatToStr(p.Totals.CurrentRent.ToDouble()); }},
-      {"Area", [](VProperty& p) { return FormatNumber(p.Totals.Area); }},
-      {"CurrentRate",
-       [](VProperty& p) { return FormatRatio(p.Totals.CurrentRent.ToDouble(), p.Totals.Area); }},
-      {"ERV", [](VProperty& p) { return FormatNumber(p.Totals.ERV.ToDouble()); }},
-      {"ERVRate", [](VProperty& p) { return FormatRatio(p.Totals.ERV.ToDouble(), p.Totals.Area); }},
-      {"GrossValue", [](VProperty& p) { return FormatNumber(GetValuation(p).Gross); }},
-      {"NetValue", [](VProperty& p) { return FormatNumber(GetValuation(p).Net); }},
-      {"PurchCosts",
-       [](VProperty& p) {
-         return FormatNumber(GetValuation(p).PurchaseCosts.PurchasersCosts.Total);
+      {"CurrentRent",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FloatToStr(d.InPortfolioCurrency(p, p.Totals.CurrentRent.ToDouble()));
        }},
-      {"CapEx", [](VProperty& p) { return FormatNumber(GetValuation(p).CapitalCosts.Total); }},
+      {"Area", [](const PropertyAnalysisData& d, VProperty& p) { return FormatNumber(d.HeldArea(p)); }},
+      {"CurrentRate",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatRatio(d.InPortfolioCurrency(p, p.Totals.CurrentRent.ToDouble()),
+                            d.HeldArea(p));
+       }},
+      {"ERV",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatNumber(d.InPortfolioCurrency(p, p.Totals.ERV.ToDouble()));
+       }},
+      {"ERVRate",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatRatio(d.InPortfolioCurrency(p, p.Totals.ERV.ToDouble()), d.HeldArea(p));
+       }},
+      {"GrossValue",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatNumber(d.InPortfolioCurrency(p, GetValuation(p).Gross));
+       }},
+      {"NetValue",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatNumber(d.InPortfolioCurrency(p, GetValuation(p).Net));
+       }},
+      {"PurchCosts",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatNumber(
+             d.InPortfolioCurrency(p, GetValuation(p).PurchaseCosts.PurchasersCosts.Total));
+       }},
+      {"CapEx",
+       [](const PropertyAnalysisData& d, VProperty& p) {
+         return FormatNumber(d.InPortfolioCurrency(p, GetValuation(p).CapitalCosts.Total));
+       }},
       {"InitialYield",
-       [](VProperty& p) { return FormatNumber(GetValuation(p).InitialYield / 100); }},
+       [](const PropertyAnalysisData&, VProperty& p) {
+         return FormatNumber(GetValuation(p).InitialYield / 100);
+       }},
       {"RevYield",
-       [](VProperty& p) { return FormatNumber(GetValuation(p).ReversionaryYield / 100); }},
-      {"EqYield", [](VProperty& p) { return FormatNumber(GetValuation(p).EquivalentYield / 100); }},
+       [](const PropertyAnalysisData&, VProperty& p) {
+         return FormatNumber(GetValuation(p).ReversionaryYield / 100);
+       }},
+      {"EqYield",
+       [](const PropertyAnalysisData&, VProperty& p) {
+         return FormatNumber(GetValuation(p).EquivalentYield / 100);
+       }},
       {"TrueEqYield",
-       [](VProperty& p) { return FormatNumber(GetValuation(p).TrueEquivalentYield / 100); }},
-      {"IRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.IRR); }},
-      {"MIRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.MIRR); }},
+       [](const PropertyAnalysisData&, VProperty& p) {
+         return FormatNumber(GetValuation(p).TrueEquivalentYield / 100);
+       }},
+      {"IRR",
+       [](const PropertyAnalysisData&, VProperty& p) { return RateText(GetDCF(p).Settings.IRR); }},
+      {"MIRR",
+       [](const PropertyAnalysisData&, VProperty& p) { return RateText(GetDCF(p).Settings.MIRR); }},
   };
   for (const auto& [name, read] : kValues) {
-    if (SameText(name, key)) return read(Current());
+    if (SameText(name, key)) return read(*this, Current());
   }
   return {};
 }

@@ -10,7 +10,8 @@ struct VModelOptions;
 
 // The properties of a portfolio as the rows of the property analysis: rent, rental value,
 // values, yields and returns, each property valued and its cash flow built as its row is
-// written.
+// written. Amounts are in the portfolio's currency and areas in its unit, the area that of the
+// share held like the rents, so that the sheet's rates and totals compare like with like.
 class PropertyAnalysisData : public ExcelTableData {
  public:
   // Neither is owned.
@@ -27,6 +28,8 @@ class PropertyAnalysisData : public ExcelTableData {
 
  private:
   VProperty& Current() const;
+  double InPortfolioCurrency(const VProperty& property, double amount) const;
+  double HeldArea(const VProperty& property) const;
 
   VCustomPortfolio& portfolio_;
   const VModelOptions& options_;
