@@ -9,9 +9,13 @@ namespace brantor {
 // not a number, so that it is never shown or summed as a rate found.
 inline constexpr double kNoRate = std::numeric_limits<double>::quiet_NaN();
 
-inline bool IsNoRate(double rate) { return std::isnan(rate); }
+inline bool IsNoRate(double rate) {
+  return std::isnan(rate);
+}
 
 // Files have always held 0 where there was no rate, and readers of them expect a number.
-inline double StoredRate(double rate) { return IsNoRate(rate) ? 0 : rate; }
+inline double StoredRate(double rate) {
+  return IsNoRate(rate) ? 0 : rate;
+}
 
 }  // namespace brantor

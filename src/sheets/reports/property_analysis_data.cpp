@@ -72,7 +72,8 @@ std::string PropertyAnalysisData::GetValue(std::string_view key) const {
        [](const PropertyAnalysisData& d, VProperty& p) {
          return FloatToStr(d.InPortfolioCurrency(p, p.Totals.CurrentRent.ToDouble()));
        }},
-      {"Area", [](const PropertyAnalysisData& d, VProperty& p) { return FormatNumber(d.HeldArea(p)); }},
+      {"Area",
+       [](const PropertyAnalysisData& d, VProperty& p) { return FormatNumber(d.HeldArea(p)); }},
       {"CurrentRate",
        [](const PropertyAnalysisData& d, VProperty& p) {
          return FormatRatio(d.InPortfolioCurrency(p, p.Totals.CurrentRent.ToDouble()),
@@ -111,10 +112,8 @@ std::string PropertyAnalysisData::GetValue(std::string_view key) const {
        [](const PropertyAnalysisData&, VProperty& p) {
          return FormatNumber(GetValuation(p).ReversionaryYield / 100);
        }},
-      {"EqYield",
-       [](const PropertyAnalysisData&, VProperty& p) {
-         return FormatNumber(GetValuation(p).EquivalentYield / 100);
-       }},
+      {"EqYield", [](const PropertyAnalysisData&,
+                     VProperty& p) { return FormatNumber(GetValuation(p).EquivalentYield / 100); }},
       {"TrueEqYield",
        [](const PropertyAnalysisData&, VProperty& p) {
          return FormatNumber(GetValuation(p).TrueEquivalentYield / 100);
