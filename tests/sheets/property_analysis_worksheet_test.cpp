@@ -169,7 +169,8 @@ TEST_F(PropertyAnalysisWorksheetTest, APropertyBoughtForNothingHasNoReturnsToSho
   const Worksheet& sheet = Render(fund_);
   for (int col : {kIRR, kMIRR}) {
     const SheetCell* cell = sheet.CellAt(col, 5);
-    EXPECT_TRUE(cell == nullptr || cell->Kind == TCellKind::Empty) << col << ": " << Text(sheet, col, 5);
+    EXPECT_TRUE(cell == nullptr || cell->Kind == TCellKind::Empty)
+        << col << ": " << Text(sheet, col, 5);
     EXPECT_GT(Number(sheet, col, 6), 0.01) << col;
   }
 }

@@ -129,7 +129,8 @@ TEST_F(DCFReportFormTest, ARateThatDoesNotExistPrintsBlank) {
     }
     for (const std::string& rate : c.shown) EXPECT_THAT(command_.texts, Contains(rate));
     EXPECT_THAT(command_.texts, ::testing::Not(Contains("0.000%")));
-    EXPECT_THAT(command_.texts, ::testing::Not(Contains(::testing::ContainsRegex("(nan|NaN|inf)%"))));
+    EXPECT_THAT(command_.texts,
+                ::testing::Not(Contains(::testing::ContainsRegex("(nan|NaN|inf)%"))));
   }
   if (!testing::HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
   const std::string file =
