@@ -160,6 +160,22 @@ TEST_F(PropertyAnalysisWorksheetTest, EveryFigureIsOfTheShareHeldInTheFundsCurre
   }
 }
 
+// Paris, in euros, is excluded and the fund has no rate for euros: its row keeps what needs no
+// rate and leaves its amounts empty, rather than the sheet failing or euros added to pounds.
+TEST_F(PropertyAnalysisWorksheetTest, AnExcludedPropertyWithoutARateLeavesItsAmountsEmpty) {
+  AddProperty("P1", "Paris", "EUR", 70000, 90000).Include = false;
+  const Worksheet& sheet = Render(fund_);
+  EXPECT_EQ(Text(sheet, 3, 7), "Paris");
+  EXPECT_EQ(Number(sheet, kArea, 7), 1000);
+  EXPECT_GT(Number(sheet, kIRR, 7), 0.01);
+  for (int col : {kRent, kGross}) {
+    const SheetCell* cell = sheet.CellAt(col, 7);
+    EXPECT_TRUE(cell == nullptr || cell->Kind == TCellKind::Empty) << col;
+  }
+  EXPECT_EQ(Number(sheet, kRent, 8), 100000);
+  EXPECT_TRUE(notifier_.errors.empty());
+}
+
 // London bought for nothing only ever receives money: no rate solves its flows and nothing was
 // paid out, so its IRR and MIRR cells are empty, not 0 or an error; Boston keeps its figures.
 TEST_F(PropertyAnalysisWorksheetTest, APropertyBoughtForNothingHasNoReturnsToShow) {

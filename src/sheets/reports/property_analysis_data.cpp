@@ -1,10 +1,13 @@
 #include "sheets/reports/property_analysis_data.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
+#include "core/runtime/error.h"
 #include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/progress.h"
@@ -21,6 +24,57 @@ namespace {
 // A rate in percent as the sheet's fraction; empty where no rate exists.
 std::string RateText(double rate) {
   return IsNoRate(rate) ? std::string() : ExcelTableData::FormatNumber(rate / 100);
+}
+
+using TextReader = std::string (*)(VProperty&);
+using AmountReader = double (*)(VProperty&);
+
+// What a property shows as it is, whatever the portfolio's currency and unit.
+constexpr std::pair<std::string_view, TextReader> kTexts[] = {
+    {"Ref", [](VProperty& p) { return p.Ref; }},
+    {"Name", [](VProperty& p) { return p.Name; }},
+    {"ValuationDate", [](VProperty& p) { return ExcelTableData::FormatDate(p.Date); }},
+    {"InitialYield",
+     [](VProperty& p) { return ExcelTableData::FormatNumber(GetValuation(p).InitialYield / 100); }},
+    {"RevYield",
+     [](VProperty& p) {
+       return ExcelTableData::FormatNumber(GetValuation(p).ReversionaryYield / 100);
+     }},
+    {"EqYield",
+     [](VProperty& p) {
+       return ExcelTableData::FormatNumber(GetValuation(p).EquivalentYield / 100);
+     }},
+    {"TrueEqYield",
+     [](VProperty& p) {
+       return ExcelTableData::FormatNumber(GetValuation(p).TrueEquivalentYield / 100);
+     }},
+    {"IRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.IRR); }},
+    {"MIRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.MIRR); }},
+};
+
+// A property's amounts, in its own currency.
+constexpr std::pair<std::string_view, AmountReader> kAmounts[] = {
+    {"CurrentRent", [](VProperty& p) { return p.Totals.CurrentRent.ToDouble(); }},
+    {"ERV", [](VProperty& p) { return p.Totals.ERV.ToDouble(); }},
+    {"GrossValue", [](VProperty& p) { return GetValuation(p).Gross; }},
+    {"NetValue", [](VProperty& p) { return GetValuation(p).Net; }},
+    {"PurchCosts",
+     [](VProperty& p) { return GetValuation(p).PurchaseCosts.PurchasersCosts.Total; }},
+    {"CapEx", [](VProperty& p) { return GetValuation(p).CapitalCosts.Total; }},
+};
+
+// Each rate and the amount it is of, read over the area.
+constexpr std::pair<std::string_view, AmountReader> kRates[] = {
+    {"CurrentRate", kAmounts[0].second},
+    {"ERVRate", kAmounts[1].second},
+};
+
+template <typename Reader, std::size_t N>
+Reader Find(const std::pair<std::string_view, Reader> (&readers)[N], std::string_view key) {
+  for (const auto& [name, read] : readers) {
+    if (SameText(name, key)) return read;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -49,9 +103,14 @@ void PropertyAnalysisData::PrepareCurrent() {
   property.CalcTotals(property.Date, options_);
 }
 
-double PropertyAnalysisData::InPortfolioCurrency(const VProperty& property, double amount) const {
-  return portfolio_.RequireCurrencyConverter().Convert(property.CurrencyCode,
-                                                       portfolio_.CurrencyCode, amount);
+std::optional<double> PropertyAnalysisData::InPortfolioCurrency(const VProperty& property,
+                                                                double amount) const {
+  try {
+    return portfolio_.RequireCurrencyConverter().Convert(property.CurrencyCode,
+                                                         portfolio_.CurrencyCode, amount);
+  } catch (const EVError&) {
+    return std::nullopt;
+  }
 }
 
 double PropertyAnalysisData::HeldArea(const VProperty& property) const {
@@ -61,70 +120,18 @@ double PropertyAnalysisData::HeldArea(const VProperty& property) const {
 }
 
 std::string PropertyAnalysisData::GetValue(std::string_view key) const {
-  using Reader = std::string (*)(const PropertyAnalysisData&, VProperty&);
-  static constexpr std::pair<std::string_view, Reader> kValues[] = {
-      {"Ref", [](const PropertyAnalysisData&, VProperty& p) { return p.Ref; }},
-      {"Name", [](const PropertyAnalysisData&, VProperty& p) { return p.Name; }},
-      {"ValuationDate",
-       [](const PropertyAnalysisData&, VProperty& p) { return FormatDate(p.Date); }},
-      // No rent shows as 0 rather than nothing.
-      {"CurrentRent",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FloatToStr(d.InPortfolioCurrency(p, p.Totals.CurrentRent.ToDouble()));
-       }},
-      {"Area",
-       [](const PropertyAnalysisData& d, VProperty& p) { return FormatNumber(d.HeldArea(p)); }},
-      {"CurrentRate",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatRatio(d.InPortfolioCurrency(p, p.Totals.CurrentRent.ToDouble()),
-                            d.HeldArea(p));
-       }},
-      {"ERV",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatNumber(d.InPortfolioCurrency(p, p.Totals.ERV.ToDouble()));
-       }},
-      {"ERVRate",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatRatio(d.InPortfolioCurrency(p, p.Totals.ERV.ToDouble()), d.HeldArea(p));
-       }},
-      {"GrossValue",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatNumber(d.InPortfolioCurrency(p, GetValuation(p).Gross));
-       }},
-      {"NetValue",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatNumber(d.InPortfolioCurrency(p, GetValuation(p).Net));
-       }},
-      {"PurchCosts",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatNumber(
-             d.InPortfolioCurrency(p, GetValuation(p).PurchaseCosts.PurchasersCosts.Total));
-       }},
-      {"CapEx",
-       [](const PropertyAnalysisData& d, VProperty& p) {
-         return FormatNumber(d.InPortfolioCurrency(p, GetValuation(p).CapitalCosts.Total));
-       }},
-      {"InitialYield",
-       [](const PropertyAnalysisData&, VProperty& p) {
-         return FormatNumber(GetValuation(p).InitialYield / 100);
-       }},
-      {"RevYield",
-       [](const PropertyAnalysisData&, VProperty& p) {
-         return FormatNumber(GetValuation(p).ReversionaryYield / 100);
-       }},
-      {"EqYield", [](const PropertyAnalysisData&,
-                     VProperty& p) { return FormatNumber(GetValuation(p).EquivalentYield / 100); }},
-      {"TrueEqYield",
-       [](const PropertyAnalysisData&, VProperty& p) {
-         return FormatNumber(GetValuation(p).TrueEquivalentYield / 100);
-       }},
-      {"IRR",
-       [](const PropertyAnalysisData&, VProperty& p) { return RateText(GetDCF(p).Settings.IRR); }},
-      {"MIRR",
-       [](const PropertyAnalysisData&, VProperty& p) { return RateText(GetDCF(p).Settings.MIRR); }},
-  };
-  for (const auto& [name, read] : kValues) {
-    if (SameText(name, key)) return read(*this, Current());
+  VProperty& property = Current();
+  if (const TextReader read = Find(kTexts, key)) return read(property);
+  if (SameText(key, "Area")) return FormatNumber(HeldArea(property));
+  if (const AmountReader read = Find(kRates, key)) {
+    const std::optional<double> amount = InPortfolioCurrency(property, read(property));
+    return amount ? FormatRatio(*amount, HeldArea(property)) : std::string();
+  }
+  if (const AmountReader read = Find(kAmounts, key)) {
+    const std::optional<double> amount = InPortfolioCurrency(property, read(property));
+    if (!amount) return {};
+    // No rent shows as 0 rather than nothing.
+    return SameText(key, "CurrentRent") ? FloatToStr(*amount) : FormatNumber(*amount);
   }
   return {};
 }

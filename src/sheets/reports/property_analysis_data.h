@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "sheets/tables/excel_table_data.h"
 
 namespace brantor {
@@ -28,7 +30,9 @@ class PropertyAnalysisData : public ExcelTableData {
 
  private:
   VProperty& Current() const;
-  double InPortfolioCurrency(const VProperty& property, double amount) const;
+  // None when no rate converts the property's currency, so that an excluded property without one
+  // leaves its amounts empty rather than failing the sheet.
+  std::optional<double> InPortfolioCurrency(const VProperty& property, double amount) const;
   double HeldArea(const VProperty& property) const;
 
   VCustomPortfolio& portfolio_;
