@@ -1,8 +1,8 @@
 #pragma once
 
-// The family of models every benchmark of a whole fund runs on: a test portfolio as the
-// test-data generator makes it, drawn from one seed so that every run has the same model and
-// runs of different sizes differ only in size.
+// The family of models every benchmark of a whole fund, and the tests of long reports, run on: a
+// test portfolio as the test-data generator makes it, drawn from one seed so that every run has
+// the same model and runs of different sizes differ only in size.
 
 #include "core/model/container/model.h"
 #include "core/runtime/date_time.h"

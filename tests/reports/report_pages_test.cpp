@@ -10,18 +10,17 @@
 #include <memory>
 #include <regex>
 
+#include "../../bench/generated_fund.h"
 #include "core/model/container/model.h"
 #include "core/model/costs/cost.h"
 #include "core/model/finance/loan.h"
 #include "core/runtime/progress.h"
-#include "core/runtime/random_source.h"
 #include "engine/analysis/income_analysis.h"
 #include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "engine/valuation/portfolio_valuation_builder.h"
 #include "engine/valuation/valuation.h"
-#include "files/generator/mock_data.h"
 #include "reports/analysis/age_profile_form.h"
 #include "reports/analysis/analysis_fixture.h"
 #include "reports/analysis/category_analysis_form.h"
@@ -248,25 +247,15 @@ class LongReportPagesTest : public ::testing::Test {
   LongReportPagesTest() {
     testing::KnowPounds();
     VPortfolio& fund = model_.Portfolio;
-    fund.Name = "Fund";
-    fund.CurrencyCode = "GBP";
+    generated_fund::Generate(model_, kFundSize);
     fund.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
-    VMockData generator(model_, RandomSource(20250325));
-    generator.AddProperties(kFundSize);
-    generator.AddUnits(15, 26);
-    generator.AddCategories({":Region", "North", "Midlands", "London", "South East", ":Sector",
-                             "Retail", "Office", "Industrial"});
-    generator.SetCapProfiles(
-        {{"Prime", 5, 5.75, 7.75}, {"Secondary", 6.5, 7.25, 9.25}, {"Tertiary", 8, 9, 11}});
-    generator.AssignCapProfiles();
-    generator.SetValuationDate(kDate);
     for (VProperty* property : fund.Properties.Items()) AddCapitalCosts(*property);
     VSilentProgress silent;
     EXPECT_TRUE(VPortfolioValuationBuilder(fund, silent)
                     .Calculate(GetValuation(fund), model_.Options, fund.Date));
     VDCF& dcf = GetDCF(fund);
-    dcf.Settings.StartDate = kDate;
-    dcf.Settings.ExitDate = IncYear(kDate, 5);
+    dcf.Settings.StartDate = generated_fund::kValuationDate;
+    dcf.Settings.ExitDate = IncYear(generated_fund::kValuationDate, 5);
     dcf.Settings.Interval = 6;
     dcf.Settings.DiscountRate = 8;
     VPortfolioDCFBuilder builder(fund, model_.Options, dcf);
@@ -285,13 +274,11 @@ class LongReportPagesTest : public ::testing::Test {
       cost->Schedule = TCostSchedule::NonRecurring;
       cost->Basis = TCostBasis::Amount;
       cost->Amount = 25000;
-      cost->Date = IncYear(kDate, ++year);
+      cost->Date = IncYear(generated_fund::kValuationDate, ++year);
       cost->DiscountRate = 7;
       property.Costs.Add(cost.release());
     }
   }
-
-  static constexpr TDateTime kDate = 45741;  // 25/3/2025
 
   VModel model_;
   const TReportSources sources_ = testing::SourceTreeReports();
