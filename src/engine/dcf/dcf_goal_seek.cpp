@@ -102,7 +102,7 @@ bool VDCFGoalSeek::SeekPurchasePrice(VProgress& progress, double targetIRR, doub
     // A stale IRR from a refused build would be taken for the trial's.
     if (!BuildAtPrice(tried)) return false;
     // A price at which no rate solves steers the search as an IRR of 0.
-    bisect.Step(StoredRate(DCF.Settings.IRR));
+    bisect.Step(IsNoRate(DCF.Settings.IRR) ? 0 : DCF.Settings.IRR);
     progress.SetMessage("Iterating - please wait...");
     progress.Step();
     if (progress.Cancelled()) return false;

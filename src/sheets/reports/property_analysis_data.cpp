@@ -52,10 +52,18 @@ constexpr std::pair<std::string_view, TextReader> kTexts[] = {
     {"MIRR", [](VProperty& p) { return RateText(GetDCF(p).Settings.MIRR); }},
 };
 
+double RentOf(VProperty& property) {
+  return property.Totals.CurrentRent.ToDouble();
+}
+
+double ERVOf(VProperty& property) {
+  return property.Totals.ERV.ToDouble();
+}
+
 // A property's amounts, in its own currency.
 constexpr std::pair<std::string_view, AmountReader> kAmounts[] = {
-    {"CurrentRent", [](VProperty& p) { return p.Totals.CurrentRent.ToDouble(); }},
-    {"ERV", [](VProperty& p) { return p.Totals.ERV.ToDouble(); }},
+    {"CurrentRent", RentOf},
+    {"ERV", ERVOf},
     {"GrossValue", [](VProperty& p) { return GetValuation(p).Gross; }},
     {"NetValue", [](VProperty& p) { return GetValuation(p).Net; }},
     {"PurchCosts",
@@ -65,8 +73,8 @@ constexpr std::pair<std::string_view, AmountReader> kAmounts[] = {
 
 // Each rate and the amount it is of, read over the area.
 constexpr std::pair<std::string_view, AmountReader> kRates[] = {
-    {"CurrentRate", kAmounts[0].second},
-    {"ERVRate", kAmounts[1].second},
+    {"CurrentRate", RentOf},
+    {"ERVRate", ERVOf},
 };
 
 template <typename Reader, std::size_t N>
