@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/enums/enum_names.h"
+
 namespace brantor {
 
 // Area units are the ordinals of AreaUnitNames: 0 square feet, 1 square metres, 2 acres,
@@ -41,5 +43,8 @@ VAreaConversion& AreaConversion();
 
 // Convert on the process-wide table; 0 when the units cannot be converted.
 double ConvertArea(int fromUnit, int toUnit, double value);
+inline double ConvertArea(TAreaUnit fromUnit, TAreaUnit toUnit, double value) {
+  return ConvertArea(static_cast<int>(fromUnit), static_cast<int>(toUnit), value);
+}
 
 }  // namespace brantor

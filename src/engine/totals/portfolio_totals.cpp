@@ -24,8 +24,8 @@ double VPortfolioTotals::UnitERV(const VUnit& unit, const std::string& currencyC
 }
 
 double VPortfolioTotals::UnitArea(const VUnit& unit) const {
-  return ConvertArea(static_cast<int>(unit.RequireProperty().Dimensions),
-                     static_cast<int>(Portfolio.Dimensions), unit.Areas.GetTotalArea());
+  return ConvertArea(unit.RequireProperty().Dimensions, Portfolio.Dimensions,
+                     unit.Areas.GetTotalArea());
 }
 
 }  // namespace brantor

@@ -33,8 +33,7 @@ TScheduleTotals TotalScheduleRows(VUnitIterator& units, const VCurrency& currenc
     const VProperty& property = unit.RequireProperty();
     totals.Rent += currency.Convert(property.CurrencyCode, unit.GetRentAt(property.Date));
     totals.ERV += currency.Convert(property.CurrencyCode, unit.ERV.Value);
-    totals.Area += ConvertArea(static_cast<int>(property.Dimensions),
-                               static_cast<int>(totals.AreaUnit), unit.Areas.GetTotalArea());
+    totals.Area += ConvertArea(property.Dimensions, totals.AreaUnit, unit.Areas.GetTotalArea());
   }
   return totals;
 }

@@ -8,14 +8,6 @@
 
 namespace brantor {
 
-namespace {
-
-double ConvertAreaUnit(TAreaUnit from, TAreaUnit to, double area) {
-  return ConvertArea(static_cast<int>(from), static_cast<int>(to), area);
-}
-
-}  // namespace
-
 VCustomPortfolio::VCustomPortfolio() : Costs(this, true) {
   LocalExchangeRates.Name = LocalScenarioName();
 }
@@ -66,7 +58,7 @@ double VCustomPortfolio::GetERV() {
 double VCustomPortfolio::GetArea() {
   double area = 0;
   for (VProperty* property : IncludedProperties()) {
-    area += ConvertAreaUnit(property->Dimensions, Dimensions, property->GetArea());
+    area += ConvertArea(property->Dimensions, Dimensions, property->GetArea());
   }
   return area;
 }
@@ -103,7 +95,7 @@ void VCustomPortfolio::CalcTotals(const VCurrency& currency, TDateTime date,
     totals.WeightedUnexpiredBreak += convert(own.WeightedUnexpiredBreak);
     totals.UnitCount += own.UnitCount;
     totals.VacantUnitCount += own.VacantUnitCount;
-    totals.Area += ConvertAreaUnit(property->Dimensions, Dimensions, own.Area);
+    totals.Area += ConvertArea(property->Dimensions, Dimensions, own.Area);
   }
   totals.SetAverages();
   Totals = totals;
