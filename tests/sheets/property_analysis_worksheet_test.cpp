@@ -11,7 +11,6 @@
 #include "engine/dcf/dcf.h"
 #include "engine/valuation/valuation.h"
 #include "sheet_files.h"
-#include "sheets/model/formula_result.h"
 #include "sheets/reports/worksheet_report.h"
 #include "support/let_unit_model.h"
 #include "support/recording_notifier.h"
@@ -92,7 +91,7 @@ std::string Text(const Worksheet& sheet, int col, int row) {
 double Number(const Worksheet& sheet, int col, int row) {
   const SheetCell* cell = sheet.CellAt(col, row);
   if (cell == nullptr) return -1;
-  return FormulaResult(sheet, *cell).value_or(cell->Number);
+  return cell->Number;  // a formula's result as the file stores it
 }
 
 constexpr int kArea = 5, kRent = 6, kRate = 7, kShare = 8, kGross = 12, kIRR = 20, kMIRR = 21;
@@ -129,6 +128,56 @@ TEST_F(PropertyAnalysisWorksheetTest, EachPropertyIsARowWithReturnsAsFractions) 
     EXPECT_EQ(sheet.StyleOf(*sheet.CellAt(kIRR, row)).NumberFormat, "0.000%");
   }
   EXPECT_EQ(Text(sheet, kIRR, 7), "");
+}
+
+// Every formula stores the result it shows, for a spreadsheet that shows stored results. Of
+// 1,000 sq ft each, London at 80,000 and 100,000 rental value and Boston at $40,000 and $50,000,
+// 20,000 and 25,000 pounds: rent rates of 80 and 20, rental value rates of 100 and 25, shares of
+// 0.8 and 0.2 of the 100,000 and 125,000 totals; the totals' rates 100,000 / 2,000 = 50 and
+// 125,000 / 2,000 = 62.5. Boston without an area shows no rates; the totals' are then 100 and 125.
+TEST_F(PropertyAnalysisWorksheetTest, EveryFormulaStoresTheResultItShows) {
+  using testing::ExpectedResult;
+  const std::string fileName = paths_.PathOf("properties.xlsx");
+  for (const bool bostonMeasured : {true, false}) {
+    SCOPED_TRACE(bostonMeasured);
+    if (!bostonMeasured) {
+      fund_.Properties.GetItem(1)->Units.GetItem(0)->Areas.SetTotalArea(0, 50000);
+    }
+    const Worksheet& sheet = Render(fund_);
+    // The value columns' totals add up the amounts of the rows, an empty one counting 0.
+    const auto sum = [&](int col) {
+      double total = 0;
+      for (int row : {5, 6}) {
+        const SheetCell* cell = sheet.CellAt(col, row);
+        if (cell != nullptr && cell->Kind == TCellKind::Number) total += cell->Number;
+      }
+      return total;
+    };
+    ASSERT_GT(sum(kGross), 1e6);
+    const double area = bostonMeasured ? 2000 : 1000;
+    const FormulaValue bostonRate = bostonMeasured ? FormulaValue(20.0) : std::string();
+    const FormulaValue bostonERVRate = bostonMeasured ? FormulaValue(25.0) : std::string();
+    testing::ExpectStoredResults(testing::StoredFormulas(fileName),
+                                 std::vector<ExpectedResult>{{"G5", 80.0},
+                                                             {"G6", bostonRate},
+                                                             {"H5", 0.8},
+                                                             {"H6", 0.2},
+                                                             {"J5", 100.0},
+                                                             {"J6", bostonERVRate},
+                                                             {"K5", 0.8},
+                                                             {"K6", 0.2},
+                                                             {"E7", area},
+                                                             {"F7", 100000.0},
+                                                             {"G7", 100000 / area},
+                                                             {"H7", 1.0},
+                                                             {"I7", 125000.0},
+                                                             {"J7", 125000 / area},
+                                                             {"K7", 1.0},
+                                                             {"L7", sum(12)},
+                                                             {"M7", sum(13)},
+                                                             {"N7", sum(14)},
+                                                             {"O7", sum(15)}});
+  }
 }
 
 // The fund holds a share of London, measured in square metres, and all of Boston, in dollars.

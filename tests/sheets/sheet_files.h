@@ -4,12 +4,23 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/runtime/regular_file.h"
 #include "core/settings/paths.h"
+#include "sheets/model/formula_result.h"
 #include "sheets/model/workbook.h"
+#include "sheets/xlsx/package_parts.h"
 #include "sheets/xlsx/workbook_reader.h"
+#include "sheets/xlsx/zip_package.h"
 #include "support/temp_folder.h"
 
 namespace brantor::testing {
@@ -48,6 +59,88 @@ inline std::string CsvOf(const std::string& fileName, int sheet = 0) {
   const int status = ::pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << output;
   return output;
+}
+
+// What the desktop's spreadsheet program shows of the first sheet of a workbook file, converted
+// in folder, as comma-separated lines of the texts it shows; nothing when it is not installed.
+inline std::optional<std::string> SpreadsheetCsvOf(const std::string& fileName,
+                                                   const std::filesystem::path& folder) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) return std::nullopt;
+  const std::string command = "soffice --headless '-env:UserInstallation=file://" +
+                              (folder / "profile").string() + "' --convert-to csv --outdir '" +
+                              folder.string() + "' '" + fileName + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::filesystem::path csv =
+      folder / std::filesystem::path(fileName).filename().replace_extension(".csv");
+  const VFileBytes file = ReadRegularFile(csv.string());
+  EXPECT_TRUE(file.Exists && file.Error.empty()) << csv << " " << file.Error;
+  return file.Bytes;
+}
+
+// A formula cell as a workbook file stores it.
+struct StoredFormula {
+  std::string Formula;                // without its "="
+  std::optional<std::string> Result;  // the text of its <v>; nothing without one
+  bool TextResult = false;            // its result is a text (t="str"), else a number
+};
+
+// The formula cells of a sheet of a workbook file the program wrote, by reference ("E22"); the
+// sheets are numbered from 1.
+inline std::map<std::string, StoredFormula> StoredFormulas(const std::string& fileName,
+                                                           int sheet = 1) {
+  const VFileBytes file = ReadRegularFile(fileName);
+  EXPECT_TRUE(file.Error.empty()) << file.Error;
+  const ZipPackage package(file.Bytes);
+  const pugi::xml_document xml =
+      ParsePart(package, "xl/worksheets/sheet" + std::to_string(sheet) + ".xml", true);
+  std::map<std::string, StoredFormula> formulas;
+  for (const pugi::xml_node row : xml.child("worksheet").child("sheetData").children("row")) {
+    for (const pugi::xml_node cell : row.children("c")) {
+      if (!cell.child("f")) continue;
+      StoredFormula& stored = formulas[cell.attribute("r").value()];
+      stored.Formula = cell.child("f").text().get();
+      if (cell.child("v")) stored.Result = cell.child("v").text().get();
+      stored.TextResult = std::string_view(cell.attribute("t").value()) == "str";
+    }
+  }
+  return formulas;
+}
+
+// A formula cell and what it should store: a number, a text, or no result.
+struct ExpectedResult {
+  std::string Cell;
+  std::optional<FormulaValue> Result;
+};
+
+// The file's formula cells are the ones expected, each with the result expected (a number to
+// within the digits the file keeps).
+inline void ExpectStoredResults(const std::map<std::string, StoredFormula>& stored,
+                                const std::vector<ExpectedResult>& expected) {
+  std::map<std::string, std::string> unexpected;
+  for (const auto& [cell, formula] : stored) unexpected.emplace(cell, formula.Formula);
+  for (const ExpectedResult& want : expected) {
+    const auto found = stored.find(want.Cell);
+    if (found == stored.end()) {
+      ADD_FAILURE() << want.Cell << " holds no formula";
+      continue;
+    }
+    unexpected.erase(want.Cell);
+    const StoredFormula& formula = found->second;
+    SCOPED_TRACE(want.Cell + " =" + formula.Formula);
+    if (!want.Result) {
+      EXPECT_EQ(formula.Result, std::nullopt);
+    } else if (const double* number = std::get_if<double>(&*want.Result)) {
+      ASSERT_TRUE(formula.Result.has_value());
+      EXPECT_FALSE(formula.TextResult);
+      EXPECT_NEAR(std::stod(*formula.Result), *number, 1e-12 * std::max(1.0, std::fabs(*number)));
+    } else {
+      EXPECT_TRUE(formula.TextResult);
+      EXPECT_EQ(formula.Result, std::get<std::string>(*want.Result));
+    }
+  }
+  for (const auto& [cell, formula] : unexpected) {
+    ADD_FAILURE() << cell << " =" << formula << " was not expected";
+  }
 }
 
 }  // namespace brantor::testing

@@ -11,7 +11,6 @@
 #include "engine/valuation/valuation.h"
 #include "sheet_files.h"
 #include "sheets/model/cell_reference.h"
-#include "sheets/model/formula_result.h"
 #include "sheets/reports/worksheet_report.h"
 #include "support/let_unit_model.h"
 #include "support/recording_notifier.h"
@@ -75,7 +74,7 @@ double Number(const Worksheet& sheet, const char* reference) {
   EXPECT_TRUE(ParseCellReference(reference, at)) << reference;
   const SheetCell* cell = sheet.CellAt(at.Column, at.Row);
   if (cell == nullptr) return -1;
-  return FormulaResult(sheet, *cell).value_or(cell->Number);
+  return cell->Number;  // a formula's result as the file stores it
 }
 
 TEST_F(UnitAnalysisWorksheetTest, TheDefaultLayoutListsEachUnitWithTotalsBelow) {
@@ -189,6 +188,70 @@ TEST_F(UnitAnalysisWorksheetTest, AVacantUnitShowsNoRentAndItsOwnProfileAsLocal)
   // With Area shown the rate is a formula whose zero divisor shows nothing.
   EXPECT_EQ(Text(sheet, "G6"), "=IF(F6<>0, C6/F6,\"\")");
   EXPECT_EQ(Text(sheet, "F7"), "=SUM(F5:F6)");
+}
+
+// Every formula stores the result it shows, for a spreadsheet that shows stored results. The
+// shares divide the units' 100,000 and 50,000 rent by 150,000, two thirds and one third, and
+// their 120,000 and 60,000 rental value by 180,000, the same; each share column sums to 1.
+// With every formula column shown and Unit 1 measuring 2,000 while Unit 2 has no area, Unit 1's
+// rates are 100,000 / 2,000 = 50 and 120,000 / 2,000 = 60, Unit 2's show nothing, and the
+// totals' rates are 150,000 / 2,000 = 75 and 180,000 / 2,000 = 90.
+TEST_F(UnitAnalysisWorksheetTest, EveryFormulaStoresTheResultItShows) {
+  using testing::ExpectedResult;
+  const std::string fileName = paths_.PathOf("units.xlsx");
+  renderer_.AddDefaultLayout();
+  {
+    const Workbook workbook = Render();
+    const Worksheet& sheet = workbook.Sheet(0);
+    // The valuation columns' totals add up the amounts of the rows, an empty one counting 0.
+    const auto sum = [&](char col) {
+      double total = 0;
+      for (int row : {5, 6}) {
+        const SheetCell* cell = sheet.CellAt(col - 'A' + 1, row);
+        if (cell != nullptr && cell->Kind == TCellKind::Number) total += cell->Number;
+      }
+      return total;
+    };
+    ASSERT_GT(sum('R'), 1e6);
+    testing::ExpectStoredResults(testing::StoredFormulas(fileName),
+                                 std::vector<ExpectedResult>{{"K5", 2.0 / 3},
+                                                             {"K6", 1.0 / 3},
+                                                             {"N5", 2.0 / 3},
+                                                             {"N6", 1.0 / 3},
+                                                             {"I7", 150000.0},
+                                                             {"K7", 1.0},
+                                                             {"L7", 180000.0},
+                                                             {"N7", 1.0},
+                                                             {"R7", sum('R')},
+                                                             {"S7", sum('S')},
+                                                             {"T7", sum('T')},
+                                                             {"U7", sum('U')}});
+  }
+  Unit.Areas.SetTotalArea(2000, 120000);
+  renderer_.Table().Layout.Clear();
+  for (const char* key :
+       {"Name", "Area", "CurrentRent", "CurrentRate", "CurrentPerc", "ERV", "ERVRate", "ERVPerc"}) {
+    renderer_.Table().AddLayoutColumn(key);
+  }
+  const Workbook workbook = Render();
+  EXPECT_EQ(Text(workbook.Sheet(0), "G5"), "120000");
+  EXPECT_EQ(Text(workbook.Sheet(0), "C6"), "");
+  testing::ExpectStoredResults(testing::StoredFormulas(fileName),
+                               std::vector<ExpectedResult>{{"E5", 50.0},
+                                                           {"E6", std::string()},
+                                                           {"F5", 2.0 / 3},
+                                                           {"F6", 1.0 / 3},
+                                                           {"H5", 60.0},
+                                                           {"H6", std::string()},
+                                                           {"I5", 2.0 / 3},
+                                                           {"I6", 1.0 / 3},
+                                                           {"C7", 2000.0},
+                                                           {"D7", 150000.0},
+                                                           {"E7", 75.0},
+                                                           {"F7", 1.0},
+                                                           {"G7", 180000.0},
+                                                           {"H7", 90.0},
+                                                           {"I7", 1.0}});
 }
 
 TEST_F(UnitAnalysisWorksheetTest, APropertyWithoutUnitsIsRefused) {

@@ -245,6 +245,44 @@ TEST(WorkbookFileTest, ValuesASheetCannotHoldAreWrittenAsWhatTheyShow) {
   CsvOf(fileName);
 }
 
+// A formula is stored with its result, a number or a text, so that a spreadsheet that shows
+// stored results shows it; one whose result is not known, or is TRUE or FALSE, which the file
+// cannot be given here, with none, so that the spreadsheet works it out: never with a false 0.
+TEST(WorkbookFileTest, EachFormulaIsStoredWithItsResultOrNone) {
+  TestPaths paths;
+  Workbook workbook;
+  workbook.AddWorksheet().SetText(1, 1, "first");
+  for (int i = 0; i < 2; ++i) {
+    Worksheet& sheet = workbook.AddWorksheet();
+    sheet.SetNumber(1, 1, 4);
+    sheet.SetNumber(1, 2, 0);
+    sheet.SetFormula(2, 1, "=A1*2");                            // 8
+    sheet.SetFormula(2, 2, "=IF(A2<>0, A1/A2,\"\")");           // nothing shown
+    sheet.SetFormula(2, 3, "=A1/A2");                           // an error
+    sheet.SetFormula(2, 4, "=IF(A1>1, \"<big>\", \"small\")");  // a text
+    sheet.SetFormula(2, 5, "=A1>1");                            // TRUE
+    sheet.SetFormula(2, 6, "=SUM(B1:B5)");                      // the error again
+    sheet.SetText(3, 6, "after");
+  }
+  const std::string fileName = paths.PathOf("formulas.xlsx");
+  WriteWorkbookFile(workbook, fileName);
+  for (int sheet : {2, 3}) {
+    SCOPED_TRACE(sheet);
+    testing::ExpectStoredResults(testing::StoredFormulas(fileName, sheet),
+                                 {{"B1", 8.0},
+                                  {"B2", std::string()},
+                                  {"B3", std::nullopt},
+                                  {"B4", std::string("<big>")},
+                                  {"B5", std::nullopt},
+                                  {"B6", std::nullopt}});
+  }
+  const Workbook read = ReadWorkbookFile(fileName);
+  ASSERT_EQ(read.SheetCount(), 3);
+  EXPECT_EQ(read.Sheet(2).TextOf(CellOf(read.Sheet(2), 3, 6)), "after");
+  EXPECT_EQ(CellOf(read.Sheet(2), 2, 1).Number, 8);
+  CsvOf(fileName);
+}
+
 // A workbook as other programs write it: shared and rich strings, booleans, errors, formulas
 // with text results, built-in formats, cells and rows without references, and styles that refer
 // to fonts and fills the file does not have.

@@ -14,7 +14,7 @@
 namespace brantor {
 namespace {
 
-std::optional<double> ResultAt(const Worksheet& sheet, int col, int row) {
+std::optional<FormulaValue> ResultAt(const Worksheet& sheet, int col, int row) {
   const SheetCell* cell = sheet.CellAt(col, row);
   return cell == nullptr ? std::nullopt : FormulaResult(sheet, *cell);
 }
@@ -164,29 +164,58 @@ TEST(WorksheetTest, CellReferencesAreReadWithinTheLargestSheet) {
   }
 }
 
-TEST(WorksheetTest, SumsAndReferencesGiveTheResultsTheSheetShows) {
+// C5 100.5, C6 -20, C7 a text, C8 =SUM(C5:C7) 80.5; the other formulas of column A and B read
+// them. Each result is worked out by hand in its comment.
+TEST(WorksheetTest, FormulasGiveTheResultsTheSheetShows) {
   Worksheet sheet;
   sheet.SetNumber(3, 5, 100.5);
   sheet.SetNumber(3, 6, -20);
   sheet.SetText(3, 7, "text counts nothing");
   sheet.SetFormula(3, 8, "=SUM(C5:C7)");
-  sheet.SetFormula(3, 9, "=SUM(C5:C4)");  // a range given upside down
-  sheet.SetFormula(2, 8, "=C8");
-  sheet.SetFormula(2, 9, "=$C$8");
-  sheet.SetFormula(1, 1, "=A1");          // refers to itself
-  sheet.SetFormula(1, 2, "=SUM(A1:A3)");  // takes in itself
-  sheet.SetFormula(1, 3, "=IF(C8<>0, C5/C8,\"\")");
-  sheet.SetFormula(1, 4, "=Z99");  // an empty cell
-  sheet.SetFormulaWithResult(1, 5, "=IF(C8<>0, C5/C8,\"\")", 1.25);
-  EXPECT_EQ(ResultAt(sheet, 3, 8), 80.5);
-  EXPECT_EQ(ResultAt(sheet, 3, 9), 100.5);
-  EXPECT_EQ(ResultAt(sheet, 2, 8), 80.5);
-  EXPECT_EQ(ResultAt(sheet, 2, 9), 80.5);
-  EXPECT_EQ(ResultAt(sheet, 1, 1), std::nullopt);
-  EXPECT_EQ(ResultAt(sheet, 1, 2), std::nullopt);
-  EXPECT_EQ(ResultAt(sheet, 1, 3), std::nullopt);
-  EXPECT_EQ(ResultAt(sheet, 1, 4), 0.0);
-  EXPECT_EQ(ResultAt(sheet, 1, 5), 1.25);
+  sheet.SetFormulaWithResult(3, 9, "=IF(C8<>0, C5/C8,\"\")", 1.25);  // as read from a file
+  const struct {
+    std::string formula;
+    std::optional<FormulaValue> result;
+  } cases[] = {
+      {"=SUM(C5:C7)", 80.5},   // 100.5 - 20, the text left out
+      {"=SUM(C5:C4)", 100.5},  // a range upside down
+      {"=C8", 80.5},           // a formula read before it is written
+      {"=$C$8", 80.5},         //
+      {"=C9", 1.25},           // the result a file gave it
+      {"=Z99", 0.0},           // an empty cell shows 0
+      {"=C7", std::string("text counts nothing")},
+      {"=IF(C8<>0, C5/C8,\"\")", 100.5 / 80.5},               // 1.2484...
+      {"=IF(C8-80.5<>0, C5/(C8-80.5),\"\")", std::string()},  // a zero divisor shows nothing
+      {"=IF(Z99<>0, C5/Z99,\"\")", std::string()},            // so does an empty one
+      {"=SUM(B2:B3)", 1.5},                                   // =IF(...,"") in B2 counts nothing
+      {"=B2", std::string()},                                 // the shown "" of B2
+      {"=1+2*3-(4-6)/4", 7.5},                                // 1 + 6 + 0.5
+      {"=-C6*-2", -40.0},                                     // (+20) * (-2)
+      {"=SUM(C5, 2, C6:C6)", 82.5},                           // 100.5 + 2 - 20
+      {"=IF(C6>0, 1)", false},                                // -20 > 0 is false, and no else
+      {"=IF(C7=\"TEXT COUNTS NOTHING\", 1, 2)", 1.0},         // texts compare ignoring case
+      {"=IF(C7>C5, \"a\"\"b\", 2)", std::string("a\"b")},     // a text is above any number
+      {"=IF(1, 2, NOW())", std::nullopt},                     // a function not known, taken or not
+      {"=C5/0", std::nullopt},                                // an error has no result to store
+      {"=C7*2", std::nullopt},                                // nor has arithmetic on a text
+      {"=Sheet2!C5", std::nullopt},                           // another sheet is not known here
+      {"=SUM(C5:C6", std::nullopt},                           // a formula cut short
+      {"=" + std::string(100, '(') + "1" + std::string(100, ')'), std::nullopt},  // too deep
+  };
+  sheet.SetFormula(2, 2, "=IF(C8-80.5<>0, C5/(C8-80.5),\"\")");
+  sheet.SetNumber(2, 3, 1.5);
+  int row = 1;
+  for (const auto& c : cases) sheet.SetFormula(1, row++, c.formula);
+  FormulaResults results(sheet);
+  row = 1;
+  for (const auto& c : cases) {
+    EXPECT_EQ(results.Of(*sheet.CellAt(1, row)), c.result) << c.formula;
+    EXPECT_EQ(ResultAt(sheet, 1, row++), c.result) << c.formula;
+  }
+  sheet.SetFormula(4, 1, "=D1");          // refers to itself
+  sheet.SetFormula(4, 2, "=SUM(D1:D3)");  // takes itself in
+  sheet.SetFormula(4, 3, "=D2+1");        // through another
+  for (int r : {1, 2, 3}) EXPECT_EQ(ResultAt(sheet, 4, r), std::nullopt) << r;
   EXPECT_EQ(ResultAt(sheet, 3, 5), std::nullopt);  // a number is no formula
 }
 
@@ -222,10 +251,14 @@ TEST(WorksheetTest, AutoFitMakesAColumnAsWideAsItsWidestCell) {
   sheet.SetNumberFormat(2, 2, "#,##0");
   sheet.SetText(3, 1, "not fitted");
   sheet.AutoFitColumns(1, 2);
-  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), FittingWidth(sheet, *sheet.CellAt(1, 2)));
-  EXPECT_GT(sheet.ColumnWidth(1), FittingWidth(sheet, *sheet.CellAt(1, 1)));
-  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), FittingWidth(sheet, *sheet.CellAt(2, 1)));
-  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), FittingWidth(sheet, *sheet.CellAt(2, 2)));
+  FormulaResults results(sheet);
+  const auto width = [&](int col, int row) {
+    return FittingWidth(sheet, *sheet.CellAt(col, row), results);
+  };
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), width(1, 2));
+  EXPECT_GT(sheet.ColumnWidth(1), width(1, 1));
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), width(2, 1));
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), width(2, 2));
   EXPECT_EQ(sheet.ColumnWidth(3), 0);
   // Columns beyond the sheet are left alone.
   sheet.AutoFitColumns(3, 300);

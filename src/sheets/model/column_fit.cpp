@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "core/runtime/number_format.h"
 #include "sheets/model/formula_result.h"
@@ -106,7 +108,7 @@ double NumberCharacters(double value, std::string_view numberFormat) {
   return characters;
 }
 
-double ShownCharacters(const Worksheet& sheet, const SheetCell& cell) {
+double ShownCharacters(const Worksheet& sheet, const SheetCell& cell, FormulaResults& results) {
   const std::string_view format = sheet.StyleOf(cell).NumberFormat;
   switch (cell.Kind) {
     case TCellKind::Text:
@@ -114,8 +116,13 @@ double ShownCharacters(const Worksheet& sheet, const SheetCell& cell) {
     case TCellKind::Number:
       return NumberCharacters(cell.Number, format);
     case TCellKind::Formula: {
-      const std::optional<double> result = FormulaResult(sheet, cell);
-      return result ? NumberCharacters(*result, format) : Characters(sheet.TextOf(cell));
+      const std::optional<FormulaValue> result = results.Of(cell);
+      if (!result) return Characters(sheet.TextOf(cell));
+      if (const double* number = std::get_if<double>(&*result)) {
+        return NumberCharacters(*number, format);
+      }
+      if (const auto* text = std::get_if<std::string>(&*result)) return Characters(*text);
+      return std::get<bool>(*result) ? 4 : 5;  // TRUE, FALSE
     }
     case TCellKind::Empty:
       break;
@@ -123,8 +130,8 @@ double ShownCharacters(const Worksheet& sheet, const SheetCell& cell) {
   return 0;
 }
 
-double FittingWidth(const Worksheet& sheet, const SheetCell& cell) {
-  const double characters = ShownCharacters(sheet, cell);
+double FittingWidth(const Worksheet& sheet, const SheetCell& cell, FormulaResults& results) {
+  const double characters = ShownCharacters(sheet, cell, results);
   if (characters == 0) return 0;
   const bool bold = (sheet.StyleOf(cell).FontStyle & kBold) != 0;
   return characters * (bold ? kBoldWidening : 1) + kPadding;

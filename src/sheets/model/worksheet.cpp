@@ -5,6 +5,7 @@
 
 #include "sheets/model/cell_reference.h"
 #include "sheets/model/column_fit.h"
+#include "sheets/model/formula_result.h"
 #include "sheets/model/sheet_name.h"
 
 namespace brantor {
@@ -205,10 +206,11 @@ void Worksheet::SetColumnWidth(int col, double width) {
 void Worksheet::AutoFitColumns(int first, int last) {
   if (first < 1 || last > maxColumns_) return;
   std::map<int, double> widest;
+  FormulaResults results(*this);
   ForEachCell([&](int, const SheetCell& cell) {
     if (cell.Column < first || cell.Column > last) return;
     double& width = widest[cell.Column];
-    width = std::max(width, FittingWidth(*this, cell));
+    width = std::max(width, FittingWidth(*this, cell, results));
   });
   for (const auto& [col, width] : widest) {
     if (width > 0) SetColumnWidth(col, width);

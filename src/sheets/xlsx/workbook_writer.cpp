@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/runtime/error.h"
+#include "sheets/model/cell_reference.h"
 #include "sheets/model/formula_result.h"
 #include "sheets/model/workbook.h"
 #include "sheets/xlsx/escaped_text.h"
+#include "sheets/xlsx/results_left_out.h"
 
 namespace brantor {
 
@@ -81,16 +83,40 @@ void Check(lxw_error error, const char* what) {
   if (error != LXW_NO_ERROR) RaiseError(std::string(what) + ": " + lxw_strerror(error));
 }
 
-void WriteCell(lxw_worksheet* sheet, const Worksheet& source, int row, const SheetCell& cell,
-               lxw_format* format) {
+// A text as a cell holds it.
+std::string CellTextOf(std::string_view text) {
+  return std::string(CellText(EscapeEscapes(text)));
+}
+
+// Writes the formula with its result; false, written with none the library can leave out, when
+// the result is not known or is TRUE or FALSE, which the library cannot store.
+bool WriteFormula(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const std::string& formula,
+                  lxw_format* format, const std::optional<FormulaValue>& result) {
+  lxw_error error = LXW_NO_ERROR;
+  bool stored = true;
+  if (const double* number = result ? std::get_if<double>(&*result) : nullptr) {
+    error = worksheet_write_formula_num(sheet, r, c, formula.c_str(), format, *number);
+  } else if (const auto* text = result ? std::get_if<std::string>(&*result) : nullptr) {
+    const std::string shown = CellTextOf(*text);
+    error = worksheet_write_formula_str(sheet, r, c, formula.c_str(), format, shown.c_str());
+  } else {
+    error = worksheet_write_formula(sheet, r, c, formula.c_str(), format);
+    stored = false;
+  }
+  Check(error, "A formula cell");
+  return stored;
+}
+
+// Writes the cell; false for a formula written without its result.
+bool WriteCell(lxw_worksheet* sheet, const Worksheet& source, int row, const SheetCell& cell,
+               lxw_format* format, FormulaResults& results) {
   const auto r = static_cast<lxw_row_t>(row - 1);
   const auto c = static_cast<lxw_col_t>(cell.Column - 1);
   switch (cell.Kind) {
     case TCellKind::Text: {
-      const std::string escaped = EscapeEscapes(source.TextOf(cell));
-      const std::string text(CellText(escaped));
+      const std::string text = CellTextOf(source.TextOf(cell));
       Check(worksheet_write_string(sheet, r, c, text.c_str(), format), "A text cell");
-      return;
+      break;
     }
     case TCellKind::Number:
       if (std::isfinite(cell.Number)) {
@@ -99,24 +125,20 @@ void WriteCell(lxw_worksheet* sheet, const Worksheet& source, int row, const She
         // A spreadsheet holds no infinity or NaN: the cell shows the error a formula would.
         Check(worksheet_write_string(sheet, r, c, "#NUM!", format), "A number cell");
       }
-      return;
-    case TCellKind::Formula: {
-      const std::string formula(CellText(source.TextOf(cell)));
-      const std::optional<double> result = FormulaResult(source, cell);
-      Check(result && std::isfinite(*result)
-                ? worksheet_write_formula_num(sheet, r, c, formula.c_str(), format, *result)
-                : worksheet_write_formula(sheet, r, c, formula.c_str(), format),
-            "A formula cell");
-      return;
-    }
+      break;
+    case TCellKind::Formula:
+      return WriteFormula(sheet, r, c, std::string(CellText(source.TextOf(cell))), format,
+                          results.Of(cell));
     case TCellKind::Empty:
       if (format != nullptr) Check(worksheet_write_blank(sheet, r, c, format), "A blank cell");
-      return;
+      break;
   }
+  return true;
 }
 
-void WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& source,
-                const std::string& name) {
+// Answers the cells of formulas written without their results, in the order written.
+std::vector<std::string> WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& source,
+                                    const std::string& name) {
   lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
   if (sheet == nullptr) RaiseError("The sheet name \"" + name + "\" is refused");
   for (const auto& [col, width] : source.ColumnWidths()) {
@@ -124,12 +146,17 @@ void WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& source,
     Check(worksheet_set_column(sheet, c, c, width, nullptr), "A column width");
   }
   std::vector<lxw_format*> byStyle;
+  FormulaResults results(source);
+  std::vector<std::string> withoutResults;
   source.ForEachCell([&](int row, const SheetCell& cell) {
     if (cell.Style >= byStyle.size()) byStyle.resize(cell.Style + 1, nullptr);
     lxw_format*& format = byStyle[cell.Style];
     if (format == nullptr) format = formats.For(source.StyleOf(cell));
-    WriteCell(sheet, source, row, cell, format);
+    if (!WriteCell(sheet, source, row, cell, format, results)) {
+      withoutResults.push_back(CellReferenceText({cell.Column, row}));
+    }
   });
+  return withoutResults;
 }
 
 // In constant-memory mode the library keeps each sheet's rows in an unlinked temporary file, and
@@ -154,11 +181,14 @@ void WriteWorkbookFile(const Workbook& workbook, const std::string& fileName) {
       .constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE};
   lxw_workbook* book = workbook_new_opt(fileName.c_str(), &options);
   if (book == nullptr) RaiseError("Cannot write \"" + fileName + "\": out of memory");
+  std::map<int, std::vector<std::string>> withoutResults;  // by sheet number, from 1
   try {
     Formats formats(book);
     const std::vector<std::string> names = workbook.SheetNames();
     for (int i = 0; i < workbook.SheetCount(); ++i) {
-      WriteSheet(book, formats, workbook.Sheet(i), names[static_cast<std::size_t>(i)]);
+      std::vector<std::string> cells =
+          WriteSheet(book, formats, workbook.Sheet(i), names[static_cast<std::size_t>(i)]);
+      if (!cells.empty()) withoutResults.emplace(i + 1, std::move(cells));
     }
   } catch (const EVError& error) {
     CloseRowFiles(book, false);
@@ -169,6 +199,11 @@ void WriteWorkbookFile(const Workbook& workbook, const std::string& fileName) {
   const lxw_error closed = workbook_close(book);
   if (closed != LXW_NO_ERROR) {
     RaiseError("Cannot write \"" + fileName + "\": " + lxw_strerror(closed));
+  }
+  try {
+    LeaveOutStoredResults(fileName, withoutResults);
+  } catch (const EVError& error) {
+    RaiseError("Cannot write \"" + fileName + "\": " + error.what());
   }
 }
 
