@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,25 @@ TEST_F(UnitAnalysisWorksheetTest, EveryFormulaStoresTheResultItShows) {
                                                            {"G7", 180000.0},
                                                            {"H7", 90.0},
                                                            {"I7", 1.0}});
+}
+
+// The desktop's spreadsheet program shows the stored results as they are: the shares and rates
+// of the layout of every formula column, as above.
+TEST_F(UnitAnalysisWorksheetTest, TheDesktopSpreadsheetShowsEveryShareAndRate) {
+  Unit.Areas.SetTotalArea(2000, 120000);
+  for (const char* key :
+       {"Name", "Area", "CurrentRent", "CurrentRate", "CurrentPerc", "ERV", "ERVRate", "ERVPerc"}) {
+    renderer_.Table().AddLayoutColumn(key);
+  }
+  Render();
+  const std::optional<std::string> csv =
+      testing::SpreadsheetCsvOf(paths_.PathOf("units.xlsx"), paths_.Folder());
+  if (!csv) GTEST_SKIP() << "soffice is not installed: the sheet is not shown";
+  for (const char* line : {",Unit 1,2000,100000,50,66.6666666666667%,120000,60,66.6666666666667%",
+                           ",Unit 2,,50000,,33.3333333333333%,60000,,33.3333333333333%",
+                           ",,2000,150000,75,100%,180000,90,100%"}) {
+    EXPECT_NE(csv->find(std::string(line) + "\n"), std::string::npos) << line << "\n" << *csv;
+  }
 }
 
 TEST_F(UnitAnalysisWorksheetTest, APropertyWithoutUnitsIsRefused) {
