@@ -53,6 +53,17 @@ class UnitAnalysisWorksheetTest : public ::testing::Test, protected testing::Let
     return ReadWorkbookFile(fileName);
   }
 
+  // Unit 1 measuring 2,000, Unit 2 nothing; the layout Name, Area, the rent and its rate and
+  // share, the rental value and its rate and share, from column B.
+  void ShowEveryFormulaColumn() {
+    Unit.Areas.SetTotalArea(2000, 120000);
+    renderer_.Table().Layout.Clear();
+    for (const char* key : {"Name", "Area", "CurrentRent", "CurrentRate", "CurrentPerc", "ERV",
+                            "ERVRate", "ERVPerc"}) {
+      renderer_.Table().AddLayoutColumn(key);
+    }
+  }
+
   VUnit& second_;
   testing::TestPaths paths_;
   testing::RecordingNotifier notifier_;
@@ -228,12 +239,7 @@ TEST_F(UnitAnalysisWorksheetTest, EveryFormulaStoresTheResultItShows) {
                                                              {"T7", sum('T')},
                                                              {"U7", sum('U')}});
   }
-  Unit.Areas.SetTotalArea(2000, 120000);
-  renderer_.Table().Layout.Clear();
-  for (const char* key :
-       {"Name", "Area", "CurrentRent", "CurrentRate", "CurrentPerc", "ERV", "ERVRate", "ERVPerc"}) {
-    renderer_.Table().AddLayoutColumn(key);
-  }
+  ShowEveryFormulaColumn();
   const Workbook workbook = Render();
   EXPECT_EQ(Text(workbook.Sheet(0), "G5"), "120000");
   EXPECT_EQ(Text(workbook.Sheet(0), "C6"), "");
@@ -258,11 +264,7 @@ TEST_F(UnitAnalysisWorksheetTest, EveryFormulaStoresTheResultItShows) {
 // The desktop's spreadsheet program shows the stored results as they are: the shares and rates
 // of the layout of every formula column, as above.
 TEST_F(UnitAnalysisWorksheetTest, TheDesktopSpreadsheetShowsEveryShareAndRate) {
-  Unit.Areas.SetTotalArea(2000, 120000);
-  for (const char* key :
-       {"Name", "Area", "CurrentRent", "CurrentRate", "CurrentPerc", "ERV", "ERVRate", "ERVPerc"}) {
-    renderer_.Table().AddLayoutColumn(key);
-  }
+  ShowEveryFormulaColumn();
   Render();
   const std::optional<std::string> csv =
       testing::SpreadsheetCsvOf(paths_.PathOf("units.xlsx"), paths_.Folder());

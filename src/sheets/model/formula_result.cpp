@@ -114,26 +114,29 @@ class Interpreter {
   }
 
   Value Addition(bool skip) {
-    Value value = Multiplication(skip);
-    for (;;) {
-      const bool plus = Take('+');
-      if (!plus && !Take('-')) return value;
-      const Value right = Multiplication(skip);
-      if (skip) continue;
-      const std::optional<double> a = NumberOf(value), b = NumberOf(right);
-      value = a && b ? Checked(plus ? *a + *b : *a - *b) : Value(Failed{});
-    }
+    return Joined(&Interpreter::Multiplication, '+', '-', skip,
+                  [](bool plus, double a, double b) { return Checked(plus ? a + b : a - b); });
   }
 
   Value Multiplication(bool skip) {
-    Value value = Signed(skip);
+    return Joined(&Interpreter::Signed, '*', '/', skip, [](bool times, double a, double b) {
+      if (!times && b == 0) return Value(Failed{});
+      return Checked(times ? a * b : a / b);
+    });
+  }
+
+  // The operands that next reads, joined left to right by the operators first and second:
+  // apply(whether it was first, a, b) joins two numbers.
+  template <typename Apply>
+  Value Joined(Value (Interpreter::*next)(bool), char first, char second, bool skip, Apply apply) {
+    Value value = (this->*next)(skip);
     for (;;) {
-      const bool times = Take('*');
-      if (!times && !Take('/')) return value;
-      const Value right = Signed(skip);
+      const bool isFirst = Take(first);
+      if (!isFirst && !Take(second)) return value;
+      const Value right = (this->*next)(skip);
       if (skip) continue;
       const std::optional<double> a = NumberOf(value), b = NumberOf(right);
-      value = a && b && (times || *b != 0) ? Checked(times ? *a * *b : *a / *b) : Value(Failed{});
+      value = a && b ? apply(isFirst, *a, *b) : Value(Failed{});
     }
   }
 
