@@ -263,6 +263,7 @@ TEST(WorkbookFileTest, EachFormulaIsStoredWithItsResultOrNone) {
     sheet.SetFormula(2, 5, "=A1>1");                            // TRUE
     sheet.SetFormula(2, 6, "=SUM(B1:B5)");                      // the error again
     sheet.SetText(3, 6, "after");
+    sheet.SetFormula(1, 7, "=");  // nothing to work out
   }
   const std::string fileName = paths.PathOf("formulas.xlsx");
   WriteWorkbookFile(workbook, fileName);
@@ -274,7 +275,8 @@ TEST(WorkbookFileTest, EachFormulaIsStoredWithItsResultOrNone) {
                                   {"B3", std::nullopt},
                                   {"B4", std::string("<big>")},
                                   {"B5", std::nullopt},
-                                  {"B6", std::nullopt}});
+                                  {"B6", std::nullopt},
+                                  {"A7", std::nullopt}});
   }
   const Workbook read = ReadWorkbookFile(fileName);
   ASSERT_EQ(read.SheetCount(), 3);

@@ -22,14 +22,13 @@ std::string WithoutResults(std::string_view xml, const std::vector<std::string>&
   std::size_t from = 0;
   for (const std::string& cell : cells) {
     const std::size_t start = xml.find("<c r=\"" + cell + "\"", from);
-    const std::size_t formulaEnd =
-        start == std::string_view::npos ? start : xml.find(kFormulaEnd, start);
-    const std::size_t cellEnd =
-        formulaEnd == std::string_view::npos ? formulaEnd : xml.find("</c>", formulaEnd);
+    const std::size_t cellEnd = start == std::string_view::npos ? start : xml.find("</c>", start);
     if (cellEnd == std::string_view::npos) {
       RaiseError("the formula of cell " + cell + " is not where it was written");
     }
-    const std::size_t result = formulaEnd + kFormulaEnd.size();
+    const std::size_t formulaEnd = xml.substr(start, cellEnd - start).rfind(kFormulaEnd);
+    if (formulaEnd == std::string_view::npos) continue;  // an empty formula, with no result
+    const std::size_t result = start + formulaEnd + kFormulaEnd.size();
     kept.append(xml.substr(from, result - from));
     from = cellEnd;
   }
