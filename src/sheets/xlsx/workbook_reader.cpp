@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -284,11 +285,48 @@ std::size_t CellElementsIn(std::string_view xml) {
   return count;
 }
 
+// A cell element and the place the file gives it.
+struct PlacedCell {
+  CellReference at;
+  pugi::xml_node node;
+};
+
+bool ComesBefore(CellReference a, CellReference b) {
+  return a.Row < b.Row || (a.Row == b.Row && a.Column < b.Column);
+}
+
+// The sheet's cell elements in the order of their places, a place listed twice in the file's
+// order. A file may list its rows, or a row its cells, in any order; the sheet is filled in
+// order so that each cell is appended to it rather than inserted among those read.
+std::vector<PlacedCell> CellsInOrder(const pugi::xml_node sheetData, const std::string& sheetName,
+                                     std::size_t expected) {
+  std::vector<PlacedCell> cells;
+  cells.reserve(expected);
+  bool inOrder = true;
+  int row = 0;
+  for (const pugi::xml_node rowNode : sheetData.children("row")) {
+    row = RowNumber(rowNode, row, sheetName);
+    CellReference at{0, row};
+    for (const pugi::xml_node cell : rowNode.children("c")) {
+      at = CellPlace(cell, at.Column, row, sheetName);
+      inOrder = inOrder && (cells.empty() || !ComesBefore(at, cells.back().at));
+      cells.push_back({at, cell});
+    }
+  }
+  if (!inOrder) {
+    std::stable_sort(cells.begin(), cells.end(), [](const PlacedCell& a, const PlacedCell& b) {
+      return ComesBefore(a.at, b.at);
+    });
+  }
+  return cells;
+}
+
 void ReadSheet(const ZipPackage& package, const std::string& part, const SharedParts& shared,
                Worksheet& sheet, std::size_t& cellsRead) {
   const std::string xml = RequiredPart(package, part);
   // Counted before the sheet's document is built: a sheet too many is refused at once.
-  cellsRead += CellElementsIn(xml);
+  const std::size_t cellElements = CellElementsIn(xml);
+  cellsRead += cellElements;
   if (cellsRead > kMaxWorkbookCells) {
     RaiseUnreadable("it holds more than " + std::to_string(kMaxWorkbookCells) +
                     " cells, more than the program reads");
@@ -297,14 +335,8 @@ void ReadSheet(const ZipPackage& package, const std::string& part, const SharedP
   const pugi::xml_node root = document.child("worksheet");
   const std::string name(sheet.Name());
   ReadColumnWidths(root.child("cols"), sheet);
-  int row = 0;
-  for (const pugi::xml_node rowNode : root.child("sheetData").children("row")) {
-    row = RowNumber(rowNode, row, name);
-    CellReference at{0, row};
-    for (const pugi::xml_node cell : rowNode.children("c")) {
-      at = CellPlace(cell, at.Column, row, name);
-      ReadCell(cell, {name, at}, shared, sheet);
-    }
+  for (const PlacedCell& cell : CellsInOrder(root.child("sheetData"), name, cellElements)) {
+    ReadCell(cell.node, {name, cell.at}, shared, sheet);
   }
 }
 
