@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/runtime/error.h"
+#include "sheet_files.h"
+#include "sheets/model/cell_reference.h"
 #include "sheets/xlsx/workbook_reader.h"
 #include "support/temp_folder.h"
 
@@ -207,6 +209,46 @@ TEST(HostileWorkbookTest, ASharedTextTheWorkbookDoesNotHoldIsRefusedNamingTheCel
       WorkbookOf("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>2</v></c></row>", 1, "<si><t>Town</t></si>"));
   const Worksheet& sheet = read.Sheet(0);
   EXPECT_EQ(sheet.TextOf(*sheet.CellAt(2, 2)), "Town");
+}
+
+// Some programs list a sheet's rows from the last to the first, or a row's cells from right to
+// left: the sheet reads as the same sheet listed in order, a cell listed twice as its last
+// listing, and a cell without its place next to the one listed before it in the file.
+TEST(HostileWorkbookTest, RowsAndCellsListedInAnyOrderReadAsListedInOrder) {
+  const Workbook read = ReadWorkbook(WorkbookOf(
+      "<row r=\"9\"><c r=\"C9\"><v>93</v></c><c r=\"A9\"><v>91</v></c><c><v>92</v></c></row>"
+      "<row r=\"4\"><c r=\"B4\"><v>42</v></c><c r=\"B4\" t=\"s\"><v>1</v></c></row>"
+      "<row r=\"2\"><c r=\"D2\"><v>24</v></c></row>"
+      "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"E1\"><v>15</v></c></row>"
+      "<row r=\"2\"><c r=\"A2\"><v>21</v></c></row>"));
+  const Worksheet& sheet = read.Sheet(0);
+  std::vector<std::string> cells;
+  sheet.ForEachCell([&](int row, const SheetCell& cell) {
+    const std::string value = cell.Kind == TCellKind::Text ? std::string(sheet.TextOf(cell))
+                                                           : std::to_string(static_cast<int>(cell.Number));
+    cells.push_back(CellReferenceText({cell.Column, row}) + "=" + value);
+    EXPECT_EQ(sheet.CellAt(cell.Column, row), &cell);
+  });
+  EXPECT_EQ(cells, (std::vector<std::string>{"A1=Ref", "E1=15", "A2=21", "D2=24", "B4=Name",
+                                             "A9=91", "B9=92", "C9=93"}));
+  EXPECT_EQ(sheet.LastRow(), 9);
+}
+
+// A part of one name twice: this reader would take one, other programs may show the other, so
+// that the sheet said to be updated is not the one the user sees. Part names are the same
+// whatever the case of their letters.
+TEST(HostileWorkbookTest, APartHeldTwiceIsRefusedAsDamagedNamingIt) {
+  const std::string twice = testing::RenamedInPackage(
+      PackageOf({{"xl/workbook.xml", "<workbook/>"}, {"xl/workbook.xmz", "<workbook/>"}}),
+      "xl/workbook.xmz", "xl/workbook.xml");
+  EXPECT_EQ(RefusalOf(twice),
+            "The workbook cannot be read: it is damaged, holding the part \"xl/workbook.xml\" "
+            "twice, and programs differ in which of the two they read");
+  EXPECT_EQ(RefusalOf(PackageOf({{"xl/workbook.xml", "<workbook/>"},
+                                 {"xl/styles.xml", "<styleSheet/>"},
+                                 {"XL/Workbook.xml", "<workbook/>"}})),
+            "The workbook cannot be read: it is damaged, holding the part \"XL/Workbook.xml\" "
+            "twice, and programs differ in which of the two they read");
 }
 
 // Files often taken for a workbook: each says what it is and what to do.

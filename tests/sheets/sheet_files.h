@@ -143,4 +143,16 @@ inline void ExpectStoredResults(const std::map<std::string, StoredFormula>& stor
   }
 }
 
+// The bytes of a zip package with each part named from renamed to, a name as long: in the
+// part's own header and in the package's directory alike. A zip writer refuses a second part of
+// a name the package holds; so renamed, one part can take another's name.
+inline std::string RenamedInPackage(std::string bytes, const std::string& from,
+                                    const std::string& to) {
+  EXPECT_EQ(from.size(), to.size());
+  for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) {
+    bytes.replace(at, from.size(), to);
+  }
+  return bytes;
+}
+
 }  // namespace brantor::testing

@@ -3,8 +3,10 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/runtime/error.h"
+#include "core/runtime/text_compare.h"
 
 namespace brantor {
 
@@ -37,6 +39,12 @@ ZipPackage::ZipPackage(std::string_view bytes) {
     RaiseUnreadable(reason);
   }
   zip_error_fini(&error);
+  try {
+    RefuseTwiceNamedParts();
+  } catch (...) {
+    zip_discard(archive_);
+    throw;
+  }
 }
 
 ZipPackage::~ZipPackage() {
@@ -93,6 +101,20 @@ std::optional<std::string> ZipPackage::Read(const std::string& name) const {
     bytes.append(buffer, static_cast<std::size_t>(read));
   }
   return bytes;
+}
+
+void ZipPackage::RefuseTwiceNamedParts() const {
+  // Part names are the same whatever the case of their letters.
+  std::set<std::string> names;
+  const zip_int64_t count = zip_get_num_entries(archive_, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+    if (name == nullptr) RaiseUnreadable(zip_strerror(archive_));
+    if (!names.insert(LowerCaseText(name)).second) {
+      RaiseUnreadable("it is damaged, holding the part \"" + std::string(name) +
+                      "\" twice, and programs differ in which of the two they read");
+    }
+  }
 }
 
 void ZipPackage::RefuseBeyondBudget(std::int64_t more, const std::string& name) const {

@@ -12,9 +12,9 @@ struct zip;
 namespace brantor {
 
 // The parts of a zip package held in memory (a workbook file), read by name. Raises EVError
-// when the bytes are no zip archive, and when the parts read add up to more than any workbook
-// the program reads (a part read again counts again), so that a small file cannot make the
-// program unpack without end.
+// when the bytes are no zip archive or hold two parts of one name, and when the parts read add up
+// to more than any workbook the program reads (a part read again counts again), so that a small
+// file cannot make the program unpack without end.
 class ZipPackage {
  public:
   explicit ZipPackage(std::string_view bytes);
@@ -31,6 +31,9 @@ class ZipPackage {
   void RefuseLargerReads(const std::vector<std::string>& names) const;
 
  private:
+  // Raises naming the part when two parts have one name: the package is damaged, and other
+  // programs may show the one that this one would not read.
+  void RefuseTwiceNamedParts() const;
   // Raises when more bytes unpacked would pass what one package may unpack.
   void RefuseBeyondBudget(std::int64_t more, const std::string& name) const;
 
