@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runtime/regular_file.h"
 #include "core/runtime/text_compare.h"
 
 namespace brantor {
@@ -75,6 +76,17 @@ bool IsStale(const VLockOwner& owner) {
   return account != nullptr && !SpreadsheetProgramRuns(account->pw_uid);
 }
 
+// What stands at path when it is no regular file, in words; empty for a regular file.
+std::string IrregularKind(const fs::path& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return "a link that leads to no file";
+  if (S_ISREG(info.st_mode)) return "";
+  if (S_ISFIFO(info.st_mode)) return "a named pipe";
+  if (S_ISDIR(info.st_mode)) return "a folder";
+  if (S_ISSOCK(info.st_mode)) return "a socket";
+  return "a device";
+}
+
 }  // namespace
 
 std::optional<VLockOwner> ParseLockOwner(const std::string& text) {
@@ -101,14 +113,18 @@ std::optional<VLockOwner> ParseLockOwner(const std::string& text) {
 std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook) {
   const fs::path path(workbook);
   const std::string name = path.filename().string();
-  std::error_code ignored;
   // The second kind names a user but no host: it may come from another machine's program.
   for (const std::string& lockName : {".~lock." + name + "#", "~$" + name}) {
     const fs::path lock = path.parent_path() / lockName;
-    if (!fs::exists(lock, ignored)) continue;
-    VWorkbookLock found{lock.string(), "", false};
-    if (lockName.front() == '.') {
-      if (const std::optional<VLockOwner> owner = ParseLockOwner(ReadStart(lock))) {
+    struct stat info {};
+    if (lstat(lock.c_str(), &info) != 0) continue;
+    VWorkbookLock found{lock.string(), "", false, IrregularKind(lock)};
+    // Opening a pipe waits for a writer, and a device may act on being opened: neither is. One
+    // put in the lock's place after this look is still refused, unread, as a lock of no owner.
+    if (!found.Irregular.empty()) return found;
+    const VFileBytes text = ReadRegularFile(lock.string());
+    if (lockName.front() == '.' && text.Error.empty()) {
+      if (const std::optional<VLockOwner> owner = ParseLockOwner(text.Bytes)) {
         found.Owner = owner->User + " on " + owner->Host;
         found.Stale = IsStale(*owner);
       }

@@ -14,6 +14,9 @@ struct VWorkbookLock {
   // Made on this host by a user none of whose spreadsheet programs still runs: a program that
   // was killed, or failed to start, left it behind.
   bool Stale = false;
+  // What stands in the lock's place when it is no file a program writes: "a named pipe", "a
+  // folder", "a device" ...; empty for a regular file. Such a lock is never opened.
+  std::string Irregular;
 };
 
 // The lock beside workbook, when there is one. Only a lock that names this host and a user of

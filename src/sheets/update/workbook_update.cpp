@@ -82,6 +82,11 @@ Worksheet TExcelUpdate::DataSheet() const {
 void TExcelUpdate::CheckNotOpenElsewhere(const std::string& name) {
   const std::optional<VWorkbookLock> lock = FindWorkbookLock(name);
   if (!lock) return;
+  if (!lock->Irregular.empty()) {
+    RaiseError("Excel Workbook " + name + " cannot be updated: its lock file " + lock->FileName +
+               " is " + lock->Irregular + ", not a file a spreadsheet program writes." +
+               "\n\nRemove it, then update the workbook again.");
+  }
   const std::string owner = lock->Owner.empty() ? "" : " (by " + lock->Owner + ")";
   if (!lock->Stale) {
     RaiseError("Excel Workbook " + name + " is open in another program" + owner +

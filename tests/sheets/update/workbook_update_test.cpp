@@ -1,5 +1,6 @@
 #include "sheets/update/workbook_update.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,11 +18,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../sheet_files.h"
 #include "core/model/settings/excel_options.h"
 #include "core/runtime/error.h"
+#include "core/runtime/progress.h"
+#include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/value_row.h"
 #include "sheets/import/cell_value_text.h"
@@ -27,6 +33,7 @@
 #include "sheets/update/workbook_lock.h"
 #include "sheets/xlsx/workbook_reader.h"
 #include "sheets/xlsx/workbook_writer.h"
+#include "support/blocked_file.h"
 #include "support/let_unit_model.h"
 
 namespace brantor {
@@ -381,6 +388,131 @@ TEST_F(WorkbookUpdateTest, RefusesWithAReasonAndLeavesTheFileAsItWas) {
                 "Excel Workbook " + paths_.PathOf("Broken.xlsx") + " cannot be updated.\n\n", 0),
             0u);
   EXPECT_EQ(Bytes(paths_.PathOf("Broken.xlsx")), "no zip");
+}
+
+// Lets a reader that waits on the pipe go on, as a writer that opens it and writes nothing
+// would, for as long as it lives: code that opens the pipe sees it empty rather than hang.
+class PipeReleaser {
+ public:
+  explicit PipeReleaser(const std::string& pipe)
+      : thread_([this, pipe] {
+          while (!done_) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        }) {}
+  ~PipeReleaser() {
+    done_ = true;
+    thread_.join();
+  }
+  PipeReleaser(const PipeReleaser&) = delete;
+  PipeReleaser& operator=(const PipeReleaser&) = delete;
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// Opening a named pipe waits until something writes to it, which nothing will: a lock that is
+// no regular file is refused before it is opened, saying what it is.
+TEST_F(WorkbookUpdateTest, ALockThatIsNoRegularFileIsRefusedAtOnceUnopened) {
+  const NamedRowsDCF dcf(3, kS6Rows);
+  const std::string original = Bytes(WorkbookName());
+  const struct {
+    std::string lock;
+    testing::BlockedFile::TKind kind;
+    std::string what;
+  } cases[] = {
+      {".~lock.Estate.xlsx#", testing::BlockedFile::TKind::Pipe, "a named pipe"},
+      {"~$Estate.xlsx", testing::BlockedFile::TKind::Pipe, "a named pipe"},
+      {".~lock.Estate.xlsx#", testing::BlockedFile::TKind::Folder, "a folder"},
+      {".~lock.Estate.xlsx#", testing::BlockedFile::TKind::SelfLink,
+       "a link that leads to no file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock + " " + c.what);
+    const std::string lock = paths_.PathOf(c.lock);
+    const testing::Obstacle obstacle({c.what.c_str(), lock, lock, c.kind, ""});
+    const PipeReleaser released(lock);
+    EXPECT_EQ(ErrorOf(dcf.DCF),
+              "Excel Workbook " + WorkbookName() +
+                  " cannot be updated: its lock "
+                  "file " +
+                  lock + " is " + c.what +
+                  ", not a file a spreadsheet "
+                  "program writes.\n\nRemove it, then update the workbook again.");
+  }
+  EXPECT_EQ(Bytes(WorkbookName()), original);
+}
+
+// The user's workbook with its workbook part twice, the second listing no data sheet: the update
+// would patch the first while other programs show the second.
+TEST_F(WorkbookUpdateTest, AWorkbookHoldingAPartTwiceIsRefusedAsDamaged) {
+  std::map<std::string, std::string> parts = PartsOf(WorkbookName());
+  parts["xl/workbook.xmz"] = parts["xl/workbook.xml"];
+  WriteZipParts(WorkbookName(), parts);
+  const std::string twice =
+      testing::RenamedInPackage(Bytes(WorkbookName()), "xl/workbook.xmz", "xl/workbook.xml");
+  std::ofstream(WorkbookName(), std::ios::binary) << twice;
+  EXPECT_EQ(ErrorOf(NamedRowsDCF(3, kS6Rows).DCF),
+            "Excel Workbook " + WorkbookName() +
+                " cannot be updated.\n\nThe workbook cannot be read: it is damaged, holding the "
+                "part \"xl/workbook.xml\" twice, and programs differ in which of the two they "
+                "read");
+  EXPECT_EQ(Bytes(WorkbookName()), twice);
+}
+
+// The let unit bought at its value on 15/3/2008 and, in each column of a quarterly projection,
+// sold for nothing at the column's date: the first column, valued on the start, sells nothing;
+// the others lose nearly all that was paid, at rates a little above -100 %.
+class ProjectedForNothingTest : public WorkbookUpdateTest, protected testing::LetUnitModel {
+ protected:
+  ProjectedForNothingTest() {
+    Property.Sale.Method = TManualAuto::Manual;
+    settings_.StartDate = Day(15, 3, 2008);
+    settings_.ExitDate = Day(15, 3, 2010);
+    settings_.Interval = 3;
+    VPropertyDCFBuilder builder(Property, Options, dcf_);
+    VSilentProgress progress;
+    EXPECT_TRUE(dcf_.Project(builder, progress));
+  }
+
+  VDCFSettings settings_;
+  VDCF dcf_{settings_};
+};
+
+// Flows of the third column, to 15/9/2008, from the DCF's cash flow: 1,680,979.35 paid on
+// 15/3 (the price less the rent apportioned to the day), 25,000 received 10 days later and
+// 21,391.75 after 3 months and 9 days, nothing for the sale. With x = ln(1 + irr), solving
+// -1,680,979.35 + 25,000 e^(-x 10/365) + 21,391.75 e^(-x (0.25 + 9/365)) = 0 by bisection gives
+// x = -15.8048747, irr = -0.99999986322; the fourth, to 15/12/2008 with 25,000 on 24/6 and
+// 22,126.44 on 29/9, gives -0.99957174769. The second, whose 22,527.47 comes after 10 days,
+// has its root at x = -157, nearer -100 % than any rate the solver tries: no rate.
+TEST_F(ProjectedForNothingTest, ThePeriodsWithoutAnIRRAreLeftEmptyInTheDataSheet) {
+  Update(dcf_);
+  const Workbook workbook = ReadWorkbookFile(WorkbookName());
+  const Worksheet& sheet = SheetNamed(workbook, kSheet);
+  int irrRow = 0;
+  for (int row = 3; row <= sheet.LastRow(); ++row) {
+    if (CellValueText(workbook, sheet, 1, row) == "IRR") irrRow = row;
+  }
+  ASSERT_GT(irrRow, 0);
+  const auto valueAt = [&](int col, int row) -> std::optional<double> {
+    const SheetCell* cell = sheet.CellAt(col, row);
+    if (cell == nullptr || cell->Kind != TCellKind::Number) return std::nullopt;
+    return cell->Number;
+  };
+  EXPECT_EQ(valueAt(3, irrRow), std::nullopt);
+  EXPECT_EQ(valueAt(4, irrRow), std::nullopt);
+  ASSERT_NE(valueAt(5, irrRow), std::nullopt);
+  EXPECT_NEAR(*valueAt(5, irrRow), -0.99999986322, 1e-9);
+  ASSERT_NE(valueAt(6, irrRow), std::nullopt);
+  EXPECT_NEAR(*valueAt(6, irrRow), -0.99957174769, 1e-9);
+  // The MIRR of the first column, which sells nothing, is empty too.
+  EXPECT_EQ(CellValueText(workbook, sheet, 1, irrRow + 1), "MIRR");
+  EXPECT_EQ(valueAt(3, irrRow + 1), std::nullopt);
+  EXPECT_NE(valueAt(4, irrRow + 1), std::nullopt);
 }
 
 std::string ThisUser() {
