@@ -11,6 +11,7 @@
 #include "core/runtime/date_format.h"
 #include "core/runtime/display_text.h"
 #include "core/runtime/format_settings.h"
+#include "core/runtime/no_rate.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/sections/loan_builder.h"
@@ -85,7 +86,12 @@ bool ProjectColumns(VDCFBuilder& builder, VDCF& dcf, VProgress& progress, TDateT
     }
     progress.Step();
     if (progress.Cancelled()) return false;
-    if (!sellable) continue;
+    if (!sellable) {
+      // Nothing is bought and sold within the column: no rate of return, rather than 0.
+      rows[kIRR]->SetValue(j, kNoRate);
+      rows[kMIRR]->SetValue(j, kNoRate);
+      continue;
+    }
     const VDCFExitFigures exit = builder.ValueExit(*exitValuation, valueDate);
     rows[kGrossValue]->SetValue(j, exit.Gross);
     rows[kNetValue]->SetValue(j, exit.Net);

@@ -249,7 +249,8 @@ TEST_F(ProjectionTest, ABuildThatRefusesEndsTheProjection) {
 
 // A DCF started on 29/2/2008 exits on 28/2/2013, so its first column is valued on 28/2/2008,
 // before the start; one started on 10/6/2008 values its first column on the start itself.
-// Neither can be sold into: those columns keep 0 and no build runs backwards.
+// Neither can be sold into: those columns keep 0, have no IRR or MIRR (their cells are empty),
+// and no build runs backwards.
 TEST_F(ProjectionTest, ColumnsValuedNotAfterTheStartAreSkipped) {
   struct Case {
     TDateTime Start;
@@ -271,7 +272,12 @@ TEST_F(ProjectionTest, ColumnsValuedNotAfterTheStartAreSkipped) {
     const VCustomRow* gross = FindRow("Gross Value");
     ASSERT_NE(gross, nullptr);
     EXPECT_EQ(gross->GetCellValue(kFirstValueColumn), 0);
-    EXPECT_EQ(FindRow("IRR")->GetCellValue(kFirstValueColumn), 0);
+    for (const char* rate : {"IRR", "MIRR"}) {
+      SCOPED_TRACE(rate);
+      EXPECT_FALSE(FindRow(rate)->IsValueCell(kFirstValueColumn));
+      EXPECT_EQ(FindRow(rate)->GetCellText(kFirstValueColumn), "");
+      EXPECT_TRUE(FindRow(rate)->IsValueCell(kFirstValueColumn + 1));
+    }
     EXPECT_EQ(gross->GetCellValue(kFirstValueColumn + 1), dcf_.Columns.GetItem(1).ValueDate);
     EXPECT_EQ(DateText(dcf_.Settings.ExitDate), DateText(c.Exit));
   }
