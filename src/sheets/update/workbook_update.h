@@ -26,10 +26,10 @@ class TExcelUpdate {
 
   // Updates the linked workbook and answers its name. Options without start or exit dates
   // take the DCF's, and its interval, for good. Raises EVError with the reason for the user
-  // when the workbook is missing, is no .xlsx workbook, is open in another program or cannot
-  // be written, or when the DCF has no rows; the file is then left as it was. A lock that a
-  // spreadsheet program no longer running left beside the workbook is removed, and Notice
-  // says so.
+  // when the workbook is missing, is no .xlsx workbook, is open in another program, has a lock
+  // file that is no regular file, or cannot be written, or when the DCF has no rows; the file
+  // is then left as it was. A lock that a spreadsheet program no longer running left beside
+  // the workbook is removed, and Notice says so.
   std::string Update(const std::string& modelFileName);
   // What the last update did that the user should know of besides; empty for nothing.
   const std::string& Notice() const { return notice_; }
