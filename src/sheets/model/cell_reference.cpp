@@ -42,11 +42,15 @@ bool ParseCellReference(std::string_view text, CellReference& cell) {
 }
 
 std::string CellReferenceText(CellReference cell) {
+  return ColumnLetters(cell.Column) + std::to_string(cell.Row);
+}
+
+std::string ColumnLetters(int column) {
   std::string letters;
-  for (int col = cell.Column; col > 0; col = (col - 1) / 26) {
+  for (int col = column; col > 0; col = (col - 1) / 26) {
     letters.insert(letters.begin(), static_cast<char>('A' + (col - 1) % 26));
   }
-  return letters + std::to_string(cell.Row);
+  return letters;
 }
 
 }  // namespace brantor

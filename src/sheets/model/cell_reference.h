@@ -19,5 +19,7 @@ struct CellReference {
 bool ParseCellReference(std::string_view text, CellReference& cell);
 // "E22" for column 5, row 22.
 std::string CellReferenceText(CellReference cell);
+// "E" for column 5.
+std::string ColumnLetters(int column);
 
 }  // namespace brantor
