@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -16,8 +17,12 @@
 #include "sheets/model/cell_reference.h"
 #include "sheets/model/sheet_name.h"
 #include "sheets/model/worksheet.h"
+#include "sheets/xlsx/calculation_chain.h"
+#include "sheets/xlsx/edited_part.h"
 #include "sheets/xlsx/escaped_text.h"
+#include "sheets/xlsx/formula_results.h"
 #include "sheets/xlsx/package_parts.h"
+#include "sheets/xlsx/shared_formulas.h"
 #include "sheets/xlsx/zip_package.h"
 #include "sheets/xlsx/zip_rewrite.h"
 
@@ -44,12 +49,6 @@ constexpr unsigned kFirstCustomFormat = 164;
 
 [[noreturn]] void RaiseUnchangeable(const std::string& reason) {
   RaiseError("The workbook cannot be changed: " + reason);
-}
-
-std::string XmlOf(const pugi::xml_document& document) {
-  std::ostringstream out;
-  document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
 }
 
 // A new document with its declaration and root element.
@@ -415,9 +414,13 @@ void PatchSheetData(pugi::xml_document& document, const std::string& part, const
   pugi::xml_node root = RootOf(document, "worksheet", part);
   // The used range it names may no longer be the sheet's; it is optional.
   root.remove_child("dimension");
-  SheetRows rows(ChildInOrder(root, "sheetData",
-                              {"sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols"}),
-                 part);
+  const pugi::xml_node sheetData = ChildInOrder(
+      root, "sheetData", {"sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols"});
+  SheetRows rows(sheetData, part);
+  UnshareFormulas(sheetData, [&](CellReference at) {
+    return clears(at) || sheet.CellAt(at.Column, at.Row) != nullptr;
+  });
+  DropFormulaResults(sheetData);
   rows.Clear(clears);
   sheet.ForEachCell([&](int row, const SheetCell& cell) {
     const CellReference at{cell.Column, row};
@@ -425,13 +428,6 @@ void PatchSheetData(pugi::xml_document& document, const std::string& part, const
   });
   rows.Tidy();
 }
-
-// A part's XML as it is edited, written back only when it changed.
-struct EditedPart {
-  std::string Name;
-  pugi::xml_document Document;
-  bool Changed = false;
-};
 
 // The prefix the workbook part binds to the relationships' namespace, bound as "r" when none.
 std::string RelationshipPrefix(pugi::xml_node workbook, bool& changed) {
@@ -488,6 +484,37 @@ void AddContentType(EditedPart& contentTypes, const std::string& part, const cha
   override.append_attribute("PartName") = ("/" + part).c_str();
   override.append_attribute("ContentType") = type;
   contentTypes.Changed = true;
+}
+
+// The parts of the workbook's sheets: its worksheets, and what its list of sheets names by any
+// prefix, as some readers take it.
+std::set<std::string> SheetParts(const Relationships& relationships, pugi::xml_node sheets) {
+  std::set<std::string> parts;
+  for (const auto& [id, type] : relationships.typeById) {
+    if (type == "worksheet") parts.insert(relationships.byId.at(id));
+  }
+  for (pugi::xml_node entry : sheets.children("sheet")) {
+    for (pugi::xml_attribute attribute : entry.attributes()) {
+      if (!std::string_view(attribute.name()).ends_with(":id")) continue;
+      const auto part = relationships.byId.find(attribute.value());
+      if (part != relationships.byId.end()) parts.insert(part->second);
+    }
+  }
+  return parts;
+}
+
+// The other sheets without the results of their formulas, which may read the sheet written;
+// those that hold none stay as they are.
+void DropOtherFormulaResults(const ZipPackage& package, const std::set<std::string>& sheets,
+                             const std::string& written,
+                             std::map<std::string, std::string>& parts) {
+  for (const std::string& part : sheets) {
+    if (part == written || !package.Contains(part)) continue;
+    pugi::xml_document document = ParsePart(package, part, true);
+    if (DropFormulaResults(document.child("worksheet").child("sheetData"))) {
+      parts[part] = PartXml(document);
+    }
+  }
 }
 
 std::string UnusedPartName(const ZipPackage& package, const std::string& stem) {
@@ -559,12 +586,16 @@ std::string PatchWorksheet(std::string_view bytes, std::string_view sheetName,
   EditedPart worksheet{sheetPart, ParsePart(package, sheetPart, false), true};
   PatchSheetData(worksheet.Document, sheetPart, sheet, clears, styleSheet);
   std::map<std::string, std::string> parts;
+  DropOtherFormulaResults(package, SheetParts(relationships, sheets), sheetPart, parts);
+  std::set<std::string> kept = {workbookPart, stylesPart, sheetPart};
+  for (const auto& [part, xml] : parts) kept.insert(part);
+  const std::set<std::string> removed =
+      DropCalculationChain(workbookRelationships, contentTypes, folder, kept);
   styles.Changed = newStyles || styleSheet.Changed();
-  for (const EditedPart* part :
-       {&workbook, &workbookRelationships, &contentTypes, &styles, &worksheet}) {
-    if (part->Changed) parts[part->Name] = XmlOf(part->Document);
+  for (EditedPart* part : {&workbook, &workbookRelationships, &contentTypes, &styles, &worksheet}) {
+    if (part->Changed) parts[part->Name] = PartXml(part->Document);
   }
-  return ReplaceZipParts(bytes, parts);
+  return ReplaceZipParts(bytes, parts, removed);
 }
 
 }  // namespace brantor

@@ -37,9 +37,16 @@ std::string ContentOf(zip_source_t* source) {
   return bytes;
 }
 
-// Puts the parts into the archive opened on the package; the library copies every other
-// part's stored bytes when it closes the archive.
-void ReplaceIn(zip_t* archive, const std::map<std::string, std::string>& parts) {
+// Puts the parts into the archive opened on the package and takes the removed ones out; the
+// library copies every other part's stored bytes when it closes the archive.
+void ReplaceIn(zip_t* archive, const std::map<std::string, std::string>& parts,
+               const std::set<std::string>& removed) {
+  for (const std::string& name : removed) {
+    const zip_int64_t found = zip_name_locate(archive, name.c_str(), 0);
+    if (found >= 0 && zip_delete(archive, static_cast<zip_uint64_t>(found)) < 0) {
+      RaiseUnwritable(zip_strerror(archive));
+    }
+  }
   for (const auto& [name, bytes] : parts) {
     zip_source_t* entry = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     if (entry == nullptr) RaiseUnwritable(zip_strerror(archive));
@@ -61,7 +68,8 @@ void ReplaceIn(zip_t* archive, const std::map<std::string, std::string>& parts) 
 }  // namespace
 
 std::string ReplaceZipParts(std::string_view package,
-                            const std::map<std::string, std::string>& parts) {
+                            const std::map<std::string, std::string>& parts,
+                            const std::set<std::string>& removed) {
   zip_error_t error;
   zip_error_init(&error);
   // The library takes a copy of its own: as it writes the new package it may free what it was
@@ -82,7 +90,7 @@ std::string ReplaceZipParts(std::string_view package,
   // The source outlives the archive: it holds the package written when the archive closes.
   zip_source_keep(source);
   try {
-    ReplaceIn(archive, parts);
+    ReplaceIn(archive, parts, removed);
   } catch (...) {
     zip_discard(archive);
     zip_source_free(source);

@@ -35,88 +35,23 @@
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/blocked_file.h"
 #include "support/let_unit_model.h"
+#include "update_files.h"
 
 namespace brantor {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Day;
+using testing::kS6Rows;
+using testing::NamedRowsDCF;
+using testing::PartsOf;
+using testing::WriteZipParts;
 
 constexpr const char* kSheet = "ORVANE Brantor Data";
-
-// A DCF of yearly columns valued on 31 March, from 2011 on, with the named rows given; each
-// row's values are its number times the column's.
-class NamedRowsDCF {
- public:
-  NamedRowsDCF(int years, const std::vector<std::string>& names) {
-    settings_.StartDate = Day(1, 4, 2010);
-    settings_.ExitDate = Day(31, 3, 2010 + years);
-    settings_.Interval = 12;
-    DCF.Columns.Build(12, settings_.StartDate, settings_.ExitDate);
-    int number = 0;
-    for (const std::string& name : names) {
-      auto added = std::make_unique<VValueRow>(years);
-      ++number;
-      for (int j = 0; j < years; ++j) added->SetValue(j, number * 1000.5 * (j + 1));
-      if (name.find("Yield") != std::string::npos || name.find("IRR") != std::string::npos) {
-        added->ExcelFormat = "0.00%";
-      }
-      added->SetTextCell(0, name);
-      added->SetTextCell(1, "note " + std::to_string(number));
-      added->Layout(DCF.Columns, 2);
-      VValueRow& row = DCF.AddRow(std::move(added));
-      DCF.ExcelData.Add(name, row);
-    }
-  }
-
-  VDCF DCF{settings_};
-
- private:
-  VDCFSettings settings_;
-};
-
-const std::vector<std::string> kS6Rows = {
-    "Gross Rent", "Costs",         "Net Income", "Purchase/Sale", "Gross Value",
-    "Net Value",  "Initial Yield", "Eq. Yield",  "IRR",           "MIRR"};
 
 std::string Bytes(const std::string& fileName) {
   std::ifstream file(fileName, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// Every part of a zip file by name, as it reads unpacked.
-std::map<std::string, std::string> PartsOf(const std::string& fileName) {
-  std::map<std::string, std::string> parts;
-  int error = 0;
-  zip_t* archive = zip_open(fileName.c_str(), ZIP_RDONLY, &error);
-  if (archive == nullptr) {
-    ADD_FAILURE() << "no zip: " << fileName;
-    return parts;
-  }
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-    zip_stat_t stat;
-    zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-    std::string bytes(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-    zip_fread(file, bytes.data(), bytes.size());
-    zip_fclose(file);
-    parts[stat.name] = bytes;
-  }
-  zip_discard(archive);
-  return parts;
-}
-
-// Writes the parts as a zip file of that name.
-void WriteZipParts(const std::string& fileName, const std::map<std::string, std::string>& parts) {
-  fs::remove(fileName);
-  int error = 0;
-  zip_t* archive = zip_open(fileName.c_str(), ZIP_CREATE, &error);
-  ASSERT_NE(archive, nullptr);
-  for (const auto& [name, bytes] : parts) {
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
-  }
-  ASSERT_EQ(zip_close(archive), 0);
 }
 
 // The names of the parts whose content differs, or that only one of the two has.
@@ -210,13 +145,18 @@ TEST_F(WorkbookUpdateTest, WritesThePeriodDatesAndTheNamedRowsOfTheDCFIntoItsOwn
       EXPECT_EQ(sheet.StyleOf(*value).NumberFormat, rate ? "0.00%" : "#,##0");
     }
   }
-  // The user's sheets are as they were, inside the file too; the workbook asks to be
-  // recalculated so that the summary's formula reads the new figures.
+  // The notes are as they were, inside the file too. The summary's formula, which its writer
+  // gave a result of 0, keeps no result, and the workbook asks to be recalculated, so that the
+  // formula reads the new figures.
   EXPECT_EQ(CellValueText(workbook, SheetNamed(workbook, "Notes"), 1, 1), "Kept as it is");
-  EXPECT_EQ(
-      ChangedParts(before, PartsOf(WorkbookName())),
-      (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
-                                "xl/styles.xml", "xl/workbook.xml", "xl/worksheets/sheet3.xml"}));
+  const SheetCell* summary = SheetNamed(workbook, "Summary").CellAt(2, 1);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(SheetNamed(workbook, "Summary").TextOf(*summary), "='ORVANE Brantor Data'!C5*2");
+  EXPECT_FALSE(summary->HasResult);
+  EXPECT_EQ(ChangedParts(before, PartsOf(WorkbookName())),
+            (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
+                                      "xl/styles.xml", "xl/workbook.xml",
+                                      "xl/worksheets/sheet1.xml", "xl/worksheets/sheet3.xml"}));
   EXPECT_NE(PartsOf(WorkbookName())["xl/workbook.xml"].find("fullCalcOnLoad=\"1\""),
             std::string::npos);
   // Another program reads the sheet.
@@ -303,7 +243,8 @@ TEST_F(WorkbookUpdateTest, KeepsWhatTheUserPutOnTheDataSheetThroughUpdates) {
   // None of the cells of the longer DCF stays, in its last row or its last period.
   for (int col = 1; col <= 6; ++col) EXPECT_EQ(sheet.CellAt(col, 12), nullptr) << col;
   for (int row = 2; row <= 12; ++row) EXPECT_EQ(sheet.CellAt(6, row), nullptr) << row;
-  // The user's work stays: the formula, the remark, the width and the note.
+  // The user's work stays: the formula, the remark, the width and the note; the summary keeps
+  // its formula, without the result its writer gave it.
   const SheetCell* total = sheet.CellAt(7, 3);
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->Kind, TCellKind::Formula);
@@ -313,11 +254,14 @@ TEST_F(WorkbookUpdateTest, KeepsWhatTheUserPutOnTheDataSheetThroughUpdates) {
   ASSERT_TRUE(sheet.ColumnWidths().contains(7));
   EXPECT_NEAR(sheet.ColumnWidths().at(7), 18, 0.01);
   const auto updated = PartsOf(WorkbookName());
-  for (const char* part :
-       {"xl/worksheets/_rels/sheet3.xml.rels", "xl/comments1.xml", "xl/drawings/vmlDrawing1.vml",
-        "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
+  for (const char* part : {"xl/worksheets/_rels/sheet3.xml.rels", "xl/comments1.xml",
+                           "xl/drawings/vmlDrawing1.vml", "xl/worksheets/sheet2.xml"}) {
     EXPECT_EQ(updated.at(part), edited.at(part)) << part;
   }
+  const SheetCell* summary = SheetNamed(workbook, "Summary").CellAt(2, 1);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(SheetNamed(workbook, "Summary").TextOf(*summary), "='ORVANE Brantor Data'!C5*2");
+  EXPECT_FALSE(summary->HasResult);
   EXPECT_NE(updated.at("xl/worksheets/sheet3.xml").find("<legacyDrawing r:id=\"rIdNote\"/>"),
             std::string::npos);
   // Another program reads the same.
@@ -348,10 +292,11 @@ TEST_F(WorkbookUpdateTest, FindsItsSheetInAnyCaseAndAddsItToAWorkbookOfAnotherPr
   const Workbook updated = ReadWorkbookFile(other);
   ASSERT_EQ(updated.SheetCount(), 3);
   EXPECT_EQ(CellValueText(updated, updated.Sheet(2), 1, 3), "Gross Rent");
+  // Its first sheet's formulas lose their results.
   for (const std::string& part : ChangedParts(before, PartsOf(other))) {
     EXPECT_TRUE(part == "[Content_Types].xml" || part == "xl/_rels/workbook.xml.rels" ||
                 part == "xl/styles.xml" || part == "xl/workbook.xml" ||
-                part == "xl/worksheets/sheet3.xml")
+                part == "xl/worksheets/sheet1.xml" || part == "xl/worksheets/sheet3.xml")
         << part;
   }
 }
