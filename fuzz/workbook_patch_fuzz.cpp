@@ -1,6 +1,6 @@
 // Workbook update: the user's workbook file, any bytes, patched with a data sheet that clears a
 // block of the old one; what comes out reads back as a workbook holding that sheet, with the old
-// sheet's other cells as they were.
+// sheet's other cells as they were, and no formula holding a result.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,12 +41,25 @@ const Worksheet* DataSheetOf(const Workbook& workbook) {
   return nullptr;
 }
 
-// The old sheet's cells that were neither cleared nor written over read as they did.
+bool HasFormulas(const Worksheet& sheet) {
+  bool formulas = false;
+  sheet.ForEachCell(
+      [&](int, const SheetCell& cell) { formulas = formulas || cell.Kind == TCellKind::Formula; });
+  return formulas;
+}
+
+// The old sheet's cells that were neither cleared nor written over read as they did. Where the
+// sheet has formulas, a figure may have been the result of one, filled from another cell or
+// over a range, which goes, or a formula filled from a cell that goes, which it then reads as.
 void CheckKept(const Worksheet& old, const Worksheet& patched, const Worksheet& written) {
+  const bool formulas = HasFormulas(old);
   old.ForEachCell([&](int row, const SheetCell& cell) {
     if (Cleared({cell.Column, row}) || written.CellAt(cell.Column, row) != nullptr) return;
     const SheetCell* kept = patched.CellAt(cell.Column, row);
     if (cell.Kind == TCellKind::Empty) return;
+    const bool result = formulas && cell.Kind != TCellKind::Formula &&
+                        (kept == nullptr || kept->Kind == TCellKind::Formula);
+    if (result) return;
     Check(kept != nullptr && kept->Kind == cell.Kind, "a cell of the user's stays");
     if (cell.Kind == TCellKind::Number) {
       Check(kept->Number == cell.Number || (std::isnan(kept->Number) && std::isnan(cell.Number)),
@@ -75,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     back = ReadWorkbook(patched);
   } catch (const EVError&) {
     return 0;
+  }
+  for (int i = 0; i < back.SheetCount(); ++i) {
+    back.Sheet(i).ForEachCell([](int, const SheetCell& cell) {
+      Check(cell.Kind != TCellKind::Formula || !cell.HasResult, "no formula holds a result");
+    });
   }
   const Worksheet* sheet = DataSheetOf(back);
   if (sheet == nullptr) return 0;
