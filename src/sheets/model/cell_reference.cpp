@@ -4,14 +4,6 @@ namespace brantor {
 
 namespace {
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 void SkipDollar(std::string_view text, std::size_t& at) {
   if (at < text.size() && text[at] == '$') ++at;
 }
@@ -23,7 +15,7 @@ bool ParseCellReference(std::string_view text, CellReference& cell) {
   SkipDollar(text, at);
   int column = 0;
   const std::size_t lettersStart = at;
-  for (; at < text.size() && IsLetter(text[at]); ++at) {
+  for (; at < text.size() && IsColumnLetter(text[at]); ++at) {
     if (at - lettersStart == 3) return false;
     column = column * 26 + ((text[at] | 0x20) - 'a' + 1);
   }
@@ -31,7 +23,7 @@ bool ParseCellReference(std::string_view text, CellReference& cell) {
   SkipDollar(text, at);
   int row = 0;
   const std::size_t digitsStart = at;
-  for (; at < text.size() && IsDigit(text[at]); ++at) {
+  for (; at < text.size() && IsRowDigit(text[at]); ++at) {
     if (at - digitsStart == 7) return false;
     row = row * 10 + (text[at] - '0');
   }

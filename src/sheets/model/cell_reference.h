@@ -15,6 +15,14 @@ struct CellReference {
   int Row = 0;
 };
 
+// The characters of a reference's column, A to Z in either case, and of its row.
+inline bool IsColumnLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool IsRowDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // Reads "E22" or "$E$22"; false for anything else or a cell outside the largest sheet.
 bool ParseCellReference(std::string_view text, CellReference& cell);
 // "E22" for column 5, row 22.

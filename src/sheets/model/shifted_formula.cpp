@@ -9,18 +9,10 @@ namespace brantor {
 
 namespace {
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A character of a name, a function or a reference; bytes of other scripts are part of names.
 bool IsWordCharacter(char c) {
-  return IsLetter(c) || IsDigit(c) || c == '_' || c == '.' || c == '\\' || c == '$' || c == '?' ||
-         static_cast<unsigned char>(c) >= 0x80;
+  return IsColumnLetter(c) || IsRowDigit(c) || c == '_' || c == '.' || c == '\\' || c == '$' ||
+         c == '?' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // One end of a reference: a column, a row or both, each relative or "$" fixed.
@@ -66,14 +58,14 @@ class FormulaShifter {
 
   // A number, with its fraction and exponent, or a name or function.
   void CopyWord() {
-    if (IsDigit(formula_[at_]) || formula_[at_] == '.') {
-      CopyWhile([](char next) { return IsDigit(next) || next == '.'; }, 1);
+    if (IsRowDigit(formula_[at_]) || formula_[at_] == '.') {
+      CopyWhile([](char next) { return IsRowDigit(next) || next == '.'; }, 1);
       const std::size_t sign =
           at_ + 1 < formula_.size() && (formula_[at_ + 1] == '+' || formula_[at_ + 1] == '-') ? 2
                                                                                               : 1;
       if (at_ < formula_.size() && (formula_[at_] | 0x20) == 'e' && at_ + sign < formula_.size() &&
-          IsDigit(formula_[at_ + sign])) {
-        CopyWhile(IsDigit, sign);
+          IsRowDigit(formula_[at_ + sign])) {
+        CopyWhile(IsRowDigit, sign);
       }
       return;
     }
@@ -127,7 +119,7 @@ class FormulaShifter {
     end.FixedColumn = fixed();
     const std::size_t letters = at;
     int column = 0;
-    for (; at < formula_.size() && IsLetter(formula_[at]) && at - letters < 4; ++at) {
+    for (; at < formula_.size() && IsColumnLetter(formula_[at]) && at - letters < 4; ++at) {
       column = column * 26 + ((formula_[at] | 0x20) - 'a' + 1);
     }
     if (at - letters > 3) return std::nullopt;
@@ -136,7 +128,7 @@ class FormulaShifter {
     if (!hasColumn) end.FixedColumn = false;
     const std::size_t digits = at;
     int row = 0;
-    for (; at < formula_.size() && IsDigit(formula_[at]) && at - digits < 8; ++at) {
+    for (; at < formula_.size() && IsRowDigit(formula_[at]) && at - digits < 8; ++at) {
       row = row * 10 + (formula_[at] - '0');
     }
     const bool hasRow = at > digits;
