@@ -314,6 +314,27 @@ TEST_F(WorkbookUpdateFormulasTest, CellsFilledFromACellTheDCFWritesOverKeepTheir
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
+TEST_F(WorkbookUpdateFormulasTest, AListOfFormulaCellsThatNamesAnotherPartLeavesThatPart) {
+  // The relationship of the list names the notes, and the list's content type the package's
+  // relationships: both stay, and only the list goes.
+  Parts parts = SavedWorkbook();
+  std::string& relationships = parts["xl/_rels/workbook.xml.rels"];
+  const std::string chain = "Target=\"calcChain.xml\"";
+  relationships.replace(relationships.find(chain), chain.size(),
+                        "Target=\"worksheets/sheet3.xml\"");
+  parts["[Content_Types].xml"] =
+      Inserted(parts["[Content_Types].xml"], "</Types>",
+               "<Override PartName=\"/_rels/.rels\" ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>");
+  WriteZipParts(WorkbookName(), parts);
+  Update(4);
+  const Parts updated = PartsOf(WorkbookName());
+  EXPECT_FALSE(updated.contains("xl/calcChain.xml"));
+  EXPECT_EQ(updated.at("xl/worksheets/sheet3.xml"), parts.at("xl/worksheets/sheet3.xml"));
+  EXPECT_EQ(updated.at("_rels/.rels"), parts.at("_rels/.rels"));
+  EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
 // The XML as UTF-16, least significant byte first, after its byte order mark, its declaration
 // saying so; the text is ASCII.
 std::string Utf16(const std::string& xml) {
