@@ -12,6 +12,6 @@ namespace brantor {
 // EVError when the bytes are no zip archive or the package cannot be written.
 std::string ReplaceZipParts(std::string_view package,
                             const std::map<std::string, std::string>& parts,
-                            const std::set<std::string>& removed);
+                            const std::set<std::string>& removed = {});
 
 }  // namespace brantor

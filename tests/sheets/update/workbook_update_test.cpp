@@ -146,17 +146,17 @@ TEST_F(WorkbookUpdateTest, WritesThePeriodDatesAndTheNamedRowsOfTheDCFIntoItsOwn
     }
   }
   // The notes are as they were, inside the file too. The summary's formula, which its writer
-  // gave a result of 0, keeps no result, and the workbook asks to be recalculated, so that the
-  // formula reads the new figures.
+  // stored without a result, is left as it is, and the workbook asks to be recalculated, so that
+  // the formula reads the new figures.
   EXPECT_EQ(CellValueText(workbook, SheetNamed(workbook, "Notes"), 1, 1), "Kept as it is");
   const SheetCell* summary = SheetNamed(workbook, "Summary").CellAt(2, 1);
   ASSERT_NE(summary, nullptr);
   EXPECT_EQ(SheetNamed(workbook, "Summary").TextOf(*summary), "='ORVANE Brantor Data'!C5*2");
   EXPECT_FALSE(summary->HasResult);
-  EXPECT_EQ(ChangedParts(before, PartsOf(WorkbookName())),
-            (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
-                                      "xl/styles.xml", "xl/workbook.xml",
-                                      "xl/worksheets/sheet1.xml", "xl/worksheets/sheet3.xml"}));
+  EXPECT_EQ(
+      ChangedParts(before, PartsOf(WorkbookName())),
+      (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
+                                "xl/styles.xml", "xl/workbook.xml", "xl/worksheets/sheet3.xml"}));
   EXPECT_NE(PartsOf(WorkbookName())["xl/workbook.xml"].find("fullCalcOnLoad=\"1\""),
             std::string::npos);
   // Another program reads the sheet.
