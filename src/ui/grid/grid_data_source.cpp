@@ -1,6 +1,8 @@
 #include "ui/grid/grid_data_source.h"
 
+#include <QCollator>
 #include <QFont>
+#include <QLocale>
 #include <algorithm>
 #include <numeric>
 
@@ -142,9 +144,14 @@ void TGridDataSource::SortRows() {
     else
       texts[record] = DisplayText(record, sortColumn_, value);
   }
+  // Texts as a valuer reads them: "Property 5" before "Property 49", whatever the case. The
+  // locale is named, as the C locale's collation knows no number order.
+  QCollator collator(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  collator.setNumericMode(true);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
   const auto less = [&](int a, int b) {
     if (numbers[a] != numbers[b]) return numbers[a] < numbers[b];
-    return QString::localeAwareCompare(texts[a].toCaseFolded(), texts[b].toCaseFolded()) < 0;
+    return collator.compare(texts[a], texts[b]) < 0;
   };
   rows_.resize(count);
   std::iota(rows_.begin(), rows_.end(), 0);

@@ -106,8 +106,9 @@ class TGridDataSource : public QAbstractTableModel {
   // count on (the new-item row) stand for themselves.
   int RecordAt(int row) const;
   int RowOf(int record) const;
-  // Shows the records ordered by column's values, equal values in list order; the list itself
-  // keeps its order. Every later reading of the grid keeps that order; new records come last.
+  // Shows the records ordered by column's values, equal values in list order: numbers by value,
+  // texts ignoring case with the numbers within them in number order. The list itself keeps its
+  // order. Every later reading of the grid keeps that order; new records come last.
   // Column -1 shows the list's order again.
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
