@@ -5,13 +5,12 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
 #include <climits>
 
+#include "ui/grid/column_widener.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_footer.h"
@@ -28,7 +27,10 @@ constexpr int kWidestColumnCharacters = 40;
 }  // namespace
 
 TGridView::TGridView(QWidget* parent)
-    : QTableView(parent), delegate_(new TGridDelegate(this)), footer_(new TGridFooter(*this)) {
+    : QTableView(parent),
+      delegate_(new TGridDelegate(this)),
+      footer_(new TGridFooter(*this)),
+      widener_(new TColumnWidener(*this)) {
   setItemDelegate(delegate_);
   setAlternatingRowColors(true);
   FitRowsToFont();
@@ -39,7 +41,16 @@ TGridView::TGridView(QWidget* parent)
   connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, qOverload<>(&QWidget::update));
   connect(horizontalHeader(), &QHeaderView::sectionMoved, footer_, qOverload<>(&QWidget::update));
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TGridView::ColumnResized);
+  // A long text is cut rather than widen its column past the room for a typical one.
+  widener_->MostWidth = [this](int column) {
+    return std::max(fontMetrics().averageCharWidth() * kWidestColumnCharacters,
+                    horizontalHeader()->sectionSizeHint(column));
+  };
+  // A total needs room as its cells do.
+  widener_->LeastWidth = [this](int column) {
+    const QString total = footer_->Text(column);
+    return total.isEmpty() ? 0 : widener_->Margin() + fontMetrics().horizontalAdvance(total);
+  };
   connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
           &TGridView::SortIndicatorChanged);
   footer_->hide();
@@ -69,27 +80,23 @@ void TGridView::SortIndicatorChanged(int column, Qt::SortOrder order) {
   sortOrder_ = order;
 }
 
+bool TGridView::ColumnSizedByUser(int column) const {
+  return widener_->SizedByUser(column);
+}
+
 void TGridView::FitColumns() {
   if (source_ == nullptr) return;
   const QHeaderView& header = *horizontalHeader();
   const int rows = std::min(source_->RecordCount(), kFittedRows);
-  const int widest = fontMetrics().averageCharWidth() * kWidestColumnCharacters;
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4);
-  const QScopedValueRollback<bool> fitting(fitting_, true);
   for (int column = 0; column < source_->ColumnCount(); ++column) {
     if (ColumnSizedByUser(column) || header.isSectionHidden(column)) continue;
-    int width = header.sectionSizeHint(column);
+    int width = std::max(header.sectionSizeHint(column), widener_->LeastWidth(column));
     for (int row = 0; row < rows; ++row)
-      width = std::max(width, sizeHintForIndex(source_->index(row, column)).width() + margin);
-    if (source_->Column(column).Summed)
-      width = std::max(width, fontMetrics().horizontalAdvance(footer_->Text(column)) + margin);
-    setColumnWidth(column, std::min(width, std::max(widest, header.sectionSizeHint(column))));
+      width = std::max(width, widener_->CellWidth(source_->index(row, column)));
+    widener_->SetWidth(column, std::min(width, widener_->MostWidth(column)));
   }
-}
-
-void TGridView::ColumnResized(int column, int, int newWidth) {
-  if (fitting_ || newWidth == 0 || horizontalHeader()->isSectionHidden(column)) return;
-  sizedByUser_.insert(column);
+  // The rows in sight beyond the first ones, as after a refresh that valued a later one.
+  widener_->WidenToShownRows();
 }
 
 void TGridView::SetSource(TGridDataSource* source) {
@@ -100,6 +107,7 @@ void TGridView::SetSource(TGridDataSource* source) {
   connect(source, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
   connect(source, &QAbstractItemModel::modelReset, this, &TGridView::FitColumns);
   connect(source, &QAbstractItemModel::rowsInserted, this, &TGridView::FitColumns);
+  widener_->Watch(*source);
   connect(source, &QAbstractItemModel::layoutChanged, this, [this] {
     if (currentIndex().isValid()) scrollTo(currentIndex());
   });

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QSet>
 #include <QTableView>
 
 namespace brantor {
 
+class TColumnWidener;
 class TGridDataSource;
 class TGridDelegate;
 class TGridFooter;
@@ -12,8 +12,9 @@ class TGridFooter;
 // The table every grid view and grid dialog shows its data source in: rows selected whole
 // until quick edit lets cells be edited in place, with the new-item row where allowed; a footer
 // with the summed columns' totals; a column chooser on the header's context menu; columns as
-// wide as their heading and first rows until sized otherwise; a click on a heading sorts by it,
-// ascending then descending, the current record kept.
+// wide as their heading and first rows until sized otherwise, widening when a changed figure or
+// a row scrolled into sight no longer fits; a click on a heading sorts by it, ascending then
+// descending, the current record kept.
 class TGridView : public QTableView {
   Q_OBJECT
 
@@ -31,7 +32,7 @@ class TGridView : public QTableView {
   // Grids whose rows keep the list's order turn the heading clicks off.
   void SetSortable(bool on);
   // A column whose width was set other than by fitting keeps it through refits.
-  bool ColumnSizedByUser(int column) const { return sizedByUser_.contains(column); }
+  bool ColumnSizedByUser(int column) const;
   // Sizes every column not sized by the user to its heading, its first rows and its total.
   void FitColumns();
 
@@ -61,15 +62,13 @@ class TGridView : public QTableView {
   void FitRowsToFont();
   void ChooseColumns(const QPoint& position);
   void UpdateFooter();
-  void ColumnResized(int column, int oldWidth, int newWidth);
   void SortIndicatorChanged(int column, Qt::SortOrder order);
 
   TGridDataSource* source_ = nullptr;
   TGridDelegate* delegate_;
   TGridFooter* footer_;
+  TColumnWidener* widener_;
   bool quickEdit_ = true;
-  QSet<int> sizedByUser_;
-  bool fitting_ = false;
   // The heading the rows are sorted by, -1 for none.
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -118,6 +118,38 @@ TEST_F(GridView, AColumnSizedByTheUserKeepsItsWidth) {
             view.fontMetrics().horizontalAdvance(Shown(0, testing::kRate)));
 }
 
+// A figure that grows, by an edit or in a refresh that read a later row, widens its column and
+// the total below it; a column the user sized keeps the width the user gave it.
+TEST_F(GridView, AChangedFigureWidensItsColumnButNotOneTheUserSized) {
+  const auto fits = [&](int row, int column) {
+    return view.columnWidth(column) > view.fontMetrics().horizontalAdvance(Shown(row, column));
+  };
+  ASSERT_TRUE(source.setData(source.index(1, testing::kAmount), 59901234.0, Qt::EditRole));
+  EXPECT_TRUE(fits(1, testing::kAmount));
+  EXPECT_GT(
+      view.columnWidth(testing::kAmount),
+      view.fontMetrics().horizontalAdvance(view.findChild<TGridFooter*>()->Text(testing::kAmount)));
+  // Smaller again, the column keeps its room.
+  const int wide = view.columnWidth(testing::kAmount);
+  ASSERT_TRUE(source.setData(source.index(1, testing::kAmount), 5.0, Qt::EditRole));
+  EXPECT_EQ(view.columnWidth(testing::kAmount), wide);
+
+  view.setColumnWidth(testing::kName, 40);
+  ASSERT_TRUE(source.setData(source.index(0, testing::kName),
+                             QString("A much longer name than any before it"), Qt::EditRole));
+  EXPECT_EQ(view.columnWidth(testing::kName), 40);
+
+  // Rows beyond those a refill measures: the one in sight that was valued fits once read again.
+  for (int i = 0; i < 60; ++i) list.Add(new ToyItem);
+  source.DataChanged();
+  const int last = source.RecordCount() - 1;
+  view.scrollToBottom();
+  list.GetItem(last)->Rate = 1234567.125;
+  source.DataChanged();
+  EXPECT_TRUE(fits(last, testing::kRate)) << Shown(last, testing::kRate).toStdString();
+  EXPECT_EQ(view.columnWidth(testing::kName), 40);
+}
+
 TEST_F(GridView, AHeadingClickSortsAscendingThenDescendingKeepingTheCurrentRecord) {
   view.SetQuickEdit(true, false, {});
   view.setCurrentIndex(source.index(0, testing::kAmount));  // Cherry Tree Court
@@ -151,6 +183,21 @@ TEST_F(GridView, AHeadingClickSortsAscendingThenDescendingKeepingTheCurrentRecor
   EXPECT_EQ(Shown(0, testing::kName), "apple");
   EXPECT_EQ(source.RecordAt(0), 1);
   EXPECT_EQ(source.RowOf(0), 1);
+}
+
+// Names and references read as a valuer reads them: the numbers within them in number order,
+// capitals or not; the current record stays current.
+TEST_F(GridView, NamesSortWithTheirNumbersInNumberOrder) {
+  const char* names[] = {"Property 49", "property 5", "Property 10"};
+  for (int i = 0; i < 3; ++i) list.GetItem(i)->Name = names[i];
+  source.DataChanged();
+  view.setCurrentIndex(source.index(0, testing::kRate));  // Property 49
+  ClickHeading(testing::kName);
+  EXPECT_EQ(Shown(0, testing::kName), "property 5");
+  EXPECT_EQ(Shown(1, testing::kName), "Property 10");
+  EXPECT_EQ(Shown(2, testing::kName), "Property 49");
+  EXPECT_EQ(view.FocusedRecord(), 0);
+  EXPECT_EQ(view.currentIndex(), source.index(2, testing::kRate));
 }
 
 TEST_F(GridView, AGridWithoutSortingKeepsTheListOrder) {

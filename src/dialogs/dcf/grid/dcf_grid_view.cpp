@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "ui/grid/column_widener.h"
+
 namespace brantor {
 
 namespace {
@@ -11,7 +13,9 @@ constexpr int kRowHeight = 21;
 }  // namespace
 
 TDCFGridView::TDCFGridView(QWidget* parent)
-    : TCopyableTableView(parent), frozen_(new QTableView(this)) {
+    : TCopyableTableView(parent),
+      frozen_(new QTableView(this)),
+      widener_(new TColumnWidener(*this)) {
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(kRowHeight);
   horizontalHeader()->setDefaultSectionSize(kColumnWidth);
@@ -54,6 +58,7 @@ void TDCFGridView::setModel(QAbstractItemModel* model) {
   frozen_->setModel(model);
   frozen_->setSelectionModel(selectionModel());
   connect(model, &QAbstractItemModel::modelReset, this, &TDCFGridView::LayoutColumns);
+  widener_->Watch(*model);
   LayoutColumns();
 }
 
@@ -62,9 +67,11 @@ void TDCFGridView::LayoutColumns() {
   const int columns = model() == nullptr ? 0 : model()->columnCount();
   for (int c = 0; c < columns; ++c) {
     frozen_->setColumnHidden(c, c != 0);
-    setColumnWidth(c, kColumnWidth);
+    if (!widener_->SizedByUser(c))
+      widener_->SetWidth(c, c == 0 ? sizeHintForColumn(0) : kColumnWidth);
   }
-  if (columns > 0) resizeColumnToContents(0);
+  // A portfolio's sums run wider than a period column is laid out for.
+  widener_->WidenToShownRows();
   frozen_->setVisible(columns > 0);
   PlaceFrozenColumn();
 }

@@ -4,8 +4,11 @@
 
 namespace brantor {
 
+class TColumnWidener;
+
 // A DCF grid whose caption column stays in place while the periods scroll past it: a second
-// view over the same model shows only column 0, laid over the first column of this one.
+// view over the same model shows only column 0, laid over the first column of this one. The
+// period columns widen for a sum that does not fit them; a width the user set stays.
 class TDCFGridView : public TCopyableTableView {
   Q_OBJECT
 
@@ -32,6 +35,7 @@ class TDCFGridView : public TCopyableTableView {
   void PlaceFrozenColumn();
 
   QTableView* frozen_;
+  TColumnWidener* widener_;
 };
 
 }  // namespace brantor
