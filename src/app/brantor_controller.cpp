@@ -240,6 +240,8 @@ void TBrantorController::EditProperty(int page) {
   // The details, categories, purchase and sale and notes are saved with the model.
   SetModified();
   GetPortfolio().Refresh();
+  // A new name, reference or currency shows at once, the totals under the grids too.
+  RefreshViews();
 }
 
 bool TBrantorController::EditUnit(VUnit& unit, bool openOnInterest) {

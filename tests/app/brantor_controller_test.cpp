@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +16,21 @@
 #include "app/scripted_property_editor.h"
 #include "app/scripted_shell.h"
 #include "app/shell_model.h"
+#include "core/currencies/currency_code.h"
 #include "core/model/container/data.h"
+#include "core/model/units/unit.h"
+#include "core/options/options.h"
+#include "support/let_unit_model.h"
 #include "support/temp_folder.h"
+#include "support/window_picture.h"
+#include "ui/grid/grid_footer.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/controller_host.h"
 #include "ui/system/view_form.h"
 #include "views/home_view.h"
 #include "views/portfolio_view.h"
+#include "views/unit_source.h"
 #include "views/unit_view.h"
 
 namespace brantor {
@@ -208,6 +218,68 @@ TEST_F(Controller, AConfirmedPropertyEditMarksTheModelChanged) {
   EXPECT_EQ(Property(1)->Name, "P1a");
   EXPECT_TRUE(modelData.Modified);
   EXPECT_EQ(editor.shown, (std::vector<std::string>{"P1 at page 1", "P1 at page 1"}));
+}
+
+// The texts a widget showed each time it was painted.
+class PaintedTexts : public QObject {
+ public:
+  PaintedTexts(QWidget& widget, std::function<QString()> text) : text_(std::move(text)) {
+    widget.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) texts.push_back(text_());
+    return false;
+  }
+
+  std::vector<QString> texts;
+
+ private:
+  std::function<QString()> text_;
+};
+
+// A currency chosen in the property dialog shows at once in the Units view: in its cells and in
+// the total below them.
+TEST_F(Controller, TheUnitsTotalFollowsACurrencyChangedInThePropertyDialog) {
+  testing::KnowPounds();
+  VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
+  if (codes.Find("EUR") == nullptr) {
+    auto euro = std::make_unique<VCurrencyCode>();
+    euro->Code = "EUR";
+    euro->Symbol = "\xE2\x82\xAC";
+    codes.Add(std::move(euro));
+  }
+  VProperty& property = *Property(0);
+  property.CurrencyCode = "GBP";
+  std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+  unit->Name = "Ground floor";
+  unit->CurrentRent = Money::FromDouble(36250);
+  property.Units.Add(unit.release());
+  controller.SetProperty(&property);
+  TUnitViewForm& units = *controller.UnitView();
+  host.lower.resize(900, 300);
+  units.resize(900, 300);
+  units.show();
+  host.lower.show();
+  auto& footer = *units.Grid().findChild<TGridFooter*>();
+  PaintedTexts totals(footer, [&footer] { return footer.Text(TdsUnit::kCurrentRent); });
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(totals.texts.empty());
+  EXPECT_EQ(totals.texts.back(),
+            "\xC2\xA3"
+            "36,250");
+
+  editor.names = {"P0"};
+  editor.currency = "EUR";
+  controller.EditProperty(0);
+  QCoreApplication::processEvents();
+  const QModelIndex rent = units.Source().index(0, TdsUnit::kCurrentRent);
+  EXPECT_EQ(units.Source().data(rent, Qt::DisplayRole),
+            "\xE2\x82\xAC"
+            "36,250");
+  EXPECT_EQ(totals.texts.back(),
+            "\xE2\x82\xAC"
+            "36,250");
+  EXPECT_TRUE(testing::SaveWindowPicture(units, "units_view_currency_changed.png"));
 }
 
 TEST_F(Controller, WithoutAPropertyDialogAddingAndEditingDoNothing) {

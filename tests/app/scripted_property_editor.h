@@ -10,7 +10,8 @@
 namespace brantor::testing {
 
 // Plays the user at the property dialog: each showing takes the next name to type (confirmed)
-// or nothing (cancelled), and is recorded with its page.
+// or nothing (cancelled), and is recorded with its page; a confirmed one also takes the currency,
+// when one is given.
 class ScriptedPropertyEditor : public VPropertyEditor {
  public:
   bool Execute(VProperty& property, int page) override {
@@ -20,10 +21,12 @@ class ScriptedPropertyEditor : public VPropertyEditor {
     names.pop_front();
     if (name.empty()) return false;
     property.Name = name;
+    if (!currency.empty()) property.CurrencyCode = currency;
     return true;
   }
 
   std::deque<std::string> names;  // "" cancels
+  std::string currency;
   std::vector<std::string> shown;
 };
 
