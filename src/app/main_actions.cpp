@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/runtime/error.h"
+#include "ui/system/brantor_system.h"
 
 namespace brantor {
 
@@ -198,11 +199,18 @@ void TMainActions::BuildToolBar(QMainWindow& window) {
   toolBar_->addAction(&Action(ModelDataSource));
 }
 
-void TMainActions::Bind(TActionId id, std::function<void()> command) {
+void TMainActions::Bind(TActionId id, std::function<void()> command, TEffect effect) {
   QAction& action = Action(id);
   action.setEnabled(true);
-  connect(&action, &QAction::triggered, this,
-          [this, command = std::move(command)] { run_(command); });
+  connect(&action, &QAction::triggered, this, [this, command = std::move(command), effect] {
+    run_(command);
+    // Once, after the whole command, even one that failed part way through.
+    if (effect == TEffect::Revalues) run_(ShowRevaluedFigures);
+  });
+}
+
+void ShowRevaluedFigures() {
+  if (TBrantorSystem* system = FindBrantorSystem()) system->Controller().RefreshPortfolioView();
 }
 
 }  // namespace brantor

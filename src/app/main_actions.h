@@ -117,9 +117,17 @@ class TMainActions : public QObject {
   // Makes the menus on window's menu bar, the toolbar and the recent-file slot of the File menu.
   TMainActions(QMainWindow& window, TRunner run);
 
+  // What a command leaves that the views must show.
+  enum class TEffect {
+    None,
+    // It values the selected property or the portfolio into its stored valuation.
+    Revalues
+  };
+
   QAction& Action(TActionId id) const { return *actions_[static_cast<int>(id)]; }
-  // Enables the action; triggering it runs command.
-  void Bind(TActionId id, std::function<void()> command);
+  // Enables the action; triggering it runs command. After a command that revalues, however it
+  // ended, the views show the figures it stored.
+  void Bind(TActionId id, std::function<void()> command, TEffect effect = TEffect::None);
 
   QMenu& FileMenu() const { return *fileMenu_; }
   // The File menu entry the recent files go before.
@@ -135,5 +143,9 @@ class TMainActions : public QObject {
   QAction* recentFilesEnd_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 };
+
+// The views read the figures a command valued again, as after a valuation; nothing while no
+// program runs them.
+void ShowRevaluedFigures();
 
 }  // namespace brantor

@@ -49,21 +49,18 @@ void BindValuationActions(TMainActions& actions, VModel& model, VPortfolioValida
   // Opening the dialog values the investment into its stored valuation, so the Portfolio view
   // shows the new figures whether the dialog is closed or cancelled.
   actions.Bind(PropertyValuation, forProperty([&model, &window](VProperty& property) {
-                 const bool closed =
-                     TValuationDlgForm::ExecuteProperty(property, model.Options, &window);
-                 GetBrantorSystem().Controller().RefreshPortfolioView();
-                 return closed;
-               }));
+                 return TValuationDlgForm::ExecuteProperty(property, model.Options, &window);
+               }),
+               TMainActions::TEffect::Revalues);
   actions.Bind(PortfolioValuation,
                forPortfolio([&model, &validator, &progress, &window](VCustomPortfolio& portfolio) {
                  portfolio.ReloadExchangeRates();
                  if (!validator.Validate(portfolio)) return false;
                  const std::unique_ptr<VProgress> run = progress.CreateProgress();
-                 const bool closed =
-                     TValuationDlgForm::ExecutePortfolio(portfolio, model.Options, *run, &window);
-                 GetBrantorSystem().Controller().RefreshPortfolioView();
-                 return closed;
-               }));
+                 return TValuationDlgForm::ExecutePortfolio(portfolio, model.Options, *run,
+                                                            &window);
+               }),
+               TMainActions::TEffect::Revalues);
   // A changed loan is a changed model, to be saved like any other.
   const auto finance = [&window](VInvestment& investment) {
     return TFinanceDlgForm::Execute(investment.Finance, investment.CurrencyCode, &window);

@@ -65,25 +65,34 @@ void ShowTableWorksheet(Renderer& renderer, const std::string& fileName, const s
 
 void BindWorksheetActions(TMainActions& actions, VModel& model, const VPaths& paths,
                           const VProgressFactory& progress, QWidget& window) {
+  // Every worksheet values the property, or each property of the portfolio, it is about.
+  constexpr TMainActions::TEffect revalues = TMainActions::TEffect::Revalues;
   actions.Bind(TActionId::ToolsExcelHeadRentAnalysis,
-               PropertyWorksheet<HeadRentWorksheetRenderer>(model, paths, "Head Rent Analysis"));
+               PropertyWorksheet<HeadRentWorksheetRenderer>(model, paths, "Head Rent Analysis"),
+               revalues);
   actions.Bind(TActionId::ToolsExcelCostAnalysis,
-               PropertyWorksheet<CostWorksheetRenderer>(model, paths, "Cost Analysis"));
-  actions.Bind(TActionId::ToolsExcelUnitAnalysis, [&model, &paths, &progress, &window] {
-    VProperty* property = model.GetSelectedProperty();
-    if (property == nullptr) return;
-    const std::unique_ptr<VProgress> run = progress.CreateProgress();
-    UnitAnalysisWorksheetRenderer renderer(*property, model.Options, *run);
-    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "UnitAnalysis.ini",
-                       ShownWorkbookTitle("Unit Analysis", property->Name), paths, window);
-  });
-  actions.Bind(TActionId::ToolsExcelPropertyAnalysis, [&model, &paths, &progress, &window] {
-    const std::unique_ptr<VProgress> run = progress.CreateProgress();
-    VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
-    PropertyAnalysisWorksheetRenderer renderer(portfolio, model.Options, *run);
-    ShowTableWorksheet(renderer, paths.ExcelReportsPath + "PropertyAnalysis.ini",
-                       ShownWorkbookTitle("Property Analysis", portfolio.Name), paths, window);
-  });
+               PropertyWorksheet<CostWorksheetRenderer>(model, paths, "Cost Analysis"), revalues);
+  actions.Bind(
+      TActionId::ToolsExcelUnitAnalysis,
+      [&model, &paths, &progress, &window] {
+        VProperty* property = model.GetSelectedProperty();
+        if (property == nullptr) return;
+        const std::unique_ptr<VProgress> run = progress.CreateProgress();
+        UnitAnalysisWorksheetRenderer renderer(*property, model.Options, *run);
+        ShowTableWorksheet(renderer, paths.ExcelReportsPath + "UnitAnalysis.ini",
+                           ShownWorkbookTitle("Unit Analysis", property->Name), paths, window);
+      },
+      revalues);
+  actions.Bind(
+      TActionId::ToolsExcelPropertyAnalysis,
+      [&model, &paths, &progress, &window] {
+        const std::unique_ptr<VProgress> run = progress.CreateProgress();
+        VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
+        PropertyAnalysisWorksheetRenderer renderer(portfolio, model.Options, *run);
+        ShowTableWorksheet(renderer, paths.ExcelReportsPath + "PropertyAnalysis.ini",
+                           ShownWorkbookTitle("Property Analysis", portfolio.Name), paths, window);
+      },
+      revalues);
 }
 
 }  // namespace brantor

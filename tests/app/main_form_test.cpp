@@ -36,8 +36,11 @@
 #include "app/scripted_shell.h"
 #include "app/shell_model.h"
 #include "app/valuation_commands.h"
+#include "app/worksheet_commands.h"
 #include "core/model/container/data.h"
+#include "core/model/tenures/tenure.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/paths.h"
 #include "dialogs/about_form.h"
 #include "dialogs/modal_script.h"
 #include "engine/valuation/valuation.h"
@@ -705,6 +708,27 @@ class Accepting : public VPortfolioValidator {
   bool Validate(VCustomPortfolio&) override { return true; }
 };
 
+// The one property of the portfolio, selected, shown with a gross value of 1,000 that its
+// valuation at 1/1/2007 makes 100,000 x YP(3 years, 6 %) + 120,000 / 7 % x PV(3 years, 7 %)
+//   = 267,301.19 + 1,399,367.80 = 1,666,668.99.
+VProperty& ShowLetProperty(VData& data, TMainForm& form) {
+  data.Model.Portfolio.Properties.Clear();
+  VProperty& property = data.Model.Portfolio.Properties.AddProperty();
+  testing::KnowPounds();
+  property.Name = "High Street";
+  property.CurrencyCode = "GBP";
+  property.Date = testing::Day(1, 1, 2007);
+  std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+  testing::LetUnitModel::LetFrom2005(*unit);
+  property.Units.Add(unit.release());
+  form.PortfolioView().RefreshView();
+  GetValuation(property).Gross = 1000;
+  data.Model.SetSelectedProperty(&property);
+  const TdsProperty& rows = form.PortfolioView().Source();
+  EXPECT_EQ(rows.data(rows.index(0, TdsProperty::kGross), Qt::DisplayRole), "\u00A31,000");
+  return property;
+}
+
 // Opening the valuation values the property into its stored valuation: the Portfolio view's row
 // shows the new figures as soon as the dialog is gone, even when it was cancelled.
 TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresOfAPropertyJustValued) {
@@ -712,20 +736,9 @@ TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresOfAPropertyJustValued) {
   Accepting validator;
   testing::SilentProgressFactory progress;
   BindValuationActions(form->Actions(), data.Model, validator, progress, *form);
-  data.Model.Portfolio.Properties.Clear();
-  VProperty& property = data.Model.Portfolio.Properties.AddProperty();
-  testing::KnowPounds();
-  property.CurrencyCode = "GBP";
-  property.Date = testing::Day(1, 1, 2007);
-  std::unique_ptr<VUnit> unit = property.Units.NewUnit();
-  testing::LetUnitModel::LetFrom2005(*unit);
-  property.Units.Add(unit.release());
-  form->PortfolioView().RefreshView();
-  GetValuation(property).Gross = 1000;
-  data.Model.SetSelectedProperty(&property);
+  ShowLetProperty(data, *form);
   TdsProperty& rows = form->PortfolioView().Source();
   const QModelIndex gross = rows.index(0, TdsProperty::kGross);
-  ASSERT_EQ(rows.data(gross, Qt::DisplayRole), "\u00A31,000");
   int shown = 0;
   QObject::connect(&rows, &QAbstractItemModel::modelReset, [&shown] { ++shown; });
   {
@@ -734,9 +747,33 @@ TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresOfAPropertyJustValued) {
     EXPECT_EQ(script.captions, std::vector<QString>{"Property Valuation"});
   }
   EXPECT_EQ(shown, 1);
-  // 100,000 x YP(3 years, 6 %) + 120,000 / 7 % x PV(3 years, 7 %)
-  //   = 267,301.19 + 1,399,367.80 = 1,666,668.99
   EXPECT_EQ(rows.data(gross, Qt::DisplayRole), "\u00A31,666,669");
+}
+
+// Tools > Head Rent Analysis values the selected property for its workbook: the Portfolio view
+// shows the property's new figures, whole in their column, as soon as the workbook is open.
+TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresAWorksheetValued) {
+  auto form = MakeForm();
+  form->show();
+  VPaths paths{{}};
+  paths.ExcelReportsPath = folder.PathOf("") + "/";
+  paths.TempPath = paths.ExcelReportsPath;
+  testing::SilentProgressFactory progress;
+  BindWorksheetActions(form->Actions(), data.Model, paths, progress, *form);
+  VProperty& property = ShowLetProperty(data, *form);
+  // A leasehold interest holding no unit and paying no head rent: the value is the unit's.
+  std::unique_ptr<VTenure> tenure = property.Tenures.NewTenure();
+  tenure->Name = "Long lease";
+  tenure->CreateHeadLease();
+  property.Tenures.Add(tenure.release());
+  Trigger(*form, "ToolsExcelHeadRentAnalysis");
+  EXPECT_EQ(opener.opened.size(), 1u);
+  TPortfolioViewForm& view = form->PortfolioView();
+  const QModelIndex gross = view.Source().index(0, TdsProperty::kGross);
+  EXPECT_EQ(view.Source().data(gross, Qt::DisplayRole), "\u00A31,666,669");
+  EXPECT_GT(view.Grid().columnWidth(TdsProperty::kGross),
+            view.Grid().fontMetrics().horizontalAdvance("\u00A31,666,669"));
+  EXPECT_TRUE(testing::SaveWindowPicture(*form, "main_window_worksheet_valued.png"));
 }
 
 // Each File menu entry of the model's files is there, enabled, and reaches the model data

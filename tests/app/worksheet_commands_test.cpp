@@ -99,14 +99,19 @@ class WorksheetCommandsTest : public ::testing::Test {
   TMainActions actions{window, [](const std::function<void()>& command) { command(); }};
 };
 
-// A sheet per leasehold tenure or valuation cost of the selected property, opened on the desktop.
+// A sheet per leasehold tenure or valuation cost of the selected property, opened on the desktop;
+// each valued the property, so the Portfolio view reads its figures again after each.
 TEST_F(WorksheetCommandsTest, HeadRentAndCostAnalysisOpenTheSelectedPropertysWorkbook) {
   SelectLetLeasehold();
+  const int& refreshes =
+      static_cast<testing::RecordingController&>(system.Controller()).portfolioRefreshes;
   actions.Action(TActionId::ToolsExcelHeadRentAnalysis).trigger();
   EXPECT_EQ(OpenedSheets(), std::vector<std::string>{"Long lease"});
+  EXPECT_EQ(refreshes, 1);
   opener.opened.clear();
   actions.Action(TActionId::ToolsExcelCostAnalysis).trigger();
   EXPECT_EQ(OpenedSheets(), std::vector<std::string>{"Service charge"});
+  EXPECT_EQ(refreshes, 2);
   EXPECT_TRUE(notifier.informations.empty());
 }
 

@@ -9,7 +9,10 @@ namespace brantor {
 void BindEmailActions(TMainActions& actions, TbrEmailParts& parts,
                       TbrDataSourceChangeLog::TReport changeLogReport,
                       std::function<void()> updated, QWidget& window) {
-  actions.Bind(TActionId::FileEmail, [&parts, &window] { TEmailDlgForm::Execute(parts, &window); });
+  // The reports attached value what they report on.
+  actions.Bind(
+      TActionId::FileEmail, [&parts, &window] { TEmailDlgForm::Execute(parts, &window); },
+      TMainActions::TEffect::Revalues);
   const auto fullUpdate = [&parts, changeLogReport, updated](const char* question) {
     return [&parts, changeLogReport, updated, question] {
       if (!parts.Email.MessageBoxes.Confirm(question)) return;

@@ -54,8 +54,9 @@ void BindReportActions(TMainActions& actions, TbrApplication& application) {
       {TActionId::ReportExcelDCF, "ExcelDCF"},
   };
   for (const auto& entry : reports) {
-    actions.Bind(entry.id,
-                 [&application, name = std::string(entry.report)] { application.RunReport(name); });
+    actions.Bind(
+        entry.id, [&application, name = std::string(entry.report)] { application.RunReport(name); },
+        TMainActions::TEffect::Revalues);
   }
   QAction& scope = actions.Action(TActionId::ReportPortfolio);
   actions.Bind(TActionId::ReportPortfolio, [&application, &scope] {

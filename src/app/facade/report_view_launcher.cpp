@@ -1,5 +1,6 @@
 #include "app/facade/report_view_launcher.h"
 
+#include "app/main_actions.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/view_form.h"
 
@@ -12,6 +13,7 @@ TReportViewLauncher::TReportViewLauncher(TbrApplication& application, VMessageBo
 
 void TReportViewLauncher::RunReport(const std::string& name) {
   RunGuarded(messageBoxes_, [&] { application_.RunReport(name); });
+  RunGuarded(messageBoxes_, ShowRevaluedFigures);
 }
 
 void TReportViewLauncher::SetPortfolioScope(bool portfolio) {

@@ -244,6 +244,24 @@ TEST_F(ReportApplicationTest, ReportsMenuRunsReportsAndSwitchesScope) {
   }
 }
 
+// A report values what it reports on: once it is over, from the menu or from the Reports view,
+// whether it showed or failed, the Portfolio view reads its figures again, once.
+TEST_F(ReportApplicationTest, AReportRunLeavesThePortfolioViewShowingTheFiguresItValued) {
+  const TBrantorSystem system(std::make_unique<testing::RecordingController>(model_));
+  const int& refreshes =
+      static_cast<testing::RecordingController&>(system.Controller()).portfolioRefreshes;
+  QMainWindow window;
+  TMainActions actions(window, [](const std::function<void()>& command) { command(); });
+  BindReportActions(actions, application_);
+  actions.Action(TActionId::ReportSummaryAnalysis).trigger();
+  EXPECT_EQ(refreshes, 1);
+  testing::ScriptedShell shell;
+  TReportViewLauncher launcher(application_, shell);
+  parts_.calculates = false;
+  launcher.RunReport("DetailedValuation");
+  EXPECT_EQ(refreshes, 2);
+}
+
 // The Reports view's links run through the facade the menus use; a scope chosen on the view
 // reaches the menus, and one chosen from a menu shows on the view's switch.
 TEST_F(ReportApplicationTest, TheReportsViewRunsReportsAndSharesTheScope) {
