@@ -751,7 +751,8 @@ TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresOfAPropertyJustValued) {
 }
 
 // Tools > Head Rent Analysis values the selected property for its workbook: the Portfolio view
-// shows the property's new figures, whole in their column, as soon as the workbook is open.
+// reads the property's new figures again, once, and shows them whole, as soon as the workbook is
+// open.
 TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresAWorksheetValued) {
   auto form = MakeForm();
   form->show();
@@ -766,9 +767,12 @@ TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresAWorksheetValued) {
   tenure->Name = "Long lease";
   tenure->CreateHeadLease();
   property.Tenures.Add(tenure.release());
+  TPortfolioViewForm& view = form->PortfolioView();
+  int shown = 0;
+  QObject::connect(&view.Source(), &QAbstractItemModel::modelReset, [&shown] { ++shown; });
   Trigger(*form, "ToolsExcelHeadRentAnalysis");
   EXPECT_EQ(opener.opened.size(), 1u);
-  TPortfolioViewForm& view = form->PortfolioView();
+  EXPECT_EQ(shown, 1);
   const QModelIndex gross = view.Source().index(0, TdsProperty::kGross);
   EXPECT_EQ(view.Source().data(gross, Qt::DisplayRole), "\u00A31,666,669");
   EXPECT_GT(view.Grid().columnWidth(TdsProperty::kGross),
