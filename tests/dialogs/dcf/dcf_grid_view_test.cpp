@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 
+#include "support/window_picture.h"
+
 namespace brantor {
 namespace {
 
@@ -46,6 +48,7 @@ TEST(DCFGridView, APeriodColumnWidensForASumButKeepsAWidthTheUserSet) {
   cells.Rebuild();
   EXPECT_TRUE(fits(0, 1));
   EXPECT_EQ(grid.columnWidth(3), 50);
+  EXPECT_TRUE(testing::SaveWindowPicture(grid, "dcf_grid_widened.png"));
 }
 
 }  // namespace
