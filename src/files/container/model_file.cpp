@@ -1,8 +1,5 @@
 #include "files/container/model_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 
@@ -19,11 +16,6 @@ namespace brantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool CreateEmptyFile(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  return fd >= 0 && ::close(fd) == 0;
-}
 
 bool Exists(const std::string& fileName) {
   std::error_code error;
@@ -77,32 +69,30 @@ bool VModelFile::SaveAs(const std::string& fileName, VData& data, VProgress& pro
   if (held_ && held_->Names(fileName)) return Save(data, progress);
 
   const std::string fullName = FullFileName(fileName);
-  const bool created = !Exists(fullName);
-  if (created && !CreateEmptyFile(fullName)) {
-    Notifier().Error("Unable to create file \"" + fullName + "\"");
-    return false;
-  }
   // Refused before any identity is renewed or any byte written.
-  if (!created && IsReadOnlyFile(fullName)) {
+  if (IsReadOnlyFile(fullName)) {
     Notifier().Error("File is read-only.");
     return false;
   }
-  std::unique_ptr<VHeldFile> file = OpenFile(fullName);
+  // A file already there is held before it is written over, so that one in use elsewhere is
+  // left alone; a new name gets nothing before the saved file is renamed to it, so that a save
+  // killed part way leaves no empty model behind.
+  std::unique_ptr<VHeldFile> file;
+  if (Exists(fullName) && !(file = OpenFile(fullName))) return false;
+  VData::RenewAllIDs();
+  // A copy under a new name is unprotected until a password is set again; a model never
+  // saved before keeps the one the user set on it.
+  const std::string password = held_ ? std::string() : Password;
   if (file) {
-    VData::RenewAllIDs();
-    // A copy under a new name is unprotected until a password is set again; a model never
-    // saved before keeps the one the user set on it.
-    const std::string password = held_ ? std::string() : Password;
-    if (Store(*file, data, progress, password)) {
-      Close();
-      held_ = std::move(file);
-      Password = password;
-      return true;
-    }
-    file.reset();
+    if (!Store(*file, data, progress, password)) return false;
+  } else {
+    VFileSaver saver(progress);
+    if (!saver.Save(fullName, data, password) || !(file = OpenFile(fullName))) return false;
   }
-  if (created) ::unlink(fullName.c_str());
-  return false;
+  Close();
+  held_ = std::move(file);
+  Password = password;
+  return true;
 }
 
 void VModelFile::Close() {

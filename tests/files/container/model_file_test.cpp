@@ -217,5 +217,36 @@ TEST_F(ModelFileTest, ASaveKilledBeforeItsNewFileTakesTheNameLeavesThePreviousFi
   EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"x.brm"});
 }
 
+// Nothing takes the new name before the saved file does: a Save As killed at its rename, or
+// whose rename fails, leaves no file there, and the file it was saved from whole.
+TEST_F(ModelFileTest, ASaveAsKilledOrFailingBeforeItsRenameLeavesNothingUnderTheNewName) {
+  const std::string fileName = Saved("x.brx");
+  const std::string before = ReadFile(fileName);
+  ASSERT_TRUE(file.Open(fileName, data, progress));
+  const std::string copy = folder.PathOf("y.brx");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    testing::ArmFailingCall(testing::TFailingCall::ExitAtRename, 0);
+    file.SaveAs(copy, data, progress);
+    ::_exit(1);  // not reached when the rename ends the process
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not reach its rename";
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(ReadFile(fileName), before);
+
+  {
+    testing::FailingCall failing(testing::TFailingCall::Rename, EACCES);
+    EXPECT_FALSE(file.SaveAs(copy, data, progress));
+  }
+  EXPECT_EQ(notifier.errors,
+            std::vector<std::string>{"Cannot save \"" + copy + "\": " + std::strerror(EACCES)});
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(ReadFile(fileName), before);
+  EXPECT_EQ(file.GetFileName(), fileName);
+}
+
 }  // namespace
 }  // namespace brantor
