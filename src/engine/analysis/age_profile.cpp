@@ -7,6 +7,7 @@
 #include "core/model/units/unit_iterator.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/time_factors.h"
+#include "engine/analysis/held_rent.h"
 
 namespace brantor {
 
@@ -28,7 +29,7 @@ bool InBand(int years, int index) {
 }  // namespace
 
 void VAgeProfile::Calculate(bool ignoreBreaks) {
-  TotalRent = Money();
+  TotalRent = 0;
   Bands.clear();
   Expiries.clear();
   CollectExpiries(ignoreBreaks);
@@ -53,13 +54,14 @@ void VAgeProfile::CollectExpiries(bool ignoreBreaks) {
     const TDateTime breakDate = unit.GetBreakDate();
     const TDateTime expiry = ignoreBreaks || !(breakDate > 0) ? unit.Lease.ExpiryDate : breakDate;
     if (!(expiry > Date)) continue;
-    TotalRent += unit.CurrentRent;
-    Expiries.push_back({expiry, unit.CurrentRent.ToDouble()});
+    const double rent = HeldCurrentRent(unit, Currency);
+    TotalRent += rent;
+    Expiries.push_back({expiry, rent});
   }
 }
 
 void VAgeProfile::BuildBands() {
-  const double total = TotalRent.ToDouble();
+  const double total = TotalRent;
   for (int index = 0; index <= kClosedBands; ++index) {
     double sum = 0;
     for (const VLeaseExpiry& expiry : Expiries) {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/runtime/date_time.h"
-#include "core/runtime/money.h"
 
 namespace brantor {
 
+class VCurrency;
 class VUnitIterator;
 
 // A lease ending, at expiry or at a break, with the rent that ends with it.
@@ -26,11 +26,13 @@ struct VBand {
 };
 
 // How the current rent of a set of units falls due to expire: in five-year bands up to 25 years
-// and an open band beyond, empty bands left out.
+// and an open band beyond, empty bands left out. Each rent counts as the share of it held, in
+// one currency, so that units of several properties weigh what they bring.
 class VAgeProfile {
  public:
-  // Iterator stays the caller's and must outlive the profile.
-  VAgeProfile(VUnitIterator& iterator, TDateTime date) : Date(date), Iterator(iterator) {}
+  // Iterator and currency stay the caller's and must outlive the profile.
+  VAgeProfile(VUnitIterator& iterator, TDateTime date, const VCurrency& currency)
+      : Date(date), Iterator(iterator), Currency(currency) {}
 
   // Rebuilds the bands from the leases' expiries, or from their breaks where a break is picked
   // unless ignoreBreaks. Leases ended by Date count nowhere.
@@ -44,8 +46,9 @@ class VAgeProfile {
   TDateTime Date;
   std::vector<VBand> Bands;
   std::vector<VLeaseExpiry> Expiries;  // by date
-  Money TotalRent;                     // of the leases expiring after Date
+  double TotalRent = 0;                // of the leases expiring after Date
   VUnitIterator& Iterator;
+  const VCurrency& Currency;
 
  private:
   void CollectExpiries(bool ignoreBreaks);

@@ -9,9 +9,10 @@ VIncomeAnalysis::VIncomeAnalysis(VProperty& property, const VModelOptions& optio
     : Options(options),
       Property(property),
       Iterator(property.CreateUnitIterator()),
+      Currency(property.CurrencyCode, &property.Converter),
       Indicators(property),
-      ExpiryProfile(*Iterator, property.Date),
-      BreakProfile(*Iterator, property.Date),
+      ExpiryProfile(*Iterator, property.Date, Currency),
+      BreakProfile(*Iterator, property.Date, Currency),
       Summary(property, options) {}
 
 VIncomeAnalysis::~VIncomeAnalysis() = default;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/currencies/currency_converter.h"
 #include "engine/analysis/age_profile.h"
 #include "engine/analysis/analysis_data.h"
 #include "engine/analysis/summary_data.h"
@@ -28,6 +29,7 @@ class VIncomeAnalysis {
   VProperty& Property;
   // The property's included units, for the age profiles to walk.
   const std::unique_ptr<VPropertyUnitIterator> Iterator;
+  const VCurrency Currency;  // the property's own
   VAnalysisData Indicators;
   VAgeProfile ExpiryProfile;  // ignoring breaks
   VAgeProfile BreakProfile;   // at breaks

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/currencies/currency_converter.h"
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
 #include "engine/analysis/age_profile.h"
@@ -34,16 +35,19 @@ TAgeProfileForm::TAgeProfileForm(TReportSources sources) : sources_(std::move(so
 }
 
 void TAgeProfileForm::ShowPropertyAgeProfile(VProperty& property, ReportCommand& command) {
-  Fill(property, *property.CreateUnitIterator());
+  Fill(property, *property.CreateUnitIterator(),
+       VCurrency(property.CurrencyCode, &property.Converter));
   Run("Property Income Age Profile", command);
 }
 
 void TAgeProfileForm::ShowPortfolioAgeProfile(VCustomPortfolio& portfolio, ReportCommand& command) {
-  Fill(portfolio, *portfolio.CreateUnitIterator());
+  Fill(portfolio, *portfolio.CreateUnitIterator(),
+       VCurrency(portfolio.CurrencyCode, &portfolio.RequireCurrencyConverter()));
   Run("Portfolio Income Age Profile", command);
 }
 
-void TAgeProfileForm::Fill(const VInvestment& investment, VUnitIterator& units) {
+void TAgeProfileForm::Fill(const VInvestment& investment, VUnitIterator& units,
+                           const VCurrency& currency) {
   title_.Clear();
   title_.Append();
   title_.Set("Text", investment.Name);
@@ -51,7 +55,7 @@ void TAgeProfileForm::Fill(const VInvestment& investment, VUnitIterator& units) 
   header_.Append();
   header_.Set("Col1", "Valuation Date:");
   header_.Set("Col2", ReportDate(investment.Date));
-  VAgeProfile profile(units, investment.Date);
+  VAgeProfile profile(units, investment.Date, currency);
   ignoringBreaks_ = Bands(profile, true);
   withBreaks_ = Bands(profile, false);
 }

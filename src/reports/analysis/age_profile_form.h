@@ -10,14 +10,15 @@
 namespace brantor {
 
 class ReportCommand;
+class VCurrency;
 class VCustomPortfolio;
 class VInvestment;
 class VProperty;
 class VUnitIterator;
 
 // The lease-expiry profile of a property's or portfolio's included units: the share of the
-// expiring rent in each five-year band, ignoring breaks and counting them, drawn as two pies
-// into the template's objects "Picture1" and "Picture2".
+// expiring rent, as held and in the investment's currency, in each five-year band, ignoring breaks
+// and counting them, drawn as two pies into the template's objects "Picture1" and "Picture2".
 class TAgeProfileForm {
  public:
   explicit TAgeProfileForm(TReportSources sources);
@@ -32,7 +33,7 @@ class TAgeProfileForm {
   const std::vector<TPieSlice>& WithBreaks() const { return withBreaks_; }
 
  private:
-  void Fill(const VInvestment& investment, VUnitIterator& units);
+  void Fill(const VInvestment& investment, VUnitIterator& units, const VCurrency& currency);
   void Run(const char* caption, ReportCommand& command);
   void DrawChart(const ReportObject& object);
 

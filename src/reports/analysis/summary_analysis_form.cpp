@@ -1,6 +1,7 @@
 #include "reports/analysis/summary_analysis_form.h"
 
 #include "core/model/container/model.h"
+#include "engine/analysis/held_rent.h"
 #include "engine/valuation/valuation.h"
 #include "reports/analysis/ranked_rows.h"
 #include "reports/output/report_command.h"
@@ -36,6 +37,7 @@ void TSummaryAnalysisForm::Fill(VModel& model) {
   VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
   const std::string& currency = portfolio.CurrencyCode;
   const VCurrencyConverter& converter = portfolio.RequireCurrencyConverter();
+  const VCurrency inPortfolio(currency, &converter);
   const VTotals& totals = portfolio.Totals;
 
   std::vector<TRankedRow> properties;
@@ -47,9 +49,7 @@ void TSummaryAnalysisForm::Fill(VModel& model) {
     totalValue += value;
     properties.push_back({property->Name, value});
     for (const VUnit* unit : property->IncludedUnits()) {
-      double rent = unit->CurrentRent.ToDouble();
-      if (property->EquityShare != 100) rent *= property->EquityShare / 100;
-      tenants.push_back({unit->Tenant, converter.Convert(property->CurrencyCode, currency, rent)});
+      tenants.push_back({unit->Tenant, HeldCurrentRent(*unit, inPortfolio)});
     }
   }
   FillRanked(properties_, std::move(properties), totalValue, currency, kPropertyRows);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/currencies/currency_converter.h"
 #include "core/model/assumptions/break.h"
 #include "core/model/investment/property.h"
 #include "support/let_unit_model.h"
@@ -57,7 +58,8 @@ TEST_P(AgeProfileTest, RentFallsIntoBandsOfWholeYearsOf365AndAQuarterDays) {
     }
   }
   const auto units = Property.CreateUnitIterator();
-  VAgeProfile profile(*units, c.date);
+  const VCurrency currency(Property.CurrencyCode, &Property.Converter);
+  VAgeProfile profile(*units, c.date, currency);
   profile.Calculate(c.ignoreBreaks);
   ASSERT_EQ(profile.GetBandCount(), static_cast<int>(c.bands.size()));
   for (int index = 0; index < profile.GetBandCount(); ++index) {

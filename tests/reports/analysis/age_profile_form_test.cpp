@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,28 @@ TEST_F(AgeProfileFormTest, BandsShareTheExpiringRentIgnoringBreaksAndWithThem) {
   EXPECT_THAT(command_.texts, Contains("Property Income Age Profile"));
   EXPECT_THAT(command_.texts, Contains("01/01/2007"));
   EXPECT_EQ(DrawingsPrepared(form_.GetReport().Prepared()), 2);
+}
+
+// Beside High Street's three rents of 100,000 pounds, a euro property three quarters held lets
+// for 200,000 euros to 31/12/2013, at 0.8 pounds a euro: it brings 200,000 x 0.75 x 0.8 =
+// 120,000 pounds of the 420,000. Ignoring breaks, 0 to 5 years holds Alpha's 100,000 (23.81 %),
+// 5 to 10 years Beta's 100,000 and the euro 120,000 (220 / 420 = 52.38 %) and over 25 years
+// Gamma's 100,000 (23.81 %); at breaks Beta moves to the first band, 200 / 420 = 47.62 %,
+// leaving 120 / 420 = 28.57 % in the second.
+TEST_F(AgeProfileFormTest, APortfolioCountsEachRentAsHeldAndInItsCurrency) {
+  Portfolio.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
+  Portfolio.LocalExchangeRates.SetRate("EUR", "GBP", 0.8);
+  VProperty& quai = AddProperty("Quai", "EUR");
+  quai.EquityShare = 75;
+  AddUnit(quai, "Delta", 200000, 200000, Day(31, 12, 2013));
+  form_.ShowPortfolioAgeProfile(Portfolio, command_);
+  const auto percents = [](const std::vector<TPieSlice>& slices) {
+    std::vector<double> shown;
+    for (const TPieSlice& slice : slices) shown.push_back(std::round(slice.Percent * 100) / 100);
+    return shown;
+  };
+  EXPECT_THAT(percents(form_.IgnoringBreaks()), ElementsAre(23.81, 52.38, 23.81));
+  EXPECT_THAT(percents(form_.WithBreaks()), ElementsAre(47.62, 28.57, 23.81));
 }
 
 // The pies are text and shapes in the PDF, not pictures.
