@@ -27,6 +27,8 @@ using testing::Day;
 const std::string kPounds = "\"\xC2\xA3\"#,##0_);[Red](\"\xC2\xA3\"#,##0)";
 constexpr std::uint32_t kGreen = 0xCCFFCC;   // colour index 35
 constexpr std::uint32_t kYellow = 0xFFFF99;  // colour index 36
+constexpr const char* kNoUnits =
+    "No included unit is let under this tenure: the head rent is the head lease's own.";
 
 // Valued on 1/1/2007: "Alpha" in Unit 1 passes 100,000 (ERV 120,000, reviewed to it on
 // 1/1/2010) and "Beta" in Unit 2 passes 50,000 (ERV 60,000, lease from 1/1/2006 to 2020,
@@ -261,12 +263,35 @@ TEST_F(ApportionmentWorksheetTest, AnAsAndWhenHeadRentHasABlockPerRunningYieldAn
                       {"I21", "=SUM(I17:I18) -> 17000 bold yellow"},
                       {"M21", "=SUM(M17:M18) -> 18500 bold green"},
                       {"Q21", "=SUM(Q17:Q18) -> 19000 bold yellow"}});
-  ExpectCells(workbook->Sheet(1), {{"A9", "As & When"},
+  // The ground lease has no unit under it: its own rent of nothing, and a word why no shares.
+  ExpectCells(workbook->Sheet(1), {{"B8", "0 [pounds]"},
+                                   {"A9", "As & When"},
                                    {"A11", "Head rent deducted from each unit bold italic"},
-                                   {"B14", "ERV bold"},
-                                   {"B15", "0 bold"},
-                                   {"A17", "Total Head Rent bold"},
-                                   {"E17", "0 bold green"}});
+                                   {"A14", std::string(kNoUnits) + " bold"},
+                                   {"B14", ""},
+                                   {"A17", ""},
+                                   {"E17", ""}});
+}
+
+// With every unit under it excluded the valuation takes no rent there, so the head lease's own
+// rent shows: 10 % of no rent plus the base rent of 1,000 is below the minimum of 2,500.
+TEST_F(ApportionmentWorksheetTest, AHeadLeaseWithNoIncludedUnitShowsItsOwnRentAndSaysWhy) {
+  VHeadLease& headLease = longLease_.RequireHeadLease();
+  headLease.HeadRentPercentage = 10;
+  headLease.MinimumRent.BaseRent = Money::FromDouble(1000);
+  headLease.MinimumRent.Minimum = Money::FromDouble(2500);
+  Unit.Include = false;
+  second_.Include = false;
+  const std::optional<Workbook> workbook = RenderHeadRents();
+  ASSERT_TRUE(workbook.has_value());
+  ExpectCells(workbook->Sheet(0), {{"A8", "Current Head Rent"},
+                                   {"B8", "2500 [pounds]"},
+                                   {"A11", "Minimum Rent"},
+                                   {"A13", "Head rent deducted from each unit bold italic"},
+                                   {"A16", std::string(kNoUnits) + " bold"},
+                                   {"A17", ""},
+                                   {"A18", ""},
+                                   {"D15", ""}});
 }
 
 TEST_F(ApportionmentWorksheetTest, APropertyWithoutLeaseholdTenuresHasNoHeadRentSheet) {

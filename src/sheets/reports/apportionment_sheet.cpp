@@ -149,6 +149,11 @@ void WriteApportionmentSheet(Worksheet& sheet, VProperty& property, const VModel
   sheet.SetText(1, 3, layout.Requirement);
   sheet.SetText(1, 5, property.Name);
   const Rows rows(writeInputs(sheet, {}), static_cast<int>(layout.Units.size()));
+  if (layout.Units.empty() && !layout.NoUnits.empty()) {
+    SetBoldText(sheet, 1, rows.heading, layout.NoUnits);
+    Finish(sheet, {}, rows);
+    return;
+  }
   WriteHeadings(sheet, layout, rows);
   for (std::size_t i = 0; i < layout.Units.size(); ++i) {
     WriteUnitRow(sheet, property, options, layout, *layout.Units[i],

@@ -28,6 +28,9 @@ struct ApportionmentLayout {
   std::vector<VUnit*> Units;
   const VObject* Source = nullptr;  // the tenure or cost shared
   bool HeadRent = true;             // shared as a head rent, else as a cost
+  // Said in place of the date blocks when there are no units to share among; without it the
+  // blocks show empty totals.
+  std::string NoUnits;
 };
 
 // The grand totals of the first and the last date, as formulas ("=E22"); empty when there is
@@ -43,7 +46,7 @@ using InputsWriter = std::function<int(Worksheet&, const ApportionmentTotals&)>;
 // Writes the sheet: the requirement, the property's name, the inputs (written once before the
 // date blocks and once more after them, when their totals are known), then a block of rent,
 // share and amount columns per date with one row per unit and the totals, coloured block by
-// block.
+// block; or, with no units and a NoUnits text, that text below the inputs.
 void WriteApportionmentSheet(Worksheet& sheet, VProperty& property, const VModelOptions& options,
                              const ApportionmentLayout& layout, const InputsWriter& writeInputs);
 

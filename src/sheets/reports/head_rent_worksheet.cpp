@@ -1,7 +1,11 @@
 #include "sheets/reports/head_rent_worksheet.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/model/investment/property.h"
 #include "core/model/settings/model_options.h"
+#include "core/model/units/unit.h"
 #include "sheets/model/worksheet.h"
 #include "sheets/reports/apportionment_sheet.h"
 #include "sheets/reports/model_selector.h"
@@ -25,17 +29,30 @@ std::vector<TDateTime> HeadRentDates(VProperty& property, const VHeadLease& head
   return dates;
 }
 
-// Writes the head lease's terms from row 7; answers the row after them.
+bool AnyIncluded(const std::vector<VUnit*>& units) {
+  return std::ranges::any_of(units, [](const VUnit* unit) { return unit->Include; });
+}
+
+// Writes the head lease's terms from row 7; answers the row after them. The current head rent
+// is the first date's total, or the head lease's own when no rent is under it.
 class HeadLeaseInputs {
  public:
-  HeadLeaseInputs(const VHeadLease& headLease, std::string amountFormat, std::size_t dates)
-      : headLease_(headLease), amountFormat_(std::move(amountFormat)), dates_(dates) {}
+  HeadLeaseInputs(const VHeadLease& headLease, std::string amountFormat, std::size_t dates,
+                  std::optional<double> withoutIncome)
+      : headLease_(headLease),
+        amountFormat_(std::move(amountFormat)),
+        dates_(dates),
+        withoutIncome_(withoutIncome) {}
 
   int operator()(Worksheet& sheet, const ApportionmentTotals& totals) const {
     sheet.SetText(1, 7, "Inputs");
     sheet.SetFontStyle(1, 7, kBold);
     int row = 8;
-    Amount(sheet, row++, "Current Head Rent", totals.First);
+    if (withoutIncome_) {
+      Amount(sheet, row++, "Current Head Rent", *withoutIncome_);
+    } else {
+      Amount(sheet, row++, "Current Head Rent", totals.First);
+    }
     if (headLease_.HeadRent == THeadRentMethod::AsWhen) {
       Percent(sheet, row++, "As & When", headLease_.HeadRentPercentage);
     } else {
@@ -95,6 +112,7 @@ class HeadLeaseInputs {
   const VHeadLease& headLease_;
   std::string amountFormat_;
   std::size_t dates_;
+  std::optional<double> withoutIncome_;
 };
 
 }  // namespace
@@ -107,6 +125,11 @@ bool HeadRentWorksheetRenderer::Render(Workbook& workbook) {
       [&](Worksheet& sheet, std::size_t i) {
         const VTenure& tenure = *tenures[i];
         const VHeadLease& headLease = tenure.RequireHeadLease();
+        // The valuation takes no rent from excluded units, so with none included the head
+        // lease stands alone: its own rent is shown, and no shares of nothing.
+        std::vector<VUnit*> units = selector.LetUnits(tenure);
+        const bool let = AnyIncluded(units);
+        if (!let) units.clear();
         ApportionmentLayout layout{
             .Requirement =
                 "To see all head rent paid, the apportionment to each unit and the total.",
@@ -115,13 +138,19 @@ bool HeadRentWorksheetRenderer::Render(Workbook& workbook) {
             .RentIsERV = headLease.HeadRentGearedTo == THeadRentGearedTo::RentalValue,
             .AmountHeading = "Head Rent",
             .TotalCaption = "Total Head Rent",
-            .Dates = HeadRentDates(property_, headLease),
-            .Units = selector.LetUnits(tenure),
+            .Dates = let ? HeadRentDates(property_, headLease) : std::vector<TDateTime>(),
+            .Units = std::move(units),
             .Source = &tenure,
-            .HeadRent = true};
-        WriteApportionmentSheet(
-            sheet, property_, options_, layout,
-            HeadLeaseInputs(headLease, AmountFormat(property_), layout.Dates.size()));
+            .HeadRent = true,
+            .NoUnits =
+                "No included unit is let under this tenure: the head rent is the head "
+                "lease's own."};
+        const std::optional<double> withoutIncome =
+            let ? std::nullopt
+                : std::optional<double>(headLease.GetRentWithoutIncome(property_.Date));
+        WriteApportionmentSheet(sheet, property_, options_, layout,
+                                HeadLeaseInputs(headLease, AmountFormat(property_),
+                                                layout.Dates.size(), withoutIncome));
         sheet.SetName(tenure.GetCaption());
       });
 }

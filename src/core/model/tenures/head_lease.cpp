@@ -27,6 +27,16 @@ void VHeadLease::CalcRentalProfile(TDateTime date) {
   RentalProfile.Calculate(Calculator, date);
 }
 
+double VHeadLease::GetRentWithoutIncome(TDateTime date) const {
+  if (HeadRent == THeadRentMethod::AsWhen) {
+    return MinimumRent.CalcPercentageHeadRent(nullptr, nullptr, 0, HeadRentPercentage, 1);
+  }
+  const VRentalRow* row = RentalProfile.RowAtDate(date);
+  if (row == nullptr) return 0;
+  if (row->Basis != TRentBasis::Geared) return row->Amount;
+  return MinimumRent.CalcPercentageHeadRent(nullptr, nullptr, 0, row->Amount, 1);
+}
+
 VProperty& VHeadLease::GetProperty() const {
   return Tenure.RequireProperty();
 }

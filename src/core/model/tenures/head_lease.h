@@ -33,6 +33,9 @@ class VHeadLease : public VRentProducer {
   VProperty& GetProperty() const;
   // The property's settings in force.
   const VValuationSettings& GetValuationSettings() const;
+  // The whole head rent at date with no rent or rental value under the lease: a fixed rent of
+  // the profile as it stands, a geared or as-and-when rent its base rent or minimum.
+  double GetRentWithoutIncome(TDateTime date) const;
 
   std::string Landlord;
   bool Geared = false;
