@@ -2,6 +2,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/investment/totals.h"
+#include "core/options/currency_format.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/number_format.h"
 #include "engine/income/capital_income.h"
@@ -161,13 +162,14 @@ std::string PurchaseCostsVATText(double vatRate) {
   return "(VAT @ " + FormatFloat("0.000%", vatRate * 100) + " applied)";
 }
 
-TCapitalValueText CapitalValueText(double value, double equitySharePercent) {
+TCapitalValueText CapitalValueText(double value, double equitySharePercent,
+                                   std::string_view currencyCode) {
   TCapitalValueText text{"CAPITAL VALUE", {}};
   if (equitySharePercent != 100) {
     text.Title += " (Equity Share " + FormatFloat("0.000%", equitySharePercent) + ")";
     value *= equitySharePercent / 100;
   }
-  text.Value = FormatFloat(",0", value);
+  text.Value = FormatCurrencyAmount(currencyCode, ",0", value);
   return text;
 }
 

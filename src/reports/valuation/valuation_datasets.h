@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
@@ -74,11 +75,13 @@ std::string ReportDate(TDateTime date);
 std::string AreaDescription(TAreaUnit unit, double totalArea);
 // "(VAT @ 17.500% applied)" for a rate of 0.175; nothing for no VAT.
 std::string PurchaseCostsVATText(double vatRate);
-// The caption of a unit's or tenure's capital value and the value, both for the share held.
+// The caption of a unit's or tenure's capital value and the value with its currency's sign, both
+// for the share held.
 struct TCapitalValueText {
   std::string Title;
   std::string Value;
 };
-TCapitalValueText CapitalValueText(double value, double equitySharePercent);
+TCapitalValueText CapitalValueText(double value, double equitySharePercent,
+                                   std::string_view currencyCode);
 
 }  // namespace brantor

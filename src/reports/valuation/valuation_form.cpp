@@ -174,7 +174,8 @@ void TValuationForm::FillItem(const VProperty& property, const std::string& capt
     data_.AddHeader("Freehold", "");
   }
   data_.AddFlow(flow, 1);
-  const TCapitalValueText capitalValue = CapitalValueText(value, property.EquityShare);
+  const TCapitalValueText capitalValue =
+      CapitalValueText(value, property.EquityShare, flow.CurrencyCode);
   report_.SetGlobalVariable("CapitalValueTitle", capitalValue.Title);
   report_.SetGlobalVariable("CapitalValue", capitalValue.Value);
 }

@@ -186,18 +186,19 @@ TEST(ValuationDatasetsTest, AreaDescriptionsCountAcresAndHectares) {
   for (const auto& c : cases) EXPECT_EQ(AreaDescription(c.unit, c.area), c.text) << c.area;
 }
 
-TEST(ValuationDatasetsTest, CapitalValueIsTheShareHeld) {
+TEST(ValuationDatasetsTest, CapitalValueIsTheShareHeldWithItsCurrencySign) {
   const struct {
     double share;
     const char* title;
     const char* value;
   } cases[] = {
-      {50, "CAPITAL VALUE (Equity Share 50.000%)", "500,000"},
-      {100, "CAPITAL VALUE", "1,000,000"},
-      {12.5, "CAPITAL VALUE (Equity Share 12.500%)", "125,000"},
+      {50, "CAPITAL VALUE (Equity Share 50.000%)", "£500,000"},
+      {100, "CAPITAL VALUE", "£1,000,000"},
+      {12.5, "CAPITAL VALUE (Equity Share 12.500%)", "£125,000"},
   };
+  testing::KnowPounds();
   for (const auto& c : cases) {
-    const TCapitalValueText text = CapitalValueText(1000000, c.share);
+    const TCapitalValueText text = CapitalValueText(1000000, c.share, "GBP");
     EXPECT_EQ(text.Title, c.title);
     EXPECT_EQ(text.Value, c.value);
   }

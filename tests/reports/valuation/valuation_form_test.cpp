@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "core/model/costs/cost.h"
@@ -153,8 +154,8 @@ TEST_F(ValuationFormTest, UnitValuationShowsTheShareHeld) {
     const char* title;
     const char* value;
   } cases[] = {
-      {100, "CAPITAL VALUE", "1,666,669"},
-      {50, "CAPITAL VALUE (Equity Share 50.000%)", "833,334"},
+      {100, "CAPITAL VALUE", "£1,666,669"},
+      {50, "CAPITAL VALUE (Equity Share 50.000%)", "£833,334"},
   };
   for (const auto& c : cases) {
     Property.EquityShare = c.share;
@@ -171,6 +172,21 @@ TEST_F(ValuationFormTest, UnitValuationShowsTheShareHeld) {
   EXPECT_THAT(preview_.texts, Not(Contains("Sinking Fund:")));
 }
 
+// The printed page, kept beside the test program for a person to look at: the capital value
+// carries the pound sign as the figures above it do.
+TEST_F(ValuationFormTest, UnitValuationPdfShowsTheCapitalValueWithItsCurrencySign) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string file =
+      QCoreApplication::applicationDirPath().toStdString() + "/unit_valuation.pdf";
+  ReportPdfCommand pdf(file);
+  Property.EquityShare = 75;
+  TValuationForm(testing::SourceTreeReports(), pdf).ShowUnitValuation(Property, Unit, Options);
+  const std::string text = testing::CommandOutput("pdftotext -layout '" + file + "' -");
+  // 1,666,668.98 x 0.75 = 1,250,001.7
+  EXPECT_THAT(text,
+              ::testing::ContainsRegex("CAPITAL VALUE \\(Equity Share 75.000%\\) +£1,250,002"));
+}
+
 // A head lease to 31/12/2049 over the first unit at 10 % of its rent, capitalised at 8 %:
 // 10,000 x YP 3 y @ 8 % + 12,000 x YP 40 y @ 8 % x 1.08^-3 = 139,364.68.
 TEST_F(ValuationFormTest, TenureValuationCapitalisesItsHeadRent) {
@@ -184,7 +200,7 @@ TEST_F(ValuationFormTest, TenureValuationCapitalisesItsHeadRent) {
   form_.ShowTenureValuation(Property, leasehold, Options);
   EXPECT_EQ(preview_.runs, 1);
   for (const char* text : {"High Street", "Leasehold", "Lease Expiry Date:", "31/12/2049",
-                           "CAPITAL VALUE", "139,365"}) {
+                           "CAPITAL VALUE", "£139,365"}) {
     EXPECT_THAT(preview_.texts, Contains(text));
   }
 }
