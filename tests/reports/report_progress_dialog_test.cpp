@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QWidget>
 #include <memory>
+
+#include "support/window_picture.h"
 
 namespace brantor {
 namespace {
@@ -32,6 +35,28 @@ TEST(ReportProgressDialogTest, StopGivesBackOnlyWhatStartTook) {
   enabled.setEnabled(false);
   dialog.Stop();
   EXPECT_FALSE(enabled.isEnabled());
+}
+
+// The number of pages is unknown until they are all prepared, so the indicator beside the page
+// count shows it is busy instead of filling against a guessed end.
+TEST(ReportProgressDialogTest, ABusyIndicatorStandsBesideThePageCount) {
+  ReportProgressDialog dialog;
+  dialog.Start();
+  for (int page = 1; page <= 40; ++page) dialog.ShowPage(page);
+  const auto* indicator = dialog.findChild<QProgressBar*>("AdvCircularProgress1");
+  const auto* label = dialog.findChild<QLabel*>("lblText");
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->minimum(), 0);
+  EXPECT_EQ(indicator->maximum(), 0);
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_EQ(label->text(), "Preparing Page 40");
+  const QRect bar = indicator->geometry();
+  const QRect text = label->geometry();
+  EXPECT_LE(bar.right(), text.left());
+  EXPECT_LT(bar.top(), text.bottom());
+  EXPECT_GT(bar.bottom(), text.top());
+  EXPECT_TRUE(testing::SaveWindowPicture(dialog, "report_progress_dialog.png"));
+  dialog.Stop();
 }
 
 TEST(ReportProgressDialogTest, ReportEventsDriveTheDialog) {

@@ -26,7 +26,8 @@ ReportProgressDialog::ReportProgressDialog(QWidget* parent)
   setWindowModality(Qt::ApplicationModal);
   label_->setObjectName("lblText");
   indicator_->setObjectName("AdvCircularProgress1");
-  indicator_->setRange(0, 100);
+  // Busy, not filling: how many pages a report will have is known only once it is prepared.
+  indicator_->setRange(0, 0);
   indicator_->setTextVisible(false);
   indicator_->setFixedWidth(64);
   cancel_->setObjectName("btnCancel");
@@ -56,7 +57,6 @@ void ReportProgressDialog::Start() {
   disabledWindows_ = true;
   cancelled_ = false;
   cancel_->setEnabled(true);
-  indicator_->setValue(0);
   label_->clear();
   show();
   HandleEvents(true);
@@ -69,7 +69,6 @@ void ReportProgressDialog::Stop() {
 
 void ReportProgressDialog::ShowPage(int pageNumber) {
   SetText("Preparing Page " + QString::number(pageNumber));
-  indicator_->setValue(std::min(indicator_->value() + 1, indicator_->maximum()));
   HandleEvents(false);
 }
 

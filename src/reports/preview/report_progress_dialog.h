@@ -26,7 +26,7 @@ class ReportProgressDialog : public QDialog {
 
   void Start();
   void Stop();
-  // "Preparing Page n", and a step of the indicator.
+  // "Preparing Page n" beside the busy indicator.
   void ShowPage(int pageNumber);
   void SetText(const QString& text);
   // Whether the user cancelled since Start.
