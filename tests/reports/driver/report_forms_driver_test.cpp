@@ -120,7 +120,7 @@ TEST_F(ReportFormsDriverTest, EachReportRunsItsFormOnItsOutput) {
          driver_.UnitValuation(Property, Second);
          return true;
        },
-       true, "CAPITAL VALUE", "833,334"},
+       true, "CAPITAL VALUE", "£833,334"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
