@@ -23,6 +23,8 @@ QWidget* NewCategoriesPage(TdsCategory& source, VCategoryList& categories,
   grid->SetSortable(false);
   grid->horizontalHeader()->setSectionsMovable(false);
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The names are fixed: a letter typed on opening goes into the first value.
+  if (source.RecordCount() > 0) grid->setCurrentIndex(source.index(0, TdsCategory::kValue));
   form.AddFilling(grid);
   return page;
 }

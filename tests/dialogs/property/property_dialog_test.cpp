@@ -182,6 +182,27 @@ TEST_F(PropertyDialog, AMissingRegistryCategoryShowsEmptyAndIsStoredOnlyOnOk) {
   EXPECT_EQ(model.Property.Categories.GetValue("Landlord"), "Own");
 }
 
+// The names cannot be edited, so the page starts on the first value, where typing goes.
+TEST_F(PropertyDialog, TheCategoriesPageStartsOnTheFirstValue) {
+  int row = -1, column = -1;
+  bool editable = false, nameEditable = true;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+                         const QModelIndex current =
+                             dialog.findChild<QAbstractItemView*>("tvCategories")->currentIndex();
+                         row = current.row();
+                         column = current.column();
+                         editable = current.flags() & Qt::ItemIsEditable;
+                         nameEditable = current.siblingAtColumn(0).flags() & Qt::ItemIsEditable;
+                         testing::SaveWindowPicture(dialog, "property_dialog_categories.png");
+                         Click(dialog, "Cancel");
+                       }},
+                       TPropertyDlgForm::kCategories));
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(column, 1);
+  EXPECT_TRUE(editable);
+  EXPECT_FALSE(nameEditable);
+}
+
 TEST_F(PropertyDialog, ACategoryValueIsPickedFromTheRegistrysOrTyped) {
   QStringList offered;
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
