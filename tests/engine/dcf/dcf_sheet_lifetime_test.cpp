@@ -170,6 +170,16 @@ TEST_F(DCFSheetLifetimeTest, DeletingAPropertyFreesThePortfoliosSheet) {
   EXPECT_EQ(Read(Sheet(beta_)).units, (Names{"B1", "B1"}));
 }
 
+// A unit dialog edits a copy that belongs to the unit list without ever being in it; whether
+// the dialog is confirmed or cancelled, the copy goes and every sheet still reaches its units.
+TEST_F(DCFSheetLifetimeTest, DroppingAWorkingCopyOfAUnitFreesNoSheet) {
+  alpha_.Units.NewUnitCopy(*alpha_.Units.GetItem(0)).reset();
+  const SheetReading master = Read(Sheet(model_.Portfolio));
+  EXPECT_EQ(master.units, (Names{"A1", "A2", "B1", "A1", "A2", "B1"}));
+  EXPECT_EQ(master.total2008, 3000);
+  EXPECT_EQ(Read(Sheet(alpha_)).units, (Names{"A1", "A2", "A1", "A2"}));
+}
+
 // A virtual portfolio's rows point at the master's units although it owns none of them.
 TEST_F(DCFSheetLifetimeTest, DeletingAUnitFreesTheSheetsOfVirtualPortfoliosSelectingIt) {
   auto* selection = new VVirtualPortfolio(model_.Portfolio.Properties);

@@ -31,6 +31,7 @@ VUnit::VUnit(VObjectList* ownerList, const VUnitIdentities& ids, int profileStar
 }
 
 VUnit::~VUnit() {
+  if (workingCopy_) return;
   if (VProperty* property = GetProperty()) property->ClearSheets();
 }
 
@@ -187,6 +188,7 @@ std::unique_ptr<VUnit> VUnitList::NewUnit() {
 
 std::unique_ptr<VUnit> VUnitList::NewUnitCopy(const VUnit& source) {
   std::unique_ptr<VUnit> copy = NewUnit();
+  copy->workingCopy_ = true;
   copy->Assign(source);
   return copy;
 }

@@ -52,7 +52,8 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLe
   // The unit and its own profiles under the identities given, each when it is free (see
   // VObject); its own rate profiles start in profileStartYear.
   VUnit(VObjectList* ownerList, const VUnitIdentities& ids, int profileStartYear);
-  // Frees the DCF sheets that may show the unit, however it leaves its list.
+  // Frees the DCF sheets that may show the unit, however it leaves its list; a working copy was
+  // never listed, so no sheet shows it and it frees none.
   ~VUnit() override;
 
   // Every persistent field; a reference to the source's own local profile becomes a reference
@@ -180,6 +181,12 @@ class VUnit : public VRentProducer, public VUnitAssumptionSource, public IUnitLe
   std::string Notes;
   std::string SICCode;
   std::string ActivityCode;
+
+ private:
+  friend class VUnitList;
+
+  // Made by NewUnitCopy for a dialog, which gives the unit its edits and drops the copy.
+  bool workingCopy_ = false;
 };
 
 class VUnitList : public VObjectListOf<VUnit> {
@@ -188,7 +195,7 @@ class VUnitList : public VObjectListOf<VUnit> {
 
   // A unit belonging to the list, not yet added to it.
   std::unique_ptr<VUnit> NewUnit();
-  // The same, as a copy of source for a dialog to edit.
+  // The same, as a copy of source for a dialog to edit; it is never added to the list.
   std::unique_ptr<VUnit> NewUnitCopy(const VUnit& source);
   // A list of the same units with the same owner that does not own them.
   std::unique_ptr<VUnitList> CreateShallowCopy() const;
