@@ -143,19 +143,13 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   return std::getline(second, other) ? "| " + other : "";
 }
 
-// The texts of every cell of the grid as the window reads them, and the captions (cells 0 and 1)
-// of its rows.
-std::vector<QString> GridTexts(const QAbstractItemModel& grid, int lastColumn) {
+// The texts of every cell of the grid, captions included, as the window reads them.
+std::vector<QString> AllTexts(const QAbstractItemModel& grid) {
   std::vector<QString> texts;
   for (int r = 0; r < grid.rowCount(); ++r)
-    for (int c = 0; c <= lastColumn; ++c) texts.push_back(grid.data(grid.index(r, c)).toString());
+    for (int c = 0; c < grid.columnCount(); ++c)
+      texts.push_back(grid.data(grid.index(r, c)).toString());
   return texts;
-}
-std::vector<QString> AllTexts(const QAbstractItemModel& grid) {
-  return GridTexts(grid, grid.columnCount() - 1);
-}
-std::vector<QString> Captions(const QAbstractItemModel& grid) {
-  return GridTexts(grid, 1);
 }
 
 // Right-clicks the cell as the user does and chooses caption from the pop-up menu that opens;
