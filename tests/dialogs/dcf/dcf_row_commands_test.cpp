@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,9 +37,7 @@
 #include "engine/dcf/rows/portfolio_cost_row.h"
 #include "engine/dcf/rows/projection_row.h"
 #include "engine/dcf/rows/transaction_row.h"
-#include "files/model/model_document.h"
-#include "files/model/model_versions.h"
-#include "files/model/model_writer.h"
+#include "support/model_document_text.h"
 #include "support/window_picture.h"
 
 namespace brantor {
@@ -103,15 +100,7 @@ class RowKindsModel {
   }
 
   // The whole model as its saved document.
-  std::string Document() {
-    pugi::xml_document doc;
-    VSilentProgress progress;
-    VModelWriter writer(NewModelDocument(doc), progress, std::to_string(model_versions::kCurrent));
-    writer.Write(data);
-    std::ostringstream out;
-    doc.save(out);
-    return out.str();
-  }
+  std::string Document() { return testing::ModelDocumentText(data); }
 
   VData data;
   VPortfolio& portfolio = data.Model.Portfolio;

@@ -11,18 +11,14 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
-#include <pugixml.hpp>
-#include <sstream>
 
 #include "core/currencies/fx_scenario_manager.h"
 #include "core/model/container/data.h"
 #include "core/model/costs/portfolio_cost.h"
 #include "core/runtime/progress.h"
 #include "dialogs/modal_script.h"
-#include "files/model/model_document.h"
-#include "files/model/model_versions.h"
-#include "files/model/model_writer.h"
 #include "support/let_unit_model.h"
+#include "support/model_document_text.h"
 #include "support/recording_controller.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_folder.h"
@@ -77,15 +73,7 @@ class PortfolioDialog : public ::testing::Test {
   }
 
   // The whole model as a model document writes it.
-  std::string Document() {
-    pugi::xml_document doc;
-    VSilentProgress progress;
-    VModelWriter writer(NewModelDocument(doc), progress, std::to_string(model_versions::kCurrent));
-    writer.Write(data);
-    std::ostringstream out;
-    doc.save(out);
-    return out.str();
-  }
+  std::string Document() { return testing::ModelDocumentText(data); }
 
   VData data;
   VPortfolio& portfolio = data.Model.Portfolio;

@@ -1,7 +1,5 @@
 #include "files/model/full_model.h"
 
-#include <sstream>
-
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/model/costs/portfolio_cost.h"
@@ -11,11 +9,7 @@
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/date_time.h"
-#include "core/runtime/progress.h"
 #include "engine/valuation/valuation.h"
-#include "files/model/model_document.h"
-#include "files/model/model_versions.h"
-#include "files/model/model_writer.h"
 
 namespace brantor::testing {
 
@@ -238,16 +232,6 @@ void BuildFullModel(VData& data) {
   data.Source.AddFile("estate.cpi", "secret");
   data.Source.Options.PropertyRef = TDataSourceKey::Name;
   data.Source.Options.UnitFields = {TDataSourceUnitField::ERV};
-}
-
-std::string ModelDocumentText(VData& data) {
-  pugi::xml_document doc;
-  VSilentProgress progress;
-  VModelWriter writer(NewModelDocument(doc), progress, std::to_string(model_versions::kCurrent));
-  writer.Write(data);
-  std::ostringstream out;
-  doc.save(out);
-  return out.str();
 }
 
 }  // namespace brantor::testing

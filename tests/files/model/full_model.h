@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "support/model_document_text.h"
 
 namespace brantor {
 
@@ -14,9 +14,6 @@ namespace testing {
 // and basis, a loan, a purchase and a sale, valuation and DCF settings, a virtual portfolio with
 // criteria and a data file.
 void BuildFullModel(VData& data);
-
-// data written as a model document of the current version.
-std::string ModelDocumentText(VData& data);
 
 }  // namespace testing
 }  // namespace brantor
