@@ -55,9 +55,9 @@ bool IsSpreadsheetProgram(std::string name) {
   return false;
 }
 
-bool SpreadsheetProgramRuns(uid_t user) {
+bool SpreadsheetProgramRuns(uid_t user, const fs::path& processes) {
   std::error_code error;
-  for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+  for (const fs::directory_entry& process : fs::directory_iterator(processes, error)) {
     const std::string pid = process.path().filename().string();
     if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid.front()))) continue;
     struct stat owner {};
@@ -70,10 +70,10 @@ bool SpreadsheetProgramRuns(uid_t user) {
 
 // Only a lock of this host can be checked against the programs running; its user must be one
 // of this host too.
-bool IsStale(const VLockOwner& owner) {
+bool IsStale(const VLockOwner& owner, const fs::path& processes) {
   if (!SameHost(owner.Host, ThisHost())) return false;
   const passwd* account = getpwnam(owner.User.c_str());
-  return account != nullptr && !SpreadsheetProgramRuns(account->pw_uid);
+  return account != nullptr && !SpreadsheetProgramRuns(account->pw_uid, processes);
 }
 
 // What stands at path when it is no regular file, in words; empty for a regular file.
@@ -110,7 +110,8 @@ std::optional<VLockOwner> ParseLockOwner(const std::string& text) {
   return VLockOwner{fields[1], fields[2]};
 }
 
-std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook) {
+std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook,
+                                              const std::string& processes) {
   const fs::path path(workbook);
   const std::string name = path.filename().string();
   // The second kind names a user but no host: it may come from another machine's program.
@@ -126,7 +127,7 @@ std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook) {
     if (lockName.front() == '.' && text.Error.empty()) {
       if (const std::optional<VLockOwner> owner = ParseLockOwner(text.Bytes)) {
         found.Owner = owner->User + " on " + owner->Host;
-        found.Stale = IsStale(*owner);
+        found.Stale = IsStale(*owner, processes);
       }
     }
     return found;

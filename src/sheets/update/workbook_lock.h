@@ -19,9 +19,13 @@ struct VWorkbookLock {
   std::string Irregular;
 };
 
+// Where the system lists its running processes, one folder per process id.
+inline constexpr const char* kRunningProcesses = "/proc";
+
 // The lock beside workbook, when there is one. Only a lock that names this host and a user of
-// it can be told stale; any other is taken as held.
-std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook);
+// it can be told stale, by the processes listed under processes; any other is taken as held.
+std::optional<VWorkbookLock> FindWorkbookLock(const std::string& workbook,
+                                              const std::string& processes = kRunningProcesses);
 
 // The owner's user and host of a lock file's text: "name,user,host,time,profile;" with
 // backslash escapes, the name often empty. Nothing for text of another form.

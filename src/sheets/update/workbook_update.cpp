@@ -80,7 +80,7 @@ Worksheet TExcelUpdate::DataSheet() const {
 }
 
 void TExcelUpdate::CheckNotOpenElsewhere(const std::string& name) {
-  const std::optional<VWorkbookLock> lock = FindWorkbookLock(name);
+  const std::optional<VWorkbookLock> lock = FindWorkbookLock(name, processes_);
   if (!lock) return;
   if (!lock->Irregular.empty()) {
     RaiseError("Excel Workbook " + name + " cannot be updated: its lock file " + lock->FileName +

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "sheets/update/workbook_lock.h"
 
 namespace brantor {
 
@@ -21,8 +24,11 @@ std::string LinkedWorkbookName(VExcelOptions& options, const std::string& modelF
 // or below it, formulas anywhere, and the rest of the workbook stay as they were.
 class TExcelUpdate {
  public:
-  // Neither is owned; both outlive the update.
-  TExcelUpdate(const VDCF& dcf, VExcelOptions& options) : dcf_(dcf), options_(options) {}
+  // Neither is owned; both outlive the update. A lock beside the workbook is told stale by the
+  // processes listed in the folder processes.
+  TExcelUpdate(const VDCF& dcf, VExcelOptions& options,
+               std::string processes = kRunningProcesses)
+      : dcf_(dcf), options_(options), processes_(std::move(processes)) {}
 
   // Updates the linked workbook and answers its name. Options without start or exit dates
   // take the DCF's, and its interval, for good. Raises EVError with the reason for the user
@@ -46,6 +52,7 @@ class TExcelUpdate {
 
   const VDCF& dcf_;
   VExcelOptions& options_;
+  std::string processes_;
   std::string notice_;
 };
 

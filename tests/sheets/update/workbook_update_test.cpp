@@ -499,14 +499,31 @@ class RunningSpreadsheetProgram {
   pid_t pid_ = 0;
 };
 
+// A list of running processes as the system keeps it, one folder per process, each of this
+// user and naming its program: what else runs on the machine cannot bear on a test using it.
+std::string ProcessTable(const std::string& folder, const std::vector<std::string>& programs) {
+  fs::create_directories(folder);
+  int pid = 100;
+  for (const std::string& program : programs) {
+    const fs::path process = fs::path(folder) / std::to_string(++pid);
+    fs::create_directories(process);
+    std::ofstream(process / "comm") << program << "\n";
+  }
+  std::ofstream(fs::path(folder) / "uptime") << "1.0 1.0\n";
+  return folder;
+}
+
 TEST_F(WorkbookUpdateTest, ALockLeftByAProgramThatNoLongerRunsIsRemovedAndSaid) {
   const NamedRowsDCF dcf(3, kS6Rows);
   const std::string lock = paths_.PathOf(".~lock.Estate.xlsx#");
+  // Programs whose names only begin or end like a spreadsheet program's hold no lock.
+  const std::string processes =
+      ProcessTable(paths_.PathOf("proc"), {"bash", "soffice.bin2", "xsoffice", "sleep"});
   // The host as the spreadsheet program may write it, with a domain.
   for (const std::string& host : {ThisHost(), ThisHost() + ".example.org"}) {
     SCOPED_TRACE(host);
     std::ofstream(lock) << LockText(ThisUser(), host);
-    TExcelUpdate update(dcf.DCF, options_);
+    TExcelUpdate update(dcf.DCF, options_, processes);
     EXPECT_EQ(update.Update(ModelName()), WorkbookName());
     EXPECT_FALSE(fs::exists(lock));
     EXPECT_EQ(update.Notice(), "The lock file " + lock +
@@ -531,6 +548,12 @@ TEST_F(WorkbookUpdateTest, ALockHeldByARunningProgramOrOfAnotherHostRefusesTheUp
     const RunningSpreadsheetProgram running(paths_.PathOf(""));
     std::ofstream(lock) << LockText(ThisUser(), ThisHost());
     EXPECT_EQ(ErrorOf(dcf.DCF), refusal(ThisUser() + " on " + ThisHost()));
+  }
+  for (const std::string& program : {"soffice.bin", "localc", "gnumeric"}) {
+    SCOPED_TRACE(program);
+    const std::string processes = ProcessTable(paths_.PathOf(program), {"bash", program});
+    EXPECT_THROW(TExcelUpdate(dcf.DCF, options_, processes).Update(ModelName()), EVError);
+    EXPECT_TRUE(fs::exists(lock));
   }
   // Nothing here can tell whether a program of another host still runs.
   std::ofstream(lock) << LockText(ThisUser(), "elsewhere");
