@@ -26,8 +26,7 @@ class TExcelUpdate {
  public:
   // Neither is owned; both outlive the update. A lock beside the workbook is told stale by the
   // processes listed in the folder processes.
-  TExcelUpdate(const VDCF& dcf, VExcelOptions& options,
-               std::string processes = kRunningProcesses)
+  TExcelUpdate(const VDCF& dcf, VExcelOptions& options, std::string processes = kRunningProcesses)
       : dcf_(dcf), options_(options), processes_(std::move(processes)) {}
 
   // Updates the linked workbook and answers its name. Options without start or exit dates

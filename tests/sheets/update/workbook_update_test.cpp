@@ -551,7 +551,7 @@ TEST_F(WorkbookUpdateTest, ALockHeldByARunningProgramOrOfAnotherHostRefusesTheUp
   }
   for (const std::string& program : {"soffice.bin", "localc", "gnumeric"}) {
     SCOPED_TRACE(program);
-    const std::string processes = ProcessTable(paths_.PathOf(program), {"bash", program});
+    const std::string processes = ProcessTable(paths_.PathOf("proc-" + program), {"bash", program});
     EXPECT_THROW(TExcelUpdate(dcf.DCF, options_, processes).Update(ModelName()), EVError);
     EXPECT_TRUE(fs::exists(lock));
   }
