@@ -62,14 +62,15 @@ class LetUnitModel {
   }
 
   // A tenure of the property held under a head lease from 1/1/2000 to 31/12/2049.
-  VTenure& AddLeasehold(const std::string& name) {
-    std::unique_ptr<VTenure> tenure = Property.Tenures.NewTenure();
+  VTenure& AddLeasehold(const std::string& name) { return AddLeasehold(Property, name); }
+  static VTenure& AddLeasehold(VProperty& property, const std::string& name) {
+    std::unique_ptr<VTenure> tenure = property.Tenures.NewTenure();
     tenure->Name = name;
     VHeadLease& headLease = tenure->CreateHeadLease();
     headLease.Lease.StartDate = Day(1, 1, 2000);
     headLease.Lease.ExpiryDate = Day(31, 12, 2049);
     VTenure& added = *tenure;
-    Property.Tenures.Add(tenure.release());
+    property.Tenures.Add(tenure.release());
     return added;
   }
 

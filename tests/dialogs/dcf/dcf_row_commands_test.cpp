@@ -108,15 +108,9 @@ class RowKindsModel {
 
  private:
   VTenure& AddTenure(const std::string& name) {
-    std::unique_ptr<VTenure> tenure = property.Tenures.NewTenure();
-    tenure->Name = name;
-    VHeadLease& headLease = tenure->CreateHeadLease();
-    headLease.Lease.StartDate = Day(1, 1, 2000);
-    headLease.Lease.ExpiryDate = Day(31, 12, 2049);
-    headLease.HeadRentPercentage = 10;
-    VTenure& added = *tenure;
-    property.Tenures.Add(tenure.release());
-    return added;
+    VTenure& tenure = testing::LetUnitModel::AddLeasehold(property, name);
+    tenure.RequireHeadLease().HeadRentPercentage = 10;
+    return tenure;
   }
 };
 
