@@ -46,7 +46,7 @@ class TBrantorController : public TBrantorCustomController {
   TViewForm* CurrentView() const { return currentView_; }
   void ModelChanged() override;
   void CommitEdits() override;
-  void RefreshViews();
+  void RefreshViews() override;
   void UpdateTitle() override;
 
   void AddProperty() override;

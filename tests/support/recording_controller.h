@@ -24,10 +24,12 @@ class RecordingController : public TBrantorCustomController {
   bool CanEditProperties() const override { return true; }
   void SetModified() override { ++modified; }
   void RefreshPortfolioView() override { ++portfolioRefreshes; }
+  void RefreshViews() override { ++viewRefreshes; }
 
   std::vector<std::string> calls;
   int modified = 0;
   int portfolioRefreshes = 0;
+  int viewRefreshes = 0;
 };
 
 }  // namespace brantor::testing

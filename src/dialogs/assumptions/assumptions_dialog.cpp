@@ -19,6 +19,7 @@
 #include "ui/forms/section_form.h"
 #include "ui/grid/named_choices.h"
 #include "ui/guards/slot_guard.h"
+#include "ui/system/shared_object_edit.h"
 
 namespace brantor {
 
@@ -152,10 +153,12 @@ QWidget* TAssumptionsDlgForm::NewGrowthPage() {
   page.AddRow(applyGrowth_, btnGrowth_);
   page.AddRow(applyIndexation_, btnIndexation_);
   // The profiles' own dialog writes into them on its OK, whatever this dialog's answer.
-  ConnectGuarded(btnGrowth_, &QPushButton::clicked, this,
-                 [this] { TRateDlgForm::Execute(assumptions_.Growth.GrowthProfile, false, this); });
+  ConnectGuarded(btnGrowth_, &QPushButton::clicked, this, [this] {
+    SharedObjectEdited(TRateDlgForm::Execute(assumptions_.Growth.GrowthProfile, false, this));
+  });
   ConnectGuarded(btnIndexation_, &QPushButton::clicked, this, [this] {
-    TRateDlgForm::Execute(assumptions_.Indexation.IndexationProfile, false, this);
+    SharedObjectEdited(
+        TRateDlgForm::Execute(assumptions_.Indexation.IndexationProfile, false, this));
   });
   Fields()
       .Boolean(applyGrowth_, assumptions_.Growth.Apply)

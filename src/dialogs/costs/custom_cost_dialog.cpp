@@ -12,8 +12,8 @@
 
 #include "core/model/costs/custom_cost.h"
 #include "core/options/currency_format.h"
+#include "dialogs/profiles/chosen_profile_edit.h"
 #include "dialogs/profiles/profile_choices.h"
-#include "dialogs/profiles/rate_dialog.h"
 #include "dialogs/schedules/recurrence_dialog.h"
 #include "dialogs/schedules/trigger_dialog.h"
 #include "dialogs/schedules/void_dialog.h"
@@ -205,11 +205,10 @@ void TCustomCostDlgForm::EditSchedule() {
   }
 }
 
-// The profiles listed are the model's own, so a confirmed edit stays whatever this dialog's
-// outcome.
+// The profiles listed, the cost's own too, are changed at once, so a confirmed edit stays
+// whatever this dialog's outcome.
 void TCustomCostDlgForm::EditGrowthProfile() {
-  if (auto* profile = dynamic_cast<VRateProfile*>(growthProfile_->Value()))
-    TRateDlgForm::Execute(*profile, false, this);
+  EditChosenRateProfile(*growthProfile_, TLocalProfile::InItem, this);
 }
 
 }  // namespace brantor

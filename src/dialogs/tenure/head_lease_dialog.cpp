@@ -17,10 +17,10 @@
 #include "core/model/tenures/tenure.h"
 #include "core/runtime/period.h"
 #include "dialogs/dcf/accounts/term_dialog.h"
+#include "dialogs/profiles/chosen_profile_edit.h"
 #include "dialogs/profiles/profile_choices.h"
 #include "dialogs/tenure/head_lease_rules.h"
 #include "dialogs/tenure/rent_dialog.h"
-#include "dialogs/unit/cap/cap_rate_dialog.h"
 #include "dialogs/unit/payments/rent_payments_dialog.h"
 #include "dialogs/unit/profile/rental_profile_dialog.h"
 #include "dialogs/unit/unit_rules.h"
@@ -357,8 +357,7 @@ void TTenureDlgForm::EditProfile() {
 }
 
 void TTenureDlgForm::EditCapProfile() {
-  if (auto* profile = dynamic_cast<VCapProfile*>(capProfile_->Value()))
-    TCapRateDlgForm::Execute(*profile, false, this);
+  EditChosenCapProfile(*capProfile_, TLocalProfile::InWorkingCopy, this);
 }
 
 void TTenureDlgForm::ShowValuation() {

@@ -28,13 +28,12 @@
 #include "dialogs/dcf/accounts/indexation_dialog.h"
 #include "dialogs/dcf/accounts/term_dialog.h"
 #include "dialogs/dcf/drilldown/rental_profile_dialog.h"
+#include "dialogs/profiles/chosen_profile_edit.h"
 #include "dialogs/profiles/profile_choices.h"
-#include "dialogs/profiles/rate_dialog.h"
 #include "dialogs/tenure/tenure_dialogs.h"
 #include "dialogs/unit/areas/area_grid_view.h"
 #include "dialogs/unit/areas/area_summary.h"
 #include "dialogs/unit/breaks/break_panels.h"
-#include "dialogs/unit/cap/cap_rate_dialog.h"
 #include "dialogs/unit/payments/rent_payments_dialog.h"
 #include "dialogs/unit/profile/rental_profile_dialog.h"
 #include "dialogs/unit/unit_rules.h"
@@ -53,7 +52,7 @@
 #include "ui/prompts/message_boxes.h"
 #include "ui/prompts/program_prompts.h"
 #include "ui/system/brantor_system.h"
-#include "ui/system/custom_controller.h"
+#include "ui/system/shared_object_edit.h"
 
 namespace brantor {
 
@@ -636,13 +635,11 @@ void TUnitDlgForm::InitialVoidChanged(int months) {
 }
 
 void TUnitDlgForm::EditCapProfile(TProfileCombo& combo) {
-  if (auto* profile = dynamic_cast<VCapProfile*>(combo.Value()))
-    TCapRateDlgForm::Execute(*profile, false, this);
+  EditChosenCapProfile(combo, TLocalProfile::InWorkingCopy, this);
 }
 
 void TUnitDlgForm::EditRateProfile(TProfileCombo& combo) {
-  if (auto* profile = dynamic_cast<VRateProfile*>(combo.Value()))
-    TRateDlgForm::Execute(*profile, false, this);
+  EditChosenRateProfile(combo, TLocalProfile::InWorkingCopy, this);
 }
 
 // The tenure is the model's own, so a confirmed edit is a change of the model whatever becomes of
@@ -650,8 +647,7 @@ void TUnitDlgForm::EditRateProfile(TProfileCombo& combo) {
 void TUnitDlgForm::EditTenure() {
   auto* tenure = dynamic_cast<VTenure*>(VariantToObject(tenure_->currentData()));
   if (tenure_->currentIndex() < 0 || tenure == nullptr) return;
-  if (!EditTenureInDialog(*tenure, options_, this)) return;
-  if (TBrantorSystem* system = FindBrantorSystem()) system->Controller().SetModified();
+  if (!SharedObjectEdited(EditTenureInDialog(*tenure, options_, this))) return;
   FillTenures();
 }
 

@@ -21,6 +21,10 @@ VObject* TProfileCombo::Value() const {
   return VariantToObject(currentData());
 }
 
+bool TProfileCombo::LocalChosen() const {
+  return listed_ > 0 && currentIndex() == 0;
+}
+
 void TProfileCombo::SetValue(VObject* profile) {
   while (count() > listed_) removeItem(count() - 1);
   int index = findData(ObjectToVariant(profile));

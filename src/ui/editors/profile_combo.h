@@ -20,6 +20,8 @@ class TProfileCombo : public QComboBox {
 
   VObject* Value() const;
   void SetValue(VObject* profile);
+  // Whether the edited object's own profile, "Local", is the one chosen.
+  bool LocalChosen() const;
 
  private:
   int listed_ = 0;  // the items put in by SetProfiles

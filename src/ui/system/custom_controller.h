@@ -86,6 +86,8 @@ class TBrantorCustomController {
   virtual void ShowReports() {}
   // The greeting page: shown at once, without posting edits or asking for a property.
   virtual void ShowHome() {}
+  // Every view reads the model again, as after an edit that changed objects it shows.
+  virtual void RefreshViews() {}
 
   // The current portfolio's dialog on the page given (details, purchase and sale, costs).
   virtual void EditPortfolio(int /*page*/) {}
