@@ -242,8 +242,14 @@ QAbstractItemModel& Units(TBrantorController& views) {
   return *views.UnitView()->Grid().model();
 }
 
+// Opens the unit dialog as a double click on the unit in the Units view does; the view keeps its
+// place, though a sub-dialog had it read the model again.
 void EditUnit(Program& program) {
-  program.controller.EditUnit(program.Unit(), true);
+  program.controller.ShowUnits();
+  TGridView& units = program.controller.UnitView()->Grid();
+  units.FocusRecord(0);
+  emit units.doubleClicked(units.currentIndex());
+  EXPECT_EQ(units.FocusedRecord(), 0);
 }
 
 // A sub-dialog confirmed, the dialog it came from cancelled: the model is marked changed, the

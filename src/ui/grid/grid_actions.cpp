@@ -59,10 +59,12 @@ void TGridActions::Edit() {
     if (commands_.Add && Confirm(commands_.AddQuestion)) Add();
     return;
   }
-  if (!commands_.Edit(record)) return;
-  view_.Source()->DataChanged();
+  const bool confirmed = commands_.Edit(record);
+  if (confirmed) view_.Source()->DataChanged();
+  // Even a cancelled dialog may have had the views read the model again, for an edit its own
+  // sub-dialog confirmed, so the view finds its place again either way.
   view_.FocusRecord(record);
-  Changed();
+  if (confirmed) Changed();
 }
 
 void TGridActions::Delete() {

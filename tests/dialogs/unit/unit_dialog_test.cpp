@@ -281,7 +281,9 @@ TEST_F(UnitDialog, TheTenureButtonEditsTheChosenTenureInItsDialog) {
   EXPECT_EQ(captions, (std::vector<QString>{"Unit", "Head Lease"}));
   EXPECT_EQ(shown, QString::fromStdString(tenure.GetCaption()));
   EXPECT_EQ(tenure.Name, "Long Lease");
-  EXPECT_EQ(static_cast<testing::RecordingController&>(system.Controller()).modified, 1);
+  const auto& controller = static_cast<testing::RecordingController&>(system.Controller());
+  EXPECT_EQ(controller.modified, 1);
+  EXPECT_EQ(controller.viewRefreshes, 1);
 }
 
 TEST_F(UnitDialog, CancelAfterEditingTheProfileRentAndBreaksLeavesTheDocument) {
