@@ -22,12 +22,14 @@ class RecordingController : public TBrantorCustomController {
   void DeleteProperty() override { calls.push_back("DeleteProperty"); }
   void EditProperty(int page) override { calls.push_back("EditProperty " + std::to_string(page)); }
   bool CanEditProperties() const override { return true; }
-  void SetModified() override { ++modified; }
   void RefreshPortfolioView() override { ++portfolioRefreshes; }
 
   std::vector<std::string> calls;
   int modified = 0;
   int portfolioRefreshes = 0;
+
+ protected:
+  void MarkModified() override { ++modified; }
 };
 
 }  // namespace brantor::testing
