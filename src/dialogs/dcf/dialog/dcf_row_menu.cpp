@@ -11,6 +11,8 @@
 #include "engine/dcf/rows/projection_row.h"
 #include "engine/dcf/rows/transaction_row.h"
 #include "ui/guards/slot_guard.h"
+#include "ui/system/brantor_system.h"
+#include "ui/system/custom_controller.h"
 
 namespace brantor {
 
@@ -86,7 +88,9 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
 }
 
 void TDCFRowMenu::EditRow(int row) const {
-  if (editor_.EditRow(row) && recalculate_) recalculate_();
+  const bool changed =
+      GetBrantorSystem().Controller().ChangedModel([this, row] { return editor_.EditRow(row); });
+  if (changed && recalculate_) recalculate_();
 }
 
 }  // namespace brantor
