@@ -44,8 +44,9 @@ using testing::Day;
 using testing::ModalScript;
 
 // A generated fund of six properties of eight let units each, valued at 5 % to 7.75 %, in pounds,
-// with the portfolio cost Management; the portfolio and every property cash-flowed yearly over five years from 1/1/2024
-// at 8 %, at the finest level of detail, so that the portfolio's sheet is many screens tall.
+// with the portfolio cost Management; the portfolio and every property cash-flowed yearly over five
+// years from 1/1/2024 at 8 %, at the finest level of detail, so that the portfolio's sheet is many
+// screens tall.
 class GeneratedFund {
  public:
   GeneratedFund() {
@@ -251,6 +252,7 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
   grid.setCurrentIndex(last);
   grid.scrollToBottom();
   const int top = grid.verticalScrollBar()->value();
+  grid.setColumnWidth(2, 150);
   ASSERT_GT(top, 0) << "the sheet must be taller than the window";
   const int rows = model.rowCount();
   const int progresses = window.system.repainting.created;
@@ -264,6 +266,7 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
   ASSERT_EQ(model.rowCount(), window.dcf.Grid.GetRowCount() - 1);
   ASSERT_EQ(model.columnCount(), window.dcf.GetColCount());
   EXPECT_EQ(window.CellsUnlikeTheSheet(), 0);
+  EXPECT_EQ(grid.columnWidth(2), 150) << "a width the user set stays";
   if (trigger.keepsPlace) {
     EXPECT_EQ(grid.currentIndex().row(), last.row()) << "the current cell stays";
     // The window may have more room once fewer columns need no scroll bar under them.

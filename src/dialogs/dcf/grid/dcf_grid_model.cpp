@@ -31,8 +31,10 @@ int TDCFGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || Rebuilding() ? 0 : rows_;
 }
 
+// The columns stay while the rows are rebuilt, and with them the widths the user gave them; with
+// no rows no cell is read, and the header reads nothing until the sheet is back.
 int TDCFGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() || Rebuilding() ? 0 : columns_;
+  return parent.isValid() ? 0 : columns_;
 }
 
 // A view may ask after the sheet changed and before it learned so; the engine's grid is the

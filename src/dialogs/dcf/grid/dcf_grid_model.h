@@ -12,7 +12,7 @@ class VDCF;
 // row r (r >= 1) model row r - 1, and column c cell c of each row (cells 0 and 1 the captions).
 // Numbers are right-aligned, negative ones red, and a row with a colour of its own shows it.
 // Work that rebuilds the sheet or re-selects its rows runs in a TRebuildScope on the model, which
-// shows nothing meanwhile and the rows of the new grid after.
+// shows no rows and reads no cell meanwhile, and the rows of the new grid after.
 class TDCFGridModel : public TRebuildable<QAbstractTableModel> {
   Q_OBJECT
 
