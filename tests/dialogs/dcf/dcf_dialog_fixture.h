@@ -13,6 +13,7 @@
 
 #include "core/model/container/model.h"
 #include "core/model/costs/cost.h"
+#include "core/model/investment/investment_results.h"
 #include "core/runtime/progress.h"
 #include "dialogs/dcf/grid/dcf_grid_view.h"
 #include "support/let_unit_model.h"
@@ -31,6 +32,15 @@ namespace brantor::testing {
 inline void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QApplication::sendEvent(&widget, &press);
+}
+
+// A yearly DCF from start to exit, discounted at 8 %, showing every row.
+inline void YearlyDCF(VCustomDCF& dcf, TDateTime start, TDateTime exit) {
+  dcf.StartDate = start;
+  dcf.ExitDate = exit;
+  dcf.Interval = 12;
+  dcf.DiscountRate = 8;
+  dcf.LevelOfDetail = 6;
 }
 
 // The texts of every cell of the grid, captions included, as the window reads them.

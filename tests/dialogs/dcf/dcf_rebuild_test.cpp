@@ -68,14 +68,8 @@ class GeneratedFund {
       property->CurrencyCode = "GBP";
       investments.push_back(property);
     }
-    for (VInvestment* investment : investments) {
-      VCustomDCF& dcf = *investment->DCF;
-      dcf.StartDate = Day(1, 1, 2024);
-      dcf.ExitDate = Day(1, 1, 2029);
-      dcf.Interval = 12;
-      dcf.DiscountRate = 8;
-      dcf.LevelOfDetail = 6;
-    }
+    for (VInvestment* investment : investments)
+      testing::YearlyDCF(*investment->DCF, Day(1, 1, 2024), Day(1, 1, 2029));
   }
 
   VData data;

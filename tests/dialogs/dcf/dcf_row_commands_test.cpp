@@ -91,12 +91,7 @@ class RowKindsModel {
       investment->Purchase.Gross = Money::FromDouble(1000000);
       investment->Sale.Method = TManualAuto::Manual;
       investment->Sale.NetNet = Money::FromDouble(1000000);
-      VCustomDCF& dcf = *investment->DCF;
-      dcf.StartDate = Day(1, 1, 2008);
-      dcf.ExitDate = Day(1, 1, 2010);
-      dcf.Interval = 12;
-      dcf.DiscountRate = 8;
-      dcf.LevelOfDetail = 6;
+      testing::YearlyDCF(*investment->DCF, Day(1, 1, 2008), Day(1, 1, 2010));
     }
     portfolio.Purchase.Aggregate = true;
     portfolio.Sale.Aggregate = true;
