@@ -314,6 +314,7 @@ TEST_P(DCFRowCommands, CancelLeavesModelAndWindowAsTheyWereAndOKShowsTheChange) 
     const std::vector<QString> texts = AllTexts(form.GridModel());
     const int rows = form.GridModel().rowCount();
     const bool edits = command == "Edit..." && answer == TAnswer::OK;
+    const int modified = window.system.Controller().modified;
     {
       ModalScript script({edits ? kind.edit : close});
       ASSERT_TRUE(ChooseFromPopUp(form.Grid(), window.Cell(), command));
@@ -322,6 +323,8 @@ TEST_P(DCFRowCommands, CancelLeavesModelAndWindowAsTheyWereAndOKShowsTheChange) 
     }
     EXPECT_EQ(window.system.boxes.errors, std::vector<std::string>{});
     ASSERT_EQ(form.GridModel().rowCount(), rows);
+    EXPECT_EQ(window.system.Controller().modified, modified + (edits ? 1 : 0))
+        << "a confirmed edit marks the model changed";
     if (edits) {
       EXPECT_NE(AllTexts(form.GridModel()), texts);
       if (!kind.shown.isEmpty()) {

@@ -440,6 +440,8 @@ void TDCFDlgForm::FindIRR() {
 void TDCFDlgForm::UpdatePurchasePrice() {
   if (!GetBrantorSystem().MessageBoxes().Confirm("Update purchase price?")) return;
   builder_->SetPurchasePrice(gsPurchasePrice_->Value().ToDouble());
+  // The price is the investment's own whatever becomes of the window.
+  GetBrantorSystem().Controller().SetModified();
   Recalculate();
 }
 

@@ -87,9 +87,15 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
   return menu;
 }
 
+// The item edited is the model's own, so a confirmed edit is a change of the model whatever
+// becomes of the DCF window.
 void TDCFRowMenu::EditRow(int row) const {
-  const bool changed =
-      GetBrantorSystem().Controller().ChangedModel([this, row] { return editor_.EditRow(row); });
+  TBrantorCustomController& controller = GetBrantorSystem().Controller();
+  const bool changed = controller.ChangedModel([&] {
+    if (!editor_.EditRow(row)) return false;
+    controller.SetModified();
+    return true;
+  });
   if (changed && recalculate_) recalculate_();
 }
 

@@ -30,8 +30,8 @@ class TDCFRowMenu {
 
   // The menu for the cell, owned by the caller; nullptr outside the grid's rows.
   QMenu* NewMenu(int row, int column) const;
-  // The row's editor; the DCF is recalculated once it is confirmed, or once a dialog opened from
-  // it changed the model, whatever became of the editor.
+  // The row's editor; a confirmed edit marks the model changed. The DCF is recalculated once it
+  // is confirmed, or once a dialog opened from it changed the model, whatever became of it.
   void EditRow(int row) const;
 
  private:
