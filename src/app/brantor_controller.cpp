@@ -309,7 +309,7 @@ void TBrantorController::ResetUnitColumns() {
   if (unitView_ != nullptr) prefs_.ViewTable.ApplyToView(unitView_->Grid());
 }
 
-void TBrantorController::SetModified() {
+void TBrantorController::MarkModified() {
   modelData_.Modified = true;
 }
 

@@ -53,7 +53,6 @@ class TBrantorController : public TBrantorCustomController {
   void DeleteProperty() override;
   void EditProperty(int page) override;
   bool CanEditProperties() const override { return propertyEditor_ != nullptr; }
-  void SetModified() override;
   void RefreshPortfolioView() override;
   // Where units are edited (not owned; null: EditUnit and AddUnit do nothing).
   void SetUnitEditor(VUnitEditor* unitEditor) { unitEditor_ = unitEditor; }
@@ -91,6 +90,9 @@ class TBrantorController : public TBrantorCustomController {
   TCapRatesViewForm* CapRatesView() const { return capRatesView_; }
   TGrowthViewForm* GrowthView() const { return growthView_; }
   TGrowthViewForm* IndexationView() const { return indexationView_; }
+
+ protected:
+  void MarkModified() override;
 
  private:
   // The window of the views; raises EVError before CreateViews and after ReleaseViews.

@@ -22,7 +22,6 @@ class RecordingController : public TBrantorCustomController {
   void DeleteProperty() override { calls.push_back("DeleteProperty"); }
   void EditProperty(int page) override { calls.push_back("EditProperty " + std::to_string(page)); }
   bool CanEditProperties() const override { return true; }
-  void SetModified() override { ++modified; }
   void RefreshPortfolioView() override { ++portfolioRefreshes; }
   void RefreshViews() override { ++viewRefreshes; }
 
@@ -30,6 +29,9 @@ class RecordingController : public TBrantorCustomController {
   int modified = 0;
   int portfolioRefreshes = 0;
   int viewRefreshes = 0;
+
+ protected:
+  void MarkModified() override { ++modified; }
 };
 
 }  // namespace brantor::testing

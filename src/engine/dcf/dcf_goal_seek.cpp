@@ -24,14 +24,15 @@ double FourDecimals(double price) {
 }
 
 // Holds the purchase and the DCF's settings as they were and puts them back on every way out;
-// a normal end then rebuilds the sheet with them, an exception empties it, so that no trial
-// price, rate or result survives in the model or on the sheet. The costs are never changed by a
-// trial and are left alone: copying them back would drop empty cost lines.
+// a normal end then rebuilds the sheet with them (projected when it was), an exception empties it,
+// so that no trial price, rate or result survives in the model or on the sheet. The costs are never
+// changed by a trial and are left alone: copying them back would drop empty cost lines.
 class PurchaseRestorer {
  public:
-  PurchaseRestorer(VDCF& dcf, VCustomDCFBuilder& builder)
+  PurchaseRestorer(VDCF& dcf, VCustomDCFBuilder& builder, bool projected)
       : dcf_(dcf),
         builder_(builder),
+        projected_(projected),
         purchase_(builder.GetPurchase()),
         date_(purchase_.Date),
         method_(purchase_.Method),
@@ -54,7 +55,10 @@ class PurchaseRestorer {
       return;
     }
     VSilentProgress silent;
-    dcf_.Build(builder_, silent);
+    if (projected_)
+      dcf_.Project(builder_, silent);
+    else
+      dcf_.Build(builder_, silent);
   }
   PurchaseRestorer(const PurchaseRestorer&) = delete;
   PurchaseRestorer& operator=(const PurchaseRestorer&) = delete;
@@ -62,6 +66,7 @@ class PurchaseRestorer {
  private:
   VDCF& dcf_;
   VCustomDCFBuilder& builder_;
+  bool projected_;
   VTransaction& purchase_;
   TDateTime date_;
   TManualAuto method_;
@@ -87,7 +92,7 @@ void VDCFGoalSeek::SetTrialPurchase(double price) {
 }
 
 bool VDCFGoalSeek::SeekPurchasePrice(VProgress& progress, double targetIRR, double& price) {
-  const PurchaseRestorer restorer(DCF, Builder);
+  const PurchaseRestorer restorer(DCF, Builder, Projected);
   DCF.Settings.DiscountRate = 0;
   if (!BuildAtPrice(0)) return false;
   VBisect bisect;
@@ -113,7 +118,7 @@ bool VDCFGoalSeek::SeekPurchasePrice(VProgress& progress, double targetIRR, doub
 }
 
 bool VDCFGoalSeek::EvaluateAtPrice(VProgress& progress, double price, double& irr) {
-  const PurchaseRestorer restorer(DCF, Builder);
+  const PurchaseRestorer restorer(DCF, Builder, Projected);
   SetTrialPurchase(price);
   if (!DCF.Build(Builder, progress)) return false;
   irr = DCF.Settings.IRR;

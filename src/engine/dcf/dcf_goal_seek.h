@@ -10,8 +10,8 @@ class VDCF;
 // Finds the purchase price at which a DCF reaches a target IRR by bisection between 0 and
 // 1e10, trying each price as a manual purchase of the whole investment on the DCF's start. The
 // investment's purchase and the DCF's settings, its rate and results, are put back and the DCF
-// rebuilt with them however either operation ends; an exception leaves the sheet empty instead
-// of rebuilt, with the results of the build before.
+// rebuilt with them, projected when Projected is set, however either operation ends; an exception
+// leaves the sheet empty instead of rebuilt, with the results of the build before.
 class VDCFGoalSeek : public VCustomDCFGoalSeek {
  public:
   // Neither is owned.
@@ -26,6 +26,9 @@ class VDCFGoalSeek : public VCustomDCFGoalSeek {
 
   VCustomDCFBuilder& Builder;
   VDCF& DCF;
+  // Whether the sheet is shown with its projections, and so rebuilt with them; the trials are
+  // built without, as their IRR needs none.
+  bool Projected = false;
 
  private:
   // A manual purchase at price to four decimals, of the whole investment on the DCF's start.

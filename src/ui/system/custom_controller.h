@@ -51,8 +51,19 @@ class TBrantorCustomController {
   virtual void EditProperty(int page) = 0;
   // Whether EditProperty and AddProperty have a dialog to open.
   virtual bool CanEditProperties() const = 0;
-  // The model now has changes to save.
-  virtual void SetModified() = 0;
+  // The model now has changes to save; each call is counted.
+  void SetModified() {
+    ++changes_;
+    MarkModified();
+  }
+  // Runs edit, a dialog answering whether it was confirmed: true also when it was cancelled
+  // after a dialog opened from it confirmed a change to the model, which stands either way.
+  template <typename Edit>
+  bool ChangedModel(Edit edit) {
+    const int before = changes_;
+    const bool confirmed = edit();
+    return confirmed || changes_ != before;
+  }
   // The Portfolio view reads its properties and their figures again, as after a valuation.
   virtual void RefreshPortfolioView() {}
 
@@ -98,8 +109,12 @@ class TBrantorCustomController {
   virtual void SavePreferences() {}
   virtual void EditPreferences() {}
 
+ protected:
+  virtual void MarkModified() = 0;
+
  private:
   VModel& model_;
+  int changes_ = 0;
 };
 
 }  // namespace brantor

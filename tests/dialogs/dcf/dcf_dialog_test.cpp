@@ -188,8 +188,10 @@ TEST_F(DCFDialog, UpdateWithYesMakesThePriceAManualPurchaseAndNoLeavesIt) {
   system.boxes.confirmAnswers = {false, true};
   Child<QPushButton>("btnUpdate").click();
   EXPECT_EQ(model.Property.Purchase.Gross, Money::FromDouble(1000000));
+  EXPECT_EQ(system.Controller().modified, 0);
   const double irrBefore = dcf.Settings.IRR;
   Child<QPushButton>("btnUpdate").click();
+  EXPECT_EQ(system.Controller().modified, 1) << "the new price is a change of the model";
   EXPECT_EQ(system.boxes.questions,
             (std::vector<std::string>{"Update purchase price?", "Update purchase price?"}));
   EXPECT_EQ(model.Property.Purchase.Method, TManualAuto::Manual);

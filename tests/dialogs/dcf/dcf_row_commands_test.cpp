@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
@@ -43,6 +44,8 @@
 namespace brantor {
 namespace {
 
+using testing::AllTexts;
+using testing::ChooseFromPopUp;
 using testing::Day;
 using testing::ModalScript;
 
@@ -88,12 +91,7 @@ class RowKindsModel {
       investment->Purchase.Gross = Money::FromDouble(1000000);
       investment->Sale.Method = TManualAuto::Manual;
       investment->Sale.NetNet = Money::FromDouble(1000000);
-      VCustomDCF& dcf = *investment->DCF;
-      dcf.StartDate = Day(1, 1, 2008);
-      dcf.ExitDate = Day(1, 1, 2010);
-      dcf.Interval = 12;
-      dcf.DiscountRate = 8;
-      dcf.LevelOfDetail = 6;
+      testing::YearlyDCF(*investment->DCF, Day(1, 1, 2008), Day(1, 1, 2010));
     }
     portfolio.Purchase.Aggregate = true;
     portfolio.Sale.Aggregate = true;
@@ -124,39 +122,6 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     if (!std::getline(second, other) || line != other) return line + " | " + other;
   }
   return std::getline(second, other) ? "| " + other : "";
-}
-
-// The texts of every cell of the grid, captions included, as the window reads them.
-std::vector<QString> AllTexts(const QAbstractItemModel& grid) {
-  std::vector<QString> texts;
-  for (int r = 0; r < grid.rowCount(); ++r)
-    for (int c = 0; c < grid.columnCount(); ++c)
-      texts.push_back(grid.data(grid.index(r, c)).toString());
-  return texts;
-}
-
-// Right-clicks the cell as the user does and chooses caption from the pop-up menu that opens;
-// false, the menu closed, when it offers no such enabled entry.
-bool ChooseFromPopUp(TDCFGridView& grid, const QModelIndex& cell, const QString& caption) {
-  static_cast<QAbstractItemView&>(grid).scrollTo(cell);
-  const QPoint where = grid.visualRect(cell).center();
-  bool chosen = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    poll.stop();
-    for (QAction* action : menu->actions()) {
-      if (action->text() != caption || !action->isEnabled() || !action->isVisible()) continue;
-      menu->setActiveAction(action);
-      chosen = true;
-    }
-    testing::PressKey(*menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
-  });
-  poll.start(5);
-  QContextMenuEvent click(QContextMenuEvent::Mouse, where, grid.viewport()->mapToGlobal(where));
-  QApplication::sendEvent(grid.viewport(), &click);
-  return chosen;
 }
 
 // A kind of grid row: where it is, and for one with an editor, the edit confirmed in it and a
@@ -277,6 +242,47 @@ TEST(DCFWindowRowCommands, EditOnAUnitRowThenEscapeLeavesTheWindowWhole) {
   EXPECT_EQ(window.system.boxes.errors, std::vector<std::string>{});
 }
 
+// The first row of the grid captioned caption with a figure in the first period column, in the
+// engine grid's numbering.
+int FigureRow(const VDCF& dcf, const std::string& caption) {
+  for (int r = 1; r < dcf.Grid.GetRowCount(); ++r)
+    if (dcf.Grid.GetText(0, r) == caption && !dcf.Grid.GetText(2, r).empty()) return r;
+  return -1;
+}
+
+// A head lease changed through the tenure button of a unit's editor stands when the unit's editor
+// is then cancelled, so the window shows it at once: the total head rent, 10 % of the units'
+// 10,000 and 20,000 a year, 3,000, becomes 20 %, 6,000, in each year of the DCF.
+TEST(DCFWindowRowCommands, ATenureChangedInsideACancelledUnitEditorIsShownAtOnce) {
+  DCFWindow window(kRowKinds[0]);
+  const int headRent = FigureRow(window.dcf, "Head Rent");
+  ASSERT_GT(headRent, 0);
+  const auto yearOf = [&](int column) {
+    const QAbstractItemModel& grid = window.form.GridModel();
+    return grid.data(grid.index(headRent - 1, column));
+  };
+  const QString pounds = QString::fromUtf8("\xC2\xA3");
+  ASSERT_EQ(yearOf(2).toString(), "-" + pounds + "3,000");
+  const QString npv = window.form.findChild<QLineEdit*>("NPV")->text();
+  {
+    ModalScript script({[](QDialog& unit) {
+                          testing::Click(unit, "btnEditSuperiorInterest");
+                          testing::PressKey(unit, Qt::Key_Escape);
+                        },
+                        testing::Answer("HeadRentPercentage", "20", "OK")});
+    ASSERT_TRUE(ChooseFromPopUp(window.form.Grid(), window.Cell(), "Edit..."));
+    ASSERT_EQ(script.captions.size(), 2u);
+    EXPECT_EQ(script.captions[0], "Unit");
+  }
+  for (VTenure* tenure : window.model.property.Tenures.Items())
+    if (tenure->HasHeadLease()) EXPECT_EQ(tenure->RequireHeadLease().HeadRentPercentage, 20);
+  EXPECT_GT(window.system.Controller().modified, 0);
+  EXPECT_EQ(yearOf(2).toString(), "-" + pounds + "6,000");
+  EXPECT_EQ(yearOf(3).toString(), "-" + pounds + "6,000");
+  EXPECT_NE(window.form.findChild<QLineEdit*>("NPV")->text(), npv);
+  EXPECT_EQ(window.system.boxes.errors, std::vector<std::string>{});
+}
+
 enum class TAnswer { OK, Cancel };
 
 class DCFRowCommands : public ::testing::TestWithParam<std::tuple<RowKind, TAnswer>> {
@@ -308,6 +314,7 @@ TEST_P(DCFRowCommands, CancelLeavesModelAndWindowAsTheyWereAndOKShowsTheChange) 
     const std::vector<QString> texts = AllTexts(form.GridModel());
     const int rows = form.GridModel().rowCount();
     const bool edits = command == "Edit..." && answer == TAnswer::OK;
+    const int modified = window.system.Controller().modified;
     {
       ModalScript script({edits ? kind.edit : close});
       ASSERT_TRUE(ChooseFromPopUp(form.Grid(), window.Cell(), command));
@@ -316,6 +323,8 @@ TEST_P(DCFRowCommands, CancelLeavesModelAndWindowAsTheyWereAndOKShowsTheChange) 
     }
     EXPECT_EQ(window.system.boxes.errors, std::vector<std::string>{});
     ASSERT_EQ(form.GridModel().rowCount(), rows);
+    EXPECT_EQ(window.system.Controller().modified, modified + (edits ? 1 : 0))
+        << "a confirmed edit marks the model changed";
     if (edits) {
       EXPECT_NE(AllTexts(form.GridModel()), texts);
       if (!kind.shown.isEmpty()) {

@@ -41,12 +41,15 @@
 #include "ui/editors/interval_combo.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/grid/kept_view_place.h"
+#include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/custom_controller.h"
 
 namespace brantor {
 
@@ -262,7 +265,9 @@ void TDCFDlgForm::ConnectControls() {
     if (!loading_) ChangeLevelOfDetail(level);
   });
   ConnectGuarded(btnGlobalAssumptions_, &QPushButton::clicked, this, [this] {
-    if (controller_->EditAssumptions()) Recalculate();
+    if (GetBrantorSystem().Controller().ChangedModel(
+            [this] { return controller_->EditAssumptions(); }))
+      Recalculate();
   });
   ConnectGuarded(
       grid_, &TDCFGridView::CellMenuRequested, this,
@@ -366,12 +371,20 @@ auto TDCFDlgForm::WithProgress(Work work) {
   return work(*progress);
 }
 
+template <typename Work>
+auto TDCFDlgForm::RebuildingSheet(Work work) {
+  const TKeptViewPlace place(*grid_);
+  const TRebuildScope rebuilding{gridModel_};
+  return work();
+}
+
 void TDCFDlgForm::Recalculate() {
-  WithProgress([this](VProgress& progress) {
-    return btnProjections_->isChecked() ? dcf_->Project(*builder_, progress)
-                                        : dcf_->Build(*builder_, progress);
+  RebuildingSheet([this] {
+    WithProgress([this](VProgress& progress) {
+      return btnProjections_->isChecked() ? dcf_->Project(*builder_, progress)
+                                          : dcf_->Build(*builder_, progress);
+    });
   });
-  gridModel_->Refresh();
   ShowResults();
 }
 
@@ -387,8 +400,7 @@ void TDCFDlgForm::ShowResults() {
 void TDCFDlgForm::ChangeLevelOfDetail(int level) {
   TBusyCursor busy;
   dcf_->Settings.LevelOfDetail = level;
-  dcf_->FillGrid();
-  gridModel_->Refresh();
+  RebuildingSheet([this] { dcf_->FillGrid(); });
 }
 
 void TDCFDlgForm::LoadGoalSeek() {
@@ -396,10 +408,17 @@ void TDCFDlgForm::LoadGoalSeek() {
   gsPurchasePrice_->SetValue(builder_->GetPurchase().Gross);
 }
 
+// The goal seek builds trial sheets and puts back the one the boxes ask for.
+template <typename Work>
+bool TDCFDlgForm::SeekingGoal(Work work) {
+  goalSeek_->Projected = btnProjections_->isChecked();
+  return RebuildingSheet([&] { return WithProgress(work); });
+}
+
 void TDCFDlgForm::FindPurchasePrice() {
   double price = 0;
   const double target = gsIRR_->Value();
-  const bool found = WithProgress(
+  const bool found = SeekingGoal(
       [&](VProgress& progress) { return goalSeek_->SeekPurchasePrice(progress, target, price); });
   if (found)
     gsPurchasePrice_->SetValue(Money::FromDouble(price));
@@ -410,7 +429,7 @@ void TDCFDlgForm::FindPurchasePrice() {
 void TDCFDlgForm::FindIRR() {
   double irr = 0;
   const double price = gsPurchasePrice_->Value().ToDouble();
-  const bool found = WithProgress(
+  const bool found = SeekingGoal(
       [&](VProgress& progress) { return goalSeek_->EvaluateAtPrice(progress, price, irr); });
   if (found)
     ShowRate(*gsIRR_, irr);
@@ -421,6 +440,8 @@ void TDCFDlgForm::FindIRR() {
 void TDCFDlgForm::UpdatePurchasePrice() {
   if (!GetBrantorSystem().MessageBoxes().Confirm("Update purchase price?")) return;
   builder_->SetPurchasePrice(gsPurchasePrice_->Value().ToDouble());
+  // The price is the investment's own whatever becomes of the window.
+  GetBrantorSystem().Controller().SetModified();
   Recalculate();
 }
 

@@ -93,6 +93,12 @@ class TDCFDlgForm : public QDialog {
   // Runs work with a progress window and the hourglass.
   template <typename Work>
   auto WithProgress(Work work);
+  // Runs work that rebuilds or re-selects the sheet while the grid shows nothing; the grid then
+  // shows the new rows, at the place it was where they reach.
+  template <typename Work>
+  auto RebuildingSheet(Work work);
+  template <typename Work>
+  bool SeekingGoal(Work work);
 
   VDCF* dcf_ = nullptr;
   std::string workbookTitle_ = DCFWorkbookTitle("");

@@ -11,6 +11,8 @@
 #include "engine/dcf/rows/projection_row.h"
 #include "engine/dcf/rows/transaction_row.h"
 #include "ui/guards/slot_guard.h"
+#include "ui/system/brantor_system.h"
+#include "ui/system/custom_controller.h"
 
 namespace brantor {
 
@@ -85,8 +87,16 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
   return menu;
 }
 
+// The item edited is the model's own, so a confirmed edit is a change of the model whatever
+// becomes of the DCF window.
 void TDCFRowMenu::EditRow(int row) const {
-  if (editor_.EditRow(row) && recalculate_) recalculate_();
+  TBrantorCustomController& controller = GetBrantorSystem().Controller();
+  const bool changed = controller.ChangedModel([&] {
+    if (!editor_.EditRow(row)) return false;
+    controller.SetModified();
+    return true;
+  });
+  if (changed && recalculate_) recalculate_();
 }
 
 }  // namespace brantor

@@ -18,7 +18,7 @@ class TDCFRowValuations;
 // Rows and columns are the engine grid's.
 class TDCFRowMenu {
  public:
-  // None is owned; recalculate runs after an editor was confirmed.
+  // None is owned; recalculate runs after an editor changed the model.
   TDCFRowMenu(const TDCFDrillDown& drillDown, const TDCFRowEditor& editor,
               const TDCFRowValuations& valuations, std::function<void()> recalculate,
               QWidget* parent)
@@ -30,7 +30,8 @@ class TDCFRowMenu {
 
   // The menu for the cell, owned by the caller; nullptr outside the grid's rows.
   QMenu* NewMenu(int row, int column) const;
-  // The row's editor; the DCF is recalculated once it is confirmed.
+  // The row's editor; a confirmed edit marks the model changed. The DCF is recalculated once it
+  // is confirmed, or once a dialog opened from it changed the model, whatever became of it.
   void EditRow(int row) const;
 
  private:

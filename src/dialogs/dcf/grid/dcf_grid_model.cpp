@@ -17,30 +17,37 @@ QColor RowColor(std::uint32_t color) {
 }  // namespace
 
 TDCFGridModel::TDCFGridModel(const VDCF& dcf, QObject* parent)
-    : QAbstractTableModel(parent), dcf_(dcf) {
-  Refresh();
+    : TRebuildable<QAbstractTableModel>(parent), dcf_(dcf) {
+  ReadSize();
 }
 
-void TDCFGridModel::Refresh() {
-  beginResetModel();
+void TDCFGridModel::ReadSize() {
   const bool shown = dcf_.GetColCount() > 0 && dcf_.Grid.GetRowCount() > 1;
   rows_ = shown ? dcf_.Grid.GetRowCount() - 1 : 0;
   columns_ = shown ? dcf_.GetColCount() : 0;
-  endResetModel();
 }
 
 int TDCFGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_;
+  return parent.isValid() || Rebuilding() ? 0 : rows_;
 }
 
+// The columns stay while the rows are rebuilt, and with them the widths the user gave them; with
+// no rows no cell is read, and the header reads nothing until the sheet is back.
 int TDCFGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : columns_;
 }
 
+// A view may ask after the sheet changed and before it learned so; the engine's grid is the
+// judge of what is there.
+bool TDCFGridModel::Holds(int row, int column) const {
+  return !Rebuilding() && row >= 0 && row < dcf_.Grid.GetRowCount() && column >= 0 &&
+         column < columns_ && column < dcf_.GetColCount();
+}
+
 QVariant TDCFGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
   const int col = index.column();
   const int row = index.row() + 1;
+  if (!index.isValid() || !Holds(row, col)) return {};
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromStdString(dcf_.Grid.GetText(col, row));
@@ -61,7 +68,7 @@ QVariant TDCFGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TDCFGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= columns_) return {};
+  if (orientation != Qt::Horizontal || !Holds(0, section)) return {};
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromStdString(dcf_.Grid.GetText(section, 0));
