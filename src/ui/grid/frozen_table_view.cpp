@@ -79,10 +79,13 @@ QTableView* TFrozenTableView::NewPart(const char* name) {
   part->installEventFilter(this);
   part->viewport()->installEventFilter(this);
   part->hide();
-  // A caption widened on the part widens the table's column under it.
+  part->horizontalHeader()->viewport()->installEventFilter(this);
+  // A caption the user widens on the part widens the table's column under it; the part's own
+  // resizes, as when the model is reset, leave the table's widths alone.
   connect(part->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int width) {
-            if (width > 0 && width != columnWidth(column)) setColumnWidth(column, width);
+            if (sizingOnPart_ && width > 0 && width != columnWidth(column))
+              setColumnWidth(column, width);
           });
   return part;
 }
@@ -253,6 +256,11 @@ void TFrozenTableView::Uncover(const QModelIndex& index) {
 // The parts take no focus and no scrolling of their own: the table does both.
 bool TFrozenTableView::eventFilter(QObject* watched, QEvent* event) {
   const QList<QTableView*> parts = FrozenParts();
+  const bool onHeader = std::any_of(parts.cbegin(), parts.cend(), [&](QTableView* part) {
+    return watched == part->horizontalHeader()->viewport();
+  });
+  if (onHeader && event->type() == QEvent::MouseButtonPress) sizingOnPart_ = true;
+  if (onHeader && event->type() == QEvent::MouseButtonRelease) sizingOnPart_ = false;
   const bool onPart = std::any_of(parts.cbegin(), parts.cend(), [&](QTableView* part) {
     return watched == part || watched == part->viewport();
   });

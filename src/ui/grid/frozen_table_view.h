@@ -55,6 +55,8 @@ class TFrozenTableView : public QTableView {
   QTableView* row_ = nullptr;
   QTableView* corner_ = nullptr;
   bool following_ = false;
+  // The mouse button is down on a part's header.
+  bool sizingOnPart_ = false;
 };
 
 }  // namespace brantor

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -76,6 +77,24 @@ TEST_F(FrozenTable, ACaptionKeepsTheFiguresInPlaceAndACellNeverHidesUnderOne) {
   for (int n = 0; n < 58; ++n) Press(Qt::Key_Up);
   EXPECT_EQ(table_.currentIndex().row(), 1);
   EXPECT_GE(table_.rowViewportPosition(1), table_.rowHeight(0));
+}
+
+// The table's own header lies under the frozen column's: a caption widened there by the user
+// widens the table's column with it.
+TEST_F(FrozenTable, ACaptionWidenedOnTheFrozenColumnWidensTheTablesColumn) {
+  table_.horizontalHeader()->show();
+  QApplication::processEvents();
+  QWidget& header = *Column().horizontalHeader()->viewport();
+  const QPointF edge(table_.columnWidth(0) - 1, header.height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, edge, header.mapToGlobal(edge), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&header, &press);
+  Column().horizontalHeader()->resizeSection(0, 200);
+  QMouseEvent release(QEvent::MouseButtonRelease, edge, header.mapToGlobal(edge), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&header, &release);
+  EXPECT_EQ(table_.columnWidth(0), 200);
+  EXPECT_EQ(Column().width(), 200);
 }
 
 }  // namespace
