@@ -135,6 +135,8 @@ void WheelDown(QWidget* where, int notches) {
 struct ScrollAction {
   const char* name;
   std::function<void(ScrolledWindow&)> act;
+  // The grid is back at its first figures.
+  bool backAtStart = false;
 };
 
 void ToEnd(QScrollBar& bar) {
@@ -154,9 +156,11 @@ const ScrollAction kScrollActions[] = {
     {"Ctrl+End", [](ScrolledWindow& w) { PressKey(w.Grid(), Qt::Key_End, Qt::ControlModifier); }},
     {"Ctrl+End, then Ctrl+Home",
      [](ScrolledWindow& w) {
+       ToEnd(*w.Grid().horizontalScrollBar());
        PressKey(w.Grid(), Qt::Key_End, Qt::ControlModifier);
        PressKey(w.Grid(), Qt::Key_Home, Qt::ControlModifier);
-     }},
+     },
+     true},
     {"Ctrl+End, then Page Up twice",
      [](ScrolledWindow& w) {
        PressKey(w.Grid(), Qt::Key_End, Qt::ControlModifier);
@@ -262,6 +266,9 @@ TEST_P(FrozenCaptions, StayBesideTheirFiguresWhereverTheGridScrolls) {
     action.act(*window);
     QApplication::processEvents();
     ExpectCaptionsBesideFigures(*window, GetParam().frozenRow);
+    if (!action.backAtStart) continue;
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
   }
   ToEnd(*grid.verticalScrollBar());
   ToEnd(*grid.horizontalScrollBar());

@@ -225,6 +225,30 @@ void TFrozenTableView::scrollContentsBy(int dx, int dy) {
   FollowScrolling();
 }
 
+// The keys move over the figures, as in a grid whose captions are fixed: Home and Ctrl+Home
+// bring the first figure and the start of the grid into sight. The mouse still reaches a caption.
+QModelIndex TFrozenTableView::moveCursor(CursorAction cursorAction,
+                                         Qt::KeyboardModifiers modifiers) {
+  QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+  if (!next.isValid()) return next;
+  const auto firstShown = [](int count, const auto& hidden) {
+    for (int line = 1; line < count; ++line)
+      if (!hidden(line)) return line;
+    return 0;
+  };
+  if (column_ != nullptr && next.column() == 0) {
+    const int column =
+        firstShown(model()->columnCount(rootIndex()), [this](int c) { return isColumnHidden(c); });
+    next = next.siblingAtColumn(column);
+  }
+  if (row_ != nullptr && next.row() == 0) {
+    const int row =
+        firstShown(model()->rowCount(rootIndex()), [this](int r) { return isRowHidden(r); });
+    next = next.siblingAtRow(row);
+  }
+  return next;
+}
+
 // A frozen caption needs no scrolling along its own line: the table keeps its place there.
 void TFrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid()) return;

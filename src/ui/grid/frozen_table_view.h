@@ -30,6 +30,7 @@ class TFrozenTableView : public QTableView {
   QList<QTableView*> Parts();
 
  protected:
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
