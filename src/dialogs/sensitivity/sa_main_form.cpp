@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +29,7 @@
 #include "ui/forms/named_widget.h"
 #include "ui/forms/push_button.h"
 #include "ui/forms/tab_order.h"
+#include "ui/grid/frozen_table_view.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
@@ -104,7 +104,7 @@ TSAMainForm::TSAMainForm(TSAModel& model, TSACustomDialogs* callback, QWidget* p
       all_(NewSideButton("All", "btnAll")),
       none_(NewSideButton("None", "btnNone")),
       results_(NewCheckList("Results")),
-      grid_(Named(new QTableView, "Grid")),
+      grid_(Named(new TFrozenTableView, "Grid")),
       pageModel_(new TSAPageModel(this)),
       colHeader_(Named(new QLabel, "lblColHeader")),
       rowHeader_(Named(new TVerticalLabel, "lblRowHeader")),
@@ -198,6 +198,8 @@ QWidget* TSAMainForm::NewSetupPage() {
 
 QWidget* TSAMainForm::NewResultsPage() {
   auto* page = new QWidget;
+  // The step captions stay beside their figures wherever the matrix scrolls.
+  grid_->Freeze(true, true);
   grid_->setModel(pageModel_);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();

@@ -10,12 +10,12 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
-class QTableView;
 class QToolButton;
 
 namespace brantor {
 
 class TdsSAVariables;
+class TFrozenTableView;
 class TGridView;
 class TSACategory;
 class TSACustomDialogs;
@@ -83,7 +83,7 @@ class TSAMainForm : public TBrantorDialog {
   QPushButton* all_;
   QPushButton* none_;
   QListWidget* results_;
-  QTableView* grid_;
+  TFrozenTableView* grid_;
   TSAPageModel* pageModel_;
   QLabel* colHeader_;
   TVerticalLabel* rowHeader_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -49,6 +50,27 @@ TEST(DCFGridView, APeriodColumnWidensForASumButKeepsAWidthTheUserSet) {
   EXPECT_TRUE(fits(0, 1));
   EXPECT_EQ(grid.columnWidth(3), 50);
   EXPECT_TRUE(testing::SaveWindowPicture(grid, "dcf_grid_widened.png"));
+}
+
+// Rebuilt at another level of detail, the caption column is sized to its captions again, not
+// left at a period column's width as though the user had narrowed it.
+TEST(DCFGridView, ARebuiltGridSizesItsCaptionsAgain) {
+  Rebuilt cells(80, 10);
+  for (int row = 0; row < cells.rowCount(); ++row) {
+    cells.setItem(row, 0, new QStandardItem(row % 5 == 0 ? "Portfolio Totals" : "Gross"));
+    for (int column = 1; column < cells.columnCount(); ++column)
+      cells.setItem(row, column, new QStandardItem("1,234"));
+  }
+  TDCFGridView grid;
+  grid.resize(600, 300);
+  grid.setModel(&cells);
+  grid.show();
+  QApplication::processEvents();
+  const int captions = grid.columnWidth(0);
+  ASSERT_GT(captions, grid.fontMetrics().horizontalAdvance("Portfolio Totals"));
+  cells.Rebuild();
+  EXPECT_EQ(grid.columnWidth(0), captions);
+  EXPECT_EQ(grid.FrozenColumn()->columnWidth(0), captions);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void CopyAllRowsOnCtrlC(QTableView& view) {
   view.installEventFilter(new TCopyAllRows(view));
 }
 
-TCopyableTableView::TCopyableTableView(QWidget* parent) : QTableView(parent) {
+TCopyableTableView::TCopyableTableView(QWidget* parent) : TFrozenTableView(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
@@ -90,7 +90,7 @@ void TCopyableTableView::keyPressEvent(QKeyEvent* event) {
     CopySelection();
     return;
   }
-  QTableView::keyPressEvent(event);
+  TFrozenTableView::keyPressEvent(event);
 }
 
 }  // namespace brantor

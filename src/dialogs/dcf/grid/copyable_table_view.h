@@ -2,7 +2,8 @@
 
 #include <QModelIndexList>
 #include <QString>
-#include <QTableView>
+
+#include "ui/grid/frozen_table_view.h"
 
 class QAbstractItemModel;
 
@@ -21,7 +22,7 @@ void CopyAllRowsOnCtrlC(QTableView& view);
 
 // A read-only table whose selected cells Ctrl+C copies to the clipboard as tab-separated text,
 // ready to paste into a spreadsheet.
-class TCopyableTableView : public QTableView {
+class TCopyableTableView : public TFrozenTableView {
   Q_OBJECT
 
  public:

@@ -6,9 +6,8 @@ namespace brantor {
 
 class TColumnWidener;
 
-// A DCF grid whose caption column stays in place while the periods scroll past it: a second
-// view over the same model shows only column 0, laid over the first column of this one. The
-// period columns widen for a sum that does not fit them; a width the user set stays.
+// A DCF grid whose caption column stays in place while the periods scroll past it. The period
+// columns widen for a sum that does not fit them; a width the user set stays.
 class TDCFGridView : public TCopyableTableView {
   Q_OBJECT
 
@@ -16,7 +15,6 @@ class TDCFGridView : public TCopyableTableView {
   explicit TDCFGridView(QWidget* parent = nullptr);
 
   void setModel(QAbstractItemModel* model) override;
-  QTableView& FrozenColumn() const { return *frozen_; }
 
  signals:
   // A right click on a cell of either part, with where the click was on the screen.
@@ -24,17 +22,10 @@ class TDCFGridView : public TCopyableTableView {
   // A double click on a cell, of the frozen caption column too.
   void CellDoubleClicked(const QModelIndex& index);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
-  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-
  private:
-  // After a reset: widths, and only column 0 in the frozen view.
+  // After a reset: the widths of the captions and the periods.
   void LayoutColumns();
-  void PlaceFrozenColumn();
 
-  QTableView* frozen_;
   TColumnWidener* widener_;
 };
 
