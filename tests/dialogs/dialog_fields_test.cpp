@@ -9,10 +9,18 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/about_form.h"
+#include "dialogs/dcf/accounts/loan_account_dialog.h"
+#include "dialogs/dcf/drilldown/rental_profile_dialog.h"
 #include "dialogs/every_dialog.h"
+#include "dialogs/incompatible_version_dialog.h"
+#include "dialogs/valuation/valuation_dialog.h"
+#include "dialogs/valuation/valuation_work.h"
+#include "engine/valuation/property_valuation_builder.h"
 #include "support/window_picture.h"
 
 namespace brantor {
@@ -130,16 +138,46 @@ class DialogFields : public testing::EveryDialog {
     recurrence.StartDate = date;
     recurrence.EndDate = Day(25, 12, 2028);
   }
+
+  // The dialogs that only show what they are given, and the valuation of the property.
+  std::vector<testing::DialogCase> ShowingCases() {
+    return {
+        {"About", [] { return std::make_unique<TAboutForm>("1.2.3"); }},
+        {"Incompatible version", [] { return std::make_unique<TIncompatVerDlgForm>(); }},
+        {"Loan account", [this] { return std::make_unique<TLoanAccountDlgForm>(loan, "GBP"); }},
+        {"DCF rental profile",
+         [this] {
+           return std::make_unique<TDCFRentalProfileDlgForm>(data.Unit.RentalProfile, "GBP");
+         }},
+        {"Valuation",
+         [this] {
+           builder_.emplace(data.Property);
+           work_.emplace(data.Property, data.Property.GetValuationSettings(), *builder_,
+                         data.Options);
+           EXPECT_TRUE(work_->Open());
+           auto dialog = std::make_unique<TValuationDlgForm>();
+           dialog->Bind(*work_);
+           return dialog;
+         }},
+    };
+  }
+
+ private:
+  std::optional<VPropertyValuationBuilder> builder_;
+  std::optional<TValuationWork> work_;
 };
 
 TEST_F(DialogFields, EveryFieldShowsItsTextWholeFromItsStart) {
-  for (const testing::DialogCase& c : Cases()) {
+  std::vector<testing::DialogCase> cases = Cases();
+  for (testing::DialogCase& c : ShowingCases()) cases.push_back(std::move(c));
+  for (const testing::DialogCase& c : cases) {
     std::unique_ptr<QDialog> dialog = c.make();
     const std::vector<std::string> cut = CutFields(*dialog);
     EXPECT_TRUE(cut.empty()) << c.dialog << ": " << ::testing::PrintToString(cut);
-    if (std::string(c.dialog) == "Portfolio" || std::string(c.dialog) == "Portfolio cost") {
-      EXPECT_TRUE(testing::SaveWindowPicture(
-          *dialog, QString::fromStdString(std::string(c.dialog) + " fields.png")));
+    const std::string name = c.dialog;
+    if (name == "Portfolio" || name == "Portfolio cost" || name == "Valuation") {
+      EXPECT_TRUE(
+          testing::SaveWindowPicture(*dialog, QString::fromStdString(name + " fields.png")));
     }
     dialog->reject();
   }
