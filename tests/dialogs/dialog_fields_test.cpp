@@ -13,14 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/progress.h"
 #include "dialogs/about_form.h"
 #include "dialogs/dcf/accounts/loan_account_dialog.h"
 #include "dialogs/dcf/drilldown/rental_profile_dialog.h"
 #include "dialogs/every_dialog.h"
 #include "dialogs/incompatible_version_dialog.h"
+#include "dialogs/tables/table_edit_dialog.h"
+#include "dialogs/tables/table_layout_dialog.h"
 #include "dialogs/valuation/valuation_dialog.h"
 #include "dialogs/valuation/valuation_work.h"
 #include "engine/valuation/property_valuation_builder.h"
+#include "sheets/reports/unit_analysis_worksheet.h"
+#include "support/temp_folder.h"
 #include "support/window_picture.h"
 
 namespace brantor {
@@ -149,6 +154,9 @@ class DialogFields : public testing::EveryDialog {
          [this] {
            return std::make_unique<TDCFRentalProfileDlgForm>(data.Unit.RentalProfile, "GBP");
          }},
+        {"Table", [this] { return std::make_unique<TTableEditDlgForm>(UnitTable()); }},
+        {"Table layout",
+         [this] { return std::make_unique<TTableLayoutDlgForm>(UnitTable().Layout, UnitTable()); }},
         {"Valuation",
          [this] {
            builder_.emplace(data.Property);
@@ -163,6 +171,19 @@ class DialogFields : public testing::EveryDialog {
   }
 
  private:
+  // The unit analysis worksheet's table, with its default layout saved in a file of its own.
+  ExcelTable& UnitTable() {
+    if (!sheet_) {
+      sheet_.emplace(data.Property, data.Options, progress_);
+      sheet_->Table().FileName = folder_.PathOf("UnitAnalysis.ini");
+      sheet_->AddDefaultLayout();
+    }
+    return sheet_->Table();
+  }
+
+  testing::TempFolder folder_;
+  VSilentProgress progress_;
+  std::optional<UnitAnalysisWorksheetRenderer> sheet_;
   std::optional<VPropertyValuationBuilder> builder_;
   std::optional<TValuationWork> work_;
 };
