@@ -746,8 +746,40 @@ TEST_F(MainWindow, ThePortfolioViewShowsTheFiguresOfAPropertyJustValued) {
     Trigger(*form, "PropertyValuation");
     EXPECT_EQ(script.captions, std::vector<QString>{"Property Valuation"});
   }
-  EXPECT_EQ(shown, 1);
+  // Once when the valuation is stored, behind the dialog, and once when the dialog is gone.
+  EXPECT_EQ(shown, 2);
   EXPECT_EQ(rows.data(gross, Qt::DisplayRole), "\u00A31,666,669");
+}
+
+// At a thousand times the rents the valuation is 1,666,668.99 x 1,000, some 1,666,669,000:
+// behind the open valuation window the Gross column already shows that figure whole, where it
+// fitted a gross value of 1,000 before.
+TEST_F(MainWindow, ColumnsWidenForFiguresValuedBehindTheOpenValuationWindow) {
+  auto form = MakeForm();
+  form->show();
+  Accepting validator;
+  testing::SilentProgressFactory progress;
+  BindValuationActions(form->Actions(), data.Model, validator, progress, *form);
+  VUnit& unit = *ShowLetProperty(data, *form).Units.GetItem(0);
+  unit.CurrentRent = Money::FromDouble(100000000);
+  unit.ERV.Value = 120000000;
+  const auto* grid = form->PortfolioView().findChild<TGridView*>("tvProperties");
+  ASSERT_NE(grid, nullptr);
+  const TdsProperty& rows = form->PortfolioView().Source();
+  QString figure;
+  int needed = 0;
+  int width = 0;
+  testing::ModalScript script({[&](QDialog& dialog) {
+    const QModelIndex gross = rows.index(0, TdsProperty::kGross);
+    figure = rows.data(gross, Qt::DisplayRole).toString();
+    needed = grid->sizeHintForIndex(gross).width();
+    width = grid->columnWidth(TdsProperty::kGross);
+    EXPECT_TRUE(testing::SaveWindowPicture(*form, "valued_behind_the_window.png"));
+    dialog.reject();
+  }});
+  Trigger(*form, "PropertyValuation");
+  EXPECT_TRUE(figure.startsWith("\u00A31,666,66")) << figure.toStdString();
+  EXPECT_GE(width, needed);
 }
 
 // Tools > Head Rent Analysis values the selected property for its workbook: the Portfolio view

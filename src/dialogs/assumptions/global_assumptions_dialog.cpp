@@ -22,6 +22,7 @@
 #include "dialogs/assumptions/property_assumption_source.h"
 #include "dialogs/assumptions/unit_assumption_source.h"
 #include "dialogs/assumptions/update_property.h"
+#include "ui/editors/field_width.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/named_widget.h"
 #include "ui/forms/push_button.h"
@@ -53,7 +54,7 @@ QComboBox* NewFixedList(const char* name, const QStringList& items) {
 TPercentEdit* NewBulkYield(const char* name, double value) {
   auto* edit = Named(new TPercentEdit, name);
   edit->SetValue(value);
-  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("00.000%") + 12);
+  WidenFor(*edit, "00.000%");
   QObject::connect(edit, &QLineEdit::editingFinished, edit,
                    [edit] { edit->SetValue(ClampBulkYield(edit->Value())); });
   return edit;

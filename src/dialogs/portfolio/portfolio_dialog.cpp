@@ -27,6 +27,7 @@
 #include "dialogs/currencies/currency_select_dialog.h"
 #include "ui/editors/date_edit.h"
 #include "ui/editors/enum_combo.h"
+#include "ui/editors/field_width.h"
 #include "ui/editors/money_edit.h"
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
@@ -294,7 +295,8 @@ void TPortfolioDlgForm::ChooseCurrency() {
 
 void TPortfolioDlgForm::UpdateCurrency() {
   const VCurrencyCode* code = VOptions::Instance().CurrencyCodes->Find(currencyCode_);
-  currency_->setText(code == nullptr ? QString() : QString::fromStdString(code->GetDisplayText()));
+  ShowWhole(*currency_,
+            code == nullptr ? QString() : QString::fromStdString(code->GetDisplayText()));
   for (const TTransactionEditors* editors : {&purchaseEditors_, &saleEditors_})
     for (TMoneyEdit* edit : {editors->Gross, editors->Net, editors->NetNet})
       edit->SetCurrency(currencyCode_);

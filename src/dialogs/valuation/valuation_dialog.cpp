@@ -57,6 +57,8 @@ QToolButton* NewEllipsis(const char* name, QWidget* parent) {
 
 bool ShowWork(TValuationWork& work, const char* caption, QWidget* parent) {
   if (!work.Open()) return false;
+  // Opening stored a new valuation: the figures behind the window show it, in columns that fit.
+  if (TBrantorSystem* system = FindBrantorSystem()) system->Controller().RefreshPortfolioView();
   TValuationDlgForm form(parent);
   form.setWindowTitle(caption);
   form.Bind(work);

@@ -25,7 +25,7 @@ void VAnalysisData::Calculate() {
   const double passing = totals.PassingRent.ToDouble();
   const double erv = totals.ERV.ToDouble();
   // The amounts are those of the share held, so the rates are read on the area held.
-  const double area = totals.Area * Property.EquityShare / 100;
+  const double area = totals.HeldArea;
   const double letRent = totals.LetRent.ToDouble();
   const double reversion = totals.Reversion.ToDouble();
   const double overRent = totals.OverRent.ToDouble();

@@ -76,10 +76,11 @@ void TUnitAnalysisForm::AddTotal(const VInvestment& investment, const VTotals& t
   const double erv = totals.ERV.ToDouble();
   total_.Set("CurrentRent", rent);
   total_.Set("ERV", erv);
-  if (totals.Area != 0) {
-    total_.Set("Area", totals.Area);
-    total_.Set("CurrentRate", rent / totals.Area);
-    total_.Set("ERVRate", erv / totals.Area);
+  // The totalled amounts are those of the shares held, so the row reads on the area held.
+  if (totals.HeldArea != 0) {
+    total_.Set("Area", totals.HeldArea);
+    total_.Set("CurrentRate", rent / totals.HeldArea);
+    total_.Set("ERVRate", erv / totals.HeldArea);
   }
   if (letERV_ != 0) {
     total_.Set("AverageUnexpiredLease", weightedLease_ / letERV_);

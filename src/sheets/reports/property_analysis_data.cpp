@@ -122,8 +122,7 @@ std::optional<double> PropertyAnalysisData::InPortfolioCurrency(const VProperty&
 }
 
 double PropertyAnalysisData::HeldArea(const VProperty& property) const {
-  const double area = ConvertArea(property.Dimensions, portfolio_.Dimensions, property.Totals.Area);
-  return area * property.EquityShare / 100;
+  return ConvertArea(property.Dimensions, portfolio_.Dimensions, property.Totals.HeldArea);
 }
 
 std::string PropertyAnalysisData::GetValue(std::string_view key) const {

@@ -4,12 +4,15 @@
 #include <QTimer>
 
 #include "ui/editors/editor_text.h"
+#include "ui/editors/field_width.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
 TDateEdit::TDateEdit(QWidget* parent) : TFormattedEdit(parent) {
+  // Room for any date, typed or shown, with two-digit days and months.
+  WidenFor(*this, QString::fromStdString(ShowDateText(EncodeDate(2028, 12, 28))));
   ShowValue();
 }
 

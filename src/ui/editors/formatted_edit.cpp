@@ -1,5 +1,7 @@
 #include "ui/editors/formatted_edit.h"
 
+#include "ui/editors/field_width.h"
+
 namespace brantor {
 
 TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
@@ -16,6 +18,9 @@ void TFormattedEdit::Commit() {
 void TFormattedEdit::ShowValue() {
   shown_ = QString::fromStdString(Shown());
   setText(shown_);
+  WidenFor(*this, shown_);
+  // A field not being typed into shows its value from the start, not scrolled to the end.
+  if (!hasFocus()) setCursorPosition(0);
 }
 
 }  // namespace brantor

@@ -21,7 +21,7 @@ class TFormattedEdit : public QLineEdit {
   // Takes the value from typed text, trimmed.
   virtual void Read(const std::string& text) = 0;
   virtual std::string Shown() const = 0;
-  // Shows the value held now.
+  // Shows the value held now, whole: the edit widens for it.
   void ShowValue();
 
  private:

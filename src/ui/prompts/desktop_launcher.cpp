@@ -23,6 +23,15 @@ void Run(const std::string& program, const QStringList& arguments, const std::st
   }
 }
 
+// The mail helper ends each line of the body with CR LF itself, so a CR the body brings would
+// come twice.
+QString WithLineFeeds(const std::string& text) {
+  QString lines = QString::fromStdString(text);
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return lines;
+}
+
 }  // namespace
 
 TDesktopLauncher::TDesktopLauncher(std::string opener, std::string mailer)
@@ -35,7 +44,7 @@ void TDesktopLauncher::Open(const std::string& fileOrAddress) {
 
 void TDesktopLauncher::Send(const TMail& mail) {
   QStringList arguments{"--utf8", "--subject", QString::fromStdString(mail.Subject), "--body",
-                        QString::fromStdString(mail.Body)};
+                        WithLineFeeds(mail.Body)};
   for (const std::string& attachment : mail.Attachments)
     arguments << "--attach" << QString::fromStdString(attachment);
   if (!mail.Recipient.empty()) arguments << QString::fromStdString(mail.Recipient);

@@ -13,6 +13,7 @@
 #include "engine/valuation/valuation.h"
 #include "reports/analysis/analysis_fixture.h"
 #include "reports/analysis/income_analysis_form.h"
+#include "reports/analysis/unit_analysis_form.h"
 #include "reports/command_output.h"
 #include "reports/output/report_pdf_command.h"
 #include "reports/output/report_workbook.h"
@@ -147,6 +148,30 @@ TEST_F(ShareBasisReportsTest, TenantScheduleTotalsItsRowsAtEveryShare) {
     EXPECT_THAT(*output, HasSubstr("21.25"));
     EXPECT_THAT(*output, HasSubstr("at 100 %"));
     EXPECT_THAT(*output, Not(HasSubstr("15.00")));
+  }
+}
+
+// At a 75 % share the unit analysis's total row holds rents of 120,000 and ERVs of 127,500 over
+// the area held, 6,000 of 8,000 sq ft: 20.00 and 21.25 a foot, as the income analysis reads
+// them (not 15.00 and 15.94 over the whole). The rows keep each unit's whole figures: Acme
+// 20.00 and 24.00, Bolt 20.00 and 16.67.
+TEST_F(ShareBasisReportsTest, UnitAnalysisTotalsReadTheAreaHeld) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  property_.EquityShare = 75;
+  Value(property_);
+  TUnitAnalysisForm form(testing::SourceTreeReports());
+  testing::CapturingCommand shown;
+  form.ShowPropertyUnitAnalysis(property_, shown);
+  const auto [text, cells] = Written(form.GetReport(), "Unit Analysis");
+  for (const std::string* output : {&text, &cells}) {
+    EXPECT_THAT(*output, HasSubstr("120,000"));
+    EXPECT_THAT(*output, HasSubstr("127,500"));
+    EXPECT_THAT(*output, HasSubstr("6,000"));
+    EXPECT_THAT(*output, HasSubstr("21.25"));
+    EXPECT_THAT(*output, HasSubstr("24.00"));
+    EXPECT_THAT(*output, HasSubstr("16.67"));
+    EXPECT_THAT(*output, Not(HasSubstr("15.00")));
+    EXPECT_THAT(*output, Not(HasSubstr("15.94")));
   }
 }
 

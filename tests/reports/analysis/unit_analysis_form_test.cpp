@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/currencies/currency_converter.h"
 #include "reports/analysis/analysis_fixture.h"
 #include "reports/valuation/valuation_report_fixture.h"
 
@@ -95,6 +96,58 @@ TEST_F(UnitAnalysisFormTest, RatesNeedAnAreaAndTheBreakAverageTakesTheBreak) {
   EXPECT_DOUBLE_EQ(Number(total, "Area"), 2000);
   EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), 60000);
   EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), 30);
+}
+
+// Held at 75 %, two units of 4,000 sq ft each let at 80,000 with an ERV of 88,000: every row
+// reads 20.00 and 22.00 a foot. The total holds the share: rent 160,000 x 75 % = 120,000 and
+// ERV 176,000 x 75 % = 132,000, over the area held, 8,000 x 75 % = 6,000 sq ft: 20.00 and 22.00
+// again (not 15.00 and 16.50 over the whole 8,000).
+TEST_F(UnitAnalysisFormTest, TotalRatesOfAShareReadTheAreaHeld) {
+  property_.EquityShare = 75;
+  for (const char* tenant : {"Acme", "Bolt"}) {
+    SetArea(AddUnit(property_, tenant, 80000, 88000, Day(31, 12, 2016)), 4000);
+  }
+  Totals();
+  form_.ShowPropertyUnitAnalysis(property_, command_);
+
+  MemoryDataset& units = form_.Units();
+  for (units.First(); !units.Eof(); units.Next()) {
+    EXPECT_DOUBLE_EQ(Number(units, "CurrentRate"), 20);
+    EXPECT_DOUBLE_EQ(Number(units, "ERVRate"), 22);
+  }
+  MemoryDataset& total = form_.Total();
+  total.First();
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), 120000);
+  EXPECT_DOUBLE_EQ(Number(total, "ERV"), 132000);
+  EXPECT_DOUBLE_EQ(Number(total, "Area"), 6000);
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), 20);
+  EXPECT_DOUBLE_EQ(Number(total, "ERVRate"), 22);
+}
+
+// A sterling fund on its own rates (half a pound to the dollar) holding High Street whole (1,000
+// sq ft let at 30,000, ERV 30,000) and half of Main Street, in dollars (2,000 sq ft let at
+// 80,000 dollars, ERV 100,000 dollars). In pounds of the shares held: rent 30,000 + 80,000 x 50 %
+// x 0.5 = 50,000 and ERV 30,000 + 100,000 x 50 % x 0.5 = 55,000, over the area held, 1,000 +
+// 2,000 x 50 % = 2,000 sq ft: 25.00 and 27.50 a foot (not 16.67 and 18.33 over 3,000).
+TEST_F(UnitAnalysisFormTest, PortfolioTotalRatesReadTheAreaHeldInThePortfolioCurrency) {
+  Portfolio.ExchangeRates = "(local)";
+  Portfolio.LocalExchangeRates.SetRate("USD", "GBP", 0.5);
+  SetArea(AddUnit(property_, "Alpha", 30000, 30000, Day(31, 12, 2016)), 1000);
+  VProperty& dollars = AddProperty("Main Street", "USD");
+  dollars.EquityShare = 50;
+  SetArea(AddUnit(dollars, "Bravo", 80000, 100000, Day(31, 12, 2016)), 2000);
+  const VCurrency sterling("GBP", Portfolio.GetCurrencyConverter());
+  Portfolio.CalcTotals(sterling, kDate, Options);
+  form_.ShowPortfolioUnitAnalysis(Portfolio, command_);
+
+  MemoryDataset& total = form_.Total();
+  total.First();
+  EXPECT_EQ(ValueToText(total.Field("CurrencyCode")), "GBP");
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), 50000);
+  EXPECT_DOUBLE_EQ(Number(total, "ERV"), 55000);
+  EXPECT_DOUBLE_EQ(Number(total, "Area"), 2000);
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), 25);
+  EXPECT_DOUBLE_EQ(Number(total, "ERVRate"), 27.5);
 }
 
 // Each unit row is in its property's currency, the total in the portfolio's; an excluded

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,38 @@ TEST(DesktopLauncher, HandsDocumentsAndMailToTheDesktopsHelpers) {
   EXPECT_EQ(Arguments(mailer),
             "--utf8\n--subject\nValuation\n--body\nAttached.\n--attach\n/tmp/a.pdf\n--attach\n"
             "/tmp/b.brm\nfund@example.com\n");
+}
+
+// The desktop's own "xdg-email" builds the mailto link and hands it to a hook on the path,
+// which keeps it. Whatever the line ends of the body, each break is one CR LF in the link.
+TEST(DesktopLauncher, EachLineBreakOfTheBodyIsOneCrLfInTheMailtoLink) {
+  if (std::system("command -v xdg-email >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "xdg-email is not installed";
+  }
+  testing::TempFolder folder;
+  const std::string hook = folder.PathOf("xdg-email-hook.sh");
+  std::ofstream(hook) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << hook << ".link\"\n";
+  std::filesystem::permissions(hook, std::filesystem::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (folder.Path().string() + ":" + oldPath).c_str(), 1);
+  struct Case {
+    const char* ends;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"LF", "\n\nModel.\nFree"},
+      {"CR LF", "\r\n\r\nModel.\r\nFree"},
+      {"CR", "\r\rModel.\rFree"},
+  };
+  TDesktopLauncher launcher;
+  for (const Case& c : cases) {
+    launcher.Send({.Subject = "Model", .Body = c.body});
+    std::ifstream file(hook + ".link");
+    std::stringstream link;
+    link << file.rdbuf();
+    EXPECT_EQ(link.str(), "mailto:?subject=Model&body=%0D%0A%0D%0AModel.%0D%0AFree") << c.ends;
+  }
+  setenv("PATH", oldPath.c_str(), 1);
 }
 
 // The helpers' own output on failure runs to many lines meant for whoever set up the desktop:

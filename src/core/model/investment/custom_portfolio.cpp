@@ -23,6 +23,7 @@ void VCustomPortfolio::Clear() {
   Totals.PassingRent = Money();
   Totals.ERV = Money();
   Totals.Area = 0;
+  Totals.HeldArea = 0;
 }
 
 bool VCustomPortfolio::UsesLocalScenario() const {
@@ -96,6 +97,7 @@ void VCustomPortfolio::CalcTotals(const VCurrency& currency, TDateTime date,
     totals.UnitCount += own.UnitCount;
     totals.VacantUnitCount += own.VacantUnitCount;
     totals.Area += ConvertArea(property->Dimensions, Dimensions, own.Area);
+    totals.HeldArea += ConvertArea(property->Dimensions, Dimensions, own.HeldArea);
   }
   totals.SetAverages();
   Totals = totals;

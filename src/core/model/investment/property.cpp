@@ -70,6 +70,7 @@ void VProperty::CalcTotals(TDateTime date, const VModelOptions& options) {
     totals.AnticipatedRent += Money::FromDouble(unit->GetAnticipatedRent());
   }
   totals.SetAverages();
+  totals.HeldArea = totals.Area * EquityShare / 100;
   // Every amount is the share held, so that the ratios read from them compare like with like.
   if (EquityShare != 100) {
     const double share = EquityShare / 100;

@@ -21,7 +21,8 @@ struct VTotals {
   double WeightedUnexpiredBreak = 0;  // years to break, else to expiry, x ERV
   double AverageUnexpiredBreak = 0;   // years
   double AverageUnexpiredLease = 0;   // years
-  double Area = 0;
+  double Area = 0;                    // the whole area of the units
+  double HeldArea = 0;  // the area times the share held: the basis of rates over held amounts
   int UnitCount = 0;
   int VacantUnitCount = 0;
 

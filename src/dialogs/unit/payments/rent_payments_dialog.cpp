@@ -12,11 +12,11 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/options/options.h"
 #include "core/profiles/rent_received.h"
 #include "core/schedules/quarter_days_profile.h"
+#include "ui/editors/field_width.h"
 #include "ui/forms/dialog_on_copy.h"
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/section_form.h"
@@ -219,10 +219,7 @@ QLineEdit* NewRentReceivedField() {
   VRentReceived longest;
   longest.Recurrence = TRentRecurrence::QuarterDays;
   longest.QuarterDaysProfileName = "Scottish Traditional";
-  const QString text = QString::fromStdString(longest.GetDescription());
-  // The line edit's own margins and frame, as its size hint counts them for an empty text.
-  const int frame = field->sizeHint().width() - field->fontMetrics().horizontalAdvance('x') * 17;
-  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(text) + std::max(frame, 12));
+  WidenFor(*field, QString::fromStdString(longest.GetDescription()));
   return field;
 }
 

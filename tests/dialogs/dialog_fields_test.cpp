@@ -1,0 +1,208 @@
+// Every field of every dialog shows its text whole and from its start at the default font, with
+// values as a fund holds them: long currency names, two-digit days and months, tens of millions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/runtime/progress.h"
+#include "dialogs/about_form.h"
+#include "dialogs/dcf/accounts/loan_account_dialog.h"
+#include "dialogs/dcf/drilldown/rental_profile_dialog.h"
+#include "dialogs/every_dialog.h"
+#include "dialogs/incompatible_version_dialog.h"
+#include "dialogs/tables/table_edit_dialog.h"
+#include "dialogs/tables/table_layout_dialog.h"
+#include "dialogs/valuation/valuation_dialog.h"
+#include "dialogs/valuation/valuation_work.h"
+#include "engine/valuation/property_valuation_builder.h"
+#include "sheets/reports/unit_analysis_worksheet.h"
+#include "support/temp_folder.h"
+#include "support/window_picture.h"
+
+namespace brantor {
+namespace {
+
+using testing::Day;
+
+// The room a line edit gives its text, said from the style as the edit paints itself: the
+// contents of its frame less its text margins and a small margin either side.
+int TextRoom(const QLineEdit& edit) {
+  QStyleOptionFrame frame;
+  frame.initFrom(&edit);
+  frame.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit) : 0;
+  frame.midLineWidth = 0;
+  frame.state |= QStyle::State_Sunken;
+  frame.features = QStyleOptionFrame::None;
+  const QRect contents = edit.style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &frame, &edit)
+                             .marginsRemoved(edit.textMargins());
+  constexpr int kMargin = 2;
+  return contents.width() - 2 * kMargin;
+}
+
+int ComboTextRoom(const QComboBox& combo) {
+  QStyleOptionComboBox box;
+  box.initFrom(&combo);
+  box.editable = false;
+  box.frame = combo.hasFrame();
+  box.currentText = combo.currentText();
+  box.subControls = QStyle::SC_All;
+  return combo.style()
+             ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, &combo)
+             .width() -
+         2;
+}
+
+std::string Named(const QWidget& widget, const QString& text) {
+  return std::string(widget.metaObject()->className()) + " " + widget.objectName().toStdString() +
+         " \"" + text.toStdString() + "\"";
+}
+
+// The fields of dialog in sight whose text is cut or not shown from its start.
+void AddCutFields(QDialog& dialog, std::vector<std::string>& cut) {
+  for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+    const QString text = edit->text();
+    if (!edit->isVisibleTo(&dialog) || text.isEmpty()) continue;
+    // The cursor after the last character takes a pixel.
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + 1;
+    if (needed > TextRoom(*edit)) cut.push_back("cut: " + Named(*edit, text));
+    if (edit->cursorPositionAt(QPoint(0, edit->height() / 2)) != 0)
+      cut.push_back("start hidden: " + Named(*edit, text));
+  }
+  for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+    const QString text = combo->currentText();
+    if (!combo->isVisibleTo(&dialog) || combo->isEditable() || text.isEmpty()) continue;
+    if (combo->fontMetrics().horizontalAdvance(text) > ComboTextRoom(*combo))
+      cut.push_back("cut: " + Named(*combo, text));
+  }
+}
+
+// Each page of each page control in turn, the dialog laid out as the user first sees it.
+std::vector<std::string> CutFields(QDialog& dialog) {
+  std::vector<std::string> cut;
+  dialog.show();
+  QApplication::processEvents();
+  AddCutFields(dialog, cut);
+  for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
+    const int shown = pages->currentIndex();
+    for (int page = 0; page < pages->count(); ++page) {
+      if (page == shown || !pages->isTabEnabled(page)) continue;
+      pages->setCurrentIndex(page);
+      QApplication::processEvents();
+      AddCutFields(dialog, cut);
+    }
+    pages->setCurrentIndex(shown);
+  }
+  return cut;
+}
+
+// The model as a fund holds it: pounds by their long name, dates of 25/03/2024 and amounts of
+// 59,901,234.
+class DialogFields : public testing::EveryDialog {
+ protected:
+  DialogFields() {
+    testing::KnowPounds();
+    VOptions::Instance().CurrencyCodes->Find("GBP")->Description = "Pound Sterling";
+    const TDateTime date = Day(25, 3, 2024);
+    constexpr double kAmount = 59901234;
+    data.Portfolio.CurrencyCode = "GBP";
+    data.Portfolio.Date = date;
+    VProperty& property = data.Property;
+    property.Date = date;
+    for (VTransaction* deal :
+         {&property.Purchase, &property.Sale, &data.Portfolio.Purchase, &data.Portfolio.Sale}) {
+      deal->Date = date;
+      deal->Gross = Money::FromDouble(kAmount);
+      deal->Net = Money::FromDouble(kAmount);
+      deal->NetNet = Money::FromDouble(kAmount);
+    }
+    VUnit& unit = data.Unit;
+    unit.Lease.StartDate = date;
+    unit.Lease.ExpiryDate = Day(24, 3, 2039);
+    unit.NextReviewDate = Day(25, 3, 2029);
+    unit.CurrentRent = Money::FromDouble(kAmount);
+    unit.ERV.Value = kAmount;
+    for (VCustomCost* item : std::initializer_list<VCustomCost*>{&cost, &portfolioCost}) {
+      item->Amount = kAmount;
+      item->Date = date;
+      item->Schedule = TCostSchedule::NonRecurring;
+    }
+    loan.Amount = kAmount;
+    loan.StartDate = date;
+    loan.EndDate = Day(25, 12, 2028);
+    recurrence.StartDate = date;
+    recurrence.EndDate = Day(25, 12, 2028);
+  }
+
+  // The dialogs that only show what they are given, and the valuation of the property.
+  std::vector<testing::DialogCase> ShowingCases() {
+    return {
+        {"About", [] { return std::make_unique<TAboutForm>("1.2.3"); }},
+        {"Incompatible version", [] { return std::make_unique<TIncompatVerDlgForm>(); }},
+        {"Loan account", [this] { return std::make_unique<TLoanAccountDlgForm>(loan, "GBP"); }},
+        {"DCF rental profile",
+         [this] {
+           return std::make_unique<TDCFRentalProfileDlgForm>(data.Unit.RentalProfile, "GBP");
+         }},
+        {"Table", [this] { return std::make_unique<TTableEditDlgForm>(UnitTable()); }},
+        {"Table layout",
+         [this] { return std::make_unique<TTableLayoutDlgForm>(UnitTable().Layout, UnitTable()); }},
+        {"Valuation",
+         [this] {
+           builder_.emplace(data.Property);
+           work_.emplace(data.Property, data.Property.GetValuationSettings(), *builder_,
+                         data.Options);
+           EXPECT_TRUE(work_->Open());
+           auto dialog = std::make_unique<TValuationDlgForm>();
+           dialog->Bind(*work_);
+           return dialog;
+         }},
+    };
+  }
+
+ private:
+  // The unit analysis worksheet's table, with its default layout saved in a file of its own.
+  ExcelTable& UnitTable() {
+    if (!sheet_) {
+      sheet_.emplace(data.Property, data.Options, progress_);
+      sheet_->Table().FileName = folder_.PathOf("UnitAnalysis.ini");
+      sheet_->AddDefaultLayout();
+    }
+    return sheet_->Table();
+  }
+
+  testing::TempFolder folder_;
+  VSilentProgress progress_;
+  std::optional<UnitAnalysisWorksheetRenderer> sheet_;
+  std::optional<VPropertyValuationBuilder> builder_;
+  std::optional<TValuationWork> work_;
+};
+
+TEST_F(DialogFields, EveryFieldShowsItsTextWholeFromItsStart) {
+  std::vector<testing::DialogCase> cases = Cases();
+  for (testing::DialogCase& c : ShowingCases()) cases.push_back(std::move(c));
+  for (const testing::DialogCase& c : cases) {
+    std::unique_ptr<QDialog> dialog = c.make();
+    const std::vector<std::string> cut = CutFields(*dialog);
+    EXPECT_TRUE(cut.empty()) << c.dialog << ": " << ::testing::PrintToString(cut);
+    const std::string name = c.dialog;
+    if (name == "Portfolio" || name == "Portfolio cost" || name == "Valuation") {
+      EXPECT_TRUE(
+          testing::SaveWindowPicture(*dialog, QString::fromStdString(name + " fields.png")));
+    }
+    dialog->reject();
+  }
+}
+
+}  // namespace
+}  // namespace brantor
