@@ -16,13 +16,19 @@
 #include "core/runtime/progress.h"
 #include "dialogs/about_form.h"
 #include "dialogs/dcf/accounts/loan_account_dialog.h"
+#include "dialogs/dcf/dialog/dcf_controller.h"
+#include "dialogs/dcf/dialog/dcf_dialog.h"
 #include "dialogs/dcf/drilldown/rental_profile_dialog.h"
 #include "dialogs/every_dialog.h"
 #include "dialogs/incompatible_version_dialog.h"
+#include "dialogs/sensitivity/sa_main_form.h"
 #include "dialogs/tables/table_edit_dialog.h"
 #include "dialogs/tables/table_layout_dialog.h"
 #include "dialogs/valuation/valuation_dialog.h"
 #include "dialogs/valuation/valuation_work.h"
+#include "engine/dcf/builders/property_dcf_builder.h"
+#include "engine/dcf/dcf.h"
+#include "engine/sensitivity/property/sa_property_model.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "sheets/reports/unit_analysis_worksheet.h"
 #include "support/temp_folder.h"
@@ -144,7 +150,8 @@ class DialogFields : public testing::EveryDialog {
     recurrence.EndDate = Day(25, 12, 2028);
   }
 
-  // The dialogs that only show what they are given, and the valuation of the property.
+  // The dialogs that only show what they are given, and the valuation, DCF and sensitivity windows
+  // of the property.
   std::vector<testing::DialogCase> ShowingCases() {
     return {
         {"About", [] { return std::make_unique<TAboutForm>("1.2.3"); }},
@@ -167,6 +174,20 @@ class DialogFields : public testing::EveryDialog {
            dialog->Bind(*work_);
            return dialog;
          }},
+        {"DCF",
+         [this] {
+           VDCF& dcf = GetDCF(data.Property);
+           dcfBuilder_.emplace(data.Property, data.Options, dcf);
+           EXPECT_TRUE(dcf.Build(*dcfBuilder_, progress_));
+           auto dialog = std::make_unique<TDCFDlgForm>();
+           dialog->Bind(dcf, *dcfBuilder_, dcfController_, "GBP", data.Options);
+           return dialog;
+         }},
+        {"Sensitivity",
+         [this] {
+           sensitivity_.emplace(data.Property, data.Options);
+           return std::make_unique<TSAMainForm>(*sensitivity_, nullptr);
+         }},
     };
   }
 
@@ -186,6 +207,9 @@ class DialogFields : public testing::EveryDialog {
   std::optional<UnitAnalysisWorksheetRenderer> sheet_;
   std::optional<VPropertyValuationBuilder> builder_;
   std::optional<TValuationWork> work_;
+  std::optional<VPropertyDCFBuilder> dcfBuilder_;
+  TPropertyDCFController dcfController_{data.Property, {}};
+  std::optional<VSAPropertyModel> sensitivity_;
 };
 
 TEST_F(DialogFields, EveryFieldShowsItsTextWholeFromItsStart) {
@@ -196,7 +220,7 @@ TEST_F(DialogFields, EveryFieldShowsItsTextWholeFromItsStart) {
     const std::vector<std::string> cut = CutFields(*dialog);
     EXPECT_TRUE(cut.empty()) << c.dialog << ": " << ::testing::PrintToString(cut);
     const std::string name = c.dialog;
-    if (name == "Portfolio" || name == "Portfolio cost" || name == "Valuation") {
+    if (name == "Portfolio" || name == "Portfolio cost" || name == "Valuation" || name == "DCF") {
       EXPECT_TRUE(
           testing::SaveWindowPicture(*dialog, QString::fromStdString(name + " fields.png")));
     }
