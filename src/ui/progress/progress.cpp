@@ -1,10 +1,26 @@
 #include "ui/progress/progress.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
 
 #include "ui/progress/progress_dialog.h"
 
 namespace brantor {
+
+namespace {
+
+// The window the work is for: the active one, or else the program's main window.
+QWidget* OwnerWindow(const QWidget& form) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != &form) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != &form && window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+      return window;
+  return nullptr;
+}
+
+}  // namespace
 
 TbrProgress::TbrProgress() : form_(std::make_unique<TProgressDlgForm>()) {}
 
@@ -30,6 +46,7 @@ void TbrProgress::SetMessage(const std::string& text) {
 }
 
 void TbrProgress::Start() {
+  StayAboveOwner();
   DisableWindows();
   form_->Reset();
   form_->show();
@@ -39,6 +56,7 @@ void TbrProgress::Start() {
 
 void TbrProgress::Finish() {
   form_->hide();
+  if (QWindow* window = form_->windowHandle()) window->setTransientParent(nullptr);
   EnableWindows();
 }
 
@@ -48,6 +66,17 @@ void TbrProgress::SetCaption(const std::string& text) {
 
 bool TbrProgress::Cancelled() {
   return form_->Cancelled;
+}
+
+void TbrProgress::StayAboveOwner() {
+  // A transient window, not a child: the window manager keeps it above its owner, so a click on
+  // the disabled owner cannot hide Cancel, and an owner freed meanwhile takes nothing with it.
+  if (form_->windowHandle() != nullptr && form_->windowHandle()->transientParent() != nullptr)
+    return;
+  QWidget* owner = OwnerWindow(*form_);
+  if (owner == nullptr || owner->windowHandle() == nullptr) return;
+  form_->winId();
+  form_->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void TbrProgress::DisableWindows() {

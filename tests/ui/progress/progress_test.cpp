@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +136,31 @@ TEST_F(ProgressWindows, TwoProgressObjectsAreIndependent) {
   second->Finish();
   first->Finish();
   EXPECT_TRUE(enabled.isEnabled());
+}
+
+// Between Start and Finish the window is transient for the window the work is for, so the
+// window manager keeps it above that window and its Cancel in sight; Finish lets go of it.
+TEST(ProgressOwner, StaysAboveTheWindowTheWorkIsFor) {
+  QMainWindow main;
+  main.show();
+  QWidget dialog(nullptr, Qt::Dialog);
+  dialog.show();
+  for (QWidget* owner : {static_cast<QWidget*>(&main), &dialog}) {
+    owner->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), owner);
+    TbrProgress progress;
+    progress.Start();
+    progress.Step();
+    QWindow* window = progress.Form().windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->transientParent(), owner->windowHandle()) << owner->metaObject()->className();
+    EXPECT_FALSE(progress.Form().isModal());
+    EXPECT_FALSE(owner->isEnabled());
+    progress.Finish();
+    EXPECT_EQ(window->transientParent(), nullptr);
+    EXPECT_TRUE(owner->isEnabled());
+  }
 }
 
 // The bar counts the steps taken, the first one included, whether or not Start came first.
