@@ -194,14 +194,6 @@ void TBrantorController::RefreshViews() {
   for (TViewForm* view : views_) view->RefreshView();
 }
 
-void TBrantorController::BeginRebuild() {
-  for (TViewForm* view : views_) view->BeginRebuild();
-}
-
-void TBrantorController::EndRebuild() {
-  for (TViewForm* view : views_) view->EndRebuild();
-}
-
 void TBrantorController::UpdateTitle() {
   const std::string name = modelData_.ModelFile.GetDisplayName();
   Host().SetTitle(name.empty() ? QString("ORVANE BRANTOR")

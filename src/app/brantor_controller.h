@@ -47,8 +47,6 @@ class TBrantorController : public TBrantorCustomController {
   void ModelChanged() override;
   void CommitEdits() override;
   void RefreshViews();
-  void BeginRebuild() override;
-  void EndRebuild() override;
   void UpdateTitle() override;
 
   void AddProperty() override;

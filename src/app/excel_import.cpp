@@ -8,7 +8,6 @@
 #include "core/settings/paths.h"
 #include "dialogs/excel/excel_import_dialog.h"
 #include "sheets/import/workbook_import.h"
-#include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/prompts/message_boxes.h"
 
@@ -54,7 +53,6 @@ bool ImportWorkbookFile(TModelData& modelData, VMessageBoxes& messageBoxes,
   bool imported = false;
   {
     const TBusyCursor busy;
-    const TRebuildScope rebuilding{modelData.Views};
     try {
       import.AnalyseWorkbook(fileName);
       imported = import.Import();

@@ -72,7 +72,6 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
   recentFiles_.Load();
   modelData_.OnFileOpened = [this](const std::string& name) { AddRecentFile(name); };
   modelData_.OnModelChanged = [this] { ModelChanged(); };
-  modelData_.Views = &Controller();
   // A value still in a grid's editor is part of the model before any question to save it.
   modelData_.OnCommitEdits = [] { Controller().CommitEdits(); };
   ModelChanged();
@@ -81,7 +80,6 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
 TMainForm::~TMainForm() {
   modelData_.OnCommitEdits = nullptr;
   modelData_.OnModelChanged = nullptr;
-  modelData_.Views = nullptr;
   modelData_.OnFileOpened = nullptr;
   // The views go while the controller they call is still there.
   delete pnlTop_;

@@ -21,7 +21,6 @@
 #include "files/pisces/pisces_saver.h"
 #include "files/pisces/pisces_writers.h"
 #include "files/val/val_loader.h"
-#include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
@@ -167,7 +166,7 @@ bool TModelData::OpenFile(const std::string& fileName) {
 // look like the file it came from without its name, so a new model takes its place.
 bool TModelData::OpenChosenFile(const std::string& fileName) {
   const TBusyCursor busy;
-  if (!WithViewsEmpty([&] { return LoadFile(Data, fileName); })) {
+  if (!LoadFile(Data, fileName)) {
     StartNewModel();
     return false;
   }
@@ -214,7 +213,7 @@ void TModelData::Merge() {
   TPISCESLoadHandler* messages = nullptr;
   const std::unique_ptr<VLoader> loader = CreateLoader(*fileName, *progress, messages);
   if (!loader) return;
-  if (!WithViewsEmpty([&] { return loader->LoadPortfolio(stream, Data.Model.Portfolio); })) {
+  if (!loader->LoadPortfolio(stream, Data.Model.Portfolio)) {
     if (messages != nullptr) ShowPISCESErrors(*messages, *progress);
     return;
   }
@@ -252,7 +251,7 @@ void TModelData::ImportPISCES() {
   // Typed blanks are no part of a password, as on export. One typed when the file refuses this
   // one replaces it, so the data source keeps the password that opened the file.
   Password = TrimText(choice->Password);
-  if (!WithViewsEmpty([&] { return ReadPISCESFile(Data, choice->FileName, Password); })) {
+  if (!ReadPISCESFile(Data, choice->FileName, Password)) {
     ModelChanged();
     return;
   }
@@ -406,11 +405,6 @@ bool TModelData::WritePISCESFile(VData& data, const std::string& fileName, TPISC
   const std::unique_ptr<VPISCESWriter> writer = CreatePISCESWriter(
       PISCESVersionNumber(version), saver.Document, *progress, figures, identities);
   return saver.Save(fileName, data, password, *writer);
-}
-
-bool TModelData::WithViewsEmpty(const std::function<bool()>& load) {
-  const TRebuildScope rebuilding{Views};
-  return load();
 }
 
 void TModelData::Replaced() {

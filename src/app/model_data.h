@@ -19,7 +19,6 @@ class VModelDialogs;
 class VProgress;
 class VProperty;
 class TPISCESLoadHandler;
-class VRebuildableModel;
 
 // The application's document: the model, the file it was opened from, the template new
 // properties start from, and every File menu operation with the question to save changes that
@@ -88,9 +87,6 @@ class TModelData : private VPasswordPrompt {
   std::function<void(const std::string&)> OnFileOpened;
   // After the model was replaced or extended: the views reload.
   std::function<void()> OnModelChanged;
-  // The windows that show the model's lists (not owned): they show none while a load replaces
-  // or extends the model.
-  VRebuildableModel* Views = nullptr;
   // Before every question to save: values still being typed become part of the model.
   std::function<void()> OnCommitEdits;
 
@@ -112,9 +108,6 @@ class TModelData : private VPasswordPrompt {
   bool SaveToFile(VData& data, std::string fileName);
   bool WritePISCESFile(VData& data, const std::string& fileName, TPISCESVersion version,
                        const std::string& password);
-  // Runs a load that frees or adds what the views show, the views showing none of the model's
-  // lists until it ends; they are told of the change afterwards.
-  bool WithViewsEmpty(const std::function<bool()>& load);
   // The model was replaced by one the user has nothing unsaved in.
   void Replaced();
   void ModelChanged();

@@ -72,15 +72,6 @@ void TGridViewForm::Rebind() {
   grid_->FocusRecord(0);
 }
 
-void TGridViewForm::BeginRebuild() {
-  source_->BeginRebuild();
-}
-
-void TGridViewForm::EndRebuild() {
-  source_->EndRebuild();
-  if (!source_->Rebuilding()) grid_->FocusRecord(0);
-}
-
 void TGridViewForm::SetQuickEdit(bool on) {
   if (btnQuickEdit_->isChecked() == on && grid_->QuickEdit() == on) return;
   btnQuickEdit_->setChecked(on);

@@ -32,8 +32,6 @@ class TGridViewForm : public TViewForm {
 
   void SetQuickEdit(bool on) override;
   void SetGridFont(const QString& fontName, int fontSize) override;
-  void BeginRebuild() override;
-  void EndRebuild() override;
 
   TGridView& Grid() const { return *grid_; }
   TGridActions& Actions() const { return *actions_; }

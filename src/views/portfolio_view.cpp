@@ -132,15 +132,6 @@ void TPortfolioViewForm::Reload() {
   tvProperties_->FocusRecord(record >= 0 && record < source_->RecordCount() ? record : 0);
 }
 
-void TPortfolioViewForm::BeginRebuild() {
-  source_->BeginRebuild();
-}
-
-void TPortfolioViewForm::EndRebuild() {
-  source_->EndRebuild();
-  if (!source_->Rebuilding()) Reload();
-}
-
 void TPortfolioViewForm::SetQuickEdit(bool on) {
   if (btnQuickEdit_->isChecked() == on && tvProperties_->QuickEdit() == on) return;
   btnQuickEdit_->setChecked(on);

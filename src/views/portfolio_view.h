@@ -36,8 +36,6 @@ class TPortfolioViewForm : public TViewForm {
   void RefreshView() override;
   void SetQuickEdit(bool on) override;
   void SetGridFont(const QString& fontName, int fontSize) override;
-  void BeginRebuild() override;
-  void EndRebuild() override;
 
   TGridView& Grid() const { return *tvProperties_; }
   TdsProperty& Source() const { return *source_; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/grid/rebuildable_model.h"
-
 namespace brantor {
 
 class TControllerHost;
@@ -17,7 +15,7 @@ class VUnit;
 
 // What the main window, views and dialogs may ask of the controller: the model's current
 // portfolio and property, the views' life, and the operations on properties they offer.
-class TBrantorCustomController : public VRebuildableModel {
+class TBrantorCustomController {
  public:
   explicit TBrantorCustomController(VModel& model) : model_(model) {}
   virtual ~TBrantorCustomController() = default;
@@ -40,9 +38,6 @@ class TBrantorCustomController : public VRebuildableModel {
   // After the model was replaced: the selector filled again, the views reloaded, the title
   // renewed.
   virtual void ModelChanged() = 0;
-  // While the model is rebuilt the views show none of its lists.
-  void BeginRebuild() override {}
-  void EndRebuild() override {}
   // Posts every view's edit in progress.
   virtual void CommitEdits() = 0;
   // The title names the open model file.

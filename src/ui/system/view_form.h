@@ -2,18 +2,13 @@
 
 #include <QWidget>
 
-#include "ui/grid/rebuildable_model.h"
-
 namespace brantor {
 
-// A view of the main window: a borderless page the controller drives through these operations
-// alone, whatever it shows. While the model is rebuilt it shows none of the model's lists.
-class TViewForm : public QWidget, public VRebuildableModel {
+// A view of the main window: a borderless page the controller drives through these five
+// operations alone, whatever it shows.
+class TViewForm : public QWidget {
  public:
   using QWidget::QWidget;
-
-  void BeginRebuild() override {}
-  void EndRebuild() override {}
 
   // Reads the model again.
   virtual void RefreshView() = 0;
