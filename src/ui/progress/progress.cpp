@@ -56,6 +56,7 @@ void TbrProgress::Start() {
 
 void TbrProgress::Finish() {
   form_->hide();
+  form_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
   if (QWindow* window = form_->windowHandle()) window->setTransientParent(nullptr);
   EnableWindows();
 }
@@ -69,8 +70,12 @@ bool TbrProgress::Cancelled() {
 }
 
 void TbrProgress::StayAboveOwner() {
-  // A transient window, not a child: the window manager keeps it above its owner, so a click on
-  // the disabled owner cannot hide Cancel, and an owner freed meanwhile takes nothing with it.
+  // Above every window while the work runs: a window manager raises a modal owner over its own
+  // transients when the window under it is clicked, so being transient is not enough. The
+  // flag is set while the window is hidden, where changing it cannot hide it.
+  if (!form_->isVisible()) form_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // A transient window, not a child: it is placed over its owner, and an owner freed meanwhile
+  // takes nothing with it.
   if (form_->windowHandle() != nullptr && form_->windowHandle()->transientParent() != nullptr)
     return;
   QWidget* owner = OwnerWindow(*form_);

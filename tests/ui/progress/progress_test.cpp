@@ -138,8 +138,8 @@ TEST_F(ProgressWindows, TwoProgressObjectsAreIndependent) {
   EXPECT_TRUE(enabled.isEnabled());
 }
 
-// Between Start and Finish the window is transient for the window the work is for, so the
-// window manager keeps it above that window and its Cancel in sight; Finish lets go of it.
+// Between Start and Finish the window is transient for the window the work is for and stays on
+// top, so no click on a disabled window hides its Cancel; Finish lets go of both.
 TEST(ProgressOwner, StaysAboveTheWindowTheWorkIsFor) {
   QMainWindow main;
   main.show();
@@ -155,10 +155,13 @@ TEST(ProgressOwner, StaysAboveTheWindowTheWorkIsFor) {
     QWindow* window = progress.Form().windowHandle();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->transientParent(), owner->windowHandle()) << owner->metaObject()->className();
+    EXPECT_TRUE(progress.Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(progress.Form().isVisible());
     EXPECT_FALSE(progress.Form().isModal());
     EXPECT_FALSE(owner->isEnabled());
     progress.Finish();
-    EXPECT_EQ(window->transientParent(), nullptr);
+    EXPECT_EQ(progress.Form().windowHandle()->transientParent(), nullptr);
+    EXPECT_FALSE(progress.Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(owner->isEnabled());
   }
 }
