@@ -138,11 +138,12 @@ class TGridDataSource : public TRebuildable<QAbstractTableModel> {
   // The list's own operations: a new item with its kind's defaults at the end or at record, and
   // the item at record freed.
   virtual int AppendItem() = 0;
-  void Rebuilt() override { SortRows(); }
   virtual void InsertItem(int record) = 0;
   virtual void DeleteItem(int record) = 0;
   // Writes a value; computed columns ignore it.
   virtual void WriteValue(int record, int column, const QVariant& value) = 0;
+  // The rebuilt list is sorted as the list before it was.
+  void Rebuilt() override { SortRows(); }
   // Data beyond the records is empty.
   bool IsRecord(int record) const { return record >= 0 && record < RecordCount(); }
 
