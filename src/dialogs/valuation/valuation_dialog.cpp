@@ -24,6 +24,7 @@
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/grid/grid_view.h"
+#include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
@@ -271,13 +272,11 @@ void TValuationDlgForm::ShowValuation() {
 }
 
 void TValuationDlgForm::EquivalentYieldExit() {
-  work_->AtEquivalentYield(equivalentYield_->Value());
-  ShowValuation();
+  Revalue([this] { work_->AtEquivalentYield(equivalentYield_->Value()); });
 }
 
 void TValuationDlgForm::TrueEquivalentYieldExit() {
-  work_->AtTrueEquivalentYield(trueEquivalentYield_->Value());
-  ShowValuation();
+  Revalue([this] { work_->AtTrueEquivalentYield(trueEquivalentYield_->Value()); });
 }
 
 void TValuationDlgForm::InitialYieldExit() {
@@ -293,10 +292,8 @@ void TValuationDlgForm::ReversionaryYieldExit() {
 void TValuationDlgForm::ValuationDateExit() {
   const TDateTime date = valuationDate_->Value();
   // An emptied date would leave the investment undated; the date valued stays.
-  if (date > 0)
-    work_->MoveDate(date);
-  else if (work_->Date > 0)
-    valuationDate_->SetValue(work_->Date);
+  if (date > 0) return Revalue([this, date] { work_->MoveDate(date); });
+  if (work_->Date > 0) valuationDate_->SetValue(work_->Date);
   ShowValuation();
 }
 
@@ -324,13 +321,19 @@ void TValuationDlgForm::UpdateValuationClicked(bool ticked) {
   if (ticked) return;
   if (!GetBrantorSystem().MessageBoxes().Confirm("Reset values?")) return;
   TBusyCursor busy;
-  work_->ResetSingleYield();
-  ShowValuation();
+  Revalue([this] { work_->ResetSingleYield(); });
 }
 
 void TValuationDlgForm::Recalc() {
   TBusyCursor busy;
-  work_->Revalue();
+  Revalue([this] { work_->Revalue(); });
+}
+
+void TValuationDlgForm::Revalue(const std::function<void()>& work) {
+  {
+    const TRebuildScope rebuilding{yields_};
+    work();
+  }
   ShowValuation();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -51,6 +52,9 @@ class TValuationDlgForm : public QDialog {
   // edit sets the pending flag when typed into; act runs when it is left with the flag set.
   void OnTypedAndLeft(TFormattedEdit* edit, void (TValuationDlgForm::*act)());
   void ShowValuation();
+  // A portfolio's revaluation lets the window repaint while the running yields are rebuilt: the
+  // grid shows none until the work is done, then the new valuation.
+  void Revalue(const std::function<void()>& work);
   void ShowValues();
 
   void EquivalentYieldExit();

@@ -39,7 +39,7 @@ TGridActions::TGridActions(TGridView& view, TCommands commands)
                  [this](const QPoint& at) { popup_->popup(view_.viewport()->mapToGlobal(at)); });
   // Only a cell reports a double-click, never a header; in quick edit it edits the cell in place.
   ConnectGuarded(&view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
-    if (!view_.QuickEdit() && at.isValid() && at.row() < view_.Source()->RecordCount()) Edit();
+    if (!view_.QuickEdit() && at.isValid() && at.row() < view_.Source()->ShownCount()) Edit();
   });
   view_.installEventFilter(this);
 }
@@ -48,7 +48,7 @@ void TGridActions::Add() {
   if (!commands_.Add || !add_->isEnabled() || !commands_.Add()) return;
   TGridDataSource& source = *view_.Source();
   source.DataChanged();
-  view_.FocusRecord(source.RecordCount() - 1);
+  view_.FocusRecord(source.ShownCount() - 1);
   Changed();
 }
 

@@ -38,7 +38,7 @@ QString EnumCaption(const TEnumChoices& choices, int value) {
 }
 
 TGridDataSource::TGridDataSource(std::vector<TGridColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+    : TRebuildable(parent), columns_(std::move(columns)) {}
 
 int TGridDataSource::Append() {
   const int row = RecordCount();
@@ -98,7 +98,8 @@ void TGridDataSource::SetValue(int record, int column, const QVariant& value) {
 
 void TGridDataSource::DataChanged() {
   beginResetModel();
-  SortRows();
+  // A list being rebuilt is read once it is whole.
+  if (!Rebuilding()) SortRows();
   endResetModel();
 }
 
@@ -206,12 +207,12 @@ QString TGridDataSource::DisplayText(int record, int column, const QVariant& val
 QVariant TGridDataSource::ColumnSum(int column) const {
   if (Column(column).Kind == TColumnKind::Money) {
     Money sum;
-    for (int record = 0; record < RecordCount(); ++record)
+    for (int record = 0; record < ShownCount(); ++record)
       sum += VariantToMoney(GetValue(record, column));
     return QVariant::fromValue(sum);
   }
   double sum = 0;
-  for (int record = 0; record < RecordCount(); ++record)
+  for (int record = 0; record < ShownCount(); ++record)
     sum += VariantToFloat(GetValue(record, column));
   return sum;
 }
@@ -237,7 +238,7 @@ void TGridDataSource::SetNewItemRow(bool shown, const QString& prompt) {
 }
 
 int TGridDataSource::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid()) return 0;
+  if (parent.isValid() || Rebuilding()) return 0;
   return RecordCount() + (newItemRow_ ? 1 : 0);
 }
 
@@ -246,7 +247,7 @@ int TGridDataSource::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TGridDataSource::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
+  if (!index.isValid() || Rebuilding()) return {};
   const int record = RecordAt(index.row());
   const int column = index.column();
   if (!IsRecord(record)) {
@@ -296,7 +297,7 @@ bool TGridDataSource::setData(const QModelIndex& index, const QVariant& value, i
 }
 
 Qt::ItemFlags TGridDataSource::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
+  if (!index.isValid() || Rebuilding()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const int record = RecordAt(index.row());
   const int column = index.column();
@@ -316,7 +317,7 @@ QVariant TGridDataSource::headerData(int section, Qt::Orientation orientation, i
     return bold;
   }
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section < RecordCount() ? QVariant() : QVariant("*");
+  if (orientation == Qt::Vertical) return section < ShownCount() ? QVariant() : QVariant("*");
   return section < ColumnCount() ? QVariant(Column(section).Caption) : QVariant();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/identity/object_list.h"
+#include "ui/grid/rebuildable_model.h"
 
 namespace brantor {
 
@@ -59,8 +60,9 @@ struct TGridColumn {
 // for the record count and each value, and hands every edit back. Columns are numbered in the
 // order declared, whatever order the user moves them into. Records are numbered as in the list;
 // the grid shows them in that order until it is sorted, when RecordAt and RowOf translate.
-// Values are those of grid_values.h; a null value clears the field.
-class TGridDataSource : public QAbstractTableModel {
+// Values are those of grid_values.h; a null value clears the field. While its list is rebuilt
+// the grid shows no rows and no totals.
+class TGridDataSource : public TRebuildable<QAbstractTableModel> {
   Q_OBJECT
 
  public:
@@ -102,6 +104,9 @@ class TGridDataSource : public QAbstractTableModel {
   // DisplayText with no record.
   QString TotalText(int column) const { return DisplayText(-1, column, ColumnSum(column)); }
 
+  // The records the grid may read now: none while the list is rebuilt.
+  int ShownCount() const { return Rebuilding() ? 0 : RecordCount(); }
+
   // The record a row of the grid shows, and the row showing a record; rows from the record
   // count on (the new-item row) stand for themselves.
   int RecordAt(int row) const;
@@ -137,6 +142,8 @@ class TGridDataSource : public QAbstractTableModel {
   virtual void DeleteItem(int record) = 0;
   // Writes a value; computed columns ignore it.
   virtual void WriteValue(int record, int column, const QVariant& value) = 0;
+  // The rebuilt list is sorted as the list before it was.
+  void Rebuilt() override { SortRows(); }
   // Data beyond the records is empty.
   bool IsRecord(int record) const { return record >= 0 && record < RecordCount(); }
 

@@ -78,7 +78,7 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   const TGridDataSource* source = SourceOf(index);
   if (source == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
   const int record = source->RecordAt(index.row());
-  const bool isRecord = record < source->RecordCount();
+  const bool isRecord = record < source->ShownCount();
   const TColumnKind kind =
       isRecord ? source->KindOf(record, index.column()) : source->Column(index.column()).Kind;
   if (kind == TColumnKind::Suggested) {

@@ -87,7 +87,7 @@ bool TGridView::ColumnSizedByUser(int column) const {
 void TGridView::FitColumns() {
   if (source_ == nullptr) return;
   const QHeaderView& header = *horizontalHeader();
-  const int rows = std::min(source_->RecordCount(), kFittedRows);
+  const int rows = std::min(source_->ShownCount(), kFittedRows);
   for (int column = 0; column < source_->ColumnCount(); ++column) {
     if (ColumnSizedByUser(column) || header.isSectionHidden(column)) continue;
     int width = std::max(header.sectionSizeHint(column), widener_->LeastWidth(column));
@@ -138,13 +138,12 @@ void TGridView::PostEdit() {
 
 int TGridView::FocusedRecord() const {
   const QModelIndex current = currentIndex();
-  if (source_ == nullptr || !current.isValid() || current.row() >= source_->RecordCount())
-    return -1;
+  if (source_ == nullptr || !current.isValid() || current.row() >= source_->ShownCount()) return -1;
   return source_->RecordAt(current.row());
 }
 
 void TGridView::FocusRecord(int record) {
-  if (source_ == nullptr || record < 0 || record >= source_->RecordCount()) {
+  if (source_ == nullptr || record < 0 || record >= source_->ShownCount()) {
     setCurrentIndex({});
     return;
   }
@@ -154,7 +153,7 @@ void TGridView::FocusRecord(int record) {
 
 QRect TGridView::NewItemPromptRect() const {
   if (source_ == nullptr || !source_->NewItemRowShown()) return {};
-  const int row = source_->RecordCount();
+  const int row = source_->ShownCount();
   if (state() == QAbstractItemView::EditingState && currentIndex().row() == row) return {};
   const QHeaderView& header = *horizontalHeader();
   int left = INT_MAX;
@@ -230,7 +229,7 @@ bool IsMouseOverRecordCell(const TGridView& view) {
   const QPoint point = view.viewport()->mapFromGlobal(QCursor::pos());
   if (!view.viewport()->rect().contains(point)) return false;
   const QModelIndex index = view.indexAt(point);
-  return index.isValid() && view.Source() != nullptr && index.row() < view.Source()->RecordCount();
+  return index.isValid() && view.Source() != nullptr && index.row() < view.Source()->ShownCount();
 }
 
 }  // namespace brantor

@@ -1,10 +1,26 @@
 #include "ui/progress/progress.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
 
 #include "ui/progress/progress_dialog.h"
 
 namespace brantor {
+
+namespace {
+
+// The window the work is for: the active one, or else the program's main window.
+QWidget* OwnerWindow(const QWidget& form) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != &form) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != &form && window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+      return window;
+  return nullptr;
+}
+
+}  // namespace
 
 TbrProgress::TbrProgress() : form_(std::make_unique<TProgressDlgForm>()) {}
 
@@ -30,6 +46,7 @@ void TbrProgress::SetMessage(const std::string& text) {
 }
 
 void TbrProgress::Start() {
+  StayAboveOwner();
   DisableWindows();
   form_->Reset();
   form_->show();
@@ -39,6 +56,8 @@ void TbrProgress::Start() {
 
 void TbrProgress::Finish() {
   form_->hide();
+  form_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  if (QWindow* window = form_->windowHandle()) window->setTransientParent(nullptr);
   EnableWindows();
 }
 
@@ -48,6 +67,21 @@ void TbrProgress::SetCaption(const std::string& text) {
 
 bool TbrProgress::Cancelled() {
   return form_->Cancelled;
+}
+
+void TbrProgress::StayAboveOwner() {
+  // Above every window while the work runs: a window manager raises a modal owner over its own
+  // transients when the window under it is clicked, so being transient is not enough. The
+  // flag is set while the window is hidden, where changing it cannot hide it.
+  if (!form_->isVisible()) form_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // A transient window, not a child: it is placed over its owner, and an owner freed meanwhile
+  // takes nothing with it.
+  if (form_->windowHandle() != nullptr && form_->windowHandle()->transientParent() != nullptr)
+    return;
+  QWidget* owner = OwnerWindow(*form_);
+  if (owner == nullptr || owner->windowHandle() == nullptr) return;
+  form_->winId();
+  form_->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void TbrProgress::DisableWindows() {

@@ -33,6 +33,9 @@ class TbrProgress : public VProgress {
   TProgressDlgForm& Form() { return *form_; }
 
  private:
+  // Between Start and Finish the window stays above the window the work is for, and above
+  // every other.
+  void StayAboveOwner();
   void DisableWindows();
   void EnableWindows();
 

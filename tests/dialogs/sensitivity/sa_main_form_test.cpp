@@ -25,6 +25,7 @@
 #include "reports/valuation/valuation_report_fixture.h"
 #include "support/recording_controller.h"
 #include "support/recording_progress.h"
+#include "support/repainting_progress.h"
 #include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
 #include "ui/editors/number_edit.h"
@@ -41,9 +42,13 @@ class TestProgressFactory : public VProgressFactory {
  public:
   std::unique_ptr<VProgress> CreateProgress() const override {
     if (cancelAfter >= 0) return std::make_unique<testing::RecordingProgress>(cancelAfter);
+    if (repaint) return repainting.CreateProgress();
     return std::make_unique<TbrProgress>();
   }
   int cancelAfter = -1;
+  // Paints every shown window at each step, as the screen does.
+  bool repaint = false;
+  testing::RepaintingProgressFactory repainting;
 };
 
 class RecordingReports : public TSACustomDialogs {
@@ -171,6 +176,24 @@ TEST_F(SAMainFormTest, ResultsOfOneCategoryAgainstGrossAndNetFillASixByThreeGrid
 
   Find<QToolButton>("mnuSetup").click();
   EXPECT_EQ(ShownPage(), 0);
+}
+
+// A run repaints the shown window at every cell, the results of the run before on the screen: the
+// grid shows none of them while the new page is filled, then the new page whole.
+TEST_F(SAMainFormTest, RunsRepaintingTheWindowShowTheNewPageWhole) {
+  progress_.repaint = true;
+  form_.show();
+  Category(kAllRates).setCheckState(Qt::Unchecked);
+  Result(kNet).setCheckState(Qt::Checked);
+  auto& grid = Find<QTableView>("Grid");
+  for (int run = 1; run <= 2; ++run) {
+    Find<QToolButton>("mnuResults").click();
+    EXPECT_EQ(progress_.repainting.created, run);
+    EXPECT_EQ(grid.model()->rowCount(), 6);
+    EXPECT_EQ(grid.model()->columnCount(), 3);
+    EXPECT_EQ(grid.model()->index(0, 2).data().toString(), "Net");
+  }
+  EXPECT_TRUE(boxes_.errors.empty());
 }
 
 TEST_F(SAMainFormTest, ResultsAreRefusedWithoutACategoryOrAResult) {

@@ -5,15 +5,19 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <vector>
 
 #include "core/model/container/model.h"
 #include "dialogs/modal_script.h"
 #include "dialogs/valuation/running_yield_source.h"
 #include "dialogs/valuation/valuation_fixture.h"
 #include "dialogs/valuation/valuation_work.h"
+#include "engine/valuation/portfolio_valuation_builder.h"
 #include "support/recording_controller.h"
 #include "support/recording_report_driver.h"
+#include "support/repainting_progress.h"
 #include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
 #include "ui/grid/grid_view.h"
@@ -196,6 +200,55 @@ TEST_F(ValuationDialogTest, TheEllipsesReportTheIncomeBehindEachEquivalentYield)
   EXPECT_EQ(driver_.requests[0].Caption, "Equivalent Yield");
   EXPECT_EQ(driver_.requests[0].Date, Day(1, 1, 2007));
   EXPECT_EQ(driver_.requests[1].Caption, "True Equivalent Yield");
+}
+
+// The portfolio's progress, painting every shown window at each step, and noting the rows the
+// running yields grid then shows and whether each can be read.
+class WatchingProgress : public testing::RepaintingProgress {
+ public:
+  void Step() override {
+    RepaintingProgress::Step();
+    if (grid == nullptr || !grid->isVisible()) return;
+    rows.push_back(grid->model()->rowCount());
+    for (int row = 0; row < rows.back(); ++row)
+      unreadable += !grid->model()->index(row, TdsRunningYield::kDate).data().isValid();
+  }
+  const QTableView* grid = nullptr;
+  std::vector<int> rows;
+  int unreadable = 0;
+};
+
+// Recalc revalues the portfolio under its progress window, which lets the window repaint: the
+// running yields grid reads nothing of the yields being rebuilt, then shows the new ones.
+TEST(PortfolioValuationWindow, RecalcShowsNoHalfBuiltRunningYields) {
+  testing::LetUnitValuation model;
+  model.Portfolio.Name = "Fund";
+  model.Portfolio.CurrencyCode = "GBP";
+  model.Portfolio.ExchangeRates = "Default";
+  model.Portfolio.Date = Day(1, 1, 2007);
+  VModel shown;
+  testing::ScriptedMessageBoxes boxes;
+  TBrantorSystem system(std::make_unique<testing::RecordingController>(shown),
+                        TSystemServices{.MessageBoxes = &boxes});
+  WatchingProgress progress;
+  VPortfolioValuationBuilder builder(model.Portfolio, progress);
+  TValuationWork work(model.Portfolio, model.Portfolio.ValuationSettings, builder, model.Options);
+  ASSERT_TRUE(work.Open());
+  TValuationDlgForm dialog;
+  dialog.Bind(work);
+  dialog.show();
+  dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+  progress.grid = dialog.findChild<TGridView*>("tvYields");
+  ASSERT_EQ(progress.grid->model()->rowCount(), 2);
+  dialog.findChild<QPushButton*>("btnRecalc")->click();
+  EXPECT_GT(progress.repaints, 0);
+  EXPECT_FALSE(progress.rows.empty());
+  for (int rows : progress.rows) EXPECT_EQ(rows, 0);
+  EXPECT_EQ(progress.unreadable, 0);
+  EXPECT_TRUE(boxes.errors.empty());
+  ASSERT_EQ(progress.grid->model()->rowCount(), 2);
+  EXPECT_EQ(progress.grid->model()->index(1, TdsRunningYield::kDate).data().toString(),
+            "01/01/2010");
 }
 
 TEST(ValuationDialog, AnUndatedPropertyOpensNothing) {

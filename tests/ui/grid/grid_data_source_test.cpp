@@ -16,6 +16,7 @@
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_footer.h"
 #include "ui/grid/grid_view.h"
+#include "ui/grid/rebuildable_model.h"
 #include "ui/grid/toy_list.h"
 #include "ui/system/temp_file.h"
 
@@ -133,6 +134,35 @@ TEST_F(ToyGrid, TheFooterShowsTheSumOfASummedColumn) {
   const QVariant sum = source.ColumnSum(testing::kAmount);
   ASSERT_EQ(sum.typeId(), qMetaTypeId<Money>());
   EXPECT_EQ(sum.value<Money>().Raw(), 3);
+}
+
+// Long work frees and refills the list under a shown grid: meanwhile the grid has no rows and
+// no totals, so a paint reads nothing of the list; then it shows the new list in its order.
+TEST_F(ToyGrid, WhileItsListIsRebuiltTheGridShowsNothingThenTheNewListInItsOrder) {
+  TGridView view;
+  view.SetSource(&source);
+  view.show();
+  source.sort(testing::kName, Qt::DescendingOrder);
+  const int resetsBefore = resets;
+  {
+    const TRebuildScope rebuilding{&source};
+    EXPECT_EQ(source.rowCount(), 0);
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    list.Clear();
+    for (const char* name : {"D", "F", "E", "G"}) {
+      auto* item = new ToyItem;
+      item->Name = name;
+      list.Add(item);
+      view.repaint();
+    }
+    EXPECT_EQ(source.ShownCount(), 0);
+    EXPECT_EQ(source.ColumnSum(testing::kAmount).value<Money>().Raw(), 0);
+    EXPECT_FALSE(source.data(source.index(0, testing::kName), Qt::DisplayRole).isValid());
+  }
+  EXPECT_EQ(resets, resetsBefore + 2);
+  ASSERT_EQ(view.model()->rowCount(), 4);
+  EXPECT_EQ(source.data(source.index(0, testing::kName), Qt::DisplayRole).toString(), "G");
+  EXPECT_EQ(source.data(source.index(3, testing::kName), Qt::DisplayRole).toString(), "D");
 }
 
 QLineEdit* StartEditing(TGridView& view, int row, int column);

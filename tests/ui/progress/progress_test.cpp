@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +136,34 @@ TEST_F(ProgressWindows, TwoProgressObjectsAreIndependent) {
   second->Finish();
   first->Finish();
   EXPECT_TRUE(enabled.isEnabled());
+}
+
+// Between Start and Finish the window is transient for the window the work is for and stays on
+// top, so no click on a disabled window hides its Cancel; Finish lets go of both.
+TEST(ProgressOwner, StaysAboveTheWindowTheWorkIsFor) {
+  QMainWindow main;
+  main.show();
+  QWidget dialog(nullptr, Qt::Dialog);
+  dialog.show();
+  for (QWidget* owner : {static_cast<QWidget*>(&main), &dialog}) {
+    owner->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), owner);
+    TbrProgress progress;
+    progress.Start();
+    progress.Step();
+    QWindow* window = progress.Form().windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->transientParent(), owner->windowHandle()) << owner->metaObject()->className();
+    EXPECT_TRUE(progress.Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(progress.Form().isVisible());
+    EXPECT_FALSE(progress.Form().isModal());
+    EXPECT_FALSE(owner->isEnabled());
+    progress.Finish();
+    EXPECT_EQ(progress.Form().windowHandle()->transientParent(), nullptr);
+    EXPECT_FALSE(progress.Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(owner->isEnabled());
+  }
 }
 
 // The bar counts the steps taken, the first one included, whether or not Start came first.
