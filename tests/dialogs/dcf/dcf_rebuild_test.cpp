@@ -254,7 +254,9 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
   trigger.run(window);
 
   EXPECT_EQ(window.system.boxes.errors, std::vector<std::string>{});
-  if (trigger.rows != 2) EXPECT_EQ(model.rowCount() <=> rows, trigger.rows <=> 0);
+  if (trigger.rows != 2) {
+    EXPECT_EQ(model.rowCount() <=> rows, trigger.rows <=> 0);
+  }
   EXPECT_EQ(window.SheetIsProjected(), window.Child<QCheckBox>("btnProjections").isChecked())
       << "the sheet is the one the boxes ask for";
   ASSERT_EQ(model.rowCount(), window.dcf.Grid.GetRowCount() - 1);
@@ -267,8 +269,9 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
     EXPECT_EQ(grid.verticalScrollBar()->value(), std::min(top, grid.verticalScrollBar()->maximum()))
         << "the grid stays scrolled";
   }
-  if (trigger.underProgress)
+  if (trigger.underProgress) {
     EXPECT_GT(window.system.repainting.created, progresses) << "the work ran under the progress";
+  }
   // Painted whole afterwards, at the bottom and at the top.
   grid.scrollToBottom();
   window.form.repaint();

@@ -274,8 +274,11 @@ TEST(DCFWindowRowCommands, ATenureChangedInsideACancelledUnitEditorIsShownAtOnce
     ASSERT_EQ(script.captions.size(), 2u);
     EXPECT_EQ(script.captions[0], "Unit");
   }
-  for (VTenure* tenure : window.model.property.Tenures.Items())
-    if (tenure->HasHeadLease()) EXPECT_EQ(tenure->RequireHeadLease().HeadRentPercentage, 20);
+  for (VTenure* tenure : window.model.property.Tenures.Items()) {
+    if (tenure->HasHeadLease()) {
+      EXPECT_EQ(tenure->RequireHeadLease().HeadRentPercentage, 20);
+    }
+  }
   EXPECT_GT(window.system.Controller().modified, 0);
   EXPECT_EQ(yearOf(2).toString(), "-" + pounds + "6,000");
   EXPECT_EQ(yearOf(3).toString(), "-" + pounds + "6,000");
