@@ -18,6 +18,20 @@ double Number(const MemoryDataset& data, const char* field) {
   return ValueToNumber(data.Field(field));
 }
 
+// The total row's rent and ERV, the area they are read over, and the two rates per area.
+struct TotalFigures {
+  double rent, erv, area, rate, ervRate;
+};
+
+void ExpectTotal(MemoryDataset& total, const TotalFigures& expected) {
+  total.First();
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), expected.rent);
+  EXPECT_DOUBLE_EQ(Number(total, "ERV"), expected.erv);
+  EXPECT_DOUBLE_EQ(Number(total, "Area"), expected.area);
+  EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), expected.rate);
+  EXPECT_DOUBLE_EQ(Number(total, "ERVRate"), expected.ervRate);
+}
+
 class UnitAnalysisFormTest : public ::testing::Test, protected testing::AnalysisModel {
  protected:
   UnitAnalysisFormTest() : property_(AddProperty("High Street")) {}
@@ -115,13 +129,8 @@ TEST_F(UnitAnalysisFormTest, TotalRatesOfAShareReadTheAreaHeld) {
     EXPECT_DOUBLE_EQ(Number(units, "CurrentRate"), 20);
     EXPECT_DOUBLE_EQ(Number(units, "ERVRate"), 22);
   }
-  MemoryDataset& total = form_.Total();
-  total.First();
-  EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), 120000);
-  EXPECT_DOUBLE_EQ(Number(total, "ERV"), 132000);
-  EXPECT_DOUBLE_EQ(Number(total, "Area"), 6000);
-  EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), 20);
-  EXPECT_DOUBLE_EQ(Number(total, "ERVRate"), 22);
+  ExpectTotal(form_.Total(),
+              {.rent = 120000, .erv = 132000, .area = 6000, .rate = 20, .ervRate = 22});
 }
 
 // A sterling fund on its own rates (half a pound to the dollar) holding High Street whole (1,000
@@ -141,13 +150,8 @@ TEST_F(UnitAnalysisFormTest, PortfolioTotalRatesReadTheAreaHeldInThePortfolioCur
   form_.ShowPortfolioUnitAnalysis(Portfolio, command_);
 
   MemoryDataset& total = form_.Total();
-  total.First();
+  ExpectTotal(total, {.rent = 50000, .erv = 55000, .area = 2000, .rate = 25, .ervRate = 27.5});
   EXPECT_EQ(ValueToText(total.Field("CurrencyCode")), "GBP");
-  EXPECT_DOUBLE_EQ(Number(total, "CurrentRent"), 50000);
-  EXPECT_DOUBLE_EQ(Number(total, "ERV"), 55000);
-  EXPECT_DOUBLE_EQ(Number(total, "Area"), 2000);
-  EXPECT_DOUBLE_EQ(Number(total, "CurrentRate"), 25);
-  EXPECT_DOUBLE_EQ(Number(total, "ERVRate"), 27.5);
 }
 
 // Each unit row is in its property's currency, the total in the portfolio's; an excluded
