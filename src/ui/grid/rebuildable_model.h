@@ -17,7 +17,8 @@ class VRebuildableModel {
 
 // An item model given the pair above. Rebuilds may nest; only the outer pair resets the views.
 // The model's rowCount (and data) answer as empty while Rebuilding(); Rebuilt() is where it
-// reads the new lists before its views ask again.
+// reads the new lists before its views ask again. Rebuilt() must not throw: it runs as a scope
+// ends, also while an exception from the work passes through.
 template <typename ItemModel>
 class TRebuildable : public ItemModel, public VRebuildableModel {
  public:
