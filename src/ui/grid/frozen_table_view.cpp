@@ -45,6 +45,12 @@ void HoldOffset(QTableView& part, Qt::Orientation orientation, int offset) {
   part.viewport()->update();
 }
 
+// Scrolls back until no pixel of a line, hidden() of them now, lies under a frozen part.
+void ScrollBackWhileHidden(QScrollBar& bar, bool perPixel, const std::function<int()>& hidden) {
+  while (hidden() > 0 && bar.value() > bar.minimum())
+    bar.setValue(bar.value() - (perPixel ? hidden() : 1));
+}
+
 }  // namespace
 
 TFrozenTableView::TFrozenTableView(QWidget* parent) : QTableView(parent) {}
@@ -264,16 +270,12 @@ void TFrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 void TFrozenTableView::Uncover(const QModelIndex& index) {
   if (column_ != nullptr && index.column() > 0) {
-    QScrollBar& bar = *horizontalScrollBar();
-    const auto hidden = [&] { return FrozenWidth() - columnViewportPosition(index.column()); };
-    while (hidden() > 0 && bar.value() > bar.minimum())
-      bar.setValue(bar.value() - (horizontalScrollMode() == ScrollPerPixel ? hidden() : 1));
+    ScrollBackWhileHidden(*horizontalScrollBar(), horizontalScrollMode() == ScrollPerPixel,
+                          [&] { return FrozenWidth() - columnViewportPosition(index.column()); });
   }
   if (row_ != nullptr && index.row() > 0) {
-    QScrollBar& bar = *verticalScrollBar();
-    const auto hidden = [&] { return FrozenHeight() - rowViewportPosition(index.row()); };
-    while (hidden() > 0 && bar.value() > bar.minimum())
-      bar.setValue(bar.value() - (verticalScrollMode() == ScrollPerPixel ? hidden() : 1));
+    ScrollBackWhileHidden(*verticalScrollBar(), verticalScrollMode() == ScrollPerPixel,
+                          [&] { return FrozenHeight() - rowViewportPosition(index.row()); });
   }
 }
 
