@@ -8,22 +8,12 @@
 #include "dialogs/options/excel_options_dialog.h"
 #include "dialogs/profiles/profile_setup_dialog.h"
 #include "dialogs/valuation/valuation_settings_dialog.h"
-#include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
-namespace {
-
-void MarkChangedWhen(bool changed) {
-  if (changed) GetBrantorSystem().Controller().SetModified();
-}
-
-}  // namespace
-
 bool EditPropertyAssumptions(VProperty& property, QWidget* parent) {
-  const bool confirmed = TAssumptionsDlgForm::Execute(property.GlobalAssumptions, parent);
-  MarkChangedWhen(confirmed);
-  return confirmed;
+  return MarkChangedWhen(TAssumptionsDlgForm::Execute(property.GlobalAssumptions, parent));
 }
 
 void BindAssumptionActions(TMainActions& actions, VModel& model,
@@ -37,7 +27,7 @@ void BindAssumptionActions(TMainActions& actions, VModel& model,
   };
   actions.Bind(ToolsGlobalAssumptions, [&model, &window] {
     if (!TGlobalAssumptionsGridDlgForm::Execute(model, &window)) return;
-    MarkChangedWhen(true);
+    MarkModelChanged();
     model.NotifyPropertyObservers();
   });
   actions.Bind(PropertyAssumptions, forProperty([&window](VProperty& property) {

@@ -9,6 +9,7 @@
 #include "files/datasources/data_source_revert.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/prompts/message_boxes.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -31,7 +32,7 @@ void TDataSourceFlow::EditDataSource() {
   VDataSource& source = modelData_.Data.Source;
   if (!dialogs_.Edit(source, ModelFolder())) return;
   // The files and options are saved with the model.
-  modelData_.Modified = true;
+  MarkModelChanged();
   if (modelData_.Data.Model.Portfolio.GetProperties().GetCount() == 0 && HasFiles()) Refresh();
 }
 
@@ -87,7 +88,7 @@ void TDataSourceFlow::Revert() {
 }
 
 void TDataSourceFlow::DataChanged() {
-  modelData_.Modified = true;
+  MarkModelChanged();
   if (views_.RefreshViews) views_.RefreshViews();
   if (views_.ShowUnits) views_.ShowUnits();
 }

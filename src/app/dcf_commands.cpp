@@ -13,6 +13,7 @@
 #include "ui/progress/progress_factory.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/memory_release.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -20,10 +21,6 @@ namespace {
 
 using TPropertyDialog = bool (*)(VProperty&, const VModelOptions&, VProgress&, QWidget*);
 using TPortfolioDialog = bool (*)(VCustomPortfolio&, const VModelOptions&, VProgress&, QWidget*);
-
-void MarkChangedWhen(bool confirmed) {
-  if (confirmed) GetBrantorSystem().Controller().SetModified();
-}
 
 }  // namespace
 

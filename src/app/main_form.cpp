@@ -36,6 +36,7 @@
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 #include "ui/system/temp_file.h"
 #include "ui/system/view_form.h"
 #include "views/home_view.h"
@@ -164,8 +165,7 @@ void TMainForm::BindCommands() {
   actions.Bind(PortfolioDeleteVirtualPortfolio, [this] { DeleteVirtualPortfolio(); });
   actions.Bind(ToolsOptions, [this] { TSystemOptionsDlgForm::Execute(this); });
   actions.Bind(ModelOptions, [this] {
-    if (TModelOptionsDlgForm::Execute(modelData_.Data.Model.Options, this))
-      modelData_.Modified = true;
+    MarkChangedWhen(TModelOptionsDlgForm::Execute(modelData_.Data.Model.Options, this));
   });
   actions.Bind(ToolsTables, [this] { TTablesDlgForm::Execute(this); });
   actions.Bind(HelpMemoryUsage, [this] {

@@ -25,6 +25,7 @@
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/memory_release.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -188,14 +189,14 @@ bool TModelData::CreateTestData() {
   ModelFile.Close();
   if (!services_.ModelDialogs.CreateTestData(Data)) return false;
   // The generated portfolio is in no file yet: leaving it asks to save.
-  Modified = true;
+  MarkModelChanged();
   ModelChanged();
   return true;
 }
 
 bool TModelData::UpdateTestData() {
   if (!services_.ModelDialogs.UpdateTestData(Data.Model)) return false;
-  Modified = true;
+  MarkModelChanged();
   ModelChanged();
   return true;
 }
@@ -217,7 +218,7 @@ void TModelData::Merge() {
     if (messages != nullptr) ShowPISCESErrors(*messages, *progress);
     return;
   }
-  Modified = true;
+  MarkModelChanged();
   ModelChanged();
 }
 

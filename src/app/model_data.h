@@ -79,7 +79,8 @@ class TModelData : private VPasswordPrompt {
   // The template model, always built here; new properties take the first property's details.
   std::unique_ptr<VData> TemplateData;
   // The model has changes not yet saved: set by every confirmed change of the model's data,
-  // cleared when the model is saved or replaced.
+  // only ever through the controller's counted call (MarkModelChanged), cleared when the model is
+  // saved or replaced.
   bool Modified = false;
   // The password of the PISCES file read last.
   std::string Password;

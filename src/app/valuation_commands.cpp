@@ -12,15 +12,11 @@
 #include "dialogs/investment_costs/investment_costs_dialog.h"
 #include "dialogs/valuation/valuation_dialog.h"
 #include "ui/progress/progress_factory.h"
-#include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
 namespace {
-
-void MarkChangedWhen(bool confirmed) {
-  if (confirmed) GetBrantorSystem().Controller().SetModified();
-}
 
 using TCostsDialog = bool (*)(VInvestment&, const QString&, QWidget*);
 

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/brantor_controller.h"
 #include "app/data_source_dialogs.h"
 #include "app/shell_model.h"
 #include "core/model/data_source/change_log.h"
@@ -17,6 +19,7 @@
 #include "core/model/units/unit.h"
 #include "files/datasources/data_source_files.h"
 #include "support/recording_notifier.h"
+#include "ui/system/brantor_system.h"
 
 namespace brantor {
 namespace {
@@ -81,6 +84,9 @@ class DataSourceFlow : public ::testing::Test {
 
   testing::RecordingNotifier notifier;
   testing::ShellModel shell;
+  // The program's controller, the one way the model is marked changed.
+  TBrantorSystem system{std::make_unique<TBrantorController>(shell.modelData, shell.shell, nullptr),
+                        TSystemServices{.MessageBoxes = &shell.shell}};
   ScriptedDataSourceDialogs dialogs;
   std::vector<std::string> views;
   TDataSourceFlow flow{
@@ -174,6 +180,34 @@ TEST_F(DataSourceFlow, EditingTheSourceOfAModelWithNoPropertyRefreshesAtOnce) {
                                       "DataSource Change Log"}));
   EXPECT_EQ(Properties().GetCount(), 1);
   EXPECT_TRUE(shell.modelData.Modified);
+}
+
+// Each command that changes the model goes through the controller's count, which a window reads
+// to learn whether its work changed the model.
+TEST_F(DataSourceFlow, EachChangeIsCountedByTheController) {
+  WriteDataFile(East(10000));
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Data Source... OK",
+       [this] {
+         dialogs.edit = [](VDataSource& source) { source.AddFile("east.pie", ""); };
+         flow.EditDataSource();
+       }},
+      {"Revert",
+       [this] {
+         shell.shell.confirmAnswers = {true};
+         flow.Revert();
+       }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    shell.modelData.Modified = false;
+    EXPECT_TRUE(system.Controller().ChangedModel([&] {
+      command();
+      return false;
+    }));
+    EXPECT_TRUE(shell.modelData.Modified);
+  }
+  EXPECT_EQ(Properties().GetItem(0)->Ref, "E");
 }
 
 TEST_F(DataSourceFlow, ACancelledEditChangesNothing) {

@@ -856,7 +856,10 @@ TEST_F(MainWindow, ModelToolsAndTestDataEntriesOpenTheirDialogs) {
       dialog.findChild<QComboBox*>("Column1")->setCurrentIndex(1);
       testing::Click(dialog, "OK");
     }});
-    Trigger(*form, "ModelOptions");
+    EXPECT_TRUE(system.Controller().ChangedModel([&] {
+      Trigger(*form, "ModelOptions");
+      return false;
+    })) << "the controller counts the change";
     EXPECT_TRUE(modelData.Modified);
     EXPECT_EQ(data.Model.Options.Column1, TUnitField::Ref);
   }

@@ -14,13 +14,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/app_data.h"
+#include "app/brantor_controller.h"
 #include "app/scripted_shell.h"
 #include "core/model/container/data.h"
 #include "core/runtime/random_source.h"
 #include "files/generator/mock_data.h"
-#include "support/recording_controller.h"
 #include "support/recording_memory_release.h"
 #include "support/recording_notifier.h"
 #include "support/recording_progress.h"
@@ -112,6 +113,10 @@ class ModelDataTest : public ::testing::Test {
   testing::NoPassword prompts;
   VData data;
   TModelData modelData;
+  testing::RecordingMemoryRelease memory;
+  // The program's controller, the one way the model is marked changed.
+  TBrantorSystem system{std::make_unique<TBrantorController>(modelData, shell, nullptr),
+                        TSystemServices{.MessageBoxes = &shell, .MemoryRelease = &memory}};
   int reloads = 0;
 };
 
@@ -178,9 +183,6 @@ TEST_F(ModelDataTest, YesSavesIntoTheOpenFileBeforeTheModelIsReplaced) {
 
 // A model let go hands the memory it held back to the system; a model kept holds on to it.
 TEST_F(ModelDataTest, ClosingOrReplacingByANewModelHandsBackTheMemory) {
-  testing::RecordingMemoryRelease memory;
-  const TBrantorSystem system(std::make_unique<testing::RecordingController>(data.Model),
-                              TSystemServices{.MemoryRelease = &memory});
   ASSERT_TRUE(modelData.CloseModel());
   EXPECT_EQ(memory.released, 1);
   ASSERT_TRUE(modelData.NewModel());
@@ -547,6 +549,46 @@ TEST_F(ModelDataTest, TestDataReplacesTheModelAfterTheSaveQuestionAndLeavesNoFil
   EXPECT_TRUE(modelData.Modified);
   EXPECT_EQ(reloads, reloadsBefore + 1);
   EXPECT_EQ(shell.dialogs.back(), "Create Test Data");
+}
+
+// Each change the module makes to the model goes through the controller's count, which a window
+// reads to learn whether its work changed the model.
+TEST_F(ModelDataTest, EachChangeItMakesIsCountedByTheController) {
+  const std::string other = SavedModel("other.brx", "Other");
+  struct Case {
+    const char* name;
+    std::function<bool()> change;  // true when it ran to the end
+  };
+  const Case cases[] = {
+      {"Merge",
+       [&] {
+         shell.fileNames = {other};
+         modelData.Merge();
+         return Names().size() == 2;
+       }},
+      {"Update Test Data",
+       [&] {
+         shell.testDataAnswers = {true};
+         return modelData.UpdateTestData();
+       }},
+      {"Create Test Data",
+       [&] {
+         shell.testDataAnswers = {true};
+         return modelData.CreateTestData();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    modelData.Modified = false;
+    bool ran = false;
+    EXPECT_TRUE(system.Controller().ChangedModel([&] {
+      ran = c.change();
+      return false;
+    }));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(modelData.Modified);
+  }
+  EXPECT_EQ(shell.unscripted, 0);
 }
 
 TEST_F(ModelDataTest, CancelledTestDataLeavesTheModelAndReloadsNothing) {
