@@ -5,8 +5,6 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
-#include <QAction>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <functional>
@@ -16,6 +14,7 @@
 
 #include "app/assumption_commands.h"
 #include "app/brantor_controller.h"
+#include "app/exit_program.h"
 #include "app/main_form.h"
 #include "app/model_data.h"
 #include "app/shell_model.h"
@@ -351,9 +350,7 @@ TEST(SubDialogEdits, AConfirmedEditOfASharedObjectIsSavedWhateverBecomesOfItsDia
         EXPECT_TRUE(Shows(path.view(program.controller), path.shown));
       }
 
-      program.shellModel.shell.saveAnswers = {TSaveAnswer::Yes};
-      program.form->findChild<QAction*>("FileExit")->trigger();
-      QCoreApplication::processEvents();
+      testing::ExitProgram(*program.form, program.shellModel.shell, {TSaveAnswer::Yes});
       EXPECT_EQ(program.shellModel.shell.questions,
                 std::vector<std::string>{"Do you want to save the changes to \"Model.brx\"?"});
       EXPECT_FALSE(program.form->isVisible());

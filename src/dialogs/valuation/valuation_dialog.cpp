@@ -29,6 +29,7 @@
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -320,6 +321,8 @@ void TValuationDlgForm::LockedClicked() {
 void TValuationDlgForm::UpdateValuationClicked(bool ticked) {
   if (ticked) return;
   if (!GetBrantorSystem().MessageBoxes().Confirm("Reset values?")) return;
+  // The investment's own fields are reset at once, whatever becomes of the window.
+  MarkModelChanged();
   TBusyCursor busy;
   Revalue([this] { work_->ResetSingleYield(); });
 }

@@ -53,6 +53,9 @@ class ValuationDialogTest : public ::testing::Test, protected testing::LetUnitVa
   }
   QString Shown(const char* name) { return Edit(name).text(); }
   QCheckBox& Box(const char* name) { return *dialog_.findChild<QCheckBox*>(name); }
+  testing::RecordingController& Controller() const {
+    return static_cast<testing::RecordingController&>(system_.Controller());
+  }
 
   VModel model_;
   testing::ScriptedMessageBoxes boxes_;
@@ -146,6 +149,7 @@ TEST_F(ValuationDialogTest, ResetValuesYesThenCancelLeavesTheSingleYieldOff) {
   dialog.reject();
   EXPECT_FALSE(Property.UseSingleYield);
   EXPECT_EQ(Property.SingleYield.Value, 0);
+  EXPECT_EQ(Controller().modified, 1) << "the reset kept is a change of the model";
 }
 
 TEST_F(ValuationDialogTest, ResetValuesNoLeavesTheBoxUntickedAndCloseStoresItOff) {
@@ -155,6 +159,7 @@ TEST_F(ValuationDialogTest, ResetValuesNoLeavesTheBoxUntickedAndCloseStoresItOff
   Box("UpdateValuation").click();
   EXPECT_FALSE(Box("UpdateValuation").isChecked());
   EXPECT_TRUE(Property.UseSingleYield);
+  EXPECT_EQ(Controller().modified, 0);
   dialog_.Store();
   EXPECT_FALSE(Property.UseSingleYield);
 }

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
@@ -50,6 +51,7 @@
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/custom_controller.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -74,6 +76,13 @@ Edit* NewEdit(const char* name, QWidget* parent, bool readOnly) {
   edit->setAlignment(Qt::AlignRight);
   edit->setMinimumWidth(110);
   return edit;
+}
+
+// The settings a user sets in the window, apart from the results a build writes beside them.
+auto Inputs(const VDCFSettings& settings) {
+  return std::tie(settings.StartDate, settings.ExitDate, settings.Interval, settings.LevelOfDetail,
+                  settings.DiscountRate, settings.FinanceRate, settings.ReinvestRate,
+                  settings.CalcRentalValue, settings.CalcRentalRate, settings.CalcZoneARate);
 }
 
 QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
@@ -351,17 +360,27 @@ void TDCFDlgForm::LoadInputs() {
 }
 
 void TDCFDlgForm::StoreInputs() {
-  VDCFSettings& settings = dcf_->Settings;
-  settings.StartDate = startDate_->Value();
-  settings.ExitDate = exitDate_->Value();
-  if (interval_->currentIndex() >= 0) settings.Interval = interval_->Value();
-  settings.LevelOfDetail = lod_->value();
-  settings.DiscountRate = discountRate_->Value();
-  settings.FinanceRate = financeRate_->Value();
-  settings.ReinvestRate = reinvestRate_->Value();
-  settings.CalcRentalValue = calcRentalValue_->isChecked();
-  settings.CalcRentalRate = calcRentalRate_->isChecked();
-  settings.CalcZoneARate = calcZoneARate_->isChecked();
+  ChangeInputs([this](VDCFSettings& settings) {
+    settings.StartDate = startDate_->Value();
+    settings.ExitDate = exitDate_->Value();
+    if (interval_->currentIndex() >= 0) settings.Interval = interval_->Value();
+    settings.LevelOfDetail = lod_->value();
+    settings.DiscountRate = discountRate_->Value();
+    settings.FinanceRate = financeRate_->Value();
+    settings.ReinvestRate = reinvestRate_->Value();
+    settings.CalcRentalValue = calcRentalValue_->isChecked();
+    settings.CalcRentalRate = calcRentalRate_->isChecked();
+    settings.CalcZoneARate = calcZoneARate_->isChecked();
+  });
+}
+
+// The DCF is the investment's own, so what the window stores stays in the model however the
+// window is then closed: a changed input is a change of the model.
+template <typename Change>
+void TDCFDlgForm::ChangeInputs(Change change) {
+  const VDCFSettings before = dcf_->Settings;
+  change(dcf_->Settings);
+  MarkChangedWhen(Inputs(dcf_->Settings) != Inputs(before));
 }
 
 template <typename Work>
@@ -399,7 +418,7 @@ void TDCFDlgForm::ShowResults() {
 
 void TDCFDlgForm::ChangeLevelOfDetail(int level) {
   TBusyCursor busy;
-  dcf_->Settings.LevelOfDetail = level;
+  ChangeInputs([level](VDCFSettings& settings) { settings.LevelOfDetail = level; });
   RebuildingSheet([this] { dcf_->FillGrid(); });
 }
 
@@ -441,7 +460,7 @@ void TDCFDlgForm::UpdatePurchasePrice() {
   if (!GetBrantorSystem().MessageBoxes().Confirm("Update purchase price?")) return;
   builder_->SetPurchasePrice(gsPurchasePrice_->Value().ToDouble());
   // The price is the investment's own whatever becomes of the window.
-  GetBrantorSystem().Controller().SetModified();
+  MarkModelChanged();
   Recalculate();
 }
 

@@ -39,7 +39,8 @@ struct VModelOptions;
 // The discounted cash flow of one property or portfolio: its inputs and results above the period
 // grid, recalculated on F9, re-levelled by the detail slider, searched for the purchase price of a
 // target IRR and exported to a worksheet. Every input it stores goes straight into the DCF the
-// investment owns, so a recalculation's settings stay even when the dialog is then cancelled.
+// investment owns, so a recalculation's settings stay even when the dialog is then cancelled; a
+// changed one marks the model changed as it is stored.
 class TDCFDlgForm : public QDialog {
   Q_OBJECT
 
@@ -99,6 +100,9 @@ class TDCFDlgForm : public QDialog {
   auto RebuildingSheet(Work work);
   template <typename Work>
   bool SeekingGoal(Work work);
+  // Runs change on the DCF's settings, marking the model changed when an input differs after.
+  template <typename Change>
+  void ChangeInputs(Change change);
 
   VDCF* dcf_ = nullptr;
   std::string workbookTitle_ = DCFWorkbookTitle("");
