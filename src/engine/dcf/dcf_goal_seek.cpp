@@ -8,6 +8,7 @@
 #include "core/runtime/bisect.h"
 #include "core/runtime/no_rate.h"
 #include "core/runtime/progress.h"
+#include "core/runtime/progress_run.h"
 #include "engine/dcf/dcf.h"
 
 namespace brantor {
@@ -98,9 +99,8 @@ bool VDCFGoalSeek::SeekPurchasePrice(VProgress& progress, double targetIRR, doub
   VBisect bisect;
   bisect.Start(kMaxIterations, targetIRR, 0.0, kHighestPrice);
   bisect.SetTolerance(kIRRTolerance);
-  progress.SetCaption("Seeking Purchase Price");
-  progress.SetMax(kMaxIterations);
-  progress.Start();
+  const ProgressRun run(progress, kMaxIterations, "Seeking Purchase Price",
+                        "Iterating - please wait...");
   double tried = 0;
   while (bisect.State() == VBisect::TState::Running) {
     tried = FourDecimals(bisect.GetMid());

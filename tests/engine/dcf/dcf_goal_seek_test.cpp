@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -126,8 +127,7 @@ TEST_F(GoalSeekTest, FindsThePriceOfATargetIRRAndPutsThePurchaseBack) {
       EXPECT_EQ(PurchaseAndRate(purchase, settings_), before);
       EXPECT_EQ(settings_.IRR, irrBefore);
       EXPECT_GT(dcf_.GetColCount(), 0);
-      EXPECT_EQ(progress.calls.front(), "Caption Seeking Purchase Price");
-      EXPECT_NE(progress.calls.back(), "Finish");
+      EXPECT_EQ(progress.calls.back(), "Finish");
       // The IRR at the price found is the target's.
       double irr = 0;
       ASSERT_TRUE(seek.EvaluateAtPrice(progress, price, irr));
@@ -148,6 +148,45 @@ TEST_F(GoalSeekTest, ACancelledSeekFailsAndPutsThePurchaseBack) {
   EXPECT_EQ(PurchaseAndRate(property_.Purchase, settings_), before);
   EXPECT_EQ(settings_.IRR, irrBefore);
   EXPECT_GT(dcf_.GetColCount(), 0);
+}
+
+// However the search ends, found, cancelled, out of reach or raised, the progress it started
+// under its caption is finished once, last.
+TEST_F(GoalSeekTest, EverySeekFinishesTheProgressItStarted) {
+  struct Case {
+    const char* name;
+    double target;
+    int cancelAfter;  // -1: never
+    int raiseAt;      // the build that raises; 0: none
+    bool found;
+  };
+  const Case cases[] = {
+      {"found", 10, -1, 0, true},
+      {"cancelled", 10, 1, 0, false},
+      // No price of whole ten-thousandths pays that much.
+      {"out of reach", 1e12, -1, 0, false},
+      {"raised", 10, -1, 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaisingBuilder builder(property_, options_, dcf_, c.raiseAt);
+    RecordingProgress progress(c.cancelAfter);
+    double price = 0;
+    bool found = false;
+    if (c.raiseAt > 0) {
+      EXPECT_THROW(VDCFGoalSeek(dcf_, builder).SeekPurchasePrice(progress, c.target, price),
+                   EVError);
+    } else {
+      found = VDCFGoalSeek(dcf_, builder).SeekPurchasePrice(progress, c.target, price);
+    }
+    EXPECT_EQ(found, c.found);
+    const auto start = std::find(progress.calls.begin(), progress.calls.end(), "Start");
+    ASSERT_NE(start, progress.calls.end());
+    EXPECT_NE(std::find(progress.calls.begin(), start, "Caption Seeking Purchase Price"), start);
+    EXPECT_EQ(std::count(progress.calls.begin(), progress.calls.end(), "Start"), 1);
+    EXPECT_EQ(std::count(progress.calls.begin(), progress.calls.end(), "Finish"), 1);
+    EXPECT_EQ(progress.calls.back(), "Finish");
+  }
 }
 
 // The stale IRR the sheet keeps from its last build is the very target sought: a seek that
