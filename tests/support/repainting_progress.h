@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "ui/progress/progress.h"
 #include "ui/progress/progress_factory.h"
@@ -15,6 +17,10 @@ namespace brantor::testing {
 // that.
 class RepaintingProgress : public TbrProgress {
  public:
+  RepaintingProgress() = default;
+  // probe runs each time the windows were painted: what a test looks at while the work runs.
+  explicit RepaintingProgress(std::function<void()> probe) : probe_(std::move(probe)) {}
+
   void Step() override {
     TbrProgress::Step();
     RepaintWindows();
@@ -40,16 +46,21 @@ class RepaintingProgress : public TbrProgress {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (window->isVisible()) window->repaint();
     ++repaints;
+    if (probe_) probe_();
   }
+
+  std::function<void()> probe_;
 };
 
 class RepaintingProgressFactory : public VProgressFactory {
  public:
   std::unique_ptr<VProgress> CreateProgress() const override {
     ++created;
-    return std::make_unique<RepaintingProgress>();
+    return std::make_unique<RepaintingProgress>(probe);
   }
   mutable int created = 0;
+  // Given to every progress made from now on.
+  std::function<void()> probe;
 };
 
 }  // namespace brantor::testing

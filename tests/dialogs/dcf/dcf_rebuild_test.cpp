@@ -250,6 +250,8 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
   ASSERT_GT(top, 0) << "the sheet must be taller than the window";
   const int rows = model.rowCount();
   const int progresses = window.system.repainting.created;
+  std::vector<int> rowsWhileRebuilt;
+  window.system.repainting.probe = [&] { rowsWhileRebuilt.push_back(model.rowCount()); };
 
   trigger.run(window);
 
@@ -271,6 +273,9 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
   }
   if (trigger.underProgress) {
     EXPECT_GT(window.system.repainting.created, progresses) << "the work ran under the progress";
+    EXPECT_FALSE(rowsWhileRebuilt.empty());
+    EXPECT_EQ(rowsWhileRebuilt, std::vector<int>(rowsWhileRebuilt.size(), 0))
+        << "the grid shows no row while the sheet is rebuilt";
   }
   // Painted whole afterwards, at the bottom and at the top.
   grid.scrollToBottom();

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <filesystem>
+#include <vector>
 
 #include "core/model/container/model.h"
 #include "dialogs/modal_script.h"
@@ -186,9 +187,14 @@ TEST_F(SAMainFormTest, RunsRepaintingTheWindowShowTheNewPageWhole) {
   Category(kAllRates).setCheckState(Qt::Unchecked);
   Result(kNet).setCheckState(Qt::Checked);
   auto& grid = Find<QTableView>("Grid");
+  std::vector<int> rowsWhileFilled;
+  progress_.repainting.probe = [&] { rowsWhileFilled.push_back(grid.model()->rowCount()); };
   for (int run = 1; run <= 2; ++run) {
+    rowsWhileFilled.clear();
     Find<QToolButton>("mnuResults").click();
     EXPECT_EQ(progress_.repainting.created, run);
+    EXPECT_FALSE(rowsWhileFilled.empty());
+    EXPECT_EQ(rowsWhileFilled, std::vector<int>(rowsWhileFilled.size(), 0)) << "run " << run;
     EXPECT_EQ(grid.model()->rowCount(), 6);
     EXPECT_EQ(grid.model()->columnCount(), 3);
     EXPECT_EQ(grid.model()->index(0, 2).data().toString(), "Net");

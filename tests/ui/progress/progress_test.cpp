@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/qtestsupport_core.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -146,9 +147,10 @@ TEST(ProgressOwner, StaysAboveTheWindowTheWorkIsFor) {
   QWidget dialog(nullptr, Qt::Dialog);
   dialog.show();
   for (QWidget* owner : {static_cast<QWidget*>(&main), &dialog}) {
+    // Activation reaches the window when the window system says so, on X some passes later.
     owner->activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), owner);
+    ASSERT_TRUE(QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; }))
+        << owner->metaObject()->className();
     TbrProgress progress;
     progress.Start();
     progress.Step();

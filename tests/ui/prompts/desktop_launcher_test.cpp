@@ -70,6 +70,8 @@ TEST(DesktopLauncher, EachLineBreakOfTheBodyIsOneCrLfInTheMailtoLink) {
   };
   TDesktopLauncher launcher;
   for (const Case& c : cases) {
+    // Each row reads the link of its own message, not the row's before.
+    std::filesystem::remove(hook + ".link");
     launcher.Send({.Subject = "Model", .Body = c.body});
     std::ifstream file(hook + ".link");
     std::stringstream link;
