@@ -164,6 +164,9 @@ struct Trigger {
   bool keepsPlace;
   // Whether the work runs under a progress window.
   bool underProgress = true;
+  // Whether it steps the progress, so that the grid is looked at while it runs (a property's
+  // plain build steps nothing).
+  bool steps = true;
 };
 
 void PrintTo(const Trigger& trigger, std::ostream* out) {
@@ -216,15 +219,16 @@ const Trigger kTriggers[] = {
     {"ZoneARate", TScope::Portfolio, nullptr, Clicking("btnCalcZoneARate"), 2, false},
     {"ProjectionsOnProperty", TScope::Property, nullptr, Clicking("btnProjections"), 1, true},
     {"ProjectionsOffProperty", TScope::Property, Clicking("btnProjections"),
-     Clicking("btnProjections"), -1, false},
+     Clicking("btnProjections"), -1, false, true, false},
     {"ProjectionsOnPortfolio", TScope::Portfolio, nullptr, Clicking("btnProjections"), 1, true},
-    {"AssumptionsOK", TScope::Property, nullptr, Clicking("btnGlobalAssumptions"), 0, true},
+    {"AssumptionsOK", TScope::Property, nullptr, Clicking("btnGlobalAssumptions"), 0, true, true,
+     false},
     {"EditPortfolioCostOK", TScope::Portfolio, nullptr,
      Editing<VPortfolioCostRow>(testing::Answer("Name", "Fund Management", "OK")), 0, false},
     {"EditPropertyPurchaseSaleOK", TScope::Portfolio, nullptr,
      Editing<VPropertyTransactionRow>(testing::Answer("PurchaseGross", "900000", "OK")), 0, false},
     {"FindIRRWithProjections", TScope::Property, Clicking("btnProjections"),
-     SeekingGoal("btnFindIRR"), 0, true},
+     SeekingGoal("btnFindIRR"), 0, true, true, false},
     {"FindPurchasePriceWithProjections", TScope::Property, Clicking("btnProjections"),
      SeekingGoal("btnFindPurchasePrice"), 0, true},
     {"LevelOfDetailDown", TScope::Portfolio, nullptr,
@@ -273,7 +277,7 @@ TEST_P(DCFWindowRebuilds, TheGridReadsNoRowTheSheetLacksAndShowsTheNewSheetWhole
   }
   if (trigger.underProgress) {
     EXPECT_GT(window.system.repainting.created, progresses) << "the work ran under the progress";
-    EXPECT_FALSE(rowsWhileRebuilt.empty());
+    EXPECT_EQ(rowsWhileRebuilt.empty(), !trigger.steps);
     EXPECT_EQ(rowsWhileRebuilt, std::vector<int>(rowsWhileRebuilt.size(), 0))
         << "the grid shows no row while the sheet is rebuilt";
   }
