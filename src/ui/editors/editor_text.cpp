@@ -87,13 +87,6 @@ std::optional<std::string> PlainNumberText(std::string_view text, std::string_vi
   return whole + '.' + plain.substr(point + 1);
 }
 
-// Whether the pattern shows its number as a percentage.
-bool ShowsPercent(std::string_view pattern) {
-  for (const std::string& literal : PatternLiterals(pattern))
-    if (literal.find('%') != std::string::npos) return true;
-  return false;
-}
-
 // Exact decimal reading of "[-+]digits[.digits]" into ten-thousandths.
 std::optional<Money> ExactMoney(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
@@ -127,14 +120,6 @@ std::optional<Money> ExactMoney(std::string_view text) {
   return Money::FromRaw(negative ? -raw : raw);
 }
 
-std::optional<double> PlainNumber(std::string_view text, std::string_view pattern,
-                                  const FormatSettings& settings) {
-  double value = 0;
-  const std::optional<std::string> plain = PlainNumberText(text, pattern, settings);
-  if (!plain || plain->empty() || !TryTextToFloat(*plain, value)) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 std::optional<Money> ReadMoneyText(std::string_view text, std::string_view pattern,
@@ -146,15 +131,17 @@ std::optional<Money> ReadMoneyText(std::string_view text, std::string_view patte
 
 std::optional<double> ReadNumberText(std::string_view text, std::string_view pattern,
                                      const FormatSettings& settings) {
-  if (ShowsPercent(pattern)) return ReadPercentText(text, pattern, settings);
-  return PlainNumber(text, pattern, settings);
+  double value = 0;
+  const std::optional<std::string> plain = PlainNumberText(text, pattern, settings);
+  if (!plain || plain->empty() || !TryTextToFloat(*plain, value)) return std::nullopt;
+  return value;
 }
 
 std::optional<double> ReadPercentText(std::string_view text, std::string_view pattern,
                                       const FormatSettings& settings) {
   std::string typed(text);
   std::erase(typed, '%');
-  const std::optional<double> rate = PlainNumber(typed, pattern, settings);
+  const std::optional<double> rate = ReadNumberText(typed, pattern, settings);
   if (!rate || std::fabs(*rate) > kMaxPercent) return std::nullopt;
   return rate;
 }

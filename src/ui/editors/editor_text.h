@@ -19,14 +19,15 @@ namespace brantor {
 // beyond Money's range.
 std::optional<Money> ReadMoneyText(std::string_view text, std::string_view pattern,
                                    const FormatSettings& settings = DisplayFormatSettings());
-// A number shown with a percent pattern is read as ReadPercentText reads it.
 std::optional<double> ReadNumberText(std::string_view text, std::string_view pattern,
                                      const FormatSettings& settings = DisplayFormatSettings());
 
 // The largest rate, either way, a percentage may be: ten times the capital a year, the top of
 // the range the engine solves rates in, and well inside what a model stores and shows.
 inline constexpr double kMaxPercent = 1000;
-// A percentage, "%" anywhere ignored; nullopt also beyond kMaxPercent either way.
+// A rate or share typed as a percentage, "%" anywhere ignored; nullopt also beyond kMaxPercent
+// either way. A figure that only shows as a percentage while it is small, as a loan's amount
+// does, is read as a number.
 std::optional<double> ReadPercentText(std::string_view text, std::string_view pattern,
                                       const FormatSettings& settings = DisplayFormatSettings());
 

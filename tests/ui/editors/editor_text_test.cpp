@@ -90,7 +90,7 @@ TEST(ReadTypedNumbers, TakeThousandsSeparatorsOnlyWhereTheyGroupInThrees) {
     const char* text;
     std::optional<double> money;    // with ",0"
     std::optional<double> number;   // in the general form
-    std::optional<double> percent;  // with "0.000%"
+    std::optional<double> percent;  // as a rate, with "0.000%" or in an amount's column
   } cases[] = {
       {"7.5", 7.5, 7.5, 7.5},
       {"1,234", 1234, 1234, std::nullopt},
@@ -115,7 +115,7 @@ TEST(ReadTypedNumbers, TakeThousandsSeparatorsOnlyWhereTheyGroupInThrees) {
       EXPECT_EQ(money->ToDouble(), *c.money) << c.text;
     }
     EXPECT_EQ(ReadNumberText(c.text, "", kPoint), c.number) << c.text;
-    EXPECT_EQ(ReadNumberText(c.text, "0.000%", kPoint), c.percent) << c.text;
+    EXPECT_EQ(ReadPercentText(c.text, "0.000%", kPoint), c.percent) << c.text;
     EXPECT_EQ(ReadPercentText(c.text, ",0", kPoint), c.percent) << c.text;
   }
 }
@@ -125,8 +125,8 @@ TEST(ReadTypedNumbers, TakeThousandsSeparatorsOnlyWhereTheyGroupInThrees) {
 TEST(ReadTypedNumbers, ReadTheSameUnderACommaLocale) {
   const testing::CommaLocale locale;
   if (!locale.Installed()) GTEST_SKIP() << "no locale with a decimal comma";
-  EXPECT_EQ(ReadNumberText("7.5", "0.000%", kPoint), 7.5);
-  EXPECT_EQ(ReadNumberText("7,5", "0.000%", kPoint), std::nullopt);
+  EXPECT_EQ(ReadPercentText("7.5", "0.000%", kPoint), 7.5);
+  EXPECT_EQ(ReadPercentText("7,5", "0.000%", kPoint), std::nullopt);
   EXPECT_EQ(ReadNumberText("1,234.5", "", kPoint), 1234.5);
 }
 
