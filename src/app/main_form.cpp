@@ -28,6 +28,7 @@
 #include "dialogs/memory/mem_usage_dialog.h"
 #include "dialogs/options/model_options_dialog.h"
 #include "dialogs/settings/system/system_options_dialog.h"
+#include "files/container/model_container.h"
 #include "files/pisces/pisces_folder_export.h"
 #include "ui/grid/grid_values.h"
 #include "ui/guards/busy_cursor.h"
@@ -48,6 +49,9 @@ namespace {
 constexpr int kRecentFilesShown = 8;
 constexpr const char* kCopyWithoutPassword =
     "The copy was saved without a password: File > Set Password... protects it.";
+constexpr const char* kXMLWithoutPassword =
+    "Saved as an XML model file, which no password protects: save it as an ORVANE Brantor File "
+    "(*.brm) to protect it.";
 }  // namespace
 
 TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettings settings)
@@ -155,7 +159,9 @@ void TMainForm::BindCommands() {
   actions.Bind(FileSave, [this] { SaveFile(); });
   actions.Bind(FileSaveAs, [this] { SaveFileAs(); });
   actions.Bind(FileSaveTemplate, [this] { modelData_.SaveAsTemplate(); });
-  actions.Bind(FileSetPassword, [this] { modelData_.SetPassword(); });
+  actions.Bind(FileSetPassword, [this] {
+    if (modelData_.SetPassword()) Controller().SetModified();
+  });
   actions.Bind(FileClearFileHistory, [this] { ClearFileHistory(); });
   actions.Bind(FilePISCESTesting, [this] { RunPISCESTesting(); });
   // Closed once the command is over: while it runs, the window refuses to close.
@@ -360,7 +366,9 @@ void TMainForm::ShowRecentFiles() {
 
 void TMainForm::SaveFile() {
   Controller().CommitEdits();
+  const bool hadPassword = !modelData_.ModelFile.Password.empty();
   if (!modelData_.Save()) return;
+  SayWhenThePasswordWasLeft(hadPassword);
   const std::string fileName = modelData_.ModelFile.GetFileName();
   if (!IsTempFile(fileName)) recentFiles_.MoveToTop(fileName);
   Controller().UpdateTitle();
@@ -368,14 +376,20 @@ void TMainForm::SaveFile() {
 
 void TMainForm::SaveFileAs() {
   Controller().CommitEdits();
-  const VModelFile& file = modelData_.ModelFile;
-  const bool protectedFile = !file.GetFileName().empty() && !file.Password.empty();
+  const bool hadPassword = !modelData_.ModelFile.Password.empty();
   if (!modelData_.SaveAs()) return;
-  if (protectedFile && file.Password.empty()) statusBar()->showMessage(kCopyWithoutPassword);
+  SayWhenThePasswordWasLeft(hadPassword);
   // A PISCES export holds no model file: there is no name to remember.
   const std::string fileName = modelData_.ModelFile.GetFileName();
   if (!fileName.empty()) recentFiles_.MoveToTop(fileName);
   Controller().UpdateTitle();
+}
+
+void TMainForm::SayWhenThePasswordWasLeft(bool hadPassword) {
+  const VModelFile& file = modelData_.ModelFile;
+  if (!hadPassword || !file.Password.empty() || file.GetFileName().empty()) return;
+  statusBar()->showMessage(IsZippedModelFile(file.GetFileName()) ? kCopyWithoutPassword
+                                                                 : kXMLWithoutPassword);
 }
 
 void TMainForm::ClearFileHistory() {

@@ -81,6 +81,8 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void OpenRecentFile(const std::string& fileName);
   void SaveFile();
   void SaveFileAs();
+  // A save that wrote the model without the password it had says so, and how to protect it.
+  void SayWhenThePasswordWasLeft(bool hadPassword);
   void ClearFileHistory();
   void RunPISCESTesting();
   void VirtualPortfolioPropertiesChange();

@@ -5,6 +5,7 @@
 
 #include "app/app_data.h"
 #include "app/model_dialogs.h"
+#include "app/password_protection.h"
 #include "app/pisces_messages.h"
 #include "core/model/container/data.h"
 #include "core/runtime/clock.h"
@@ -278,9 +279,15 @@ void TModelData::ExportPISCES() {
     services_.MessageBoxes.Error("Unable to save PISCES file");
 }
 
-void TModelData::SetPassword() {
+bool TModelData::SetPassword() {
+  if (const std::string text = UnprotectedFileText(ModelFile); !text.empty()) {
+    services_.MessageBoxes.Information(text);
+    return false;
+  }
   std::string password = ModelFile.Password;
-  if (services_.ModelDialogs.SetPassword(password)) ModelFile.Password = password;
+  if (!services_.ModelDialogs.SetPassword(password) || password == ModelFile.Password) return false;
+  ModelFile.Password = password;
+  return true;
 }
 
 bool TModelData::Save() {

@@ -57,8 +57,9 @@ class TModelData : private VPasswordPrompt {
   // Replaces the model by a PISCES file's, which becomes the data source's only file.
   void ImportPISCES();
   void ExportPISCES();
-  // The password the open model file is saved with from now on.
-  void SetPassword();
+  // The password the open model file is saved with from now on: true when it changed, a change
+  // the caller marks for saving. A file no password can protect is said so instead.
+  bool SetPassword();
   bool Save();
   bool SaveAs();
   bool SaveAsTemplate();

@@ -114,12 +114,20 @@ TTenureViewForm::TTenureViewForm(QWidget* owner, VModel& model)
 
 TTenureViewForm::~TTenureViewForm() = default;
 
+// The card the user was on stays current while its tenure is still shown, as after an edit in
+// a dialog opened from this view; otherwise the first card is.
 void TTenureViewForm::RefreshView() {
+  const int current = CurrentCard();
+  const VTenure* kept = current >= 0 ? cards_->Card(current).Tenure : nullptr;
   std::vector<TTenureCard> cards;
+  int keptRow = 0;
   if (VProperty* property = model_.GetSelectedProperty())
-    for (VTenure* tenure : property->Tenures.Items()) cards.push_back(TTenureCard::Of(*tenure));
+    for (VTenure* tenure : property->Tenures.Items()) {
+      if (tenure == kept) keptRow = static_cast<int>(cards.size());
+      cards.push_back(TTenureCard::Of(*tenure));
+    }
   cards_->SetCards(std::move(cards));
-  if (cards_->Count() > 0) cvTenures_->setCurrentIndex(cards_->index(0));
+  if (cards_->Count() > 0) cvTenures_->setCurrentIndex(cards_->index(keptRow));
 }
 
 int TTenureViewForm::CurrentCard() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -461,6 +463,51 @@ TEST_F(MainWindow, SaveAsSaysWhenTheCopyLosesThePassword) {
   EXPECT_EQ(modelData.ModelFile.Password, "");
   EXPECT_EQ(form->statusBar()->currentMessage().toStdString(),
             "The copy was saved without a password: File > Set Password... protects it.");
+}
+
+// A new model's password protects nothing when it is first saved as XML, by Save as much as by
+// Save As: it is not kept, and the user is told.
+TEST_F(MainWindow, SavingAsXMLSaysThePasswordProtectsNothing) {
+  auto form = MakeForm();
+  for (const char* command : {"FileSave", "FileSaveAs"}) {
+    modelData.NewModel();
+    form->statusBar()->clearMessage();
+    shell.passwords = {"secret"};
+    Trigger(*form, "FileSetPassword");
+    shell.fileNames = {folder.PathOf(std::string(command) + ".brx")};
+    Trigger(*form, command);
+    EXPECT_EQ(modelData.ModelFile.Password, "") << command;
+    EXPECT_EQ(form->statusBar()->currentMessage().toStdString(),
+              "Saved as an XML model file, which no password protects: save it as an ORVANE "
+              "Brantor File (*.brm) to protect it.")
+        << command;
+  }
+}
+
+// A password set on a protected model is a change to save: Exit asks, and Yes writes the file
+// under the password, so only it opens the file again. Before, Exit closed without a word and
+// the file stayed open to anyone.
+TEST_F(MainWindow, APasswordSetIsAskedAboutOnExitAndSavedWithTheFile) {
+  SaveModel(folder.PathOf("Estate.brm"));
+  ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Estate.brm")));
+  auto form = MakeForm();
+  form->show();
+  shell.passwords = {"secret"};
+  Trigger(*form, "FileSetPassword");
+  EXPECT_TRUE(modelData.Modified);
+  shell.saveAnswers = {TSaveAnswer::Yes};
+  Trigger(*form, "FileExit");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(shell.questions,
+            std::vector<std::string>{"Do you want to save the changes to \"Estate.brm\"?"});
+  int error = 0;
+  zip_t* archive = zip_open(folder.PathOf("Estate.brm").c_str(), ZIP_RDONLY, &error);
+  ASSERT_NE(archive, nullptr);
+  zip_stat_t entry;
+  ASSERT_EQ(zip_stat_index(archive, 0, 0, &entry), 0);
+  EXPECT_NE(entry.encryption_method, ZIP_EM_NONE);
+  zip_discard(archive);
 }
 
 // Saving as a PISCES file while no model file is open leaves no empty name in the list.

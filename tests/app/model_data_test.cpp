@@ -515,17 +515,50 @@ TEST_F(ModelDataTest, SaveAsAPISCESFileExportsAndKeepsTheOpenModel) {
   EXPECT_TRUE(modelData.Modified);
 }
 
+// A changed password is a change the caller marks for saving; one set again unchanged is none.
 TEST_F(ModelDataTest, SetPasswordProtectsTheNextSave) {
   const std::string first = SavedModel("first.brm", "First");
   ASSERT_TRUE(modelData.OpenFile(first));
-  shell.passwords = {"secret"};
-  modelData.SetPassword();
+  shell.passwords = {"secret", "secret"};
+  EXPECT_TRUE(modelData.SetPassword());
   EXPECT_EQ(modelData.ModelFile.Password, "secret");
-  EXPECT_FALSE(modelData.Modified);
+  EXPECT_FALSE(modelData.SetPassword());
   ASSERT_TRUE(modelData.Save());
   ASSERT_TRUE(modelData.NewModel());
   // The scripted user knows no password.
   EXPECT_FALSE(modelData.OpenFile(first));
+}
+
+// A password protects only a zipped model file the next save writes into: on an XML model file,
+// or on one that may only be read, the user is told how to get a protected file instead of being
+// asked for a password nothing would use.
+TEST_F(ModelDataTest, SetPasswordOnAFileNoPasswordProtectsSaysHowToProtectIt) {
+  const std::string plain = SavedModel("Estate.brx", "Estate");
+  const std::string readOnly = SavedModel("Locked.brm", "Locked");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  const struct {
+    std::string fileName;
+    std::string text;
+  } cases[] = {
+      {plain,
+       "\"Estate.brx\" is an XML model file, which a password cannot protect.\n\nTo protect the "
+       "model, save it with File > Save As... as an ORVANE Brantor File (*.brm), then set its "
+       "password."},
+      {readOnly,
+       "\"Locked.brm\" is read-only: no save goes into it, so a password would protect "
+       "nothing.\n\nTo protect the model, save it with File > Save As... as an ORVANE Brantor "
+       "File (*.brm) under a new name, then set its password."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(modelData.OpenFile(c.fileName)) << c.fileName;
+    shell.informations.clear();
+    shell.dialogs.clear();
+    shell.passwords = {"secret"};
+    EXPECT_FALSE(modelData.SetPassword()) << c.fileName;
+    EXPECT_EQ(shell.informations, std::vector<std::string>{c.text});
+    EXPECT_TRUE(shell.dialogs.empty()) << c.fileName;
+    EXPECT_EQ(modelData.ModelFile.Password, "") << c.fileName;
+  }
 }
 
 }  // namespace

@@ -132,6 +132,25 @@ TEST_F(TenureView, AddEditAndDeleteGoThroughTheTenureDialog) {
   EXPECT_EQ(Card(0).Name, "Ground (Smith)");
 }
 
+// A dialog opened from the view may have every view read the model again while it is open, as
+// the controller does after an edit in one of its sub-dialogs: the user stays on the card they
+// were on. A card whose tenure went gives way to the first.
+TEST_F(TenureView, TheCurrentCardIsKeptThroughARefresh) {
+  Focus(1);
+  controller.steps = {[this](VObject& tenure) {
+    tenure.Name = "Ground lease";
+    view->RefreshView();
+  }};
+  view->EditCurrent();
+  EXPECT_EQ(view->CurrentCard(), 1);
+  EXPECT_EQ(Card(1).Name, "Ground lease (Smith)");
+  view->RefreshView();
+  EXPECT_EQ(view->CurrentCard(), 1);
+  property.Tenures.Delete(1);
+  view->RefreshView();
+  EXPECT_EQ(view->CurrentCard(), 0);
+}
+
 TEST_F(TenureView, WithNoPropertyThereAreNoCardsAndNothingToDo) {
   model.SetSelectedProperty(nullptr);
   EXPECT_EQ(view->Cards().Count(), 0);

@@ -81,8 +81,8 @@ bool VModelFile::SaveAs(const std::string& fileName, VData& data, VProgress& pro
   if (Exists(fullName) && !(file = OpenFile(fullName))) return false;
   VData::RenewAllIDs();
   // A copy under a new name is unprotected until a password is set again; a model never
-  // saved before keeps the one the user set on it.
-  const std::string password = held_ ? std::string() : Password;
+  // saved before keeps the one the user set on it, when the file is one a password protects.
+  const std::string password = held_ || !IsZippedModelFile(fullName) ? std::string() : Password;
   if (file) {
     if (!Store(*file, data, progress, password)) return false;
   } else {

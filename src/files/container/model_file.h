@@ -37,8 +37,8 @@ class VModelFile : private VPasswordPrompt {
   bool Save(VData& data, VProgress& progress);
   // Saves under fileName with new identities for every object, and holds it. A copy of a held
   // file goes without a password, so it never silently carries the opened file's; a model saved
-  // for the first time keeps the password set on it. A file that may only be read is refused
-  // before anything changes.
+  // for the first time as a zipped model file keeps the password set on it. Password is empty
+  // after any other save. A file that may only be read is refused before anything changes.
   bool SaveAs(const std::string& fileName, VData& data, VProgress& progress);
   // Releases the held file and forgets its passwords.
   void Close();

@@ -1,5 +1,6 @@
 #include "ui/editors/editor_text.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -41,31 +42,49 @@ std::vector<std::string> PatternLiterals(std::string_view pattern) {
   return literals;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether the thousands separators in whole, if any, group its digits in threes, as "12,345,678"
+// does: "7,5", "12,34" and "1,2,3" are no grouping, and reading them without their separators
+// would give a number the user never typed.
+bool GroupsInThrees(std::string_view whole, char separator) {
+  if (whole.find(separator) == std::string_view::npos) return true;
+  if (!whole.empty() && (whole.front() == '-' || whole.front() == '+')) whole.remove_prefix(1);
+  std::size_t digits = 0;
+  bool first = true;
+  for (char c : whole) {
+    if (IsDigit(c)) {
+      ++digits;
+    } else if (c != separator || digits == 0 || digits > 3 || (!first && digits != 3)) {
+      return false;
+    } else {
+      first = false;
+      digits = 0;
+    }
+  }
+  return digits == 3;
+}
+
 // The typed number with "." for its decimal point and nothing else around it: the pattern's
-// literals, blanks and the thousands separators of the whole part taken out. A separator after
-// the decimal point stays and makes the text unreadable, as "1,234.5" is where "," is the point.
-std::string PlainNumberText(std::string_view text, std::string_view pattern,
-                            const FormatSettings& settings) {
+// literals and blanks taken out, and the thousands separators when they group the whole part.
+// Nothing when they do not. A separator after the decimal point stays and makes the text
+// unreadable, as "1,234.5" is where "," is the point.
+std::optional<std::string> PlainNumberText(std::string_view text, std::string_view pattern,
+                                           const FormatSettings& settings) {
   std::string plain(text);
   for (const std::string& literal : PatternLiterals(pattern)) {
     for (std::size_t at = plain.find(literal); at != std::string::npos; at = plain.find(literal))
       plain.erase(at, literal.size());
   }
-  std::string result;
-  bool inFraction = false;
-  for (char c : plain) {
-    if (c == ' ' || (c == settings.ThousandSeparator && !inFraction)) continue;
-    if (c == settings.DecimalSeparator && !inFraction) {
-      inFraction = true;
-      c = '.';
-    }
-    result += c;
-  }
-  return result;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
+  std::erase(plain, ' ');
+  const std::size_t point = plain.find(settings.DecimalSeparator);
+  std::string whole = plain.substr(0, point);
+  if (!GroupsInThrees(whole, settings.ThousandSeparator)) return std::nullopt;
+  std::erase(whole, settings.ThousandSeparator);
+  if (point == std::string::npos) return whole;
+  return whole + '.' + plain.substr(point + 1);
 }
 
 // Exact decimal reading of "[-+]digits[.digits]" into ten-thousandths.
@@ -105,15 +124,26 @@ std::optional<Money> ExactMoney(std::string_view text) {
 
 std::optional<Money> ReadMoneyText(std::string_view text, std::string_view pattern,
                                    const FormatSettings& settings) {
-  return ExactMoney(PlainNumberText(text, pattern, settings));
+  const std::optional<std::string> plain = PlainNumberText(text, pattern, settings);
+  if (!plain) return std::nullopt;
+  return ExactMoney(*plain);
 }
 
 std::optional<double> ReadNumberText(std::string_view text, std::string_view pattern,
                                      const FormatSettings& settings) {
   double value = 0;
-  const std::string plain = PlainNumberText(text, pattern, settings);
-  if (plain.empty() || !TryTextToFloat(plain, value)) return std::nullopt;
+  const std::optional<std::string> plain = PlainNumberText(text, pattern, settings);
+  if (!plain || plain->empty() || !TryTextToFloat(*plain, value)) return std::nullopt;
   return value;
+}
+
+std::optional<double> ReadPercentText(std::string_view text, std::string_view pattern,
+                                      const FormatSettings& settings) {
+  std::string typed(text);
+  std::erase(typed, '%');
+  const std::optional<double> rate = ReadNumberText(typed, pattern, settings);
+  if (!rate || std::fabs(*rate) > kMaxPercent) return std::nullopt;
+  return rate;
 }
 
 std::optional<TDateTime> ReadDateText(std::string_view text, const FormatSettings& settings) {

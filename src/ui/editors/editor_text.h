@@ -11,8 +11,9 @@
 namespace brantor {
 
 // How typed amounts, numbers and dates are read back, by dialog editors and grid cells alike.
-// Blanks around the text, thousands separators and the display pattern's own literals (a
-// currency symbol, "%") are ignored; nullopt means blank or unreadable text.
+// Blanks, the display pattern's own literals (a currency symbol, "%") and thousands separators
+// that group the whole part in threes are ignored; nullopt means blank or unreadable text, and
+// any other thousands separator, as in "7,5", makes text unreadable.
 
 // An amount to the nearest ten-thousandth, ties to even as the core's amounts are; nullopt also
 // beyond Money's range.
@@ -20,6 +21,15 @@ std::optional<Money> ReadMoneyText(std::string_view text, std::string_view patte
                                    const FormatSettings& settings = DisplayFormatSettings());
 std::optional<double> ReadNumberText(std::string_view text, std::string_view pattern,
                                      const FormatSettings& settings = DisplayFormatSettings());
+
+// The largest rate, either way, a percentage may be: ten times the capital a year, the top of
+// the range the engine solves rates in, and well inside what a model stores and shows.
+inline constexpr double kMaxPercent = 1000;
+// A rate or share typed as a percentage, "%" anywhere ignored; nullopt also beyond kMaxPercent
+// either way. A figure that only shows as a percentage while it is small, as a loan's amount
+// does, is read as a number.
+std::optional<double> ReadPercentText(std::string_view text, std::string_view pattern,
+                                      const FormatSettings& settings = DisplayFormatSettings());
 
 // The warning for a date that cannot be read.
 inline constexpr const char* kInvalidDateText = "Invalid date.";

@@ -4,12 +4,16 @@
 
 namespace brantor {
 
-// A percentage holding the percent value itself (5.25 for 5.25%), shown as "5.250%".
+// A percentage holding the percent value itself (5.25 for 5.25%), shown as "5.250%"; a rate
+// beyond what ReadPercentText takes is unreadable.
 class TPercentEdit : public TNumberEdit {
   Q_OBJECT
 
  public:
   explicit TPercentEdit(QWidget* parent = nullptr);
+
+ protected:
+  void Read(const std::string& text) override;
 };
 
 }  // namespace brantor

@@ -56,6 +56,11 @@ QVariant NumberValue(const TGridColumn& column, TColumnKind kind, const std::str
       if (!TryTextToInt(text, whole)) return {};
       return std::clamp(whole, column.Minimum, column.Maximum);
     }
+    case TColumnKind::Percent: {
+      // A source may show a rate in a column whose format is for amounts.
+      const std::optional<double> rate = ReadPercentText(text, column.Format);
+      return rate ? QVariant(*rate) : QVariant();
+    }
     default: {
       const std::optional<double> number = ReadNumberText(text, column.Format);
       return number ? QVariant(*number) : QVariant();

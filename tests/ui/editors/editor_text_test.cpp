@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "support/comma_locale.h"
 #include "ui/editors/intervals.h"
 
 namespace brantor {
@@ -79,6 +80,54 @@ TEST(ReadNumberText, ReadsNumbersWithGroupingAndThePatternsPercentSign) {
   EXPECT_EQ(ReadNumberText("2,5", "0.000%", kComma), 2.5);
   for (const char* unreadable : {"", "  ", "abc", "5.2.1", "%"})
     EXPECT_EQ(ReadNumberText(unreadable, "0.000%", kPoint), std::nullopt) << unreadable;
+}
+
+// A thousands separator is taken only where it groups the whole part in threes; "7,5" read as
+// 75 would store ten times the rate a user meant. A percentage takes nothing beyond 1000 %, so
+// "1,234" and "1e20" are refused there as much as "7,5" is.
+TEST(ReadTypedNumbers, TakeThousandsSeparatorsOnlyWhereTheyGroupInThrees) {
+  const struct {
+    const char* text;
+    std::optional<double> money;    // with ",0"
+    std::optional<double> number;   // in the general form
+    std::optional<double> percent;  // as a rate, with "0.000%" or in an amount's column
+  } cases[] = {
+      {"7.5", 7.5, 7.5, 7.5},
+      {"1,234", 1234, 1234, std::nullopt},
+      {"1,234.5", 1234.5, 1234.5, std::nullopt},
+      {"12,345,678", 12345678, 12345678, std::nullopt},
+      {"-1,234", -1234, -1234, std::nullopt},
+      {"999.5%", std::nullopt, std::nullopt, 999.5},
+      {"-1,000", -1000, -1000, -1000},
+      {"7,5", std::nullopt, std::nullopt, std::nullopt},
+      {"12,34", std::nullopt, std::nullopt, std::nullopt},
+      {"1,2,3", std::nullopt, std::nullopt, std::nullopt},
+      {"1234,567", std::nullopt, std::nullopt, std::nullopt},
+      {",5", std::nullopt, std::nullopt, std::nullopt},
+      {"1,234,56", std::nullopt, std::nullopt, std::nullopt},
+      {"1e20", std::nullopt, 1e20, std::nullopt},
+      {"1000.001", 1000.001, 1000.001, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Money> money = ReadMoneyText(c.text, ",0", kPoint);
+    ASSERT_EQ(money.has_value(), c.money.has_value()) << c.text;
+    if (money) {
+      EXPECT_EQ(money->ToDouble(), *c.money) << c.text;
+    }
+    EXPECT_EQ(ReadNumberText(c.text, "", kPoint), c.number) << c.text;
+    EXPECT_EQ(ReadPercentText(c.text, "0.000%", kPoint), c.percent) << c.text;
+    EXPECT_EQ(ReadPercentText(c.text, ",0", kPoint), c.percent) << c.text;
+  }
+}
+
+// The fields read and show the program's own separators whatever the machine's locale, so a
+// decimal comma typed there is refused as any other unreadable text, never read as a grouping.
+TEST(ReadTypedNumbers, ReadTheSameUnderACommaLocale) {
+  const testing::CommaLocale locale;
+  if (!locale.Installed()) GTEST_SKIP() << "no locale with a decimal comma";
+  EXPECT_EQ(ReadPercentText("7.5", "0.000%", kPoint), 7.5);
+  EXPECT_EQ(ReadPercentText("7,5", "0.000%", kPoint), std::nullopt);
+  EXPECT_EQ(ReadNumberText("1,234.5", "", kPoint), 1234.5);
 }
 
 TEST(ReadDateText, BlankIsTheEmptyDateAndUnreadableIsNothing) {

@@ -72,6 +72,20 @@ TEST(NumberEdits, PercentHoldsThePercentItselfAndUnreadableTextEmpties) {
   EXPECT_EQ(number.Value(), 0);
 }
 
+// A rate typed with a decimal comma, or one no rate can be, empties the edit as any unreadable
+// text does; neither is held as a number the user never meant.
+TEST(NumberEdits, PercentEmptiesForTextThatIsNoRate) {
+  TPercentEdit percent;
+  for (const char* typed : {"7,5", "12,34", "1,2,3", "1e20"}) {
+    percent.SetValue(5.25);
+    Enter(percent, typed);
+    EXPECT_EQ(percent.text(), "") << typed;
+    EXPECT_EQ(percent.Value(), 0) << typed;
+  }
+  Enter(percent, "-1,000");
+  EXPECT_EQ(percent.Value(), -1000);
+}
+
 class DateEdit : public ::testing::Test {
  protected:
   DateEdit() { edit.SetMessageBoxes(boxes); }

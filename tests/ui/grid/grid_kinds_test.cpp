@@ -118,6 +118,29 @@ TEST_F(GridKinds, WholeNumbersStayWithinTheColumnsLimits) {
   }
 }
 
+// A cell reads typed numbers as the dialogs' editors do: a separator that does not group the
+// whole part in threes, or a rate no percentage can be, clears the cell rather than store a
+// number the user never typed.
+TEST_F(GridKinds, TypedNumbersAreReadAsMeantOrClearTheCell) {
+  const struct {
+    const char* typed;
+    int record;  // 0 an amount, 1 a rate
+    double stored;
+  } cases[] = {
+      {"7.5", 0, 7.5}, {"1,234", 0, 1234}, {"1,234.5", 0, 1234.5}, {"12,345,678", 0, 12345678},
+      {"7,5", 0, 0},   {"12,34", 0, 0},    {"7.5", 1, 7.5},        {"7,5", 1, 0},
+      {"12,34", 1, 0}, {"1,2,3", 1, 0},    {"1e20", 1, 0},         {"1,234", 1, 0},
+  };
+  for (const auto& c : cases) {
+    source.Rows[c.record].Value = 99;
+    auto* editor = qobject_cast<QLineEdit*>(Edit(c.record, kValue));
+    ASSERT_NE(editor, nullptr) << c.typed;
+    editor->setText(c.typed);
+    view.PostEdit();
+    EXPECT_EQ(source.Rows[c.record].Value, c.stored) << c.typed << " in record " << c.record;
+  }
+}
+
 TEST_F(GridKinds, AnUnknownEnumerationValueSurvivesAnEditLeftAlone) {
   auto* combo = qobject_cast<QComboBox*>(Edit(1, kUse));
   ASSERT_NE(combo, nullptr);
