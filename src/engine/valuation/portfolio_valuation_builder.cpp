@@ -5,6 +5,7 @@
 #include "core/currencies/currency_converter.h"
 #include "core/model/container/data.h"
 #include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
@@ -197,9 +198,9 @@ bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VMod
   const double value = result.Income.Capitalise(currency, date, 0, Working);
   if (Progress.Cancelled()) return false;
   for (const VProperty* property : Portfolio.IncludedProperties()) {
-    Portfolio.AddPropertyTotals(
-        result.ExitTotals, *property,
-        VPropertyExitValuation::ExitTotals(*property, DCF.Settings.StartDate, date), currency);
+    AddPropertyTotals(result.ExitTotals, *property,
+                      VPropertyExitValuation::ExitTotals(*property, DCF.Settings.StartDate, date),
+                      currency, Portfolio.Dimensions);
   }
   result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
   result.SetGross(settings, value);

@@ -5,6 +5,7 @@
 
 #include "core/model/investment/property.h"
 #include "core/model/investment/totals.h"
+#include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
 #include "core/profiles/rental_profile.h"
 #include "engine/income/income_flow.h"
@@ -165,7 +166,7 @@ VTotals VPropertyExitValuation::ExitTotals(const VProperty& property, TDateTime 
     totals.ERV += erv;
     totals.Area += unit->Areas.GetTotalArea();
   }
-  totals.ScaleToShare(property.EquityShare / 100);
+  ScaleToShare(totals, property.EquityShare / 100);
   return totals;
 }
 

@@ -50,9 +50,6 @@ class VCustomPortfolio : public VInvestment {
   // Recomputes every included property's totals at date and sums them into Totals, money
   // converted into currency and areas into Dimensions.
   void CalcTotals(const VCurrency& currency, TDateTime date, const VModelOptions& options);
-  // Adds own, totals of property, to totals, converted as CalcTotals converts them.
-  void AddPropertyTotals(VTotals& totals, const VProperty& property, const VTotals& own,
-                         const VCurrency& currency) const;
   std::unique_ptr<VPortfolioUnitIterator> CreateUnitIterator();
   // The properties of GetProperties whose Include flag is set, in list order.
   auto IncludedProperties() {

@@ -1,6 +1,7 @@
 #include "core/model/investment/property.h"
 
 #include "core/model/investment/portfolio.h"
+#include "core/model/investment/totals_combining.h"
 
 namespace brantor {
 
@@ -70,7 +71,7 @@ void VProperty::CalcTotals(TDateTime date, const VModelOptions& options) {
     totals.AnticipatedRent += Money::FromDouble(unit->GetAnticipatedRent());
   }
   totals.SetAverages();
-  totals.ScaleToShare(EquityShare / 100);
+  ScaleToShare(totals, EquityShare / 100);
   Totals = totals;
 }
 

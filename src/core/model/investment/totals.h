@@ -28,8 +28,6 @@ struct VTotals {
 
   // The weighted terms over the let ERV; 0 without let ERV.
   void SetAverages();
-  // The amounts and the held area as of the part held, a fraction, of units totalled whole.
-  void ScaleToShare(double share);
 };
 
 }  // namespace brantor
