@@ -47,6 +47,7 @@ TEST(BRFormatCurrencyTest, TemplatesPrintAmountsAsTheSystemDoes) {
       {"BRFormatCurrency('2500', 'GBP', ',0')",
        "\xC2\xA3"
        "2,500"},
+      {"BRFormatCurrency('', 'GBP', ',0')", ""},  // nothing to print is no amount of 0
   };
   for (const auto& c : cases) {
     Report report;

@@ -86,6 +86,11 @@ double VUnitValuation::PrepareExitProfile(VUnit& unit, VRentalProfile& profile, 
   unit.BuildProjectedProfile(profile, startDate, exitDate, Options);
   profile.ApplyGrowth(growth, startDate, exitDate, growthWorking == TWorking::Written);
   ApplyValuationIndexation(unit, profile, startDate, exitDate);
+  return ExitERV(unit, growth, startDate, exitDate);
+}
+
+double VUnitValuation::ExitERV(const VUnit& unit, const VRateProfile& growth, TDateTime startDate,
+                               TDateTime exitDate) {
   return unit.ERV.Value * growth.GetProjection(nullptr, startDate, exitDate);
 }
 

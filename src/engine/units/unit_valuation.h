@@ -51,6 +51,10 @@ class VUnitValuation {
   // initial and equated yields, in percent, written into its cap profile as the third rate; 0
   // otherwise.
   static double ImplyGrowth(VUnit& unit, TDateTime date);
+  // The unit's rental value grown by growth from startDate to exitDate: the rental value a sale
+  // at exitDate is valued on.
+  static double ExitERV(const VUnit& unit, const VRateProfile& growth, TDateTime startDate,
+                        TDateTime exitDate);
 
   const VModelOptions& Options;
   const TWorking Working;

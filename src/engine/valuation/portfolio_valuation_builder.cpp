@@ -5,9 +5,12 @@
 #include "core/currencies/currency_converter.h"
 #include "core/model/container/data.h"
 #include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
 #include "core/runtime/progress.h"
+#include "engine/dcf/dcf.h"
 #include "engine/income/capital_income.h"
+#include "engine/valuation/property_valuation.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 
@@ -194,6 +197,11 @@ bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VMod
   AddCapitalIncomes(result.Income, result.EquivalentYieldIncome, options, date);
   const double value = result.Income.Capitalise(currency, date, 0, Working);
   if (Progress.Cancelled()) return false;
+  for (const VProperty* property : Portfolio.IncludedProperties()) {
+    AddPropertyTotals(result.ExitTotals, *property,
+                      VPropertyExitValuation::ExitTotals(*property, DCF.Settings.StartDate, date),
+                      currency, Portfolio.Dimensions);
+  }
   result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
   result.SetGross(settings, value);
   if (WithYields) SolveYields(result, settings, currency, options, date, value, Progress);

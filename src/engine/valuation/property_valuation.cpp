@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/model/investment/property.h"
+#include "core/model/investment/totals.h"
+#include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
 #include "core/profiles/rental_profile.h"
 #include "engine/income/income_flow.h"
@@ -146,6 +148,26 @@ void VPropertyExitValuation::BuildExitYieldFlows(VProperty& property, VIncomeFlo
                                        AddFlow(flows, property), GrowthOf(*unit),
                                        TWorking::Skipped);
   }
+}
+
+VTotals VPropertyExitValuation::ExitTotals(const VProperty& property, TDateTime startDate,
+                                           TDateTime exitDate) {
+  VTotals totals;
+  for (const VUnit* unit : property.IncludedUnits()) {
+    const Money erv =
+        Money::FromDouble(VUnitValuation::ExitERV(*unit, GrowthOf(*unit), startDate, exitDate));
+    if (unit->IsVacant(exitDate)) {
+      ++totals.VacantUnitCount;
+      totals.VacantERV += erv;
+    } else {
+      totals.LetERV += erv;
+    }
+    ++totals.UnitCount;
+    totals.ERV += erv;
+    totals.Area += unit->Areas.GetTotalArea();
+  }
+  ScaleToShare(totals, property.EquityShare / 100);
+  return totals;
 }
 
 }  // namespace brantor

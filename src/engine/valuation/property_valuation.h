@@ -9,6 +9,7 @@ class VIncomeFlowList;
 class VProperty;
 class VPropertyIncome;
 struct VModelOptions;
+struct VTotals;
 
 // Builds the income flows of one property: one per included unit and, ahead of them, one per
 // leasehold tenure whose head rent is valued as a capital deduction.
@@ -54,6 +55,10 @@ class VPropertyExitValuation {
                              VIncomeFlowList* yieldFlows = nullptr) const;
   void BuildExitYieldFlows(VProperty& property, VIncomeFlowList& flows, TDateTime startDate,
                            TDateTime exitDate) const;
+  // The figures a report of the sale shows beside its value, of the share held: the included
+  // units, those vacant at exitDate, their area, and their rental values grown to exitDate as
+  // the sale is valued on them. The rents and terms are left at 0.
+  static VTotals ExitTotals(const VProperty& property, TDateTime startDate, TDateTime exitDate);
 
   const VModelOptions& Options;
   const TWorking Working;

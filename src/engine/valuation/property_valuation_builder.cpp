@@ -155,6 +155,7 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
                              SingleYieldIncome(WithYields, valuation, Property, options),
                              yieldFlows_.get());
   const double value = valuation.Income.Capitalise(currency, date, 0, Working);
+  valuation.ExitTotals = VPropertyExitValuation::ExitTotals(Property, DCF.Settings.StartDate, date);
   // A sale bears no VAT on its costs.
   valuation.SetPurchaseCosts(Property.Sale.Costs, false, 0);
   ScaleTransactionCosts(valuation, Property);

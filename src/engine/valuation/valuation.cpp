@@ -41,6 +41,7 @@ void VValuation::Assign(const VValuation& source) {
 
 void VValuation::TakeResults(VValuation& source) {
   Assign(source);
+  ExitTotals = source.ExitTotals;
   Income.Swap(source.Income);
   EquivalentYieldIncome.Swap(source.EquivalentYieldIncome);
   TrueEquivalentYieldIncome.Swap(source.TrueEquivalentYieldIncome);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/investment/investment_results.h"
+#include "core/model/investment/totals.h"
 #include "core/model/transactions/capital_costs.h"
 #include "core/model/transactions/transaction_cost.h"
 #include "core/runtime/date_time.h"
@@ -94,6 +95,9 @@ class VValuation : public VCustomValuation {
   double EquivalentYield = 0;
   double TrueEquivalentYield = 0;
   bool Locked = false;  // NetSay was typed by the user and is kept
+  // Of a sale at an exit, as the exit builders work them out: the investment keeps only the
+  // totals at its own date.
+  VTotals ExitTotals;
 
  private:
   // Net from gross, and gross from net, where the settings take the purchaser's costs.

@@ -17,6 +17,8 @@ ReportFunctions::ReportFunctions() {
   Add("BRFormatCurrency", [](std::span<const ReportValue> arguments) -> ReportValue {
     if (arguments.size() != 3)
       RaiseError("BRFormatCurrency takes an amount, a currency code and a format");
+    // An amount nobody filled in is no amount of 0.
+    if (ValueToText(arguments[0]).empty()) return ReportValue();
     return BRFormatCurrency(ValueToNumber(arguments[0]), ValueToText(arguments[1]),
                             ValueToText(arguments[2]));
   });

@@ -45,7 +45,7 @@ void TValuationForm::ShowPropertyDetailedValuation(VProperty& property, const VV
 void TValuationForm::ShowPropertySummaryValuation(VProperty& property, const VValuation& valuation,
                                                   ReportCommand& command, TDateTime date) {
   FillInvestment(property, valuation, date, true);
-  FillPropertyTotals(property);
+  FillPropertyTotals(property, property.Totals);
   RunSummary("Property", command);
 }
 
@@ -53,7 +53,7 @@ void TValuationForm::ShowPropertyCompositeValuation(VProperty& property,
                                                     const VValuation& valuation,
                                                     ReportCommand& command, TDateTime date) {
   FillInvestment(property, valuation, date, true);
-  FillPropertyTotals(property);
+  FillPropertyTotals(property, property.Totals);
   RunComposite("Property", command);
 }
 
@@ -68,7 +68,7 @@ void TValuationForm::ShowPortfolioSummaryValuation(VCustomPortfolio& portfolio,
                                                    const VValuation& valuation,
                                                    ReportCommand& command) {
   FillInvestment(portfolio, valuation, portfolio.Date, true);
-  FillPortfolioTotals(portfolio);
+  FillPortfolioTotals(portfolio, portfolio.Totals);
   RunSummary("Portfolio", command);
 }
 
@@ -76,21 +76,21 @@ void TValuationForm::ShowPortfolioCompositeValuation(VCustomPortfolio& portfolio
                                                      const VValuation& valuation,
                                                      ReportCommand& command, TDateTime date) {
   FillInvestment(portfolio, valuation, date, true);
-  FillPortfolioTotals(portfolio);
+  FillPortfolioTotals(portfolio, portfolio.Totals);
   RunComposite("Portfolio", command);
 }
 
 void TValuationForm::ShowPropertyExitValuation(VProperty& property, const VValuation& valuation,
                                                TDateTime exitDate) {
   FillInvestment(property, valuation, exitDate, false);
-  FillPropertyTotals(property);
+  FillPropertyTotals(property, valuation.ExitTotals);
   RunComposite("Property Exit", preview_);
 }
 
 void TValuationForm::ShowPortfolioExitValuation(VCustomPortfolio& portfolio,
                                                 const VValuation& valuation, TDateTime exitDate) {
   FillInvestment(portfolio, valuation, exitDate, false);
-  FillPortfolioTotals(portfolio);
+  FillPortfolioTotals(portfolio, valuation.ExitTotals);
   RunComposite("Portfolio Exit", preview_);
 }
 
@@ -148,13 +148,13 @@ void TValuationForm::FillInvestment(VInvestment& investment, const VValuation& v
   data_.AddCosts(valuation, investment.CurrencyCode, withCapitalCosts);
 }
 
-void TValuationForm::FillPropertyTotals(const VProperty& property) {
-  data_.SetTotals(property.Totals, property.Dimensions);
+void TValuationForm::FillPropertyTotals(const VProperty& property, const VTotals& totals) {
+  data_.SetTotals(totals, property.Dimensions);
   data_.Summary.Set("Notes", property.Notes);
 }
 
-void TValuationForm::FillPortfolioTotals(const VCustomPortfolio& portfolio) {
-  data_.SetTotals(portfolio.Totals, portfolio.Dimensions);
+void TValuationForm::FillPortfolioTotals(const VCustomPortfolio& portfolio, const VTotals& totals) {
+  data_.SetTotals(totals, portfolio.Dimensions);
 }
 
 void TValuationForm::FillItem(const VProperty& property, const std::string& caption,

@@ -17,6 +17,7 @@ class VInvestment;
 class VProperty;
 class VRateProfile;
 class VTenure;
+struct VTotals;
 class VUnit;
 class VValuation;
 struct VModelOptions;
@@ -44,7 +45,8 @@ class TValuationForm {
                                      ReportCommand& command);
   void ShowPortfolioCompositeValuation(VCustomPortfolio& portfolio, const VValuation& valuation,
                                        ReportCommand& command, TDateTime date);
-  // Exit valuations leave out the capital costs, which a sale does not bear.
+  // Exit valuations leave out the capital costs, which a sale does not bear, and show the
+  // totals the exit valuation worked out.
   void ShowPropertyExitValuation(VProperty& property, const VValuation& valuation,
                                  TDateTime exitDate);
   void ShowPortfolioExitValuation(VCustomPortfolio& portfolio, const VValuation& valuation,
@@ -66,8 +68,9 @@ class TValuationForm {
  private:
   void FillInvestment(VInvestment& investment, const VValuation& valuation, TDateTime date,
                       bool withCapitalCosts);
-  void FillPropertyTotals(const VProperty& property);
-  void FillPortfolioTotals(const VCustomPortfolio& portfolio);
+  // The totals beside the notes of property.
+  void FillPropertyTotals(const VProperty& property, const VTotals& totals);
+  void FillPortfolioTotals(const VCustomPortfolio& portfolio, const VTotals& totals);
   // Title, header rows, valuation rows and capital value of a unit or tenure valued into flow.
   void FillItem(const VProperty& property, const std::string& caption, const VIncomeFlow& flow,
                 double value);

@@ -180,6 +180,34 @@ TEST_F(PortfolioValuationBuilderTest, AnExitValuationGathersThePropertiesExitVal
   EXPECT_EQ(progress.calls.back(), "Finish");
 }
 
+// At a sale on 1/1/2012 of a cash flow from 1/1/2007 the pound unit's rental value of 120,000
+// has grown 10 % a year: 120,000 x 1.1^5 = 193,261.20. The dollar unit, half held and let only
+// from 2013, is vacant at the sale and adds 120,000 x 50 % x 0.5039 = 30,234 pounds. The units
+// have 1,000 and 500 sq ft. The portfolio keeps its own totals, those at its date.
+TEST_F(PortfolioValuationBuilderTest, AnExitValuationWorksOutTheTotalsAtTheSale) {
+  Unit.LocalGrowthProfile.StartYear = 2007;
+  Unit.LocalGrowthProfile.SetRate(0, 10);  // and every later year alike
+  Unit.Areas.SetTotalArea(1000, 0);
+  AddDollarProperty();
+  dollars_.Property.EquityShare = 50;
+  dollars_.Unit.Lease.StartDate = Day(1, 1, 2013);
+  dollars_.Unit.Areas.SetTotalArea(500, 0);
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = kDate;
+  RecordingProgress progress;
+
+  ASSERT_TRUE(VPortfolioExitValuationBuilder(dcf, Portfolio, progress)
+                  .Calculate(valuation_, Options, Day(1, 1, 2012)));
+  const VTotals& totals = valuation_.ExitTotals;
+  EXPECT_NEAR(totals.ERV.ToDouble(), 193261.20 + 30234, 0.01);
+  EXPECT_NEAR(totals.VacantERV.ToDouble(), 30234, 0.01);
+  EXPECT_EQ(totals.Area, 1500);
+  EXPECT_EQ(totals.UnitCount, 2);
+  EXPECT_EQ(totals.VacantUnitCount, 1);
+  EXPECT_EQ(Portfolio.Totals.UnitCount, 0);
+}
+
 // The exit yields come from the same projection of each unit as the value: the 120,000 at 8 % on
 // both exit rates yields 8 %. A gross typed afterwards has its yields worked out afresh from the
 // model: 120,000 on 1,200,000 is 10 %.

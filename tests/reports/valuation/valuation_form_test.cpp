@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 
 #include "core/model/costs/cost.h"
+#include "core/model/investment/dcf_settings.h"
 #include "core/runtime/number_format.h"
 #include "dialogs/modal_script.h"
+#include "engine/dcf/dcf.h"
 #include "reports/command_output.h"
 #include "reports/engine/report_functions.h"
 #include "reports/output/report_pdf_command.h"
@@ -145,6 +152,90 @@ TEST_F(ValuationFormTest, ExitValuationOpensInThePreviewWithoutCapitalCosts) {
   EXPECT_TRUE(preview_.Shows("01/01/2012"));
   EXPECT_FALSE(preview_.Shows("Capital Costs"));
   EXPECT_FALSE(preview_.Shows("Roof"));
+}
+
+// A cash flow from 1/1/2007 sold on 1/1/2012, both units' rental values growing 10 % a year as
+// the sale is valued on them: (120,000 + 60,000) x 1.1^5 = 289,891.80, of which 75 % is held:
+// 217,418.85. The units' 1,000 and 330 sq ft make 1,330, and neither is vacant at the sale.
+// The same with no totals worked out yet and after an ordinary valuation has left its own.
+TEST_F(ValuationFormTest, ExitSummaryShowsTheTotalsAtTheSaleWhateverRanBefore) {
+  Property.EquityShare = 75;
+  Unit.Areas.SetTotalArea(1000, 0);
+  Second.Areas.SetTotalArea(330, 0);
+  for (VUnit* unit : {&Unit, &Second}) {
+    unit->LocalGrowthProfile.StartYear = 2007;
+    unit->LocalGrowthProfile.SetRate(0, 10);  // and every later year alike
+  }
+  VDCFSettings settings;
+  VDCF dcf(settings);
+  dcf.Settings.StartDate = Day(1, 1, 2007);
+  const TDateTime sale = Day(1, 1, 2012);
+  for (const bool valuedBefore : {false, true}) {
+    Property.Totals = {};
+    if (valuedBefore) ASSERT_TRUE(Value());
+    VValuation exit;
+    ASSERT_TRUE(VPropertyExitValuationBuilder(dcf, Property).Calculate(exit, Options, sale));
+    form_.ShowPropertyExitValuation(Property, exit, sale);
+    for (const char* text : {"1,330 sq. ft", "2 (0)",
+                             "\xC2\xA3"
+                             "217,419"}) {
+      EXPECT_TRUE(preview_.Shows(text)) << text << (valuedBefore ? " after a valuation" : "");
+    }
+  }
+}
+
+// The text placed right after caption, where the template puts a line's figure; empty without
+// the caption.
+std::string FigureOf(const testing::CapturingCommand& command, const std::string& caption) {
+  const auto found = std::find(command.texts.begin(), command.texts.end(), caption);
+  return found == command.texts.end() || found + 1 == command.texts.end() ? std::string()
+                                                                          : *(found + 1);
+}
+
+// The detailed template prints the lines of the figures a report carries and no others: a single
+// capital income carries only its gross, a property every figure. Both are kept as PDF files
+// beside the test program for a person to look at.
+TEST_F(ValuationFormTest, DetailedValuationPrintsALineOnlyForAFigureItCarries) {
+  const std::string gross = "Gross Capital Value";
+  const std::string net = "Net Capital Value";
+  const std::string netNet = "Net Net Capital Value";
+  const std::string yield = "Equivalent Yield";
+  const auto income = [&](ReportCommand& command) {
+    form_.ShowIncomeDetailedValuation(Valuation.EquivalentYieldIncome, "Exit Equivalent Yield",
+                                      command, Property.Date);
+  };
+  const auto property = [&](ReportCommand& command) {
+    form_.ShowPropertyDetailedValuation(Property, Valuation, command, Property.Date);
+  };
+  const struct {
+    const char* file;
+    std::function<void(ReportCommand&)> run;
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"income_detailed_valuation.pdf",
+       income,
+       {{gross, BRFormatCurrency(Valuation.EquivalentYieldIncome.Value, "GBP", ",0")}},
+       {net, netNet, yield}},
+      {"property_detailed_valuation.pdf",
+       property,
+       {{gross, BRFormatCurrency(Valuation.Gross, "GBP", ",0")},
+        {net, BRFormatCurrency(Valuation.Net, "GBP", ",0")},
+        {netNet, BRFormatCurrency(Valuation.NetNet, "GBP", ",0")},
+        {yield, FormatFloat("0.000%", Valuation.EquivalentYield)}},
+       {}},
+  };
+  for (const auto& c : cases) {
+    testing::CapturingCommand command;
+    c.run(command);
+    for (const auto& [caption, figure] : c.lines) EXPECT_EQ(FigureOf(command, caption), figure);
+    for (const std::string& caption : c.absent) EXPECT_FALSE(command.Shows(caption)) << caption;
+    EXPECT_THAT(command.texts, Not(Contains("\xC2\xA3"
+                                            "0")))
+        << c.file;
+    ReportPdfCommand pdf(QCoreApplication::applicationDirPath().toStdString() + "/" + c.file);
+    c.run(pdf);
+  }
 }
 
 // The first unit alone: 1,666,668.98, of which half is held at an equity share of 50 %.

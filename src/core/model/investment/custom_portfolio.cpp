@@ -1,6 +1,7 @@
 #include "core/model/investment/custom_portfolio.h"
 
 #include "core/model/costs/money_bag.h"
+#include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
 #include "core/runtime/error.h"
 #include "core/runtime/text_compare.h"
@@ -75,29 +76,7 @@ void VCustomPortfolio::CalcTotals(const VCurrency& currency, TDateTime date,
   VTotals totals;
   for (VProperty* property : IncludedProperties()) {
     property->CalcTotals(date, options);
-    const VTotals& own = property->Totals;
-    const auto convert = [&](double amount) {
-      return currency.Convert(property->CurrencyCode, amount);
-    };
-    const auto add = [&](Money& total, Money amount) {
-      total = Money::FromDouble(total.ToDouble() + convert(amount.ToDouble()));
-    };
-    add(totals.Reversion, own.Reversion);
-    add(totals.OverRent, own.OverRent);
-    add(totals.RentSubjectToBreak, own.RentSubjectToBreak);
-    add(totals.LetRent, own.LetRent);
-    add(totals.PassingRent, own.PassingRent);
-    add(totals.ERV, own.ERV);
-    add(totals.CurrentRent, own.CurrentRent);
-    add(totals.AnticipatedRent, own.AnticipatedRent);
-    add(totals.VacantERV, own.VacantERV);
-    add(totals.LetERV, own.LetERV);
-    totals.WeightedUnexpiredLease += convert(own.WeightedUnexpiredLease);
-    totals.WeightedUnexpiredBreak += convert(own.WeightedUnexpiredBreak);
-    totals.UnitCount += own.UnitCount;
-    totals.VacantUnitCount += own.VacantUnitCount;
-    totals.Area += ConvertArea(property->Dimensions, Dimensions, own.Area);
-    totals.HeldArea += ConvertArea(property->Dimensions, Dimensions, own.HeldArea);
+    AddPropertyTotals(totals, *property, property->Totals, currency, Dimensions);
   }
   totals.SetAverages();
   Totals = totals;

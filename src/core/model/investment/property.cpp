@@ -1,6 +1,7 @@
 #include "core/model/investment/property.h"
 
 #include "core/model/investment/portfolio.h"
+#include "core/model/investment/totals_combining.h"
 
 namespace brantor {
 
@@ -70,21 +71,7 @@ void VProperty::CalcTotals(TDateTime date, const VModelOptions& options) {
     totals.AnticipatedRent += Money::FromDouble(unit->GetAnticipatedRent());
   }
   totals.SetAverages();
-  totals.HeldArea = totals.Area * EquityShare / 100;
-  // Every amount is the share held, so that the ratios read from them compare like with like.
-  if (EquityShare != 100) {
-    const double share = EquityShare / 100;
-    for (Money* total :
-         {&totals.ERV, &totals.PassingRent, &totals.CurrentRent, &totals.AnticipatedRent,
-          &totals.VacantERV, &totals.LetERV, &totals.LetRent, &totals.Reversion, &totals.OverRent,
-          &totals.RentSubjectToBreak}) {
-      *total = Money::FromDouble(total->ToDouble() * share);
-    }
-    // Scaled with the let ERV they are weighted by, so that a portfolio's averages over several
-    // properties stay averages of terms.
-    totals.WeightedUnexpiredLease *= share;
-    totals.WeightedUnexpiredBreak *= share;
-  }
+  ScaleToShare(totals, EquityShare / 100);
   Totals = totals;
 }
 

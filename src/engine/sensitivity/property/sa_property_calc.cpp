@@ -10,18 +10,23 @@ namespace brantor {
 
 namespace {
 
-// Whether a layer is capitalised or deferred at a rate below 0, at which no value means
-// anything. Only the rates in use count: a step of an unused excess rate below 0 takes nothing
-// away.
+// Whether a layer that carries income is capitalised or deferred at a rate below 0, at which no
+// value means anything. Only the rates in use count: a layer with nothing to capitalise, such as
+// a unit let at no rent, is worth nothing at any rate, and an unused excess rate stepped below 0
+// takes nothing away.
+bool HasRateBelowZero(const VIncomeFlow& flow) {
+  for (int j = 0; j < flow.GetCount(); ++j) {
+    const VIncome& layer = flow.GetItem(j);
+    if (layer.CapitalisedIncome != 0 && (layer.YPRate < 0 || layer.PVRate < 0)) return true;
+  }
+  return flow.ExcessFlow != nullptr && HasRateBelowZero(*flow.ExcessFlow);
+}
+
 bool HasRateBelowZero(const VCapitalIncome& income) {
   for (int k = 0; k < income.GetCount(); ++k) {
     const VIncomeFlowList& flows = income.GetItem(k).Flows;
     for (int i = 0; i < flows.GetCount(); ++i) {
-      const VIncomeFlow& flow = flows.GetItem(i);
-      for (int j = 0; j < flow.GetCount(); ++j) {
-        const VIncome& layer = flow.GetItem(j);
-        if (layer.YPRate < 0 || layer.PVRate < 0) return true;
-      }
+      if (HasRateBelowZero(flows.GetItem(i))) return true;
     }
   }
   return false;

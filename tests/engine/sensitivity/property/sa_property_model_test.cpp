@@ -253,6 +253,33 @@ TEST_F(SAPropertyModelTest, AStepTakingARateInUseBelowZeroShowsNoFigure) {
   EXPECT_EQ(Unit.LocalCapProfile.Rate1.Value, 1.5);
 }
 
+// Beside the let unit, a store let at no rent with no rental value, valued at 0 %: its one layer
+// has nothing to capitalise and is worth nothing at any rate, so the steps that take its rates
+// below 0 show the let unit's value all the same. By the formula above with the rates stepped:
+// 4 %, 5 %: 100,000 x (1 - 1.04^-3) / 0.04 + 150,000 / 5 % x 1.05^-3
+//         = 277,509.10 + 2,591,512.80 = 2,869,021.90
+// 5 %, 6 %: 100,000 x (1 - 1.05^-3) / 0.05 + 150,000 / 6 % x 1.06^-3
+//         = 272,324.80 + 2,099,048.21 = 2,371,373.01
+TEST_F(SAPropertyModelTest, AUnitWithNothingToCapitaliseTakesNoFigureAwayBelowZero) {
+  VUnit& store = AddUnit("Store");
+  LetFrom2005(store);
+  store.CurrentRent = Money();
+  store.ERV.Value = 0;
+  store.LocalCapProfile.Rate1.Value = 0;
+  store.LocalCapProfile.Rate2.Value = 0;
+  SelectOnly("All Cap Rates");
+  model_.FillPage1D(page_);
+  ASSERT_EQ(page_.RowCount, 5);
+  EXPECT_EQ(page_.GetCell(0, 0),
+            "\xC2\xA3"
+            "2,869,022");
+  EXPECT_EQ(page_.GetCell(0, 1),
+            "\xC2\xA3"
+            "2,371,373");
+  for (int row = 2; row < 5; ++row) EXPECT_FALSE(page_.GetCell(0, row).empty()) << row;
+  EXPECT_EQ(store.LocalCapProfile.Rate1.Value, 0);
+}
+
 // A unit valued by a profile of the portfolio, and a head lease by its own: "All Cap Rates" must
 // move both, or the grid shows the same value in every column.
 TEST_F(SAPropertyModelTest, AllCapRatesMoveEveryProfileTheUnitsAndHeadLeasesUse) {
