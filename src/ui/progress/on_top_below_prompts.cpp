@@ -50,8 +50,6 @@ bool TOnTopBelowPrompts::IsPrompt(const QObject& watched) const {
 
 void TOnTopBelowPrompts::Opened(QWidget& prompt) {
   if (Shown(&prompt)) return;
-  // A prompt owned by a window the work disabled would be disabled with it.
-  if (!prompt.isEnabled()) prompt.setEnabled(true);
   // Transient for the progress window, the window manager keeps it above and centres it there;
   // one a prompt opens stays above that prompt.
   QWindow* window = prompt.windowHandle();
