@@ -9,6 +9,18 @@
 
 namespace brantor {
 
+namespace {
+
+// The window that opened dialog gets the keyboard back: when a confirmation and the dialog that
+// asked for it close together, the window system would otherwise leave no window active.
+void GiveBackTheKeyboard(const QDialog& dialog) {
+  if (dialog.parentWidget() == nullptr) return;
+  QWidget* opener = dialog.parentWidget()->window();
+  if (opener->isVisible()) opener->activateWindow();
+}
+
+}  // namespace
+
 VPasswordEntryDialog::VPasswordEntryDialog(const QString& caption, const QString& label,
                                            const QString& editName, QWidget* parent)
     : QDialog(parent), layout_(new QVBoxLayout(this)), edit_(new QLineEdit) {
@@ -62,7 +74,9 @@ void VPasswordEntryDialog::OkClicked() {
 }
 
 bool VPasswordEntryDialog::Run(VPasswordEntryDialog& dialog, std::string& password) {
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const int answer = dialog.exec();
+  GiveBackTheKeyboard(dialog);
+  if (answer != QDialog::Accepted) return false;
   password = dialog.Text().toStdString();
   return true;
 }

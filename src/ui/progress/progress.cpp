@@ -56,7 +56,7 @@ void TbrProgress::Start() {
 
 void TbrProgress::Finish() {
   form_->hide();
-  form_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  onTop_.reset();
   if (QWindow* window = form_->windowHandle()) window->setTransientParent(nullptr);
   EnableWindows();
 }
@@ -71,9 +71,8 @@ bool TbrProgress::Cancelled() {
 
 void TbrProgress::StayAboveOwner() {
   // Above every window while the work runs: a window manager raises a modal owner over its own
-  // transients when the window under it is clicked, so being transient is not enough. The
-  // flag is set while the window is hidden, where changing it cannot hide it.
-  if (!form_->isVisible()) form_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // transients when the window under it is clicked, so being transient is not enough.
+  if (!onTop_) onTop_ = std::make_unique<TOnTopBelowPrompts>(*form_);
   // A transient window, not a child: it is placed over its owner, and an owner freed meanwhile
   // takes nothing with it.
   if (form_->windowHandle() != nullptr && form_->windowHandle()->transientParent() != nullptr)

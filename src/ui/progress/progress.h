@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runtime/progress.h"
+#include "ui/progress/on_top_below_prompts.h"
 
 namespace brantor {
 
@@ -34,12 +35,14 @@ class TbrProgress : public VProgress {
 
  private:
   // Between Start and Finish the window stays above the window the work is for, and above
-  // every other.
+  // every other but the questions the work asks.
   void StayAboveOwner();
   void DisableWindows();
   void EnableWindows();
 
   std::unique_ptr<TProgressDlgForm> form_;
+  // Between Start and Finish only; freed before the window it keeps on top.
+  std::unique_ptr<TOnTopBelowPrompts> onTop_;
   // Guarded, since a window may be closed and freed while the operation runs.
   std::vector<QPointer<QWidget>> disabledWindows_;
   QPointer<QWidget> activeWindow_;
