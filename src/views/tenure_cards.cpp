@@ -1,6 +1,7 @@
 #include "views/tenure_cards.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace brantor {
 
@@ -10,6 +11,8 @@ const QColor kFreehold(192, 220, 192);
 const QColor kLeasehold(166, 202, 240);
 constexpr int kPadding = 4;
 constexpr int kLines = 3;
+// The card's inset in its cell, either side.
+constexpr int kInset = 2;
 
 }  // namespace
 
@@ -61,7 +64,7 @@ void TTenureCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                 const QModelIndex& index) const {
   painter->save();
   const bool selected = option.state.testFlag(QStyle::State_Selected);
-  const QRect card = option.rect.adjusted(2, 2, -2, -2);
+  const QRect card = option.rect.adjusted(kInset, kInset, -kInset, -kInset);
   const int line = option.fontMetrics.height() + kPadding;
   // The selected card keeps its tenure's colour, which the view's text explains: the selection
   // shows in its title band and a frame instead.
@@ -94,9 +97,15 @@ void TTenureCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   painter->restore();
 }
 
-QSize TTenureCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+// A card widens for a title longer than its dates need, as a head lease named after its estate.
+QSize TTenureCardDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
   const int line = option.fontMetrics.height() + kPadding;
-  return {option.fontMetrics.averageCharWidth() * 34, kLines * line + 6};
+  QFont bold = option.font;
+  bold.setBold(true);
+  const int title = QFontMetrics(bold).horizontalAdvance(index.data(Qt::DisplayRole).toString()) +
+                    2 * (kPadding + kInset) + 1;
+  return {std::max(option.fontMetrics.averageCharWidth() * 34, title), kLines * line + 6};
 }
 
 }  // namespace brantor

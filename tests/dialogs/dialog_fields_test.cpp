@@ -1,18 +1,24 @@
 // Every field of every dialog shows its text whole and from its start at the default font, with
-// values as a fund holds them: long currency names, two-digit days and months, tens of millions.
+// values as a fund holds them: long currency names, two-digit days and months, tens of millions,
+// profiles named at length; every entry of a drop-down list and every group title shows whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/profiles/rate_profile.h"
 #include "core/runtime/progress.h"
 #include "dialogs/about_form.h"
 #include "dialogs/dcf/accounts/loan_account_dialog.h"
@@ -69,6 +75,18 @@ int ComboTextRoom(const QComboBox& combo) {
          2;
 }
 
+// The room a group box's frame leaves its title: the width of the box less the frame's margins.
+int GroupTitleRoom(const QGroupBox& group) {
+  QStyleOptionGroupBox box;
+  box.initFrom(&group);
+  box.text = group.title();
+  box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect label =
+      group.style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, &group);
+  // The label's rectangle never runs past the box's right edge.
+  return std::min(label.width(), group.width() - (label.left() - group.rect().left()));
+}
+
 std::string Named(const QWidget& widget, const QString& text) {
   return std::string(widget.metaObject()->className()) + " " + widget.objectName().toStdString() +
          " \"" + text.toStdString() + "\"";
@@ -85,11 +103,20 @@ void AddCutFields(QDialog& dialog, std::vector<std::string>& cut) {
     if (edit->cursorPositionAt(QPoint(0, edit->height() / 2)) != 0)
       cut.push_back("start hidden: " + Named(*edit, text));
   }
+  // Any entry may be chosen, so each must fit, not only the one shown.
   for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
-    const QString text = combo->currentText();
-    if (!combo->isVisibleTo(&dialog) || combo->isEditable() || text.isEmpty()) continue;
-    if (combo->fontMetrics().horizontalAdvance(text) > ComboTextRoom(*combo))
-      cut.push_back("cut: " + Named(*combo, text));
+    if (!combo->isVisibleTo(&dialog) || combo->isEditable()) continue;
+    for (int entry = 0; entry < combo->count(); ++entry) {
+      const QString text = combo->itemText(entry);
+      if (combo->fontMetrics().horizontalAdvance(text) > ComboTextRoom(*combo))
+        cut.push_back("cut: " + Named(*combo, text));
+    }
+  }
+  for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+    const QString title = group->title();
+    if (!group->isVisibleTo(&dialog) || title.isEmpty()) continue;
+    if (group->fontMetrics().horizontalAdvance(title) > GroupTitleRoom(*group))
+      cut.push_back("cut: " + Named(*group, title));
   }
 }
 
@@ -112,8 +139,8 @@ std::vector<std::string> CutFields(QDialog& dialog) {
   return cut;
 }
 
-// The model as a fund holds it: pounds by their long name, dates of 25/03/2024 and amounts of
-// 59,901,234.
+// The model as a fund holds it: pounds by their long name, dates of 25/03/2024, amounts of
+// 59,901,234 and the unit's growth by the property's own profile.
 class DialogFields : public testing::EveryDialog {
  protected:
   DialogFields() {
@@ -148,6 +175,10 @@ class DialogFields : public testing::EveryDialog {
     loan.EndDate = Day(25, 12, 2028);
     recurrence.StartDate = date;
     recurrence.EndDate = Day(25, 12, 2028);
+    auto growth = std::make_unique<VRateProfile>(&property.GrowthProfiles);
+    growth->Name = "Parade Rental Growth";
+    unit.GrowthProfileRef.SetObject(*growth);
+    property.GrowthProfiles.Add(growth.release());
   }
 
   // The dialogs that only show what they are given, and the valuation, DCF and sensitivity windows

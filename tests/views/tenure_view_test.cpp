@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListView>
 #include <QMenu>
 #include <memory>
@@ -64,6 +65,28 @@ TEST_F(TenureView, CardsShowCaptionsAndHeadLeaseDates) {
   view->resize(700, 300);
   view->show();
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "tenure_view.png"));
+}
+
+// A card is as wide as its title in the bold face it is painted in, with the band's padding, the
+// head lease named after its estate as whole as the plain freehold.
+TEST_F(TenureView, EveryCardTitleShowsWhole) {
+  property.Tenures.GetItem(1)->Name = "Ground lease";
+  property.Tenures.GetItem(1)->RequireHeadLease().Landlord = "Dalvey Estate";
+  view->RefreshView();
+  ASSERT_EQ(Card(1).Name, "Ground lease (Dalvey Estate)");
+  view->resize(900, 300);
+  view->show();
+  QApplication::processEvents();
+  QListView& cards = view->CardView();
+  QFont bold = cards.font();
+  bold.setBold(true);
+  // The card stands 2 pixels inside its cell and its title 4 inside the card.
+  constexpr int kRoomAround = 2 * (2 + 4);
+  for (int row = 0; row < view->Cards().Count(); ++row) {
+    const int room = cards.visualRect(view->Cards().index(row)).width() - kRoomAround;
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(Card(row).Name), room) << row;
+  }
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "tenure_view_long_title.png"));
 }
 
 // Green for a freehold and blue for a leasehold, as the view's text says, selected or not: the

@@ -1,6 +1,9 @@
 #include "ui/editors/field_width.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace brantor {
@@ -28,6 +31,25 @@ void ShowWhole(QLineEdit& edit, const QString& text) {
   edit.setText(text);
   WidenFor(edit, text);
   edit.setCursorPosition(0);
+}
+
+void WidenForEntries(QComboBox& combo) {
+  // What the box keeps around the text it shows: its frame and arrow, at any width.
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  option.subControls = QStyle::SC_All;
+  constexpr int kProbeWidth = 200;
+  option.rect = QRect(0, 0, kProbeWidth, combo.sizeHint().height());
+  const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &combo);
+  int widest = 0;
+  for (int entry = 0; entry < combo.count(); ++entry)
+    widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(entry)));
+  // The label is drawn a pixel inside the field on either side.
+  const int width = widest + 2 + kProbeWidth - field.width();
+  if (width > combo.minimumWidth()) combo.setMinimumWidth(width);
 }
 
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QLineEdit;
 class QString;
 
@@ -12,5 +13,9 @@ int WidthForText(const QLineEdit& edit, const QString& text);
 void WidenFor(QLineEdit& edit, const QString& text);
 // Shows text whole and from its start, as a field that only shows what the form derives.
 void ShowWhole(QLineEdit& edit, const QString& text);
+
+// Widens combo, never narrowing it, until each of its entries fits: the box sized to its entries
+// by Qt can still cut the widest by a character.
+void WidenForEntries(QComboBox& combo);
 
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #include "ui/editors/profile_combo.h"
 
+#include "ui/editors/field_width.h"
 #include "ui/grid/grid_values.h"
 
 namespace brantor {
@@ -15,6 +16,7 @@ void TProfileCombo::SetProfiles(VObject* local, const TNamedObjects& propertyPro
       addItem(QString::fromStdString(name), ObjectToVariant(profile));
   }
   listed_ = count();
+  WidenForEntries(*this);
 }
 
 VObject* TProfileCombo::Value() const {
@@ -31,6 +33,7 @@ void TProfileCombo::SetValue(VObject* profile) {
   if (index < 0 && profile != nullptr) {
     addItem(QString::fromStdString("(" + profile->Name + ")"), ObjectToVariant(profile));
     index = count() - 1;
+    WidenForEntries(*this);
   }
   setCurrentIndex(index);
 }

@@ -15,6 +15,10 @@ TColumnWidener::TColumnWidener(QTableView& view) : QObject(&view), view_(view) {
           [this](int column, int, int newWidth) { ColumnResized(column, newWidth); });
   connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this,
           &TColumnWidener::WidenToShownRows);
+  // A view that grows shows rows it has not measured, as those below a small window after a
+  // rebuild; its scrolling range shrinks as it does.
+  connect(view.verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          &TColumnWidener::WidenToShownRows);
 }
 
 void TColumnWidener::Watch(const QAbstractItemModel& model) {

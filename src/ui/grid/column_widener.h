@@ -11,13 +11,14 @@ class QTableView;
 namespace brantor {
 
 // Keeps a table's figures readable: a column the user has not sized widens when the cells that
-// changed, or the rows that come into sight, no longer fit it, and never narrows by itself; a
-// width the user set stays. Only the changed or shown cells are measured, never the whole list.
+// changed, or the rows that come into sight by scrolling or as the view grows, no longer fit it,
+// and never narrows by itself; a width the user set stays. Only the changed or shown cells are
+// measured, never the whole list.
 class TColumnWidener : public QObject {
   Q_OBJECT
 
  public:
-  // Watches view's header and vertical scrolling; the widener is a child of view.
+  // Watches view's header, its vertical scrolling and its size; the widener is a child of view.
   explicit TColumnWidener(QTableView& view);
 
   // Widens on every change model reports.

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "ui/prompts/titled_message_box.h"
+
 namespace brantor {
 
 namespace {
@@ -27,10 +29,9 @@ QString QtFilterText(const std::vector<TFileFilter>& filters) {
 }
 
 TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, "ORVANE BRANTOR", Text(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
-  box.setDefaultButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  switch (ShowMessageBox(QMessageBox::Warning, parent_, "ORVANE BRANTOR", Text(text),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                         QMessageBox::Cancel)) {
     case QMessageBox::Yes:
       return TSaveAnswer::Yes;
     case QMessageBox::No:
@@ -41,19 +42,20 @@ TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text) {
 }
 
 bool TQtPrompts::Confirm(const std::string& text) {
-  return QMessageBox::question(parent_, "ORVANE BRANTOR", Text(text)) == QMessageBox::Yes;
+  return ShowMessageBox(QMessageBox::Question, parent_, "ORVANE BRANTOR", Text(text),
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TQtPrompts::Error(const std::string& text) {
-  QMessageBox::critical(parent_, "Error", Text(text));
+  ShowMessageBox(QMessageBox::Critical, parent_, "Error", Text(text));
 }
 
 void TQtPrompts::Warning(const std::string& text) {
-  QMessageBox::warning(parent_, "Warning", Text(text));
+  ShowMessageBox(QMessageBox::Warning, parent_, "Warning", Text(text));
 }
 
 void TQtPrompts::Information(const std::string& text) {
-  QMessageBox::information(parent_, "Information", Text(text));
+  ShowMessageBox(QMessageBox::Information, parent_, "Information", Text(text));
 }
 
 std::optional<std::string> TQtPrompts::OpenFileName(const std::string& title,

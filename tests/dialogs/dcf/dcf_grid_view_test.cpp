@@ -1,14 +1,19 @@
-// The DCF grid's period columns: laid out alike, widened for a sum they cannot show whole, and
-// left at the width the user gave them.
+// The DCF grid's columns: period columns laid out alike, widened for a sum they cannot show whole,
+// also one that comes into sight as the view grows after a rebuild, and left at the width the user
+// gave them; caption columns that leave the figures in sight.
 #include "dialogs/dcf/grid/dcf_grid_view.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QStandardItemModel>
+#include <QToolTip>
 
+#include "support/repainting_progress.h"
 #include "support/window_picture.h"
+#include "ui/grid/rebuildable_model.h"
 
 namespace brantor {
 namespace {
@@ -71,6 +76,96 @@ TEST(DCFGridView, ARebuiltGridSizesItsCaptionsAgain) {
   cells.Rebuild();
   EXPECT_EQ(grid.columnWidth(0), captions);
   EXPECT_EQ(grid.FrozenColumn()->columnWidth(0), captions);
+}
+
+// A model that long work rebuilds, as the DCF sheet's is on a recalculation.
+using RebuiltUnderProgress = TRebuildable<QStandardItemModel>;
+
+// The fund's sale at the foot of a tall grid: shown whole in a large window, then the window made
+// small, the sheet recalculated under the progress window and the window enlarged again.
+TEST(DCFGridView, AFigureBelowASmallViewShowsWholeOnceARebuiltGridIsEnlarged) {
+  RebuiltUnderProgress cells(40, 6);
+  for (int row = 0; row < cells.rowCount(); ++row) {
+    cells.setItem(row, 0, new QStandardItem("Gross"));
+    for (int column = 2; column < cells.columnCount(); ++column)
+      cells.setItem(row, column, new QStandardItem("1,234"));
+  }
+  constexpr int kSaleRow = 35;
+  constexpr int kSaleColumn = 4;
+  cells.setItem(kSaleRow, kSaleColumn, new QStandardItem("£54,202,579,123"));
+  TDCFGridView grid;
+  grid.setFont(QFont("DejaVu Sans", 9));
+  grid.resize(800, 1000);
+  grid.setModel(&cells);
+  grid.show();
+  QApplication::processEvents();
+  const auto saleFits = [&] {
+    return grid.columnWidth(kSaleColumn) >
+           grid.fontMetrics().horizontalAdvance(cells.item(kSaleRow, kSaleColumn)->text());
+  };
+  const auto saleInSight = [&] {
+    return grid.rowViewportPosition(kSaleRow) + grid.rowHeight(kSaleRow) <=
+           grid.viewport()->height();
+  };
+  ASSERT_TRUE(saleInSight());
+  ASSERT_TRUE(saleFits());
+
+  grid.resize(600, 200);
+  QApplication::processEvents();
+  ASSERT_FALSE(saleInSight());
+  testing::RepaintingProgress progress;
+  progress.Start();
+  {
+    const TRebuildScope rebuild({&cells});
+    for (int step = 0; step < 3; ++step) progress.Step();
+  }
+  progress.Finish();
+  ASSERT_GT(progress.repaints, 0);
+  // Laid out again for the rows in sight, as any rebuilt grid is.
+  ASSERT_FALSE(saleFits());
+
+  grid.resize(800, 1000);
+  QApplication::processEvents();
+  ASSERT_TRUE(saleInSight());
+  EXPECT_TRUE(saleFits());
+  EXPECT_TRUE(testing::SaveWindowPicture(grid, "dcf_grid_enlarged_after_rebuild.png"));
+}
+
+// A unit named at length: its caption is elided to a share of the view and shown whole on hover,
+// and the first period column stays in sight, also as the view grows and shrinks.
+TEST(DCFGridView, ALongUnitNameLeavesTheFirstPeriodColumnInSight) {
+  const QString name = QString("Kestrel Parade Unit ").repeated(25);
+  ASSERT_EQ(name.size(), 500);
+  Rebuilt cells(5, 6);
+  cells.setItem(0, 0, new QStandardItem(name));
+  for (int row = 1; row < cells.rowCount(); ++row) cells.setItem(row, 0, new QStandardItem("Rent"));
+  for (int column = 2; column < cells.columnCount(); ++column)
+    cells.setItem(0, column, new QStandardItem("12,500"));
+  TDCFGridView grid;
+  grid.resize(600, 300);
+  grid.setModel(&cells);
+  grid.show();
+  QApplication::processEvents();
+  const auto firstPeriodInSight = [&] {
+    return grid.columnViewportPosition(2) + grid.columnWidth(2) <= grid.viewport()->width();
+  };
+  EXPECT_TRUE(firstPeriodInSight());
+  EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("Rent"));
+  EXPECT_TRUE(testing::SaveWindowPicture(grid, "dcf_grid_long_unit_name.png"));
+
+  QTableView& captions = *grid.FrozenColumn();
+  const QPoint onName = captions.visualRect(cells.index(0, 0)).center();
+  QHelpEvent hover(QEvent::ToolTip, onName, captions.viewport()->mapToGlobal(onName));
+  QApplication::sendEvent(captions.viewport(), &hover);
+  EXPECT_EQ(QToolTip::text(), name);
+  QToolTip::hideText();
+
+  cells.Rebuild();
+  for (const QSize size : {QSize(1500, 300), QSize(400, 300)}) {
+    grid.resize(size);
+    QApplication::processEvents();
+    EXPECT_TRUE(firstPeriodInSight()) << size.width();
+  }
 }
 
 }  // namespace
