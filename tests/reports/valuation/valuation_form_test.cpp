@@ -172,7 +172,9 @@ TEST_F(ValuationFormTest, ExitSummaryShowsTheTotalsAtTheSaleWhateverRanBefore) {
   const TDateTime sale = Day(1, 1, 2012);
   for (const bool valuedBefore : {false, true}) {
     Property.Totals = {};
-    if (valuedBefore) ASSERT_TRUE(Value());
+    if (valuedBefore) {
+      ASSERT_TRUE(Value());
+    }
     VValuation exit;
     ASSERT_TRUE(VPropertyExitValuationBuilder(dcf, Property).Calculate(exit, Options, sale));
     form_.ShowPropertyExitValuation(Property, exit, sale);
