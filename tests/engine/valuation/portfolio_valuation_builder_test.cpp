@@ -40,6 +40,15 @@ class PortfolioValuationBuilderTest : public ::testing::Test, protected testing:
     return VPortfolioValuationBuilder(Portfolio, progress).Calculate(valuation_, Options, date);
   }
 
+  // The exit on 1/1/2012 of a cash flow from the date.
+  bool ValueExit(VProgress& progress) {
+    VDCFSettings settings;
+    VDCF dcf(settings);
+    dcf.Settings.StartDate = kDate;
+    return VPortfolioExitValuationBuilder(dcf, Portfolio, progress)
+        .Calculate(valuation_, Options, Day(1, 1, 2012));
+  }
+
   // The same let unit in a property of its own, in dollars, with a capital cost of 100,000
   // dollars due two years after the date, discounted at 10 %.
   void AddDollarProperty() {
@@ -165,13 +174,9 @@ TEST_F(PortfolioValuationBuilderTest, AnExitValuationGathersThePropertiesExitVal
   Unit.LocalCapProfile.ExitMethod = TCapMethod::InitialYield;
   Unit.LocalCapProfile.ExitRate1.Value = 8;
   testing::SetPercentCosts(Portfolio.Sale.Costs, {{"Fees", 5.75}}, 2);
-  VDCFSettings settings;
-  VDCF dcf(settings);
-  dcf.Settings.StartDate = kDate;
   RecordingProgress progress;
 
-  ASSERT_TRUE(VPortfolioExitValuationBuilder(dcf, Portfolio, progress)
-                  .Calculate(valuation_, Options, Day(1, 1, 2012)));
+  ASSERT_TRUE(ValueExit(progress));
   EXPECT_NEAR(valuation_.Gross, 1500000, 0.005);
   EXPECT_NEAR(valuation_.NetNet, 1390070.92, 0.005);
   EXPECT_EQ(valuation_.Income.GetItem(0).Flows.GetItem(0).Name, "Unit 1\r\nHigh Street");
@@ -192,13 +197,9 @@ TEST_F(PortfolioValuationBuilderTest, AnExitValuationWorksOutTheTotalsAtTheSale)
   dollars_.Property.EquityShare = 50;
   dollars_.Unit.Lease.StartDate = Day(1, 1, 2013);
   dollars_.Unit.Areas.SetTotalArea(500, 0);
-  VDCFSettings settings;
-  VDCF dcf(settings);
-  dcf.Settings.StartDate = kDate;
   RecordingProgress progress;
 
-  ASSERT_TRUE(VPortfolioExitValuationBuilder(dcf, Portfolio, progress)
-                  .Calculate(valuation_, Options, Day(1, 1, 2012)));
+  ASSERT_TRUE(ValueExit(progress));
   const VTotals& totals = valuation_.ExitTotals;
   EXPECT_NEAR(totals.ERV.ToDouble(), 193261.20 + 30234, 0.01);
   EXPECT_NEAR(totals.VacantERV.ToDouble(), 30234, 0.01);
