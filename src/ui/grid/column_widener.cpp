@@ -52,13 +52,24 @@ void TColumnWidener::Widen(int firstRow, int lastRow, int firstColumn, int lastC
   if (model == nullptr || firstRow < 0 || firstColumn < 0) return;
   lastRow = std::min(lastRow, model->rowCount() - 1);
   lastColumn = std::min(lastColumn, model->columnCount() - 1);
+  const QModelIndex current = view_.currentIndex();
+  bool currentWidened = false;
   for (int column = firstColumn; column <= lastColumn; ++column) {
     if (SizedByUser(column) || view_.isColumnHidden(column)) continue;
     int width = LeastWidth ? LeastWidth(column) : 0;
     for (int row = firstRow; row <= lastRow; ++row)
       width = std::max(width, CellWidth(model->index(row, column)));
     if (MostWidth) width = std::min(width, MostWidth(column));
-    if (width > view_.columnWidth(column)) SetWidth(column, width);
+    if (width > view_.columnWidth(column)) {
+      SetWidth(column, width);
+      currentWidened = currentWidened || column == current.column();
+    }
+  }
+  // The cell the user moved to was brought into sight at its old width: growing, it would stand
+  // half behind the edge. The scrolling range takes the new width only once laid out again.
+  if (currentWidened && view_.viewport()->rect().intersects(view_.visualRect(current))) {
+    view_.doItemsLayout();
+    view_.scrollTo(current);
   }
 }
 

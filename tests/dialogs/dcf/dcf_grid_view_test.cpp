@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QToolTip>
 
@@ -166,6 +167,36 @@ TEST(DCFGridView, ALongUnitNameLeavesTheFirstPeriodColumnInSight) {
     QApplication::processEvents();
     EXPECT_TRUE(firstPeriodInSight()) << size.width();
   }
+}
+
+// Ctrl+End brings the last figure into sight; its column widens for it as it comes, and the view
+// follows, so the figure stands whole, not half behind the edge.
+TEST(DCFGridView, CtrlEndShowsTheLastFigureWhole) {
+  Rebuilt cells(60, 12);
+  for (int row = 0; row < cells.rowCount(); ++row) {
+    for (int column = 2; column < cells.columnCount(); ++column)
+      cells.setItem(row, column, new QStandardItem("1,234"));
+  }
+  const QModelIndex last = cells.index(cells.rowCount() - 1, cells.columnCount() - 1);
+  cells.setItem(last.row(), last.column(),
+                new QStandardItem("\xC2\xA3"
+                                  "3,724,082,261"));
+  TDCFGridView grid;
+  grid.setFont(QFont("DejaVu Sans", 9));
+  grid.resize(600, 200);
+  grid.setModel(&cells);
+  grid.show();
+  QApplication::processEvents();
+  grid.setFocus();
+  QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  QApplication::sendEvent(&grid, &ctrlEnd);
+  QApplication::processEvents();
+
+  ASSERT_EQ(grid.currentIndex(), last);
+  EXPECT_GT(grid.columnWidth(last.column()),
+            grid.fontMetrics().horizontalAdvance(cells.item(last.row(), last.column())->text()));
+  EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(last)))
+      << grid.visualRect(last).right() << " beyond " << grid.viewport()->width();
 }
 
 }  // namespace
