@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "sheets/xlsx/workbook_files.h"
 #include "sheets/xlsx/workbook_reader.h"
 #include "sheets/xlsx/workbook_writer.h"
+#include "support/comma_locale.h"
 
 namespace brantor {
 namespace {
@@ -106,6 +108,26 @@ TEST(WorkbookFileTest, AWorkbookReadsBackAsItWasWritten) {
   EXPECT_DOUBLE_EQ(sheet.ColumnWidth(3), 2);
   EXPECT_EQ(sheet.ColumnWidth(2), 0);
   EXPECT_EQ(read.Sheet(1).TextOf(CellOf(read.Sheet(1), 1, 1)), "second");
+}
+
+// A desktop whose locale writes a decimal comma gets the same workbook, and keeps its locale.
+TEST(WorkbookFileTest, ACommaLocaleWritesAndReadsTheSameNumbersAndStaysAsItWas) {
+  const testing::CommaLocale locale;
+  if (!locale.Installed()) GTEST_SKIP() << "no decimal-comma locale on this machine";
+  TestPaths paths;
+  const std::string fileName = paths.PathOf("comma.xlsx");
+  WriteWorkbookFile(SampleWorkbook(), fileName);
+  char shown[8];
+  std::snprintf(shown, sizeof shown, "%.1f", 1.5);
+  EXPECT_STREQ(shown, "1,5");
+  const Workbook read = ReadWorkbookFile(fileName);
+  const Worksheet& sheet = read.Sheet(0);
+  EXPECT_EQ(CellOf(sheet, 2, 2).Number, 1234.5);
+  EXPECT_EQ(CellOf(sheet, 2, 3).Number, -0.065);
+  EXPECT_DOUBLE_EQ(CellOf(sheet, 2, 4).Number, 1234.435);
+  EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), 20);
+  const std::string csv = CsvOf(fileName, 1);
+  EXPECT_NE(csv.find("1234.5"), std::string::npos) << csv;
 }
 
 TEST(WorkbookFileTest, TheDesktopConverterReadsTextsNumbersAndCachedResults) {

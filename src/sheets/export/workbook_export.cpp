@@ -1,6 +1,5 @@
 #include "sheets/export/workbook_export.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "core/runtime/number_format.h"
 #include "core/runtime/rounding.h"
 #include "core/runtime/text_compare.h"
+#include "core/runtime/text_conversions.h"
 #include "engine/income/income_flow.h"
 #include "engine/units/unit_value.h"
 #include "engine/valuation/valuation.h"
@@ -59,7 +59,7 @@ class SheetRows {
   void Number(double value) { sheet_.SetNumber(++col_, row_, value); }
   // As the rate shows: to three decimals.
   void Rate(double value) {
-    Number(std::strtod(FormatFixed(value, 3).c_str(), nullptr));
+    Number(TextToFloat(FormatFixed(value, 3)));
     sheet_.SetNumberFormat(col_, row_, kRateFormat);
   }
   void Date(TDateTime date) {

@@ -231,7 +231,7 @@ void ReadColumnWidths(const pugi::xml_node columns, Worksheet& sheet) {
     const int last = column.attribute("max").as_int();
     if (first < 1 || last < first || last - first >= kMaxWidthRange) continue;
     for (int col = first; col <= last; ++col) {
-      sheet.SetColumnWidth(col, CharacterWidth(column.attribute("width").as_double()));
+      sheet.SetColumnWidth(col, CharacterWidth(TextToFloat(column.attribute("width").value())));
     }
   }
 }

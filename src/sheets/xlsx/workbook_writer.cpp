@@ -13,6 +13,7 @@
 #include "sheets/model/formula_result.h"
 #include "sheets/model/workbook.h"
 #include "sheets/xlsx/escaped_text.h"
+#include "sheets/xlsx/neutral_numbers.h"
 #include "sheets/xlsx/results_left_out.h"
 
 namespace brantor {
@@ -176,6 +177,8 @@ void CloseRowFiles(lxw_workbook* book, bool emptySheetsOnly) {
 }  // namespace
 
 void WriteWorkbookFile(const Workbook& workbook, const std::string& fileName) {
+  // The library prints every number, width and size under the C library's locale.
+  const NeutralNumbers neutral;
   // Rows are written in order, so the library can put each away as the next begins.
   lxw_workbook_options options{
       .constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE};
