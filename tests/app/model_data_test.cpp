@@ -357,6 +357,7 @@ TEST_F(ModelDataTest, SavingTheProtectedTypeInsteadAsksBeforeReplacingAFile) {
     shell.confirmAnswers = {replace};
     shell.questions.clear();
     EXPECT_EQ(modelData.SaveAs(), replace);
+    ASSERT_FALSE(shell.questions.empty());
     EXPECT_EQ(shell.questions.back(), zipped + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(Encrypted(zipped), replace);
     EXPECT_FALSE(std::filesystem::exists(models.PathOf("Estate.brx")));
