@@ -40,6 +40,7 @@
 #include "ui/prompts/qt_prompts.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/memory_release.h"
+#include "ui/system/model_change.h"
 #include "views/report_view.h"
 
 int main(int argc, char* argv[]) {
@@ -119,7 +120,7 @@ int main(int argc, char* argv[]) {
         TDataSourceChangeLogForm::Execute(log, output, InstalledReportSources());
       },
       [] {
-        GetBrantorSystem().Controller().SetModified();
+        MarkModelChanged();
         GetBrantorSystem().Controller().ModelChanged();
       },
       *mainForm);

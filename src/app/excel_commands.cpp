@@ -17,7 +17,7 @@
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
 #include "ui/prompts/message_boxes.h"
-#include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -89,10 +89,10 @@ void BindExcelActions(TMainActions& actions, const TExcelCommandServices& servic
       UpdateLinkedWorkbook(model, services.ModelData.ModelFile.GetFileName(), services.Progress,
                            services.Opener, services.MessageBoxes);
     } catch (...) {
-      if (!SameOptions(before, model.ExcelOptions)) GetBrantorSystem().Controller().SetModified();
+      if (!SameOptions(before, model.ExcelOptions)) MarkModelChanged();
       throw;
     }
-    if (!SameOptions(before, model.ExcelOptions)) GetBrantorSystem().Controller().SetModified();
+    if (!SameOptions(before, model.ExcelOptions)) MarkModelChanged();
   });
 }
 

@@ -19,6 +19,7 @@
 
 #include "app/main_actions.h"
 #include "app/model_data.h"
+#include "app/password_protection.h"
 #include "core/model/container/data.h"
 #include "core/runtime/error.h"
 #include "core/runtime/process_memory.h"
@@ -28,7 +29,6 @@
 #include "dialogs/memory/mem_usage_dialog.h"
 #include "dialogs/options/model_options_dialog.h"
 #include "dialogs/settings/system/system_options_dialog.h"
-#include "files/container/model_container.h"
 #include "files/pisces/pisces_folder_export.h"
 #include "ui/grid/grid_values.h"
 #include "ui/guards/busy_cursor.h"
@@ -47,11 +47,6 @@ namespace brantor {
 
 namespace {
 constexpr int kRecentFilesShown = 8;
-constexpr const char* kCopyWithoutPassword =
-    "The copy was saved without a password: File > Set Password... protects it.";
-constexpr const char* kXMLWithoutPassword =
-    "Saved as an XML model file, which no password protects: save it as an ORVANE Brantor File "
-    "(*.brm) to protect it.";
 }  // namespace
 
 TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettings settings)
@@ -159,9 +154,7 @@ void TMainForm::BindCommands() {
   actions.Bind(FileSave, [this] { SaveFile(); });
   actions.Bind(FileSaveAs, [this] { SaveFileAs(); });
   actions.Bind(FileSaveTemplate, [this] { modelData_.SaveAsTemplate(); });
-  actions.Bind(FileSetPassword, [this] {
-    if (modelData_.SetPassword()) Controller().SetModified();
-  });
+  actions.Bind(FileSetPassword, [this] { MarkChangedWhen(modelData_.SetPassword()); });
   actions.Bind(FileClearFileHistory, [this] { ClearFileHistory(); });
   actions.Bind(FilePISCESTesting, [this] { RunPISCESTesting(); });
   // Closed once the command is over: while it runs, the window refuses to close.
@@ -366,9 +359,9 @@ void TMainForm::ShowRecentFiles() {
 
 void TMainForm::SaveFile() {
   Controller().CommitEdits();
-  const bool hadPassword = !modelData_.ModelFile.Password.empty();
+  const bool protectedFileOpen = ProtectedFileOpen();
   if (!modelData_.Save()) return;
-  SayWhenThePasswordWasLeft(hadPassword);
+  SayWhenTheCopyLeftThePassword(protectedFileOpen);
   const std::string fileName = modelData_.ModelFile.GetFileName();
   if (!IsTempFile(fileName)) recentFiles_.MoveToTop(fileName);
   Controller().UpdateTitle();
@@ -376,20 +369,26 @@ void TMainForm::SaveFile() {
 
 void TMainForm::SaveFileAs() {
   Controller().CommitEdits();
-  const bool hadPassword = !modelData_.ModelFile.Password.empty();
+  const bool protectedFileOpen = ProtectedFileOpen();
   if (!modelData_.SaveAs()) return;
-  SayWhenThePasswordWasLeft(hadPassword);
+  SayWhenTheCopyLeftThePassword(protectedFileOpen);
   // A PISCES export holds no model file: there is no name to remember.
   const std::string fileName = modelData_.ModelFile.GetFileName();
   if (!fileName.empty()) recentFiles_.MoveToTop(fileName);
   Controller().UpdateTitle();
 }
 
-void TMainForm::SayWhenThePasswordWasLeft(bool hadPassword) {
+bool TMainForm::ProtectedFileOpen() const {
   const VModelFile& file = modelData_.ModelFile;
-  if (!hadPassword || !file.Password.empty() || file.GetFileName().empty()) return;
-  statusBar()->showMessage(IsZippedModelFile(file.GetFileName()) ? kCopyWithoutPassword
-                                                                 : kXMLWithoutPassword);
+  return !file.Password.empty() && !file.GetFileName().empty();
+}
+
+// A new model's password is left behind only after the save asked; a copy of a protected file
+// loses it by a rule the user is reminded of here.
+void TMainForm::SayWhenTheCopyLeftThePassword(bool protectedFileOpen) {
+  const VModelFile& file = modelData_.ModelFile;
+  if (!protectedFileOpen || !file.Password.empty() || file.GetFileName().empty()) return;
+  statusBar()->showMessage(QString::fromStdString(CopyWithoutPasswordText(file)));
 }
 
 void TMainForm::ClearFileHistory() {
@@ -409,7 +408,7 @@ void TMainForm::VirtualPortfolioPropertiesChange() {
 
 void TMainForm::CreateVirtualPortfolio() {
   if (!virtualPortfolios_.Add()) return;
-  Controller().SetModified();
+  MarkModelChanged();
   VCustomPortfolio& added = modelData_.Data.Model.GetCurrentPortfolio();
   virtualPortfolio_->addItem(QString::fromStdString(added.Name), ObjectToVariant(&added));
   virtualPortfolio_->setCurrentIndex(virtualPortfolio_->count() - 1);
@@ -417,7 +416,7 @@ void TMainForm::CreateVirtualPortfolio() {
 
 void TMainForm::EditVirtualPortfolio() {
   if (!virtualPortfolios_.EditCurrent()) return;
-  Controller().SetModified();
+  MarkModelChanged();
   virtualPortfolios_.UpdateNames(*virtualPortfolio_);
   PortfolioView().RefreshView();
 }
@@ -425,7 +424,7 @@ void TMainForm::EditVirtualPortfolio() {
 void TMainForm::DeleteVirtualPortfolio() {
   if (!messageBoxes_.Confirm("Delete current Virtual Portfolio?")) return;
   if (!virtualPortfolios_.DeleteCurrent()) return;
-  Controller().SetModified();
+  MarkModelChanged();
   {
     const QSignalBlocker removing(virtualPortfolio_);
     virtualPortfolio_->removeItem(virtualPortfolio_->currentIndex());

@@ -81,8 +81,11 @@ class TMainForm : public QMainWindow, private TControllerHost {
   void OpenRecentFile(const std::string& fileName);
   void SaveFile();
   void SaveFileAs();
-  // A save that wrote the model without the password it had says so, and how to protect it.
-  void SayWhenThePasswordWasLeft(bool hadPassword);
+  // A model file with a password is open.
+  bool ProtectedFileOpen() const;
+  // A save that copied a protected file open before it to one without the password says so, and
+  // how to protect the copy.
+  void SayWhenTheCopyLeftThePassword(bool protectedFileOpen);
   void ClearFileHistory();
   void RunPISCESTesting();
   void VirtualPortfolioPropertiesChange();

@@ -270,10 +270,7 @@ void TModelData::ExportPISCES() {
   const std::optional<TPISCESFileChoice> choice =
       services_.ModelDialogs.ExportPISCES(folders_.PISCES, fileName);
   if (!choice) return;
-  if (std::filesystem::exists(choice->FileName) &&
-      !services_.MessageBoxes.Confirm(choice->FileName +
-                                      " already exists.\nDo you want to replace it?"))
-    return;
+  if (!ConfirmReplaceFile(choice->FileName)) return;
   if (!WritePISCESFile(Data, choice->FileName, choice->Version,
                        std::string(TrimText(choice->Password))))
     services_.MessageBoxes.Error("Unable to save PISCES file");
@@ -396,11 +393,41 @@ bool TModelData::SaveToFile(VData& data, std::string fileName) {
   if (IsPISCESFile(fileName)) return WritePISCESFile(data, fileName, TPISCESVersion::PISCES15, "");
   const std::string extension = Extension(fileName);
   if (extension != ".brm" && extension != ".brx") fileName += ".brm";
+  if (!ChooseProtectedType(fileName)) return false;
   const TBusyCursor busy;
   const std::unique_ptr<VProgress> progress = services_.AppData.CreateProgress();
   const bool saved = ModelFile.SaveAs(fileName, data, *progress);
   if (saved) Modified = false;
   return saved;
+}
+
+// Save, Save As and the save question all come here before a new model file is written, so a
+// password is never left behind unasked.
+bool TModelData::ChooseProtectedType(std::string& fileName) {
+  const std::string protectedName =
+      std::filesystem::path(fileName).replace_extension(".brm").string();
+  if (!ModelFile.PasswordSavedAs(fileName).empty() ||
+      ModelFile.PasswordSavedAs(protectedName).empty())
+    return true;
+  const int chosen = services_.MessageBoxes.Choose(PasswordLeftQuestion(fileName, protectedName),
+                                                   PasswordLeftChoices());
+  switch (static_cast<TPasswordLeftChoice>(chosen)) {
+    case TPasswordLeftChoice::SaveProtected:
+      // The file dialog asked about the name chosen, not about this one.
+      if (!ConfirmReplaceFile(protectedName)) return false;
+      fileName = protectedName;
+      return true;
+    case TPasswordLeftChoice::SaveWithoutPassword:
+      return true;
+    case TPasswordLeftChoice::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool TModelData::ConfirmReplaceFile(const std::string& fileName) {
+  return !std::filesystem::exists(fileName) ||
+         services_.MessageBoxes.Confirm(fileName + " already exists.\nDo you want to replace it?");
 }
 
 bool TModelData::WritePISCESFile(VData& data, const std::string& fileName, TPISCESVersion version,

@@ -108,6 +108,10 @@ class TModelData : private VPasswordPrompt {
   // The messages of a PISCES load that failed, unless the user cancelled it.
   void ShowPISCESErrors(const TPISCESLoadHandler& messages, VProgress& progress);
   bool SaveToFile(VData& data, std::string fileName);
+  // False when the user cancelled: a model whose password fileName's type cannot hold is saved
+  // as the protected type, the name changed to it, or without the password, as the user chose.
+  bool ChooseProtectedType(std::string& fileName);
+  bool ConfirmReplaceFile(const std::string& fileName);
   bool WritePISCESFile(VData& data, const std::string& fileName, TPISCESVersion version,
                        const std::string& password);
   // The model was replaced by one the user has nothing unsaved in.

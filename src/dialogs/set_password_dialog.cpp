@@ -13,7 +13,13 @@ TSetPasswordDlgForm::TSetPasswordDlgForm(const std::string& password, QWidget* p
   auto* heading = new QLabel("Set password to open model");
   heading->setObjectName("heading");
   AddAbove(heading);
-  SetText(currentPassword_);
+  if (currentPassword_.isEmpty()) return;
+  auto* note = new QLabel(
+      "The model has a password. Type a new one to change it, or leave the field empty to "
+      "remove it.");
+  note->setObjectName("note");
+  note->setWordWrap(true);
+  AddBelow(note);
 }
 
 bool TSetPasswordDlgForm::Execute(std::string& password, QWidget* parent) {

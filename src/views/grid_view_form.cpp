@@ -12,6 +12,7 @@
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -55,14 +56,14 @@ TGridViewForm::TGridViewForm(QWidget* owner, TGridDataSource* source, const TTex
     btnQuickEdit_->setChecked(!on);
     SetQuickEdit(on);
   });
-  ConnectGuarded(grid_, &TGridView::EditorChanged, this, [] { Controller().SetModified(); });
-  source_->OnChange = [](TGridDataSource&) { Controller().SetModified(); };
+  ConnectGuarded(grid_, &TGridView::EditorChanged, this, [] { MarkModelChanged(); });
+  source_->OnChange = [](TGridDataSource&) { MarkModelChanged(); };
   source_->DataChanged();
   SetQuickEdit(false);
 }
 
 void TGridViewForm::SetCommands(TGridActions::TCommands commands) {
-  commands.Modified = [] { Controller().SetModified(); };
+  commands.Modified = [] { MarkModelChanged(); };
   actions_ = new TGridActions(*grid_, std::move(commands));
   ConnectGuarded(btnAdd_, &QPushButton::clicked, this, [this] { actions_->Add(); });
 }

@@ -14,6 +14,7 @@
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 #include "views/property_source.h"
 #include "views/view_observer.h"
 
@@ -79,13 +80,12 @@ TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, VModel& model)
        .Delete = [](int) { Controller().DeleteProperty(); },
        .IsIncluded = [this](int record) { return source_->Property(record)->Include; },
        .ToggleInclude = [this](int record) { ToggleInclude(record); },
-       .Modified = [] { Controller().SetModified(); },
+       .Modified = [] { MarkModelChanged(); },
        .AddQuestion = {}});
   ConnectGuarded(tvProperties_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                  [this] { FocusedRecordChanged(); });
-  ConnectGuarded(tvProperties_, &TGridView::EditorChanged, this,
-                 [] { Controller().SetModified(); });
-  source_->OnChange = [](TGridDataSource&) { Controller().SetModified(); };
+  ConnectGuarded(tvProperties_, &TGridView::EditorChanged, this, [] { MarkModelChanged(); });
+  source_->OnChange = [](TGridDataSource&) { MarkModelChanged(); };
   source_->DataChanged();
   SetQuickEdit(false);
 
@@ -165,7 +165,7 @@ QMenu& TPortfolioViewForm::PopupMenu() const {
 void TPortfolioViewForm::ToggleInclude(int record) {
   VProperty* property = source_->Property(record);
   property->Include = !property->Include;
-  Controller().SetModified();
+  MarkModelChanged();
   Reload();
 }
 

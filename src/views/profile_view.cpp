@@ -12,6 +12,7 @@
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 #include "views/view_observer.h"
 
 namespace brantor {
@@ -82,7 +83,7 @@ void TProfileViewForm::TransferProfiles() {
   if (profiles == nullptr) return;
   if (!GetBrantorSystem().MessageBoxes().Confirm("Transfer profiles to portfolio?")) return;
   profiles->MoveAllTo(*PortfolioProfiles());
-  Controller().SetModified();
+  MarkModelChanged();
   btnPortfolio_->setChecked(true);
   ScopeChosen();
 }

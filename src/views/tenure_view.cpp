@@ -15,6 +15,7 @@
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 #include "views/tenure_cards.h"
 #include "views/view_observer.h"
 
@@ -153,7 +154,7 @@ void TTenureViewForm::AddTenure(bool leasehold) {
   property->Tenures.Add(tenure.release());
   cards_->Append(TTenureCard::Of(added));
   cvTenures_->setCurrentIndex(cards_->index(cards_->Count() - 1));
-  Controller().SetModified();
+  MarkModelChanged();
 }
 
 // The head lease and the freehold are saved with the model: a confirmed edit is a change.
@@ -163,7 +164,7 @@ void TTenureViewForm::EditCurrent() {
   VTenure& tenure = *cards_->Card(card).Tenure;
   if (!EditTenure(tenure)) return;
   cards_->Replace(card, TTenureCard::Of(tenure));
-  Controller().SetModified();
+  MarkModelChanged();
 }
 
 void TTenureViewForm::SwitchCurrent() {
@@ -172,10 +173,10 @@ void TTenureViewForm::SwitchCurrent() {
   VTenure& tenure = *cards_->Card(card).Tenure;
   if (!tenure.HasHeadLease()) {
     tenure.CreateHeadLease();
-    Controller().SetModified();
+    MarkModelChanged();
   } else if (Confirm("Setting to freehold will delete associated head lease.  Are you sure?")) {
     tenure.FreeHeadLease();
-    Controller().SetModified();
+    MarkModelChanged();
   }
   cards_->Replace(card, TTenureCard::Of(tenure));
 }
@@ -189,7 +190,7 @@ void TTenureViewForm::DeleteCurrent() {
   const int index = property->Tenures.IndexOf(shown.Tenure);
   cards_->Remove(card);
   if (index >= 0) property->Tenures.Delete(index);
-  Controller().SetModified();
+  MarkModelChanged();
 }
 
 bool TTenureViewForm::EditTenure(VTenure& tenure) {

@@ -12,6 +12,7 @@
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 #include "views/unit_source.h"
 #include "views/view_observer.h"
 
@@ -111,7 +112,7 @@ void TUnitViewForm::Valuation() {
 void TUnitViewForm::ToggleInclude(int record) {
   VUnit* unit = source_->Unit(record);
   unit->Include = !unit->Include;
-  Controller().SetModified();
+  MarkModelChanged();
 }
 
 }  // namespace brantor

@@ -32,6 +32,7 @@
 
 #include "app/app_data.h"
 #include "app/brantor_controller.h"
+#include "app/exit_program.h"
 #include "app/facade/report_application.h"
 #include "app/guarded_application.h"
 #include "app/model_data.h"
@@ -447,41 +448,83 @@ TEST_F(MainWindow, MenusAndTheNavigationBarAreAsDesigned) {
   }
 }
 
-// A copy of a protected file goes without its password, and the user is told; a model saved
-// for the first time keeps the password set on it.
+// A copy of a protected file goes without its password, and the user is told how to protect it;
+// a model saved for the first time keeps the password set on it.
 TEST_F(MainWindow, SaveAsSaysWhenTheCopyLosesThePassword) {
   auto form = MakeForm();
-  modelData.NewModel();
-  shell.passwords = {"secret"};
-  Trigger(*form, "FileSetPassword");
-  shell.fileNames = {folder.PathOf("First.brm")};
-  Trigger(*form, "FileSaveAs");
-  EXPECT_EQ(modelData.ModelFile.Password, "secret");
-  EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty());
-  shell.fileNames = {folder.PathOf("Copy.brm")};
-  Trigger(*form, "FileSaveAs");
-  EXPECT_EQ(modelData.ModelFile.Password, "");
-  EXPECT_EQ(form->statusBar()->currentMessage().toStdString(),
-            "The copy was saved without a password: File > Set Password... protects it.");
+  const struct {
+    const char* copy;
+    const char* said;
+  } copies[] = {
+      {"Copy.brm", "The copy was saved without a password: File > Set Password... protects it."},
+      {"Copy.brx",
+       "The copy was saved without a password: \"Copy.brx\" is an XML model file, which a "
+       "password cannot protect. To protect the model, save it with File > Save As... as an "
+       "ORVANE Brantor File (*.brm), then set its password."},
+  };
+  for (const auto& c : copies) {
+    SCOPED_TRACE(c.copy);
+    modelData.Modified = false;
+    modelData.NewModel();
+    form->statusBar()->clearMessage();
+    shell.passwords = {"secret"};
+    Trigger(*form, "FileSetPassword");
+    shell.fileNames = {folder.PathOf("First.brm")};
+    Trigger(*form, "FileSaveAs");
+    EXPECT_EQ(modelData.ModelFile.Password, "secret");
+    EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty());
+    shell.fileNames = {folder.PathOf(c.copy)};
+    Trigger(*form, "FileSaveAs");
+    EXPECT_EQ(modelData.ModelFile.Password, "");
+    EXPECT_EQ(form->statusBar()->currentMessage().toStdString(), c.said);
+  }
+  EXPECT_TRUE(shell.questions.empty()) << "a copy loses the password whatever its type";
 }
 
-// A new model's password protects nothing when it is first saved as XML, by Save as much as by
-// Save As: it is not kept, and the user is told.
-TEST_F(MainWindow, SavingAsXMLSaysThePasswordProtectsNothing) {
+// A new model's password would protect nothing saved as XML, by Save as much as by Save As: the
+// user is asked first, and one told in the box is not told again in the status bar.
+TEST_F(MainWindow, SavingANewProtectedModelAsXMLAsksFirst) {
   auto form = MakeForm();
   for (const char* command : {"FileSave", "FileSaveAs"}) {
+    SCOPED_TRACE(command);
+    modelData.Modified = false;
     modelData.NewModel();
     form->statusBar()->clearMessage();
     shell.passwords = {"secret"};
     Trigger(*form, "FileSetPassword");
     shell.fileNames = {folder.PathOf(std::string(command) + ".brx")};
+    shell.choiceAnswers = {"Save Without Password"};
+    shell.questions.clear();
     Trigger(*form, command);
-    EXPECT_EQ(modelData.ModelFile.Password, "") << command;
-    EXPECT_EQ(form->statusBar()->currentMessage().toStdString(),
-              "Saved as an XML model file, which no password protects: save it as an ORVANE "
-              "Brantor File (*.brm) to protect it.")
-        << command;
+    EXPECT_EQ(shell.questions.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folder.PathOf(std::string(command) + ".brx")));
+    EXPECT_EQ(modelData.ModelFile.Password, "");
+    EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty());
   }
+}
+
+// File > Exit, Yes to save a new model given a password, and an XML name chosen: the box asks
+// before anything is written, and the protected file chosen there holds the password. Before,
+// the XML file was written plain and the program closed without a word.
+TEST_F(MainWindow, ExitSavingAProtectedNewModelAsXMLAsksBeforeWriting) {
+  auto form = MakeForm();
+  form->show();
+  modelData.NewModel();
+  shell.passwords = {"secret"};
+  Trigger(*form, "FileSetPassword");
+  ASSERT_TRUE(modelData.Modified);
+  shell.fileNames = {folder.PathOf("Estate.brx")};
+  shell.choiceAnswers = {"Save Protected (*.brm)"};
+  testing::ExitProgram(*form, shell, {TSaveAnswer::Yes});
+  EXPECT_FALSE(form->isVisible());
+  ASSERT_EQ(shell.questions.size(), 2u);
+  EXPECT_EQ(shell.questions[1],
+            "\"Estate.brx\" is an XML model file, which a password cannot protect: the model's "
+            "password would be left out of it.\n\nSave it as \"Estate.brm\", an ORVANE Brantor "
+            "File (*.brm), which the password protects?");
+  EXPECT_FALSE(std::filesystem::exists(folder.PathOf("Estate.brx")));
+  EXPECT_TRUE(std::filesystem::exists(folder.PathOf("Estate.brm")));
+  EXPECT_EQ(modelData.ModelFile.Password, "secret");
 }
 
 // A password set on a protected model is a change to save: Exit asks, and Yes writes the file

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -274,6 +275,103 @@ TEST_F(ModelDataTest, APasswordSetBeforeTheFirstSaveProtectsIt) {
   ASSERT_TRUE(modelData.NewModel());
   // The scripted user knows no password.
   EXPECT_FALSE(modelData.OpenFile(models.PathOf("protected.brm")));
+}
+
+bool Encrypted(const std::string& fileName) {
+  int error = 0;
+  zip_t* archive = zip_open(fileName.c_str(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return false;
+  zip_stat_t entry;
+  const bool encrypted =
+      zip_stat_index(archive, 0, 0, &entry) == 0 && entry.encryption_method != ZIP_EM_NONE;
+  zip_discard(archive);
+  return encrypted;
+}
+
+constexpr const char* kSaveProtected = "Save Protected (*.brm)";
+
+// A new model given a password, then saved under a name of a type no password protects, by every
+// road to a save: the user is asked before anything is written, and the file written is the one
+// chosen. Before, the XML file was written plain without a word.
+TEST_F(ModelDataTest, SavingAPasswordProtectedModelAsXMLAsksBeforeWriting) {
+  const std::string question =
+      "\"Estate.brx\" is an XML model file, which a password cannot protect: the model's password "
+      "would be left out of it.\n\nSave it as \"Estate.brm\", an ORVANE Brantor File (*.brm), "
+      "which the password protects?";
+  const std::string xml = models.PathOf("Estate.brx");
+  const std::string zipped = models.PathOf("Estate.brm");
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"Save", [&] { modelData.Save(); }},
+      {"Save As", [&] { modelData.SaveAs(); }},
+      {"the save question of New", [&] { modelData.NewModel(); }},
+      {"the save question of Open", [&] { modelData.Open(); }},
+      {"the save question of Close", [&] { modelData.CloseModel(); }},
+  };
+  const struct {
+    const char* choice;
+    std::string written;  // the file the save wrote, none when it was cancelled
+    bool encrypted;
+  } answers[] = {
+      {kSaveProtected, zipped, true},
+      {"Save Without Password", xml, false},
+      {"Cancel", "", false},
+  };
+  for (const auto& [road, save] : roads) {
+    for (const auto& answer : answers) {
+      SCOPED_TRACE(std::string(road) + ", " + answer.choice);
+      modelData.Modified = false;
+      ASSERT_TRUE(modelData.NewModel());
+      std::filesystem::remove(xml);
+      std::filesystem::remove(zipped);
+      shell.passwords = {"secret"};
+      ASSERT_TRUE(modelData.SetPassword());
+      modelData.Modified = true;
+      shell.saveAnswers = {TSaveAnswer::Yes};
+      shell.fileNames = {xml, std::nullopt};  // Open's own dialog is then cancelled
+      shell.choiceAnswers = {answer.choice};
+      shell.questions.clear();
+      save();
+      EXPECT_EQ(std::count(shell.questions.begin(), shell.questions.end(), question), 1);
+      EXPECT_TRUE(shell.choiceAnswers.empty());
+      EXPECT_EQ(std::filesystem::exists(xml), answer.written == xml);
+      EXPECT_EQ(std::filesystem::exists(zipped), answer.written == zipped);
+      if (!answer.written.empty()) EXPECT_EQ(Encrypted(answer.written), answer.encrypted);
+      EXPECT_EQ(modelData.Modified, answer.written.empty()) << "a cancelled save keeps the change";
+    }
+  }
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
+// The file dialog asked about the XML name only: the protected file put in its place is replaced
+// only when the user agrees. A model that has a file, or no password, is never asked about.
+TEST_F(ModelDataTest, SavingTheProtectedTypeInsteadAsksBeforeReplacingAFile) {
+  const std::string zipped = SavedModel("Estate.brm", "Old Estate");
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace);
+    modelData.Modified = false;
+    ASSERT_TRUE(modelData.NewModel());
+    shell.passwords = {"secret"};
+    ASSERT_TRUE(modelData.SetPassword());
+    shell.fileNames = {models.PathOf("Estate.brx")};
+    shell.choiceAnswers = {kSaveProtected};
+    shell.confirmAnswers = {replace};
+    shell.questions.clear();
+    EXPECT_EQ(modelData.SaveAs(), replace);
+    ASSERT_FALSE(shell.questions.empty());
+    EXPECT_EQ(shell.questions.back(), zipped + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(Encrypted(zipped), replace);
+    EXPECT_FALSE(std::filesystem::exists(models.PathOf("Estate.brx")));
+  }
+  // Neither the protected file open now, nor a new model without a password, loses anything.
+  shell.questions.clear();
+  shell.fileNames = {models.PathOf("Copy.brx")};
+  EXPECT_TRUE(modelData.SaveAs());
+  modelData.Modified = false;
+  ASSERT_TRUE(modelData.NewModel());
+  shell.fileNames = {models.PathOf("Plain.brx")};
+  EXPECT_TRUE(modelData.SaveAs());
+  EXPECT_TRUE(shell.questions.empty());
+  EXPECT_EQ(shell.unscripted, 0);
 }
 
 // Opening a large model shows the progress window and the hourglass at once, before the file is

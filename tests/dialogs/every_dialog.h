@@ -183,7 +183,7 @@ class EveryDialog : public ::testing::Test {
         {"Test data update", [&] { return std::make_unique<TTestDataUpdateDlgForm>(increase); }},
         {"Get password", [&] { return std::make_unique<TGetPasswordDlgForm>(); }},
         {"Confirm password", [&] { return std::make_unique<TConfirmPasswordDlgForm>(); }},
-        {"Set password", [&] { return std::make_unique<TSetPasswordDlgForm>(""); }},
+        {"Set password", [&] { return std::make_unique<TSetPasswordDlgForm>("secret"); }},
         {"Import PISCES", [&] { return std::make_unique<TImportPISCESDlgForm>("/models/"); }},
         {"Export PISCES", [&] { return std::make_unique<TExportPISCESDlgForm>("/models/"); }},
         {"Excel export",

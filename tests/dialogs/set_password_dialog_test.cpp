@@ -7,6 +7,7 @@
 
 #include "dialogs/modal_script.h"
 #include "support/recording_notifier.h"
+#include "support/window_picture.h"
 
 namespace brantor {
 namespace {
@@ -117,7 +118,8 @@ TEST(SetPasswordDialog, ExecuteGivesTheNewPasswordOnOkAndLeavesItOnCancel) {
   };
   const std::vector<Case> cases = {
       {"OK with an empty edit", {Answer("txtPassword", "", "btnOK")}, true, ""},
-      {"OK unchanged", {Press("btnOK")}, true, "old"},
+      {"OK with the password typed again", {Answer("txtPassword", "old", "btnOK")}, true, "old"},
+      {"OK on the edit as it opened", {Press("btnOK")}, true, ""},
       {"OK with a confirmed password",
        {Answer("txtPassword", "new", "btnOK"), Answer("txtPassword", "new", "btnOK")},
        true,
@@ -136,14 +138,35 @@ TEST(SetPasswordDialog, ExecuteGivesTheNewPasswordOnOkAndLeavesItOnCancel) {
   }
 }
 
-TEST(SetPasswordDialog, OpensWithTheCurrentPasswordMasked) {
-  TSetPasswordDlgForm dialog("secret");
-  EXPECT_EQ(dialog.windowTitle(), "Set Password");
-  EXPECT_EQ(dialog.findChild<QLabel*>("heading")->text(), "Set password to open model");
-  auto* edit = dialog.findChild<QLineEdit*>("txtPassword");
-  ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(edit->text(), "secret");
-  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+// The edit opens empty with the caret alone in it, so a password typed over a set one is the
+// whole new password, not the old one with the new appended; a note says one is set.
+TEST(SetPasswordDialog, OpensEmptySoThatWhatIsTypedIsTheWholePassword) {
+  for (const char* current : {"", "secret"}) {
+    SCOPED_TRACE(current);
+    testing::RecordingNotifier notifier;
+    TSetPasswordDlgForm dialog(current);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Set Password");
+    EXPECT_EQ(dialog.findChild<QLabel*>("heading")->text(), "Set password to open model");
+    auto* note = dialog.findChild<QLabel*>("note");
+    EXPECT_EQ(note != nullptr, *current != '\0');
+    if (note != nullptr)
+      EXPECT_EQ(note->text(),
+                "The model has a password. Type a new one to change it, or leave the field empty "
+                "to remove it.");
+    auto* edit = dialog.findChild<QLineEdit*>("txtPassword");
+    ASSERT_NE(edit, nullptr);
+    if (note != nullptr)
+      EXPECT_TRUE(testing::SaveWindowPicture(dialog, "Set Password with a password.png"));
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    edit->insert("new");  // as the keys type it, at the caret
+    ModalScript script({Answer("txtPassword", "new", "btnOK")});
+    Click(dialog, "btnOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Text(), "new");
+    EXPECT_TRUE(notifier.informations.empty());
+  }
 }
 
 }  // namespace

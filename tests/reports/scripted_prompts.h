@@ -14,6 +14,9 @@ class ScriptedPrompts : public VMessageBoxes, public VFileDialogs {
  public:
   TSaveAnswer AskSaveChanges(const std::string&) override { return TSaveAnswer::Cancel; }
   bool Confirm(const std::string&) override { return false; }
+  int Choose(const std::string&, const std::vector<std::string>& choices) override {
+    return static_cast<int>(choices.size()) - 1;
+  }
   void Error(const std::string& text) override { messages.push_back("Error: " + text); }
   void Warning(const std::string& text) override { messages.push_back("Warning: " + text); }
   void Information(const std::string& text) override { messages.push_back(text); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace brantor::testing {
 
 // Plays the user at the message boxes: each question takes the next scripted answer and is
-// recorded; a question beyond the script is answered Cancel (or No) and counted.
+// recorded; a question beyond the script is answered Cancel (or No, or the last choice) and
+// counted.
 class ScriptedMessageBoxes : public VMessageBoxes {
  public:
   TSaveAnswer AskSaveChanges(const std::string& text) override {
@@ -26,12 +28,22 @@ class ScriptedMessageBoxes : public VMessageBoxes {
     confirmAnswers.pop_front();
     return answer;
   }
+  int Choose(const std::string& text, const std::vector<std::string>& choices) override {
+    questions.push_back(text);
+    if (choiceAnswers.empty()) return ++unscripted, static_cast<int>(choices.size()) - 1;
+    const auto chosen = std::find(choices.begin(), choices.end(), choiceAnswers.front());
+    choiceAnswers.pop_front();
+    if (chosen == choices.end()) return ++unscripted, static_cast<int>(choices.size()) - 1;
+    return static_cast<int>(chosen - choices.begin());
+  }
   void Error(const std::string& text) override { errors.push_back(text); }
   void Warning(const std::string& text) override { warnings.push_back(text); }
   void Information(const std::string& text) override { informations.push_back(text); }
 
   std::deque<TSaveAnswer> saveAnswers;
   std::deque<bool> confirmAnswers;
+  // The captions of the buttons taken; one no button has is counted as unscripted.
+  std::deque<std::string> choiceAnswers;
   std::vector<std::string> questions;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;

@@ -80,9 +80,7 @@ bool VModelFile::SaveAs(const std::string& fileName, VData& data, VProgress& pro
   std::unique_ptr<VHeldFile> file;
   if (Exists(fullName) && !(file = OpenFile(fullName))) return false;
   VData::RenewAllIDs();
-  // A copy under a new name is unprotected until a password is set again; a model never
-  // saved before keeps the one the user set on it, when the file is one a password protects.
-  const std::string password = held_ || !IsZippedModelFile(fullName) ? std::string() : Password;
+  const std::string password = PasswordSavedAs(fullName);
   if (file) {
     if (!Store(*file, data, progress, password)) return false;
   } else {
@@ -93,6 +91,13 @@ bool VModelFile::SaveAs(const std::string& fileName, VData& data, VProgress& pro
   held_ = std::move(file);
   Password = password;
   return true;
+}
+
+std::string VModelFile::PasswordSavedAs(const std::string& fileName) const {
+  if (held_ && held_->Names(fileName)) return Password;
+  // A copy under a new name is unprotected until a password is set again; a model never
+  // saved before keeps the one the user set on it, when the file is one a password protects.
+  return held_ || !IsZippedModelFile(fileName) ? std::string() : Password;
 }
 
 void VModelFile::Close() {

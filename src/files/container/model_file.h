@@ -40,6 +40,9 @@ class VModelFile : private VPasswordPrompt {
   // for the first time as a zipped model file keeps the password set on it. Password is empty
   // after any other save. A file that may only be read is refused before anything changes.
   bool SaveAs(const std::string& fileName, VData& data, VProgress& progress);
+  // The password SaveAs under fileName would protect the file with: empty when the file is a copy
+  // or of a type no password protects.
+  std::string PasswordSavedAs(const std::string& fileName) const;
   // Releases the held file and forgets its passwords.
   void Close();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace brantor {
 
@@ -14,6 +15,9 @@ class VMessageBoxes {
   virtual TSaveAnswer AskSaveChanges(const std::string& text) = 0;
   // Yes and No.
   virtual bool Confirm(const std::string& text) = 0;
+  // A question with a button for each choice, the first the default and the last taken by Escape
+  // or by closing the box: the index of the choice taken.
+  virtual int Choose(const std::string& text, const std::vector<std::string>& choices) = 0;
   virtual void Error(const std::string& text) = 0;
   // A warning with OK, such as "Invalid date.".
   virtual void Warning(const std::string& text) = 0;

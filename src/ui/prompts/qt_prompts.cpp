@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/prompts/titled_message_box.h"
 
@@ -44,6 +46,24 @@ TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text) {
 bool TQtPrompts::Confirm(const std::string& text) {
   return ShowMessageBox(QMessageBox::Question, parent_, "ORVANE BRANTOR", Text(text),
                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int TQtPrompts::Choose(const std::string& text, const std::vector<std::string>& choices) {
+  QMessageBox box(QMessageBox::Warning, "ORVANE BRANTOR", Text(text), QMessageBox::NoButton,
+                  parent_);
+  std::vector<QPushButton*> buttons;
+  for (const std::string& choice : choices) {
+    const bool last = buttons.size() + 1 == choices.size();
+    buttons.push_back(box.addButton(Text(choice), buttons.empty() ? QMessageBox::AcceptRole
+                                                  : last          ? QMessageBox::RejectRole
+                                                                  : QMessageBox::DestructiveRole));
+  }
+  box.setDefaultButton(buttons.front());
+  box.setEscapeButton(buttons.back());
+  FitTitle(box);
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return static_cast<int>((chosen == buttons.end() ? buttons.end() - 1 : chosen) - buttons.begin());
 }
 
 void TQtPrompts::Error(const std::string& text) {

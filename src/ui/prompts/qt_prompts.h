@@ -19,6 +19,7 @@ class TQtPrompts : public VMessageBoxes, public VFileDialogs, public VFolderDial
 
   TSaveAnswer AskSaveChanges(const std::string& text) override;
   bool Confirm(const std::string& text) override;
+  int Choose(const std::string& text, const std::vector<std::string>& choices) override;
   void Error(const std::string& text) override;
   void Warning(const std::string& text) override;
   void Information(const std::string& text) override;

@@ -16,6 +16,8 @@ class VUnit;
 // What the main window, views and dialogs may ask of the controller: the model's current
 // portfolio and property, the views' life, and the operations on properties they offer.
 class TBrantorCustomController {
+  friend void MarkModelChanged();
+
  public:
   explicit TBrantorCustomController(VModel& model) : model_(model) {}
   virtual ~TBrantorCustomController() = default;
@@ -51,11 +53,6 @@ class TBrantorCustomController {
   virtual void EditProperty(int page) = 0;
   // Whether EditProperty and AddProperty have a dialog to open.
   virtual bool CanEditProperties() const = 0;
-  // The model now has changes to save; each call is counted.
-  void SetModified() {
-    ++changes_;
-    MarkModified();
-  }
   // Runs edit, a dialog answering whether it was confirmed: true also when it was cancelled
   // after a dialog opened from it confirmed a change to the model, which stands either way.
   template <typename Edit>
@@ -110,6 +107,12 @@ class TBrantorCustomController {
   virtual void EditPreferences() {}
 
  protected:
+  // The model now has changes to save; each call is counted. Reached from outside the controller
+  // only through MarkModelChanged, the one way a window marks the model changed.
+  void SetModified() {
+    ++changes_;
+    MarkModified();
+  }
   virtual void MarkModified() = 0;
 
  private:

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/model/container/model.h"
 #include "support/recording_controller.h"
+#include "ui/system/brantor_system.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 namespace {
@@ -24,10 +27,11 @@ class ControllerChanges : public ::testing::TestWithParam<EditCase> {};
 TEST_P(ControllerChanges, AnEditChangedTheModelWhenConfirmedOrWhenAChangeWasMadeInside) {
   const EditCase& edit = GetParam();
   VModel model;
-  testing::RecordingController controller(model);
-  controller.SetModified();
+  const TBrantorSystem system(std::make_unique<testing::RecordingController>(model));
+  auto& controller = static_cast<testing::RecordingController&>(system.Controller());
+  MarkModelChanged();
   const bool changed = controller.ChangedModel([&] {
-    for (int i = 0; i < edit.changesInside; ++i) controller.SetModified();
+    for (int i = 0; i < edit.changesInside; ++i) MarkModelChanged();
     return edit.confirmed;
   });
   EXPECT_EQ(changed, edit.changed);

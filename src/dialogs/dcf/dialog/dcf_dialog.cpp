@@ -13,7 +13,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <tuple>
+#include <algorithm>
+#include <cstdint>
 
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
@@ -78,11 +79,37 @@ Edit* NewEdit(const char* name, QWidget* parent, bool readOnly) {
   return edit;
 }
 
-// The settings a user sets in the window, apart from the results a build writes beside them.
-auto Inputs(const VDCFSettings& settings) {
-  return std::tie(settings.StartDate, settings.ExitDate, settings.Interval, settings.LevelOfDetail,
-                  settings.DiscountRate, settings.FinanceRate, settings.ReinvestRate,
-                  settings.CalcRentalValue, settings.CalcRentalRate, settings.CalcZoneARate);
+// How each kind of control shows a setting and gives it back. A date not set leaves its field
+// empty, and an interval the list lacks is kept.
+void ShowInput(TDateEdit& edit, TDateTime date) {
+  if (date > 0) edit.SetValue(date);
+}
+void ReadInput(TDateEdit& edit, TDateTime& date) {
+  date = edit.Value();
+}
+void ShowInput(TIntervalCombo& combo, std::int32_t months) {
+  combo.SetValue(months);
+}
+void ReadInput(const TIntervalCombo& combo, std::int32_t& months) {
+  if (combo.currentIndex() >= 0) months = combo.Value();
+}
+void ShowInput(QSlider& slider, std::int32_t level) {
+  slider.setValue(level);
+}
+void ReadInput(const QSlider& slider, std::int32_t& level) {
+  level = slider.value();
+}
+void ShowInput(TPercentEdit& edit, double rate) {
+  edit.SetValue(rate);
+}
+void ReadInput(TPercentEdit& edit, double& rate) {
+  rate = edit.Value();
+}
+void ShowInput(QCheckBox& box, bool on) {
+  box.setChecked(on);
+}
+void ReadInput(const QCheckBox& box, bool& on) {
+  on = box.isChecked();
 }
 
 QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
@@ -119,6 +146,28 @@ bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& control
   if (form.exec() != QDialog::Accepted) return false;
   form.StoreInputs();
   return true;
+}
+
+}  // namespace
+
+// A setting the user sets in the window, apart from the results a build writes beside them, with
+// the control that shows it.
+struct TDCFInput {
+  std::function<void(const VDCFSettings&)> Load;
+  std::function<void(VDCFSettings&)> Store;
+  std::function<bool(const VDCFSettings&, const VDCFSettings&)> Differs;
+};
+
+namespace {
+
+template <typename Value, typename Control>
+TDCFInput Input(Value VDCFSettings::*setting, Control& control) {
+  return {
+      [setting, &control](const VDCFSettings& settings) { ShowInput(control, settings.*setting); },
+      [setting, &control](VDCFSettings& settings) { ReadInput(control, settings.*setting); },
+      [setting](const VDCFSettings& after, const VDCFSettings& before) {
+        return after.*setting != before.*setting;
+      }};
 }
 
 }  // namespace
@@ -163,6 +212,17 @@ TDCFDlgForm::TDCFDlgForm(QWidget* parent)
   pages_->widget(0)->setObjectName("cxTabSheet1");
   pages_->widget(1)->setObjectName("cxTabSheet2");
   layout->addWidget(pages_, 1);
+  // Listed once, so that every input is loaded, stored and marked changed alike.
+  inputs_ = {Input(&VDCFSettings::StartDate, *startDate_),
+             Input(&VDCFSettings::ExitDate, *exitDate_),
+             Input(&VDCFSettings::Interval, *interval_),
+             Input(&VDCFSettings::LevelOfDetail, *lod_),
+             Input(&VDCFSettings::DiscountRate, *discountRate_),
+             Input(&VDCFSettings::FinanceRate, *financeRate_),
+             Input(&VDCFSettings::ReinvestRate, *reinvestRate_),
+             Input(&VDCFSettings::CalcRentalValue, *calcRentalValue_),
+             Input(&VDCFSettings::CalcRentalRate, *calcRentalRate_),
+             Input(&VDCFSettings::CalcZoneARate, *calcZoneARate_)};
   ConnectControls();
 }
 
@@ -346,31 +406,12 @@ void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& co
 }
 
 void TDCFDlgForm::LoadInputs() {
-  const VDCFSettings& settings = dcf_->Settings;
-  if (settings.StartDate > 0) startDate_->SetValue(settings.StartDate);
-  if (settings.ExitDate > 0) exitDate_->SetValue(settings.ExitDate);
-  interval_->SetValue(settings.Interval);
-  lod_->setValue(settings.LevelOfDetail);
-  discountRate_->SetValue(settings.DiscountRate);
-  financeRate_->SetValue(settings.FinanceRate);
-  reinvestRate_->SetValue(settings.ReinvestRate);
-  calcRentalValue_->setChecked(settings.CalcRentalValue);
-  calcRentalRate_->setChecked(settings.CalcRentalRate);
-  calcZoneARate_->setChecked(settings.CalcZoneARate);
+  for (const TDCFInput& input : inputs_) input.Load(dcf_->Settings);
 }
 
 void TDCFDlgForm::StoreInputs() {
   ChangeInputs([this](VDCFSettings& settings) {
-    settings.StartDate = startDate_->Value();
-    settings.ExitDate = exitDate_->Value();
-    if (interval_->currentIndex() >= 0) settings.Interval = interval_->Value();
-    settings.LevelOfDetail = lod_->value();
-    settings.DiscountRate = discountRate_->Value();
-    settings.FinanceRate = financeRate_->Value();
-    settings.ReinvestRate = reinvestRate_->Value();
-    settings.CalcRentalValue = calcRentalValue_->isChecked();
-    settings.CalcRentalRate = calcRentalRate_->isChecked();
-    settings.CalcZoneARate = calcZoneARate_->isChecked();
+    for (const TDCFInput& input : inputs_) input.Store(settings);
   });
 }
 
@@ -380,7 +421,8 @@ template <typename Change>
 void TDCFDlgForm::ChangeInputs(Change change) {
   const VDCFSettings before = dcf_->Settings;
   change(dcf_->Settings);
-  MarkChangedWhen(Inputs(dcf_->Settings) != Inputs(before));
+  MarkChangedWhen(std::ranges::any_of(
+      inputs_, [&](const TDCFInput& input) { return input.Differs(dcf_->Settings, before); }));
 }
 
 template <typename Work>

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sheets/reports/dcf_worksheet.h"
 
@@ -18,6 +19,7 @@ class QToolButton;
 namespace brantor {
 
 class TDateEdit;
+struct TDCFInput;
 class TDCFDrillDown;
 class TDCFRowEditor;
 class TDCFRowMenu;
@@ -115,6 +117,7 @@ class TDCFDlgForm : public QDialog {
   std::unique_ptr<TDCFRowMenu> rowMenu_;
   std::string currencyCode_;
   bool loading_ = false;
+  std::vector<TDCFInput> inputs_;
 
   QAction* fileRecalc_;
   QLabel* pnlTop_;

@@ -13,6 +13,7 @@
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/custom_controller.h"
+#include "ui/system/model_change.h"
 
 namespace brantor {
 
@@ -91,11 +92,8 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
 // becomes of the DCF window.
 void TDCFRowMenu::EditRow(int row) const {
   TBrantorCustomController& controller = GetBrantorSystem().Controller();
-  const bool changed = controller.ChangedModel([&] {
-    if (!editor_.EditRow(row)) return false;
-    controller.SetModified();
-    return true;
-  });
+  const bool changed =
+      controller.ChangedModel([&] { return MarkChangedWhen(editor_.EditRow(row)); });
   if (changed && recalculate_) recalculate_();
 }
 
