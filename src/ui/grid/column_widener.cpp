@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QPersistentModelIndex>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
@@ -73,6 +74,13 @@ void TColumnWidener::Widen(int firstRow, int lastRow, int firstColumn, int lastC
   // The scrolling range takes the new widths only once laid out again.
   view_.doItemsLayout();
   view_.scrollTo(current);
+  // A scroll bar the new widths call for comes once events run, taking the foot of the view.
+  QMetaObject::invokeMethod(
+      this,
+      [this, cell = QPersistentModelIndex(current)] {
+        if (cell.isValid() && cell == view_.currentIndex()) view_.scrollTo(cell);
+      },
+      Qt::QueuedConnection);
 }
 
 void TColumnWidener::WidenToShownRows() {

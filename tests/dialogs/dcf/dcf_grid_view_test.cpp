@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolTip>
 
@@ -204,17 +205,7 @@ TEST(DCFGridView, CtrlEndShowsTheLastFigureWhole) {
 // past the edge unless the view follows it. Each move leaves the cell moved to whole in sight.
 TEST(DCFGridView, EveryMoveShowsTheCellMovedToWholeWhenEveryColumnWidens) {
   constexpr int kRows = 60;
-  constexpr int kColumns = 14;
   constexpr int kFirstSum = 45;
-  Rebuilt cells(kRows, kColumns);
-  for (int row = 0; row < kRows; ++row) {
-    cells.setItem(row, 0, new QStandardItem(row < kFirstSum ? "Rent" : "Portfolio Totals"));
-    for (int column = 2; column < kColumns; ++column)
-      cells.setItem(row, column,
-                    new QStandardItem(row < kFirstSum ? "1,234"
-                                                      : "\xC2\xA3"
-                                                        "3,724,082,261"));
-  }
   struct TMove {
     const char* name;
     int key;
@@ -231,14 +222,29 @@ TEST(DCFGridView, EveryMoveShowsTheCellMovedToWholeWhenEveryColumnWidens) {
                          {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
                          {"Page Up", Qt::Key_PageUp, Qt::NoModifier},
                          {"Ctrl+End", Qt::Key_End, Qt::ControlModifier}};
-  for (const QSize size : {QSize(963, 300), QSize(600, 200), QSize(420, 160)}) {
+  // The widest window shows every period at first: the scroll bar comes only with the widening.
+  const struct {
+    QSize size;
+    int columns;
+  } windows[] = {{{963, 300}, 9}, {{600, 200}, 14}, {{420, 160}, 14}};
+  for (const auto& [size, columns] : windows) {
     SCOPED_TRACE(size.width());
+    Rebuilt cells(kRows, columns);
+    for (int row = 0; row < kRows; ++row) {
+      cells.setItem(row, 0, new QStandardItem(row < kFirstSum ? "Rent" : "Portfolio Totals"));
+      for (int column = 2; column < columns; ++column)
+        cells.setItem(row, column,
+                      new QStandardItem(row < kFirstSum ? "1,234"
+                                                        : "\xC2\xA3"
+                                                          "3,724,082,261"));
+    }
     TDCFGridView grid;
     grid.setFont(QFont("DejaVu Sans", 9));
     grid.resize(size);
     grid.setModel(&cells);
     grid.show();
     QApplication::processEvents();
+    ASSERT_EQ(grid.horizontalScrollBar()->isVisible(), columns > 9);
     grid.setFocus();
     for (const TMove& move : moves) {
       QKeyEvent press(QEvent::KeyPress, move.key, move.modifiers);
@@ -249,10 +255,11 @@ TEST(DCFGridView, EveryMoveShowsTheCellMovedToWholeWhenEveryColumnWidens) {
       EXPECT_TRUE(grid.viewport()->rect().contains(cell) &&
                   cell.left() >= grid.FrozenColumn()->width())
           << move.name << " to (" << current.row() << ", " << current.column()
-          << "): " << cell.left() << ".." << cell.right() << " in " << grid.FrozenColumn()->width()
-          << ".." << grid.viewport()->width();
+          << "): " << cell.left() << ".." << cell.right() << " across "
+          << grid.FrozenColumn()->width() << ".." << grid.viewport()->width() << ", " << cell.top()
+          << ".." << cell.bottom() << " down 0.." << grid.viewport()->height();
     }
-    const QModelIndex last = cells.index(kRows - 1, kColumns - 1);
+    const QModelIndex last = cells.index(kRows - 1, columns - 1);
     EXPECT_EQ(grid.currentIndex(), last);
     EXPECT_GT(grid.columnWidth(last.column()),
               grid.fontMetrics().horizontalAdvance(cells.itemFromIndex(last)->text()));
