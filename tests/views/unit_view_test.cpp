@@ -13,6 +13,7 @@
 
 #include "core/model/container/model.h"
 #include "core/model/costs/cost_list.h"
+#include "support/hover_tip.h"
 #include "support/let_unit_model.h"
 #include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
@@ -132,6 +133,21 @@ TEST_F(UnitView, ColumnsFitTheirNamesAndTenants) {
             metrics.horizontalAdvance(Shown(1, TdsUnit::kTenant)));
   EXPECT_LT(grid.columnWidth(TdsUnit::kInclude), 80);
   EXPECT_LT(grid.columnWidth(TdsUnit::kStatus), 80);
+}
+
+// A name too long for its column is cut with "..." and read whole on hover; a name that fits
+// shows no tip.
+TEST_F(UnitView, AHoverShowsACutNameWhole) {
+  const QString name = QString("Kestrel Parade Unit ").repeated(25);
+  ASSERT_EQ(name.size(), 500);
+  Unit(0).Name = name.toStdString();
+  model.SetSelectedProperty(&property);
+  TGridView& grid = view->Grid();
+  ASSERT_LT(grid.columnWidth(TdsUnit::kName),
+            grid.fontMetrics().horizontalAdvance(Shown(0, TdsUnit::kName)));
+  EXPECT_EQ(testing::TipOver(grid, view->Source().index(0, TdsUnit::kName)), name);
+  EXPECT_EQ(testing::TipOver(grid, view->Source().index(1, TdsUnit::kName)), "");
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "unit_view_long_name.png"));
 }
 
 // A digit on the computed Area once moved the current row to the unit whose area starts with

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/grid/elided_tip_delegate.h"
+
 namespace brantor {
 
 namespace {
@@ -66,6 +68,7 @@ bool TQtValidatorPrompts::ContinueWithoutRates(const std::vector<TMissingRate>& 
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(21);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setItemDelegate(new TElidedTipDelegate(grid));
   for (int column = 0; const int width : {334, 64, 64}) grid->setColumnWidth(column++, width);
   for (int row = 0; row < static_cast<int>(rates.size()); ++row) {
     const TMissingRate& rate = rates[static_cast<std::size_t>(row)];

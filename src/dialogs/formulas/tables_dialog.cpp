@@ -15,6 +15,7 @@
 
 #include "ui/editors/number_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/grid/elided_tip_delegate.h"
 #include "ui/guards/slot_guard.h"
 
 namespace brantor {
@@ -168,6 +169,7 @@ QWidget* TTablesDlgForm::NewTable() {
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setAlternatingRowColors(true);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setItemDelegate(new TElidedTipDelegate(grid_));
   // The rows share the height the dialog gives the table, leaving no empty band under it.
   grid_->setMinimumHeight(kGridRows * rowHeight + 2 * grid_->frameWidth());
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -9,6 +9,7 @@
 #include "core/options/currency_format.h"
 #include "core/runtime/date_format.h"
 #include "ui/forms/named_widget.h"
+#include "ui/grid/elided_tip_delegate.h"
 
 namespace brantor {
 
@@ -25,6 +26,7 @@ TRentDlgForm::TRentDlgForm(const VRentSchedule& schedule, const std::string& cur
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setItemDelegate(new TElidedTipDelegate(grid_));
   grid_->setRowCount(schedule.GetCount());
   for (int row = 0; row < schedule.GetCount(); ++row) {
     const VRentScheduleRow& rent = schedule.GetRow(row);

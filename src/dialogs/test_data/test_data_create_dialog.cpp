@@ -15,6 +15,7 @@
 #include "ui/editors/date_edit.h"
 #include "ui/editors/editor_text.h"
 #include "ui/forms/section_form.h"
+#include "ui/grid/elided_tip_delegate.h"
 
 namespace brantor {
 
@@ -118,6 +119,7 @@ QWidget* TTestDataCreateDlgForm::NewCapProfilesPage(TTestDataChoice& choice) {
   }
   grid->setMinimumWidth(width);
   grid->verticalHeader()->hide();
+  grid->setItemDelegate(new TElidedTipDelegate(grid));
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(grid);
   Fields().Custom([grid, &choice] { LoadCapProfiles(*grid, choice.CapProfiles); },

@@ -46,6 +46,7 @@
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
 #include "ui/forms/section_form.h"
+#include "ui/grid/elided_tip_delegate.h"
 #include "ui/grid/grid_values.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
@@ -341,6 +342,7 @@ QWidget* TUnitDlgForm::NewAreasPage() {
   ervGrid_->horizontalHeader()->setFont(bold);
   ervGrid_->verticalHeader()->hide();
   ervGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ervGrid_->setItemDelegate(new TElidedTipDelegate(ervGrid_));
   ervGrid_->setColumnWidth(0, 99);
   ervGrid_->setColumnWidth(1, 107);
   for (int row = 0; row < 5; ++row) ervGrid_->setRowHeight(row, 21);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QPersistentModelIndex>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,8 +53,11 @@ void TColumnWidener::Widen(int firstRow, int lastRow, int firstColumn, int lastC
   if (model == nullptr || firstRow < 0 || firstColumn < 0) return;
   lastRow = std::min(lastRow, model->rowCount() - 1);
   lastColumn = std::min(lastColumn, model->columnCount() - 1);
+  // The cell the user moved to was brought into sight at the old widths: the columns widening
+  // for the rows it brought along push it towards the edge, or past it.
   const QModelIndex current = view_.currentIndex();
-  bool currentWidened = false;
+  const bool currentInSight = view_.viewport()->rect().intersects(view_.visualRect(current));
+  bool widened = false;
   for (int column = firstColumn; column <= lastColumn; ++column) {
     if (SizedByUser(column) || view_.isColumnHidden(column)) continue;
     int width = LeastWidth ? LeastWidth(column) : 0;
@@ -62,15 +66,21 @@ void TColumnWidener::Widen(int firstRow, int lastRow, int firstColumn, int lastC
     if (MostWidth) width = std::min(width, MostWidth(column));
     if (width > view_.columnWidth(column)) {
       SetWidth(column, width);
-      currentWidened = currentWidened || column == current.column();
+      widened = true;
     }
   }
-  // The cell the user moved to was brought into sight at its old width: growing, it would stand
-  // half behind the edge. The scrolling range takes the new width only once laid out again.
-  if (currentWidened && view_.viewport()->rect().intersects(view_.visualRect(current))) {
-    view_.doItemsLayout();
-    view_.scrollTo(current);
-  }
+  if (!widened || !currentInSight || view_.viewport()->rect().contains(view_.visualRect(current)))
+    return;
+  // The scrolling range takes the new widths only once laid out again.
+  view_.doItemsLayout();
+  view_.scrollTo(current);
+  // A scroll bar the new widths call for comes once events run, taking the foot of the view.
+  QMetaObject::invokeMethod(
+      this,
+      [this, cell = QPersistentModelIndex(current)] {
+        if (cell.isValid() && cell == view_.currentIndex()) view_.scrollTo(cell);
+      },
+      Qt::QueuedConnection);
 }
 
 void TColumnWidener::WidenToShownRows() {

@@ -74,14 +74,14 @@ void ShowWarning(const QString& text) {
 
 }  // namespace
 
-TGridDelegate::TGridDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+TGridDelegate::TGridDelegate(QObject* parent) : TElidedTipDelegate(parent) {
   Warn = ShowWarning;
 }
 
 QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
   const TGridDataSource* source = SourceOf(index);
-  if (source == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
+  if (source == nullptr) return TElidedTipDelegate::createEditor(parent, option, index);
   const int record = source->RecordAt(index.row());
   const bool isRecord = record < source->ShownCount();
   const TColumnKind kind =
@@ -173,13 +173,13 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 void TGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
   if (editor == editor_) editor_ = nullptr;
-  QStyledItemDelegate::destroyEditor(editor, index);
+  TElidedTipDelegate::destroyEditor(editor, index);
 }
 
 bool TGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
   if (!editable_) return false;
-  return QStyledItemDelegate::editorEvent(event, model, option, index);
+  return TElidedTipDelegate::editorEvent(event, model, option, index);
 }
 
 }  // namespace brantor

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <functional>
+
+#include "ui/grid/elided_tip_delegate.h"
 
 namespace brantor {
 
 // The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
 // money and dates, a drop-down list for references and enumerations; check boxes toggle in
 // place. A number that cannot be read empties the cell; a date that cannot be read empties the
-// cell too and, once the edit is over, says "Invalid date.".
-class TGridDelegate : public QStyledItemDelegate {
+// cell too and, once the edit is over, says "Invalid date.". A text cut short is shown whole on
+// hover.
+class TGridDelegate : public TElidedTipDelegate {
   Q_OBJECT
 
  public:

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "dialogs/modal_script.h"
+#include "support/hover_tip.h"
 #include "support/window_picture.h"
 
 namespace brantor {
@@ -60,6 +61,20 @@ TEST(QtValidatorPromptsTest, MissingRatesFillTheGridAndGrowIt) {
     EXPECT_EQ(firstTo, "GBP");
     EXPECT_EQ(afterLast, nullptr);
   }
+}
+
+// A property named at length is cut in its column and read whole on hover.
+TEST(QtValidatorPromptsTest, AHoverShowsACutPropertyNameWhole) {
+  TQtValidatorPrompts prompts;
+  const QString name = QString("Kestrel Parade Shopping Centre ").repeated(16);
+  QString tip;
+  testing::ModalScript script({[&](QDialog& dialog) {
+    auto* grid = dialog.findChild<QTableWidget*>("Grid");
+    tip = testing::TipOver(*grid, grid->model()->index(0, 0));
+    Press(dialog, "Continue");
+  }});
+  EXPECT_TRUE(prompts.ContinueWithoutRates({{name.toStdString(), "EUR", "GBP"}}));
+  EXPECT_EQ(tip, name);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolTip>
 
@@ -197,6 +198,74 @@ TEST(DCFGridView, CtrlEndShowsTheLastFigureWhole) {
             grid.fontMetrics().horizontalAdvance(cells.item(last.row(), last.column())->text()));
   EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(last)))
       << grid.visualRect(last).right() << " beyond " << grid.viewport()->width();
+}
+
+// A fund's DCF in a small window: the sums at the foot run wider than any figure above them, so
+// every period column widens as the moves bring those rows into sight, pushing the cell moved to
+// past the edge unless the view follows it. Each move leaves the cell moved to whole in sight.
+TEST(DCFGridView, EveryMoveShowsTheCellMovedToWholeWhenEveryColumnWidens) {
+  constexpr int kRows = 60;
+  constexpr int kFirstSum = 45;
+  struct TMove {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const TMove moves[] = {{"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+                         {"Left", Qt::Key_Left, Qt::NoModifier},
+                         {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+                         {"End", Qt::Key_End, Qt::NoModifier},
+                         {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+                         {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+                         {"Home", Qt::Key_Home, Qt::NoModifier},
+                         {"Down", Qt::Key_Down, Qt::NoModifier},
+                         {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+                         {"Page Up", Qt::Key_PageUp, Qt::NoModifier},
+                         {"Ctrl+End", Qt::Key_End, Qt::ControlModifier}};
+  // The widest window shows every period at first: the scroll bar comes only with the widening.
+  const struct {
+    QSize size;
+    int columns;
+  } windows[] = {{{963, 300}, 9}, {{600, 200}, 14}, {{420, 160}, 14}};
+  for (const auto& [size, columns] : windows) {
+    SCOPED_TRACE(size.width());
+    Rebuilt cells(kRows, columns);
+    for (int row = 0; row < kRows; ++row) {
+      cells.setItem(row, 0, new QStandardItem(row < kFirstSum ? "Rent" : "Portfolio Totals"));
+      for (int column = 2; column < columns; ++column)
+        cells.setItem(row, column,
+                      new QStandardItem(row < kFirstSum ? "1,234"
+                                                        : "\xC2\xA3"
+                                                          "3,724,082,261"));
+    }
+    TDCFGridView grid;
+    grid.setFont(QFont("DejaVu Sans", 9));
+    grid.resize(size);
+    grid.setModel(&cells);
+    grid.show();
+    QApplication::processEvents();
+    ASSERT_EQ(grid.horizontalScrollBar()->isVisible(), columns > 9);
+    grid.setFocus();
+    for (const TMove& move : moves) {
+      QKeyEvent press(QEvent::KeyPress, move.key, move.modifiers);
+      QApplication::sendEvent(&grid, &press);
+      QApplication::processEvents();
+      const QModelIndex current = grid.currentIndex();
+      const QRect cell = grid.visualRect(current);
+      EXPECT_TRUE(grid.viewport()->rect().contains(cell) &&
+                  cell.left() >= grid.FrozenColumn()->width())
+          << move.name << " to (" << current.row() << ", " << current.column()
+          << "): " << cell.left() << ".." << cell.right() << " across "
+          << grid.FrozenColumn()->width() << ".." << grid.viewport()->width() << ", " << cell.top()
+          << ".." << cell.bottom() << " down 0.." << grid.viewport()->height();
+    }
+    const QModelIndex last = cells.index(kRows - 1, columns - 1);
+    EXPECT_EQ(grid.currentIndex(), last);
+    EXPECT_GT(grid.columnWidth(last.column()),
+              grid.fontMetrics().horizontalAdvance(cells.itemFromIndex(last)->text()));
+    EXPECT_TRUE(
+        testing::SaveWindowPicture(grid, QString("dcf_grid_ctrl_end_%1.png").arg(size.width())));
+  }
 }
 
 }  // namespace

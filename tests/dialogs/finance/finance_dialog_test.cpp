@@ -11,6 +11,7 @@
 #include "dialogs/finance/loan_dialog.h"
 #include "dialogs/finance/loan_source.h"
 #include "dialogs/modal_script.h"
+#include "support/hover_tip.h"
 #include "support/let_unit_model.h"
 #include "support/recording_controller.h"
 #include "support/scripted_message_boxes.h"
@@ -66,6 +67,19 @@ TEST_F(FinanceDialogTest, ListsLoanAmountsUpToAHundredAsPercentagesOfThePrice) {
   EXPECT_EQ(Cell(grid, 0, TdsLoan::kRate), "5.500%");
   EXPECT_FALSE(grid.flags(grid.index(0, TdsLoan::kName)) & Qt::ItemIsEditable);
   EXPECT_TRUE(testing::SaveWindowPicture(dialog, "finance_dialog.png"));
+}
+
+// A loan's name too long for its column is read whole on hover, as in every grid.
+TEST_F(FinanceDialogTest, AHoverShowsACutLoanNameWhole) {
+  const QString name = QString("Kestrel Parade Senior Facility ").repeated(16);
+  finance_.Loans.GetItem(0)->Name = name.toStdString();
+  TFinanceDlgForm dialog(finance_, "GBP");
+  dialog.show();
+  auto& grid = *dialog.findChild<TGridView*>("tvLoans");
+  const QModelIndex cut = grid.model()->index(0, TdsLoan::kName);
+  ASSERT_LT(grid.columnWidth(TdsLoan::kName), grid.fontMetrics().horizontalAdvance(name));
+  EXPECT_EQ(testing::TipOver(grid, cut), name);
+  EXPECT_EQ(testing::TipOver(grid, grid.model()->index(1, TdsLoan::kName)), "");
 }
 
 TEST_F(FinanceDialogTest, TheLoanDialogReadsEveryAmountButNoughtUpToAHundredAsAPercentage) {

@@ -18,6 +18,7 @@
 #include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
+#include "ui/grid/elided_tip_delegate.h"
 #include "ui/guards/slot_guard.h"
 
 namespace brantor {
@@ -32,6 +33,7 @@ QTreeView* NewTreeList(const char* name, QStandardItemModel& model, QWidget* par
   view->setObjectName(name);
   view->setModel(&model);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setItemDelegate(new TElidedTipDelegate(view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->header()->setSectionsMovable(false);
   view->header()->setDefaultSectionSize(90);
