@@ -191,6 +191,13 @@ void TGridView::FitRowsToFont() {
 
 void TGridView::keyboardSearch(const QString&) {}
 
+void TGridView::focusInEvent(QFocusEvent* event) {
+  const EditTriggers triggers = editTriggers();
+  setEditTriggers(triggers & ~CurrentChanged);
+  QTableView::focusInEvent(event);
+  setEditTriggers(triggers);
+}
+
 void TGridView::updateGeometries() {
   QTableView::updateGeometries();
   UpdateFooter();
