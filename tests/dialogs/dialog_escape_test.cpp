@@ -70,7 +70,10 @@ TEST_F(DialogEscape, EveryDialogOpensWithNothingBeingTypedAndOneEscapeLeavesIt) 
     if (const TGridView* grid = FocusedGrid(*dialog)) {
       startingInAGrid.insert(c.dialog);
       EXPECT_EQ(grid->Delegate().OpenEditor(), nullptr);
-      if (grid->model()->rowCount() > 0) EXPECT_EQ(grid->currentIndex().row(), 0);
+      if (grid->model()->rowCount() > 0) {
+        EXPECT_EQ(grid->currentIndex().row(), 0);
+        EXPECT_TRUE(grid->selectionModel()->isSelected(grid->currentIndex()));
+      }
     }
     Press(*dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());

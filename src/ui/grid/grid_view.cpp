@@ -192,9 +192,12 @@ void TGridView::FitRowsToFont() {
 void TGridView::keyboardSearch(const QString&) {}
 
 void TGridView::focusInEvent(QFocusEvent* event) {
+  const bool hadCurrent = currentIndex().isValid();
   const EditTriggers triggers = editTriggers();
   setEditTriggers(triggers & ~CurrentChanged);
   QTableView::focusInEvent(event);
+  // Selected, as a cell the user moved to is.
+  if (!hadCurrent && currentIndex().isValid()) setCurrentIndex(currentIndex());
   setEditTriggers(triggers);
 }
 
