@@ -5,7 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
@@ -178,7 +182,7 @@ TEST_F(ReportPreviewTest, OutlineListsTheRowsAndPreviewShowsTheFirstPage) {
 }
 
 // The outline pane opens as wide as its longest title needs, at the usual font and at 12 points:
-// no title is cut short.
+// in a window of a small screen's width, no title of the usual length is cut short.
 TEST(ReportPreviewOutlineTest, ShowsItsTitlesWhole) {
   PreparedReport report;
   report.pages.emplace_back();
@@ -194,7 +198,7 @@ TEST(ReportPreviewOutlineTest, ShowsItsTitlesWhole) {
     QApplication::setFont(font);
     ReportPreviewWindow window(report, {BrantorDocumentInfo("Valuation"), true, {}, nullptr},
                                prompts, prompts);
-    window.resize(1000, 700);
+    window.resize(1280, 700);
     window.show();
     auto* outline = window.findChild<QTreeWidget*>("Outline");
     outline->expandAll();
@@ -208,6 +212,58 @@ TEST(ReportPreviewOutlineTest, ShowsItsTitlesWhole) {
         window, points > 0 ? "report_preview_outline_12pt.png" : "report_preview_outline.png");
   }
   QApplication::setFont(usual);
+}
+
+// A unit named with 500 characters: the outline opens at most a third of the window wide, the
+// name cut short and whole on hover, and the page keeps the rest; the user can still drag the
+// outline wider, and it stays as dragged when the window is resized.
+TEST(ReportPreviewOutlineTest, ALongTitleLeavesThePageItsRoom) {
+  std::string name = "Unit 1 -";
+  while (name.size() < 500) name += " Harbourside Coffee Roasters";
+  name.resize(500);
+  PreparedReport report;
+  report.pages.emplace_back();
+  report.outline = {{"Property Valuation", 0, 0, 0}, {name, 1, 0, 60}};
+  ScriptedPrompts prompts;
+  ReportPreviewWindow window(report, {BrantorDocumentInfo("Valuation"), true, {}, nullptr}, prompts,
+                             prompts);
+  window.resize(1200, 700);
+  window.show();
+  auto* outline = window.findChild<QTreeWidget*>("Outline");
+  outline->expandAll();
+  QApplication::processEvents();
+  EXPECT_LE(outline->width(), window.width() / 3);
+  EXPECT_GE(window.findChild<QWidget*>("Pages")->width(), window.width() * 3 / 5);
+  testing::SaveWindowPicture(window, "report_preview_long_title.png");
+
+  const auto hover = [outline](const QTreeWidgetItem* item) {
+    const QPoint at = outline->visualItemRect(item).center();
+    QHelpEvent tip(QEvent::ToolTip, at, outline->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(outline->viewport(), &tip);
+    return QToolTip::text();
+  };
+  QTreeWidgetItem* property = outline->topLevelItem(0);
+  EXPECT_EQ(hover(property), "");
+  EXPECT_EQ(hover(property->child(0)).toStdString(), name);
+
+  auto* splitter = window.findChild<QSplitter*>();
+  QSplitterHandle* handle = splitter->handle(1);
+  const QPoint grip(handle->width() / 2, handle->height() / 2);
+  const int opened = outline->width();
+  for (const auto& [type, moved] : {std::pair{QEvent::MouseButtonPress, 0},
+                                    {QEvent::MouseMove, 300},
+                                    {QEvent::MouseButtonRelease, 300}}) {
+    const QPoint at = grip + QPoint(moved, 0);
+    QMouseEvent event(type, at, handle->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(handle, &event);
+  }
+  EXPECT_EQ(outline->width(), opened + 300);
+  window.resize(1400, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(outline->width(), opened + 300);
 }
 
 // The show command runs the preview modally and returns when the user closes it.

@@ -59,7 +59,6 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
   form.AddField(vatElected_);
   vatRateLabel_ = form.AddRow("Rate:", vatRate_);
   grid_->setObjectName("tvCosts");
-  grid_->SetQuickEdit(true, true, "Click here to add a new cost");
   grid_->setShowGrid(false);
   grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -81,6 +80,8 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
   working_.Assign(costs.PurchasersCosts);
   costs_->SetCosts(&working_);
   grid_->SetSource(costs_);
+  // After the source, which shows the new-item row.
+  grid_->SetQuickEdit(true, true, "Click here to add a new cost");
   Fields()
       .Custom([] {},
               [this, &costs] {

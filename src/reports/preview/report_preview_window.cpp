@@ -2,7 +2,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
-#include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenuBar>
@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -35,6 +36,9 @@ namespace {
 
 constexpr double kThumbnailPixelsPerMm = 0.5;
 constexpr int kOutlineWidth = 121;
+// The outline opens at most this part of the window wide, so that a long name leaves the page
+// its room.
+constexpr int kOutlineShare = 3;
 
 // As wide as the longest entry at its depth needs, expanded, and its scroll bar: no title cut.
 int OutlineWidth(QTreeWidget& outline) {
@@ -54,6 +58,12 @@ int OutlineWidth(QTreeWidget& outline) {
   return widest;
 }
 
+bool TitleCut(const QTreeWidget& outline, const QTreeWidgetItem& item) {
+  const int margins = 2 * (outline.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  return outline.fontMetrics().horizontalAdvance(item.text(0)) + margins >
+         outline.visualItemRect(&item).width();
+}
+
 }  // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSettings settings,
@@ -66,6 +76,7 @@ ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSe
       fileDialogs_(fileDialogs),
       canvas_(new PageCanvas(report)),
       scrollArea_(new QScrollArea),
+      splitter_(new QSplitter),
       outline_(new QTreeWidget),
       thumbnails_(new QListWidget),
       zoomBox_(new QComboBox) {
@@ -77,12 +88,11 @@ ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSe
   layout->setSpacing(0);
   BuildMenusAndToolBar(*layout);
 
-  auto* splitter = new QSplitter;
   outline_->setObjectName("Outline");
   outline_->setHeaderHidden(true);
-  // Narrowed by the user, the pane scrolls its titles rather than cutting them short.
-  outline_->header()->setStretchLastSection(false);
-  outline_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // A title too long for the pane ends in "..." and shows whole on hover.
+  outline_->setTextElideMode(Qt::ElideRight);
+  outline_->viewport()->installEventFilter(this);
   thumbnails_->setObjectName("Thumbnails");
   thumbnails_->setViewMode(QListView::IconMode);
   thumbnails_->setFlow(QListView::TopToBottom);
@@ -90,13 +100,14 @@ ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, PreviewSe
   scrollArea_->setObjectName("Pages");
   scrollArea_->setWidget(canvas_);
   scrollArea_->setAlignment(Qt::AlignHCenter);
-  splitter->addWidget(outline_);
-  splitter->addWidget(thumbnails_);
-  splitter->addWidget(scrollArea_);
-  splitter->setStretchFactor(2, 1);
-  layout->addWidget(splitter, 1);
+  splitter_->addWidget(outline_);
+  splitter_->addWidget(thumbnails_);
+  splitter_->addWidget(scrollArea_);
+  splitter_->setStretchFactor(2, 1);
+  layout->addWidget(splitter_, 1);
   BuildOutline();
-  splitter->setSizes({OutlineWidth(*outline_), kOutlineWidth, 800});
+  FitPanes();
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { panesDragged_ = true; });
   outline_->setVisible(settings_.showOutline);
   thumbnails_->setVisible(false);
   connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
@@ -228,6 +239,25 @@ void ReportPreviewWindow::FillThumbnails() {
                                  static_cast<int>(297 * kThumbnailPixelsPerMm)));
 }
 
+void ReportPreviewWindow::FitPanes() {
+  if (panesDragged_) return;
+  const int outline = std::min(OutlineWidth(*outline_), width() / kOutlineShare);
+  splitter_->setSizes({outline, kOutlineWidth, std::max(splitter_->width() - outline, 0)});
+}
+
+bool ReportPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != outline_->viewport() || event->type() != QEvent::ToolTip)
+    return QDialog::eventFilter(watched, event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QTreeWidgetItem* item = outline_->itemAt(help->pos());
+  if (item != nullptr && TitleCut(*outline_, *item)) {
+    QToolTip::showText(help->globalPos(), item->text(0), outline_->viewport());
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
 int ReportPreviewWindow::CurrentPage() const {
   return canvas_->PageAt(scrollArea_->verticalScrollBar()->value());
 }
@@ -282,12 +312,14 @@ void ReportPreviewWindow::Save(const std::string& description, const std::string
 
 void ReportPreviewWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  FitPanes();
   scrollArea_->setFocus();
   ApplyZoom();
 }
 
 void ReportPreviewWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  FitPanes();
   if (zoom_.mode() != PreviewZoom::Mode::Factor) ApplyZoom();
 }
 

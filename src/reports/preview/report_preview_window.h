@@ -13,6 +13,7 @@ class QAction;
 class QComboBox;
 class QListWidget;
 class QScrollArea;
+class QSplitter;
 class QTreeWidget;
 class QVBoxLayout;
 
@@ -51,11 +52,16 @@ class ReportPreviewWindow : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Over an outline entry cut short, the tooltip shows its whole title.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* AddAction(const char* name, const QString& caption, std::function<void()> handler);
   void BuildMenusAndToolBar(QVBoxLayout& layout);
   void BuildOutline();
+  // The outline as wide as its titles need, at most a share of the window, until the user drags
+  // a pane's edge.
+  void FitPanes();
   void FillThumbnails();
   void ApplyZoom();
   void ZoomBy(void (PreviewZoom::*step)());
@@ -71,8 +77,10 @@ class ReportPreviewWindow : public QDialog {
   PreviewZoom zoom_;
   std::string findText_;
   int foundPage_ = -1;
+  bool panesDragged_ = false;
   PageCanvas* canvas_;
   QScrollArea* scrollArea_;
+  QSplitter* splitter_;
   QTreeWidget* outline_;
   QListWidget* thumbnails_;
   QComboBox* zoomBox_;

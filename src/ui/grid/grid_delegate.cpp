@@ -1,6 +1,7 @@
 #include "ui/grid/grid_delegate.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
@@ -76,6 +77,7 @@ void ShowWarning(const QString& text) {
 
 TGridDelegate::TGridDelegate(QObject* parent) : TElidedTipDelegate(parent) {
   Warn = ShowWarning;
+  connect(this, &TGridDelegate::EditorChanged, this, [this] { typed_ = true; });
 }
 
 QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -130,6 +132,8 @@ void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(EditText(kind, value));
   }
+  // Filling the editor is not the user typing.
+  typed_ = false;
 }
 
 void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -174,6 +178,17 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 void TGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
   if (editor == editor_) editor_ = nullptr;
   TElidedTipDelegate::destroyEditor(editor, index);
+}
+
+bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (object != editor_ || typed_ || !key ||
+      !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+    return QStyledItemDelegate::eventFilter(object, event);
+  if (event->type() == QEvent::KeyPress) emit closeEditor(editor_, RevertModelCache);
+  // Ignored, the key goes on to the grid and the window as if no editor had been open.
+  event->ignore();
+  return true;
 }
 
 bool TGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

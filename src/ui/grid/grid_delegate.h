@@ -10,8 +10,9 @@ namespace brantor {
 // The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
 // money and dates, a drop-down list for references and enumerations; check boxes toggle in
 // place. A number that cannot be read empties the cell; a date that cannot be read empties the
-// cell too and, once the edit is over, says "Invalid date.". A text cut short is shown whole on
-// hover.
+// cell too and, once the edit is over, says "Invalid date.". Escape cancels what the user typed
+// into an editor; in one nothing was typed into it closes the editor and goes on to the window,
+// so that one Escape leaves a dialog. A text cut short is shown whole on hover.
 class TGridDelegate : public TElidedTipDelegate {
   Q_OBJECT
 
@@ -26,6 +27,8 @@ class TGridDelegate : public TElidedTipDelegate {
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+  bool eventFilter(QObject* object, QEvent* event) override;
 
   // The editor open now, if any.
   QWidget* OpenEditor() const { return editor_; }
@@ -42,6 +45,8 @@ class TGridDelegate : public TElidedTipDelegate {
 
  private:
   mutable QPointer<QWidget> editor_;
+  // The user changed the open editor's value since it was filled.
+  mutable bool typed_ = false;
   bool editable_ = false;
 };
 

@@ -191,6 +191,16 @@ void TGridView::FitRowsToFont() {
 
 void TGridView::keyboardSearch(const QString&) {}
 
+void TGridView::focusInEvent(QFocusEvent* event) {
+  const bool hadCurrent = currentIndex().isValid();
+  const EditTriggers triggers = editTriggers();
+  setEditTriggers(triggers & ~CurrentChanged);
+  QTableView::focusInEvent(event);
+  // Selected, as a cell the user moved to is.
+  if (!hadCurrent && currentIndex().isValid()) setCurrentIndex(currentIndex());
+  setEditTriggers(triggers);
+}
+
 void TGridView::updateGeometries() {
   QTableView::updateGeometries();
   UpdateFooter();

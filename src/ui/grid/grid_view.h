@@ -55,6 +55,9 @@ class TGridView : public QTableView {
   // another record, and the next value typed would land in that record.
   void keyboardSearch(const QString& search) override;
   void paintEvent(QPaintEvent* event) override;
+  // Taking the focus selects the first cell without opening its editor, so that a dialog opens
+  // with nothing being typed and one Escape leaves it.
+  void focusInEvent(QFocusEvent* event) override;
   // Rows follow the font, so a larger font is not cut off.
   void changeEvent(QEvent* event) override;
 

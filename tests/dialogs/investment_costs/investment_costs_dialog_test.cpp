@@ -67,6 +67,20 @@ TEST_F(InvestmentCostsDialogTest, ShowsEachAmountAsItsTypeSays) {
   EXPECT_TRUE(testing::SaveWindowPicture(dialog, "investment_costs_dialog.png"));
 }
 
+// Below the costs, the row a new cost is typed into.
+TEST_F(InvestmentCostsDialogTest, ANewCostIsTypedIntoTheRowBelowTheOthers) {
+  TInvestmentCostsDlgForm dialog(Property, Property.Purchase.Costs, true);
+  QAbstractItemModel& grid = Grid(dialog);
+  ASSERT_EQ(grid.rowCount(), 3);
+  EXPECT_EQ(grid.index(2, TdsValueCost::kDescription).data(Qt::ToolTipRole).toString(),
+            "Click here to add a new cost");
+  grid.setData(grid.index(2, TdsValueCost::kDescription), "Survey", Qt::EditRole);
+  testing::Click(dialog, "OK");
+  const VValueCosts& costs = Property.Purchase.Costs.PurchasersCosts;
+  ASSERT_EQ(costs.GetCount(), 3);
+  EXPECT_EQ(costs.GetCost(2).Description, "Survey");
+}
+
 TEST_F(InvestmentCostsDialogTest, OkDropsEmptyRowsAndWritesTheVAT) {
   ModalScript script({[](QDialog& dialog) {
     auto& costs = static_cast<TInvestmentCostsDlgForm&>(dialog);
