@@ -184,7 +184,7 @@ bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (object != editor_ || typed_ || !key ||
       !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
-    return QStyledItemDelegate::eventFilter(object, event);
+    return TElidedTipDelegate::eventFilter(object, event);
   if (event->type() == QEvent::KeyPress) emit closeEditor(editor_, RevertModelCache);
   // Ignored, the key goes on to the grid and the window as if no editor had been open.
   event->ignore();
