@@ -8,8 +8,8 @@ namespace brantor {
 
 // The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
 // money and dates, a drop-down list for references and enumerations; check boxes toggle in
-// place. A number that cannot be read empties the cell; a date that cannot be read empties the
-// cell too and, once the edit is over, says "Invalid date.".
+// place. A number or date the cell cannot take leaves its value and, once the edit is over, is
+// warned about.
 class TGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -29,7 +29,7 @@ class TGridDelegate : public QStyledItemDelegate {
   QWidget* OpenEditor() const { return editor_; }
   // Check boxes toggle only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
-  // Shows "Invalid date."; through the system's message boxes unless replaced.
+  // Shows the warning refusing typed text; through the system's message boxes unless replaced.
   std::function<void(const QString&)> Warn;
   // Lets a grid dress an editor it opens for a cell (a masked password, a browse button).
   std::function<void(QWidget& editor, const QModelIndex& index)> OnEditorCreated;
