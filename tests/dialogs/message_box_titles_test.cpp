@@ -12,7 +12,6 @@
 
 #include "dialogs/message_box_notifier.h"
 #include "dialogs/modal_script.h"
-#include "ui/editors/editor_text.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/prompts/titled_message_box.h"
 
@@ -25,7 +24,8 @@ TEST(MessageBoxTitles, EveryMessageBoxShowsItsTitleWhole) {
   QApplication::setApplicationDisplayName("ORVANE BRANTOR");
   TQtPrompts prompts(nullptr);
   VMessageBoxNotifier notifier;
-  const std::string text = kInvalidDateText;
+  // A warning short enough that the title, not the text, sets the width.
+  const std::string text = "No name specified.";
   const std::pair<const char*, std::function<void()>> boxes[] = {
       {"save changes", [&] { prompts.AskSaveChanges(text); }},
       {"confirm", [&] { prompts.Confirm(text); }},

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/model/container/model.h"
 #include "core/model/costs/cost_list.h"
@@ -207,13 +209,34 @@ TEST_F(UnitView, TypedRentsKeepFourDecimalsAndCellsClearToTheirEmptyValues) {
   Type(0, TdsUnit::kLeaseStart, "");
   EXPECT_EQ(Unit(0).Lease.StartDate, kEmptyDate);
   EXPECT_EQ(Shown(0, TdsUnit::kLeaseStart), "");
-  Type(0, TdsUnit::kVoid, "25");
+  Type(0, TdsUnit::kVoid, "20");
   EXPECT_EQ(Unit(0).FinalVoidPeriod, 20);
+  // A void no unit may have is refused, the void kept, rather than brought within the limits.
+  Type(0, TdsUnit::kVoid, "25");
   Type(0, TdsUnit::kVoid, "-3");
-  EXPECT_EQ(Unit(0).FinalVoidPeriod, 0);
+  EXPECT_EQ(Unit(0).FinalVoidPeriod, 20);
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.warnings,
+            (std::vector<std::string>{
+                "'25' is not a whole number the program can work with. Type a whole number "
+                "between 0 and 20.",
+                "'-3' is not a whole number the program can work with. Type a whole number "
+                "between 0 and 20."}));
   Type(0, TdsUnit::kTenant, "");
   EXPECT_EQ(Unit(0).Tenant, "");
-  EXPECT_GE(controller.modified, 7);
+  // Each of the six edits stored marks the model changed.
+  EXPECT_GE(controller.modified, 6);
+}
+
+// A rent typed with a decimal comma, or beyond any amount, leaves the unit's rent as it was.
+TEST_F(UnitView, ARentTheCellCannotReadIsRefusedAndTheRentKept) {
+  view->SetQuickEdit(true);
+  const Money rent = Unit(0).CurrentRent;
+  Type(0, TdsUnit::kCurrentRent, "45,5");
+  Type(0, TdsUnit::kCurrentRent, "1e20");
+  EXPECT_EQ(Unit(0).CurrentRent, rent);
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.warnings.size(), 2u);
 }
 
 TEST_F(UnitView, ChoosingLocalPointsTheUnitAtItsOwnProfile) {

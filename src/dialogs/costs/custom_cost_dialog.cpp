@@ -176,10 +176,14 @@ void TCustomCostDlgForm::UpdateControls() {
   nonRecurringDate_->setEnabled(schedules_[1]->isChecked());
   if (bases_[static_cast<int>(TCostBasis::Amount)]->isChecked()) {
     amount_->SetPattern(amountFormat_);
+    amount_->SetFigure(kAmountFigure);
   } else if (bases_[static_cast<int>(TCostBasis::Rate)]->isChecked()) {
     amount_->SetPattern(rateFormat_);
+    amount_->SetFigure(kAmountFigure);
   } else {
+    // A share of the rent is bounded as the same cost's percentage in the costs grid.
     amount_->SetPattern("0.000%");
+    amount_->SetFigure(kRateFigure);
   }
   const bool voided = schedules_[static_cast<int>(TCostSchedule::VoidPeriod)]->isChecked();
   for (QWidget* control : spread_) control->setEnabled(!voided);

@@ -6,21 +6,28 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "core/currencies/currency_code.h"
 #include "core/currencies/fx_rate_scenario.h"
 #include "core/options/options.h"
 #include "core/runtime/number_format.h"
-#include "core/runtime/text_conversions.h"
 #include "ui/editors/date_edit.h"
+#include "ui/editors/editor_text.h"
 #include "ui/editors/link_edit.h"
+#include "ui/editors/typed_figure.h"
 #include "ui/forms/execute_on_copy.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
 namespace {
+
+// An exchange rate is never below 0; a blank cell is no rate.
+constexpr TFigure kExchangeRate{.Lowest = 0};
 
 std::vector<std::string> ListedCodes() {
   const VCurrencyCodeList& codes = *VOptions::Instance().CurrencyCodes;
@@ -107,6 +114,7 @@ void TCurrencyScenarioDlgForm::FillGrid() {
         cell->setBackground(QColor(Qt::lightGray));
       } else {
         cell->setText(RateText(matrix_.Rate(from, to)));
+        cell->setData(Qt::UserRole, cell->text());
       }
       grid_->setItem(from, to, cell);
     }
@@ -116,11 +124,23 @@ void TCurrencyScenarioDlgForm::FillGrid() {
 void TCurrencyScenarioDlgForm::CellEdited(QTableWidgetItem* cell) {
   const int from = cell->row();
   const int to = cell->column();
-  if (matrix_.IsDiagonal(from, to) || !autoInvert_->isChecked()) return;
+  if (matrix_.IsDiagonal(from, to)) return;
+  // The cell's Qt::UserRole holds the last text it took, so a refused one is put back.
+  const QSignalBlocker quietCell(grid_);
+  if (const std::optional<std::string> refusal =
+          NumberRefusal(cell->text().trimmed().toStdString(), "", kExchangeRate)) {
+    cell->setText(cell->data(Qt::UserRole).toString());
+    // Once the cell's edit is over: a box opened while it commits would take the focus midway.
+    QTimer::singleShot(0, this, [warning = *refusal] { ProgramMessageBoxes().Warning(warning); });
+    return;
+  }
+  cell->setData(Qt::UserRole, cell->text());
+  if (!autoInvert_->isChecked()) return;
   matrix_.SetRate(from, to, CellRate(*cell));
   matrix_.Invert(from, to);
-  const QSignalBlocker quiet(grid_);
-  grid_->item(to, from)->setText(RateText(matrix_.Rate(to, from)));
+  QTableWidgetItem& reverse = *grid_->item(to, from);
+  reverse.setText(RateText(matrix_.Rate(to, from)));
+  reverse.setData(Qt::UserRole, reverse.text());
 }
 
 void TCurrencyScenarioDlgForm::StoreRates() {
@@ -136,8 +156,8 @@ QString TCurrencyScenarioDlgForm::RateText(double rate) {
 }
 
 double TCurrencyScenarioDlgForm::CellRate(const QTableWidgetItem& cell) {
-  // Text that is not a number counts as no rate.
-  return TextToFloat(cell.text().toStdString());
+  // A blank cell counts as no rate; any other text was refused as it was typed.
+  return ReadNumberText(cell.text().trimmed().toStdString(), "").value_or(0);
 }
 
 }  // namespace brantor

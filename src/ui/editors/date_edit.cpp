@@ -1,12 +1,8 @@
 #include "ui/editors/date_edit.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include "ui/editors/editor_text.h"
 #include "ui/editors/field_width.h"
-#include "ui/prompts/message_boxes.h"
-#include "ui/prompts/program_prompts.h"
+#include "ui/editors/typed_figure.h"
 
 namespace brantor {
 
@@ -26,14 +22,11 @@ void TDateEdit::SetValue(TDateTime date) {
   ShowValue();
 }
 
-void TDateEdit::Read(const std::string& text) {
+std::optional<std::string> TDateEdit::Read(const std::string& text) {
   const std::optional<TDateTime> date = ReadDateText(text);
-  value_ = date.value_or(kEmptyDate);
-  if (date) return;
-  // Queued on the application, so the warning still comes when OK closed the form meanwhile.
-  QTimer::singleShot(0, qApp, [boxes = messageBoxes_] {
-    (boxes != nullptr ? *boxes : ProgramMessageBoxes()).Warning(kInvalidDateText);
-  });
+  if (!date) return DateRefusal(text);
+  value_ = *date;
+  return std::nullopt;
 }
 
 std::string TDateEdit::Shown() const {

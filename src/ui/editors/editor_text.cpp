@@ -1,5 +1,6 @@
 #include "ui/editors/editor_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -68,9 +69,10 @@ bool GroupsInThrees(std::string_view whole, char separator) {
 }
 
 // The typed number with "." for its decimal point and nothing else around it: the pattern's
-// literals and blanks taken out, and the thousands separators when they group the whole part.
-// Nothing when they do not. A separator after the decimal point stays and makes the text
-// unreadable, as "1,234.5" is where "," is the point.
+// literals and the blanks around the number taken out, and the thousands separators when they
+// group the whole part. A blank inside the number stands for a separator, as in "1 234", so
+// "7 5" groups nothing. Nothing when they do not group. A separator after the decimal point
+// stays and makes the text unreadable, as "1,234.5" is where "," is the point.
 std::optional<std::string> PlainNumberText(std::string_view text, std::string_view pattern,
                                            const FormatSettings& settings) {
   std::string plain(text);
@@ -78,7 +80,8 @@ std::optional<std::string> PlainNumberText(std::string_view text, std::string_vi
     for (std::size_t at = plain.find(literal); at != std::string::npos; at = plain.find(literal))
       plain.erase(at, literal.size());
   }
-  std::erase(plain, ' ');
+  plain = TrimText(plain);
+  std::replace(plain.begin(), plain.end(), ' ', settings.ThousandSeparator);
   const std::size_t point = plain.find(settings.DecimalSeparator);
   std::string whole = plain.substr(0, point);
   if (!GroupsInThrees(whole, settings.ThousandSeparator)) return std::nullopt;

@@ -11,9 +11,10 @@
 namespace brantor {
 
 // How typed amounts, numbers and dates are read back, by dialog editors and grid cells alike.
-// Blanks, the display pattern's own literals (a currency symbol, "%") and thousands separators
-// that group the whole part in threes are ignored; nullopt means blank or unreadable text, and
-// any other thousands separator, as in "7,5", makes text unreadable.
+// The display pattern's own literals (a currency symbol, "%") and thousands separators that
+// group the whole part in threes are ignored, and so are blanks, around the number or where such
+// a separator could stand ("1 234"); nullopt means blank or unreadable text, and any other
+// thousands separator or blank, as in "7,5" or "7 5", makes text unreadable.
 
 // An amount to the nearest ten-thousandth, ties to even as the core's amounts are; nullopt also
 // beyond Money's range.
@@ -31,8 +32,6 @@ inline constexpr double kMaxPercent = 1000;
 std::optional<double> ReadPercentText(std::string_view text, std::string_view pattern,
                                       const FormatSettings& settings = DisplayFormatSettings());
 
-// The warning for a date that cannot be read.
-inline constexpr const char* kInvalidDateText = "Invalid date.";
 // A date in the short date format: the empty date for blank text, nullopt when unreadable.
 std::optional<TDateTime> ReadDateText(std::string_view text,
                                       const FormatSettings& settings = DisplayFormatSettings());

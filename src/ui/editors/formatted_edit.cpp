@@ -1,6 +1,12 @@
 #include "ui/editors/formatted_edit.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include "ui/editors/field_width.h"
+#include "ui/prompts/message_boxes.h"
+#include "ui/prompts/program_prompts.h"
 
 namespace brantor {
 
@@ -11,8 +17,23 @@ TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
 void TFormattedEdit::Commit() {
   // Comparing with the shown text, not isModified(), also catches a setText by a script.
   if (text() == shown_) return;
-  Read(text().trimmed().toStdString());
+  const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
   ShowValue();
+  if (!refusal) return;
+  refused_ = true;
+  // Queued on the application, so the warning still comes when the form closed meanwhile.
+  QTimer::singleShot(0, qApp, [edit = QPointer(this), boxes = messageBoxes_, text = *refusal] {
+    if (edit) edit->refused_ = false;
+    (boxes != nullptr ? *boxes : ProgramMessageBoxes()).Warning(text);
+  });
+}
+
+bool TFormattedEdit::Accepts() {
+  Commit();
+  if (!refused_) return true;
+  setFocus();
+  selectAll();
+  return false;
 }
 
 void TFormattedEdit::ShowValue() {

@@ -1,31 +1,45 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 #include <string>
 
 namespace brantor {
 
+class VMessageBoxes;
+
 // A line edit over a value it shows formatted: text that differs from what it last showed is
 // read back when editing finishes, or at the latest when the value is asked for, so a typed
-// value is never lost by closing the form straight from the edit.
+// value is never lost by closing the form straight from the edit. Text the edit cannot take
+// leaves the value it held, shown again, and is warned about once the commit is over, never from
+// inside focus handling.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit TFormattedEdit(QWidget* parent = nullptr);
 
-  // Reads the typed text, if any, and shows the value it gave.
+  // Where refusals are warned about: the program's message boxes unless set.
+  void SetMessageBoxes(VMessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
+
+  // Reads the typed text, if any, and shows the value it then holds.
   void Commit();
+  // Commits; false, with the focus put back in the edit, when typed text was refused and the
+  // warning is still to come, so that a dialog's OK or Return stays on the field.
+  bool Accepts();
 
  protected:
-  // Takes the value from typed text, trimmed.
-  virtual void Read(const std::string& text) = 0;
+  // Takes the value from typed text, trimmed; or keeps the value held and gives the warning
+  // that refuses the text.
+  virtual std::optional<std::string> Read(const std::string& text) = 0;
   virtual std::string Shown() const = 0;
   // Shows the value held now, whole: the edit widens for it.
   void ShowValue();
 
  private:
   QString shown_;
+  VMessageBoxes* messageBoxes_ = nullptr;
+  bool refused_ = false;
 };
 
 }  // namespace brantor

@@ -5,7 +5,7 @@
 
 namespace brantor {
 
-TMoneyEdit::TMoneyEdit(QWidget* parent) : TPatternEdit(parent, ",0") {
+TMoneyEdit::TMoneyEdit(QWidget* parent) : TPatternEdit(parent, ",0", kAmountFigure) {
   SetValue(Money());
 }
 
@@ -13,8 +13,10 @@ void TMoneyEdit::SetCurrency(std::string_view currencyCode, std::string_view bas
   SetPattern(GetCurrencyNumberFormat(currencyCode, baseFormat));
 }
 
-void TMoneyEdit::Read(const std::string& text) {
-  value_ = ReadMoneyText(text, Pattern());
+std::optional<std::string> TMoneyEdit::Read(const std::string& text) {
+  std::optional<std::string> refusal = Refusal(text);
+  if (!refusal) value_ = ReadMoneyText(text, Pattern());
+  return refusal;
 }
 
 std::string TMoneyEdit::Shown() const {

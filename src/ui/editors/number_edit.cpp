@@ -4,13 +4,15 @@
 
 namespace brantor {
 
-TNumberEdit::TNumberEdit(QWidget* parent, std::string pattern)
-    : TPatternEdit(parent, std::move(pattern)) {
+TNumberEdit::TNumberEdit(QWidget* parent, std::string pattern, const TFigure& figure)
+    : TPatternEdit(parent, std::move(pattern), figure) {
   SetValue(0);
 }
 
-void TNumberEdit::Read(const std::string& text) {
-  value_ = ReadNumberText(text, Pattern());
+std::optional<std::string> TNumberEdit::Read(const std::string& text) {
+  std::optional<std::string> refusal = Refusal(text);
+  if (!refusal) value_ = ReadNumberText(text, Pattern());
+  return refusal;
 }
 
 std::string TNumberEdit::Shown() const {

@@ -11,10 +11,11 @@ class TNumberEdit : public TPatternEdit<double> {
   Q_OBJECT
 
  public:
-  explicit TNumberEdit(QWidget* parent = nullptr, std::string pattern = {});
+  explicit TNumberEdit(QWidget* parent = nullptr, std::string pattern = {},
+                       const TFigure& figure = kNumberFigure);
 
  protected:
-  void Read(const std::string& text) override;
+  std::optional<std::string> Read(const std::string& text) override;
   std::string Shown() const override;
 };
 

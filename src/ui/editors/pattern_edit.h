@@ -4,22 +4,26 @@
 #include <string>
 
 #include "ui/editors/formatted_edit.h"
+#include "ui/editors/typed_figure.h"
 
 namespace brantor {
 
-// A value shown with a number pattern. Typed text that cannot be read leaves it empty, worth
-// T{}, without a message. The derived editor reads and shows the value.
+// A value shown with a number pattern, taking what its figure can be. Blank typed text leaves it
+// empty, worth T{}; text the figure cannot take is refused with a warning. The derived editor
+// reads and shows the value.
 template <typename T>
 class TPatternEdit : public TFormattedEdit {
  public:
-  TPatternEdit(QWidget* parent, std::string pattern)
-      : TFormattedEdit(parent), pattern_(std::move(pattern)) {}
+  TPatternEdit(QWidget* parent, std::string pattern, const TFigure& figure)
+      : TFormattedEdit(parent), pattern_(std::move(pattern)), figure_(figure) {}
 
   void SetPattern(std::string pattern) {
     Commit();
     pattern_ = std::move(pattern);
     ShowValue();
   }
+  // What typed text may be from now on; the value held stays.
+  void SetFigure(const TFigure& figure) { figure_ = figure; }
 
   T Value() {
     Commit();
@@ -32,11 +36,16 @@ class TPatternEdit : public TFormattedEdit {
 
  protected:
   const std::string& Pattern() const { return pattern_; }
+  // The warning refusing text, if the figure cannot take it.
+  std::optional<std::string> Refusal(const std::string& text) const {
+    return NumberRefusal(text, pattern_, figure_);
+  }
 
   std::optional<T> value_;
 
  private:
   std::string pattern_;
+  TFigure figure_;
 };
 
 }  // namespace brantor

@@ -4,10 +4,12 @@
 
 namespace brantor {
 
-TPercentEdit::TPercentEdit(QWidget* parent) : TNumberEdit(parent, "0.000%") {}
+TPercentEdit::TPercentEdit(QWidget* parent) : TNumberEdit(parent, "0.000%", kRateFigure) {}
 
-void TPercentEdit::Read(const std::string& text) {
-  value_ = ReadPercentText(text, Pattern());
+std::optional<std::string> TPercentEdit::Read(const std::string& text) {
+  std::optional<std::string> refusal = Refusal(text);
+  if (!refusal) value_ = ReadPercentText(text, Pattern());
+  return refusal;
 }
 
 }  // namespace brantor

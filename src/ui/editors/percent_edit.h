@@ -5,7 +5,7 @@
 namespace brantor {
 
 // A percentage holding the percent value itself (5.25 for 5.25%), shown as "5.250%"; a rate
-// beyond what ReadPercentText takes is unreadable.
+// beyond what ReadPercentText takes is refused.
 class TPercentEdit : public TNumberEdit {
   Q_OBJECT
 
@@ -13,7 +13,7 @@ class TPercentEdit : public TNumberEdit {
   explicit TPercentEdit(QWidget* parent = nullptr);
 
  protected:
-  void Read(const std::string& text) override;
+  std::optional<std::string> Read(const std::string& text) override;
 };
 
 }  // namespace brantor

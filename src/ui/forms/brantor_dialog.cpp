@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/editors/formatted_edit.h"
 #include "ui/forms/first_field.h"
 
 namespace brantor {
@@ -40,6 +41,11 @@ TBrantorDialog::TBrantorDialog(QWidget* parent)
 }
 
 void TBrantorDialog::accept() {
+  // A field whose typed text was just refused keeps the dialog open on it, rather than close
+  // with the value it kept in place of what the user typed.
+  for (TFormattedEdit* edit : body_->findChildren<TFormattedEdit*>()) {
+    if (!edit->Accepts()) return;
+  }
   fields_.Store();
   if (!Validate()) return;
   QDialog::accept();

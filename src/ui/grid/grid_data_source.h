@@ -3,8 +3,8 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QString>
-#include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,9 +48,10 @@ struct TGridColumn {
   std::string Name{};
   // A click on the column's heading sorts the rows by it.
   bool Sortable = true;
-  // The limits of an Integer cell.
-  int Minimum = INT_MIN;
-  int Maximum = INT_MAX;
+  // The limits of a number cell, within those of its kind (whole numbers those of an int): a
+  // number beyond them is refused.
+  double Minimum = -std::numeric_limits<double>::infinity();
+  double Maximum = std::numeric_limits<double>::infinity();
   // What an Enumeration or ImageCombo cell offers, unless the source offers per record.
   TEnumChoices Choices{};
   bool BoldCaption = false;

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "core/runtime/format_settings.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "ui/editors/editor_text.h"
+#include "ui/editors/typed_figure.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_values.h"
 #include "ui/prompts/message_boxes.h"
@@ -44,8 +46,22 @@ QString EditText(TColumnKind kind, const QVariant& value) {
   }
 }
 
-// The value typed into a numeric cell, read as a dialog's editor reads it, or null when it is
-// not a number. A whole number outside its column's limits is brought to the nearer one.
+// What a numeric cell takes: its kind's figure within the column's limits.
+TFigure CellFigure(const TGridColumn& column, TColumnKind kind) {
+  TFigure figure = kNumberFigure;
+  if (kind == TColumnKind::Money) figure = kAmountFigure;
+  if (kind == TColumnKind::Percent) figure = kRateFigure;
+  if (kind == TColumnKind::Integer)
+    figure = {.Kind = TFigureKind::WholeNumber,
+              .Lowest = std::numeric_limits<int>::min(),
+              .Highest = std::numeric_limits<int>::max()};
+  figure.Lowest = std::max(figure.Lowest, column.Minimum);
+  figure.Highest = std::min(figure.Highest, column.Maximum);
+  return figure;
+}
+
+// The value typed into a numeric cell its figure takes, read as a dialog's editor reads it, or
+// null when it is blank.
 QVariant NumberValue(const TGridColumn& column, TColumnKind kind, const std::string& text) {
   switch (kind) {
     case TColumnKind::Money: {
@@ -53,9 +69,8 @@ QVariant NumberValue(const TGridColumn& column, TColumnKind kind, const std::str
       return amount ? QVariant::fromValue(*amount) : QVariant();
     }
     case TColumnKind::Integer: {
-      int whole = 0;
-      if (!TryTextToInt(text, whole)) return {};
-      return std::clamp(whole, column.Minimum, column.Maximum);
+      const std::optional<double> whole = ReadNumberText(text, column.Format);
+      return whole ? QVariant(static_cast<int>(*whole)) : QVariant();
     }
     case TColumnKind::Percent: {
       // A source may show a rate in a column whose format is for amounts.
@@ -149,24 +164,29 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   if (edit == nullptr || source == nullptr) return;
   const std::string text = edit->text().trimmed().toStdString();
   const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
+  // The cell keeps its value; the warning is shown once the edit is over: a box opened while
+  // the editor commits would take the focus from the grid in the middle of it.
+  const auto refuse = [this](const std::string& refusal) {
+    QTimer::singleShot(0, this,
+                       [this, warning = QString::fromStdString(refusal)] { Warn(warning); });
+  };
   QVariant value;
   switch (kind) {
     case TColumnKind::Money:
     case TColumnKind::Float:
     case TColumnKind::Percent:
-    case TColumnKind::Integer:
-      value = NumberValue(source->Column(index.column()), kind, text);
+    case TColumnKind::Integer: {
+      const TGridColumn& column = source->Column(index.column());
+      if (const std::optional<std::string> refusal =
+              NumberRefusal(text, column.Format, CellFigure(column, kind)))
+        return refuse(*refusal);
+      value = NumberValue(column, kind, text);
       break;
+    }
     case TColumnKind::Date: {
       const std::optional<TDateTime> date = ReadDateText(text);
-      if (!date) {
-        edit->clear();
-        // Shown once the edit is over: a box opened while the editor commits would take the
-        // focus from the grid in the middle of it.
-        QTimer::singleShot(0, this, [this] { Warn(kInvalidDateText); });
-      } else if (!IsEmptyDate(*date)) {
-        value = *date;
-      }
+      if (!date) return refuse(DateRefusal(text));
+      if (!IsEmptyDate(*date)) value = *date;
       break;
     }
     default:

@@ -9,10 +9,10 @@ namespace brantor {
 
 // The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
 // money and dates, a drop-down list for references and enumerations; check boxes toggle in
-// place. A number that cannot be read empties the cell; a date that cannot be read empties the
-// cell too and, once the edit is over, says "Invalid date.". Escape cancels what the user typed
-// into an editor; in one nothing was typed into it closes the editor and goes on to the window,
-// so that one Escape leaves a dialog. A text cut short is shown whole on hover.
+// place. A number or date the cell cannot take leaves its value and, once the edit is over, is
+// warned about. Escape cancels what the user typed into an editor; in one nothing was typed into
+// it closes the editor and goes on to the window, so that one Escape leaves a dialog. A text cut
+// short is shown whole on hover.
 class TGridDelegate : public TElidedTipDelegate {
   Q_OBJECT
 
@@ -34,7 +34,7 @@ class TGridDelegate : public TElidedTipDelegate {
   QWidget* OpenEditor() const { return editor_; }
   // Check boxes toggle only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
-  // Shows "Invalid date."; through the system's message boxes unless replaced.
+  // Shows the warning refusing typed text; through the system's message boxes unless replaced.
   std::function<void(const QString&)> Warn;
   // Lets a grid dress an editor it opens for a cell (a masked password, a browse button).
   std::function<void(QWidget& editor, const QModelIndex& index)> OnEditorCreated;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include "dialogs/costs/cost_rules.h"
 #include "dialogs/modal_script.h"
 #include "support/let_unit_model.h"
+#include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
+#include "ui/editors/formatted_edit.h"
 #include "ui/editors/profile_combo.h"
 
 namespace brantor {
@@ -97,6 +100,27 @@ TEST_F(CostDialog, TheBasisChoosesTheAmountsEditorAndKeepsTheNumber) {
                                          "50.00"}));
   EXPECT_EQ(cost.Basis, TCostBasis::Rate);
   EXPECT_DOUBLE_EQ(cost.Amount, 50);
+}
+
+// A percentage of the rent takes what the same cost's percentage takes in the costs grid.
+TEST_F(CostDialog, APercentageOfTheRentIsBoundedAsInTheCostsGrid) {
+  cost.Amount = 50;
+  testing::ScriptedMessageBoxes boxes;
+  QString shown;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    dialog.findChild<TFormattedEdit*>("Amount")->SetMessageBoxes(boxes);
+    Click(dialog, "btnPassingRent");
+    Enter(dialog, "Amount", "1000.5");
+    shown = Text(dialog, "Amount");
+    QApplication::processEvents();
+    Click(dialog, "OK");
+  }}));
+  EXPECT_EQ(shown, "50.000%");
+  EXPECT_EQ(cost.Basis, TCostBasis::PassingRent);
+  EXPECT_DOUBLE_EQ(cost.Amount, 50);
+  EXPECT_EQ(boxes.warnings, std::vector<std::string>{"'1000.5' is not a rate the program can work "
+                                                     "with. Type a percentage between -1000 and "
+                                                     "1000."});
 }
 
 TEST_F(CostDialog, TheScopeListsEveryUnitAndStoresTheChosenOne) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QTableWidget>
+#include <vector>
 
 #include "core/currencies/currency_code.h"
 #include "core/currencies/fx_rate_scenario.h"
@@ -77,6 +80,35 @@ TEST_F(CurrencyScenario, ClearingOneCellDeletesOnlyThatDirection) {
   }));
   EXPECT_EQ(scenario.FindRate("GBP", "USD"), nullptr);
   ASSERT_NE(scenario.FindRate("USD", "GBP"), nullptr);
+  EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
+}
+
+// A rate the matrix cannot take is refused with a warning and the cell shows the rate it had,
+// which OK keeps: never 0, never "no rate".
+TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndTheCellKeepsItsRate) {
+  std::vector<QString> shown;
+  std::vector<QString> warnings;
+  const auto warned = [&](QDialog& box) {
+    warnings.push_back(qobject_cast<QMessageBox*>(&box)->text());
+    box.accept();
+  };
+  ModalScript script({[&](QDialog& dialog) {
+                        for (const char* typed : {"2,5", "-1"}) {
+                          TypeRate(dialog, kGBP, kUSD, typed);
+                          shown.push_back(Grid(dialog).item(kGBP, kUSD)->text());
+                          QApplication::processEvents();
+                        }
+                        Click(dialog, "OK");
+                      },
+                      warned, warned});
+  TCurrencyScenarioDlgForm dialog(scenario, {"GBP", "USD", "EUR"});
+  ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(shown, (std::vector<QString>{"2.0000", "2.0000"}));
+  EXPECT_EQ(warnings, (std::vector<QString>{
+                          "'2,5' is not a number. Type a number such as 7.5.",
+                          "'-1' is not a number the program can work with. Type a number between "
+                          "0 and 1,000,000,000,000."}));
+  EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2);
   EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
 }
 

@@ -292,6 +292,31 @@ TEST_F(DCFDialogRun, TheCloseLinkAnswersTrueAndStoresTheInputs) {
   EXPECT_EQ(model.Property.DCF->DiscountRate, 9);
 }
 
+// A discount rate typed with a decimal comma is refused with a word: F9 works the DCF at the rate
+// it had, and Close keeps that rate, never 0.
+TEST_F(DCFDialogRun, ARefusedDiscountRateLeavesTheDCFAtTheRateItHad) {
+  const double rate = model.Property.DCF->DiscountRate;
+  QString shown;
+  std::vector<std::string> warnedBeforeClose;
+  ModalScript script({[&](QDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>("DiscountRate");
+    edit->setText("7,5");
+    emit edit->editingFinished();
+    dialog.findChild<QAction*>("FileRecalc")->trigger();
+    shown = edit->text();
+    QApplication::processEvents();
+    warnedBeforeClose = system.boxes.warnings;
+    QMetaObject::invokeMethod(dialog.findChild<QLabel*>("pnlTop"), "linkActivated",
+                              Q_ARG(QString, "CLOSE"));
+  }});
+  VSilentProgress progress;
+  EXPECT_TRUE(TDCFDlgForm::ExecuteProperty(model.Property, model.Options, progress));
+  EXPECT_EQ(shown, "8.000%");
+  EXPECT_EQ(model.Property.DCF->DiscountRate, rate);
+  EXPECT_EQ(warnedBeforeClose,
+            std::vector<std::string>{"'7,5' is not a number. Type a percentage such as 7.5."});
+}
+
 TEST_F(DCFDialogRun, ADCFWhoseStartIsNotBeforeItsExitOpensNothing) {
   model.Property.DCF->ExitDate = model.Property.DCF->StartDate;
   ModalScript script;

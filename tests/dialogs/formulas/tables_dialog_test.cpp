@@ -10,8 +10,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <string>
+#include <vector>
 
 #include "dialogs/modal_script.h"
+#include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
 #include "ui/editors/number_edit.h"
 
@@ -106,15 +109,19 @@ TEST_F(TablesDialogTest, ScrollBarsMoveTheFirstRateAndTerm) {
   EXPECT_EQ(Cell(0, 1), "0.000%");
 }
 
-TEST_F(TablesDialogTest, TypedValuesMoveTheBarsAndLettersLeaveTheEditEmptyWithoutAMessage) {
+TEST_F(TablesDialogTest, TypedValuesMoveTheBarsAndLettersAreRefusedWithAWarning) {
   testing::ModalScript script;
+  testing::ScriptedMessageBoxes boxes;
+  Edit("Rate").SetMessageBoxes(boxes);
   Type("Rate", "7.6");
   EXPECT_EQ(Bar("sbRate").value(), 7);
   EXPECT_EQ(Cell(0, 1), "7.600%");
   Type("Rate", "abc");
   QApplication::processEvents();
-  EXPECT_EQ(Edit("Rate").text(), "");
-  EXPECT_EQ(Cell(0, 1), "0.000%");
+  EXPECT_EQ(Edit("Rate").text(), "7.600%");
+  EXPECT_EQ(Cell(0, 1), "7.600%");
+  EXPECT_EQ(boxes.warnings,
+            std::vector<std::string>{"'abc' is not a number. Type a percentage such as 7.5."});
   Type("Rate", "-4");
   EXPECT_EQ(Edit("Rate").text(), "0.000%");
   EXPECT_TRUE(script.captions.empty());

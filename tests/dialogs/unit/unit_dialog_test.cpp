@@ -16,6 +16,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "core/model/areas/area_schedule.h"
 #include "core/model/container/data.h"
 #include "core/model/container/model.h"
 #include "core/model/investment/investment_results.h"
@@ -24,6 +25,7 @@
 #include "core/settings/category_registry.h"
 #include "dialogs/dcf/grid/copyable_table_view.h"
 #include "dialogs/modal_script.h"
+#include "dialogs/unit/areas/area_source.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 #include "files/model/model_document.h"
@@ -37,6 +39,7 @@
 #include "ui/editors/date_edit.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/profile_combo.h"
+#include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
 
@@ -180,6 +183,63 @@ TEST_F(UnitDialog, TheStatusSaysWhenTheUnitIsOverRented) {
   }});
   EXPECT_EQ(statuses, (std::vector<QString>{"Unit is over rented", "Standard Unit"}));
   EXPECT_EQ(red, (std::vector<bool>{true, false}));
+}
+
+// A rent typed with a decimal comma and Return: the dialog stays open on the rent, now showing
+// the rent the unit had, and says why; the unit keeps its rent, never 0.
+TEST_F(UnitDialog, ARentThatCannotBeReadIsRefusedOnReturnAndTheRentKept) {
+  const Money rent = unit.CurrentRent;
+  bool open = false;
+  QString shown;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>("CurrentRent");
+    edit->setText("45,5");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    open = dialog.isVisible();
+    shown = edit->text();
+    QApplication::processEvents();
+    Click(dialog, "OK");
+  }}));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(shown,
+            "\xC2\xA3"
+            "100,000");
+  EXPECT_EQ(unit.CurrentRent, rent);
+  EXPECT_EQ(boxes.warnings,
+            std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."});
+}
+
+// An area the line cannot have leaves the line as it was, its area and its ERV alike.
+TEST_F(UnitDialog, ARefusedAreaLeavesTheAreaLineAsItWas) {
+  auto line = std::make_unique<VArea>();
+  line->Area = 100;
+  line->Rate = 10;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* grid = dialog.findChild<TGridView*>("tvAreas");
+    for (const char* typed : {"abc", "1e20", "-5", "7,5"}) {
+      grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
+      grid->edit(grid->currentIndex());
+      auto* editor = qobject_cast<QLineEdit*>(grid->Delegate().OpenEditor());
+      ASSERT_NE(editor, nullptr);
+      editor->setText(typed);
+      grid->PostEdit();
+      QApplication::processEvents();
+    }
+    Click(dialog, "OK");
+  }}));
+  EXPECT_EQ(unit.Areas.GetArea(0).Area, 100);
+  EXPECT_EQ(unit.Areas.GetArea(0).ERV, 1000);
+  EXPECT_EQ(boxes.warnings,
+            (std::vector<std::string>{
+                "'abc' is not a number. Type a number such as 7.5.",
+                "'1e20' is not a number the program can work with. Type a number between 0 and "
+                "100,000,000.",
+                "'-5' is not a number the program can work with. Type a number between 0 and "
+                "100,000,000.",
+                "'7,5' is not a number. Type a number such as 7.5."}));
 }
 
 TEST_F(UnitDialog, LeavingTheStartDateSuggestsTheNextReview) {

@@ -82,9 +82,9 @@ TEST(ReadNumberText, ReadsNumbersWithGroupingAndThePatternsPercentSign) {
     EXPECT_EQ(ReadNumberText(unreadable, "0.000%", kPoint), std::nullopt) << unreadable;
 }
 
-// A thousands separator is taken only where it groups the whole part in threes; "7,5" read as
-// 75 would store ten times the rate a user meant. A percentage takes nothing beyond 1000 %, so
-// "1,234" and "1e20" are refused there as much as "7,5" is.
+// A thousands separator, or a blank in its place, is taken only where it groups the whole part
+// in threes; "7,5" or "7 5" read as 75 would store ten times the rate a user meant. A percentage
+// takes nothing beyond 1000 %, so "1,234" and "1e20" are refused there as much as "7,5" is.
 TEST(ReadTypedNumbers, TakeThousandsSeparatorsOnlyWhereTheyGroupInThrees) {
   const struct {
     const char* text;
@@ -106,6 +106,12 @@ TEST(ReadTypedNumbers, TakeThousandsSeparatorsOnlyWhereTheyGroupInThrees) {
       {",5", std::nullopt, std::nullopt, std::nullopt},
       {"1,234,56", std::nullopt, std::nullopt, std::nullopt},
       {"1e20", std::nullopt, 1e20, std::nullopt},
+      {"1 234", 1234, 1234, std::nullopt},
+      {"12 345 678", 12345678, 12345678, std::nullopt},
+      {"7 5", std::nullopt, std::nullopt, std::nullopt},
+      {"12 34", std::nullopt, std::nullopt, std::nullopt},
+      {"1 234 5", std::nullopt, std::nullopt, std::nullopt},
+      {"1.5 5", std::nullopt, std::nullopt, std::nullopt},
       {"1000.001", 1000.001, 1000.001, std::nullopt},
   };
   for (const auto& c : cases) {

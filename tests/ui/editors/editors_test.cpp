@@ -15,6 +15,7 @@
 #include "ui/editors/number_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/editors/profile_combo.h"
+#include "ui/editors/typed_figure.h"
 
 namespace brantor {
 namespace {
@@ -43,47 +44,140 @@ TEST(MoneyEdit, ShowsTheAmountWithItsPatternAndReadsTypedTextBack) {
             "2,000.00");
 }
 
-TEST(MoneyEdit, UnreadableTextEmptiesTheEditAndIsWorthNothing) {
-  TMoneyEdit edit;
-  edit.SetValue(Money::FromRaw(50'000));
-  Enter(edit, "five pounds");
-  EXPECT_EQ(edit.text(), "");
-  EXPECT_EQ(edit.Value(), Money());
-}
-
 TEST(MoneyEdit, TextPutInWithoutReturnIsReadWhenTheValueIsAskedFor) {
   TMoneyEdit edit;
   edit.setText("75");
   EXPECT_EQ(edit.Value(), Money::FromRaw(750'000));
 }
 
-TEST(NumberEdits, PercentHoldsThePercentItselfAndUnreadableTextEmpties) {
+TEST(NumberEdits, PercentHoldsThePercentItself) {
   TPercentEdit percent;
   percent.SetValue(5.25);
   EXPECT_EQ(percent.text(), "5.250%");
   Enter(percent, "7.5");
   EXPECT_DOUBLE_EQ(percent.Value(), 7.5);
   EXPECT_EQ(percent.text(), "7.500%");
-  TNumberEdit number;
-  number.SetValue(12.75);
-  EXPECT_EQ(number.text(), "12.75");
-  Enter(number, "1O");
-  EXPECT_EQ(number.text(), "");
-  EXPECT_EQ(number.Value(), 0);
-}
-
-// A rate typed with a decimal comma, or one no rate can be, empties the edit as any unreadable
-// text does; neither is held as a number the user never meant.
-TEST(NumberEdits, PercentEmptiesForTextThatIsNoRate) {
-  TPercentEdit percent;
-  for (const char* typed : {"7,5", "12,34", "1,2,3", "1e20"}) {
-    percent.SetValue(5.25);
-    Enter(percent, typed);
-    EXPECT_EQ(percent.text(), "") << typed;
-    EXPECT_EQ(percent.Value(), 0) << typed;
-  }
   Enter(percent, "-1,000");
   EXPECT_EQ(percent.Value(), -1000);
+}
+
+// Every editor of a figure, holding a value of its own before anything is typed.
+class FigureEditors : public ::testing::Test {
+ protected:
+  FigureEditors() {
+    for (TFormattedEdit* edit : Edits()) edit->SetMessageBoxes(boxes);
+    money.SetPattern("\"\xC2\xA3\",0");
+  }
+  std::vector<TFormattedEdit*> Edits() { return {&money, &number, &percent, &area, &date}; }
+  void Hold() {
+    money.SetValue(Money::FromRaw(425'000'000));
+    number.SetValue(12.75);
+    percent.SetValue(8.5);
+    area.SetValue(250);
+    date.SetValue(EncodeDate(2024, 3, 25));
+  }
+  // The values held, each as its edit gives it back.
+  std::vector<double> Values() {
+    return {money.Value().ToDouble(), number.Value(), percent.Value(), area.Value(), date.Value()};
+  }
+  std::vector<QString> Texts() {
+    std::vector<QString> texts;
+    for (TFormattedEdit* edit : Edits()) texts.push_back(edit->text());
+    return texts;
+  }
+
+  testing::ScriptedMessageBoxes boxes;
+  TMoneyEdit money;
+  TNumberEdit number;
+  TPercentEdit percent;
+  TNumberEdit area{nullptr, "0.00", kAreaFigure};
+  TDateEdit date;
+};
+
+// Text no figure of the edit can be is refused with a warning naming what was typed, and the
+// edit keeps, and shows, the value it held: never 0, nor a number the user never typed.
+TEST_F(FigureEditors, RefuseTextTheirFigureCannotBeAndKeepTheValueHeld) {
+  Hold();
+  const std::vector<double> held = Values();
+  const std::vector<QString> shown = Texts();
+  for (const char* typed : {"7,5", "12,34", "7 5", "1,2,3", "abc", "1e20", "-1"}) {
+    for (std::size_t index = 0; index < Edits().size(); ++index) {
+      TFormattedEdit& edit = *Edits()[index];
+      // A negative number is refused only where the figure cannot be below 0: an area.
+      if (std::string(typed) == "-1" && &edit != &area) continue;
+      boxes.warnings.clear();
+      Enter(edit, typed);
+      EXPECT_EQ(edit.text(), shown[index]) << typed << " in edit " << index;
+      EXPECT_EQ(Values()[index], held[index]) << typed << " in edit " << index;
+      // Said once the commit is over, not from inside the edit's own handling.
+      EXPECT_TRUE(boxes.warnings.empty()) << typed << " in edit " << index;
+      QApplication::processEvents();
+      ASSERT_EQ(boxes.warnings.size(), 1u) << typed << " in edit " << index;
+      EXPECT_EQ(boxes.warnings[0].rfind("'" + std::string(typed) + "' is not ", 0), 0u)
+          << boxes.warnings[0];
+    }
+  }
+}
+
+TEST_F(FigureEditors, NameWhatWasTypedAndWhatTheFieldTakes) {
+  Hold();
+  const struct {
+    TFormattedEdit* edit;
+    const char* typed;
+    const char* warning;
+  } cases[] = {
+      {&number, "7,5", "'7,5' is not a number. Type a number such as 7.5."},
+      {&money, "45,5", "'45,5' is not a number. Type an amount such as 7.5."},
+      {&percent, "1000.5",
+       "'1000.5' is not a rate the program can work with. Type a percentage between -1000 and "
+       "1000."},
+      {&money, "1e20",
+       "'1e20' is not an amount the program can work with. Type an amount between "
+       "-1,000,000,000,000 and 1,000,000,000,000."},
+      {&area, "1e20",
+       "'1e20' is not a number the program can work with. Type a number between 0 and "
+       "100,000,000."},
+      {&date, "31/02/2024", "'31/02/2024' is not a date. Type a date such as 31/12/2026."},
+  };
+  for (const auto& c : cases) {
+    boxes.warnings.clear();
+    Enter(*c.edit, c.typed);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.warnings, std::vector<std::string>{c.warning});
+  }
+}
+
+// A blank stands for a thousands separator only where one would group the whole part in threes.
+TEST_F(FigureEditors, ReadNumbersTypedWithGroupingAsMeant) {
+  const struct {
+    const char* typed;
+    double number;
+  } cases[] = {{"7.5", 7.5},
+               {"1,234", 1234},
+               {"1 234", 1234},
+               {"12,345,678", 12345678},
+               {"12 345 678.5", 12345678.5},
+               {" 950 ", 950}};
+  for (const auto& c : cases) {
+    Hold();
+    for (QLineEdit* edit : std::vector<QLineEdit*>{&money, &number, &area}) Enter(*edit, c.typed);
+    EXPECT_EQ(money.Value().ToDouble(), c.number) << c.typed;
+    EXPECT_EQ(number.Value(), c.number) << c.typed;
+    EXPECT_EQ(area.Value(), c.number) << c.typed;
+  }
+  Enter(percent, "1 000");
+  EXPECT_EQ(percent.Value(), 1000);
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.warnings.empty());
+}
+
+// Blank text empties the field, as the user asked; it is no refusal.
+TEST_F(FigureEditors, BlankTextEmptiesTheFieldWithoutAWord) {
+  Hold();
+  for (TFormattedEdit* edit : Edits()) Enter(*edit, "");
+  EXPECT_EQ(Values(), (std::vector<double>{0, 0, 0, 0, kEmptyDate}));
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.warnings.empty());
 }
 
 class DateEdit : public ::testing::Test {
@@ -105,18 +199,15 @@ TEST_F(DateEdit, MayBeEmptyAndReadsTheShortDateFormat) {
   EXPECT_TRUE(boxes.warnings.empty());
 }
 
-TEST_F(DateEdit, AnUnreadableDateEmptiesTheEditAndWarnsOnceAfterTheCommit) {
+TEST_F(DateEdit, AnUnreadableDateWarnsOnceAfterTheCommit) {
   edit.SetValue(EncodeDate(2024, 3, 5));
   Enter(edit, "30/02/2024");
-  EXPECT_EQ(edit.text(), "");
-  EXPECT_EQ(edit.Value(), kEmptyDate);
-  // Not from inside the edit's own handling, but once that is over.
-  EXPECT_TRUE(boxes.warnings.empty());
+  EXPECT_EQ(edit.text(), "05/03/2024");
   // Leaving the edit afterwards commits again, with nothing new to read.
   QFocusEvent focusOut(QEvent::FocusOut);
   QApplication::sendEvent(&edit, &focusOut);
   QApplication::processEvents();
-  EXPECT_EQ(boxes.warnings, std::vector<std::string>{"Invalid date."});
+  EXPECT_EQ(boxes.warnings.size(), 1u);
 }
 
 TEST(IntervalCombo, ShowsAnyUnlistedIntervalAsAnnualAndGivesBackTwelve) {

@@ -10,13 +10,17 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
 #include "dialogs/modal_script.h"
+#include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
+#include "ui/editors/money_edit.h"
 #include "ui/forms/brantor_dialog.h"
 #include "ui/forms/execute_on_copy.h"
 #include "ui_lease_form.h"
@@ -185,6 +189,50 @@ TEST(LeaseDialog, ReturnInAnAmountTakesItAndPressesOk) {
   QWidget mainWindow;
   ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow));
   EXPECT_EQ(lease.Rent, Money::FromRaw(30'000'000));
+}
+
+// Return in an amount that cannot be read, or OK straight from it, leaves the dialog open on the
+// amount, showing the rent it held, with a warning; OK then keeps that rent, never 0.
+TEST(LeaseDialog, ARefusedAmountKeepsTheDialogOpenOnIt) {
+  const std::vector<std::pair<const char*, std::function<void(QDialog&, QLineEdit&)>>> ways = {
+      {"Return",
+       [](QDialog&, QLineEdit& rent) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+         QApplication::sendEvent(&rent, &press);
+       }},
+      {"OK", [](QDialog& dialog, QLineEdit&) { Click(dialog, "OK"); }},
+  };
+  for (const auto& [way, close] : ways) {
+    TLease lease = StoredLease();
+    testing::ScriptedMessageBoxes boxes;
+    bool open = false;
+    bool onRent = false;
+    QString shown;
+    ModalScript script({[&](QDialog& dialog) {
+      auto* rent = dialog.findChild<TMoneyEdit*>("Rent");
+      rent->SetMessageBoxes(boxes);
+      Type(dialog, "Name", "Unit 2");
+      rent->setFocus();
+      rent->selectAll();
+      rent->insert("45,5");
+      close(dialog, *rent);
+      open = dialog.isVisible();
+      onRent = dialog.focusWidget() == rent;
+      shown = rent->text();
+      QApplication::processEvents();
+      Click(dialog, "OK");
+    }});
+    QWidget mainWindow;
+    ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow)) << way;
+    EXPECT_TRUE(open) << way;
+    EXPECT_TRUE(onRent) << way;
+    EXPECT_EQ(shown, "£1,250,000") << way;
+    EXPECT_EQ(boxes.warnings,
+              std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."})
+        << way;
+    EXPECT_EQ(lease.Rent, StoredLease().Rent) << way;
+    EXPECT_EQ(lease.Name, "Unit 2") << way;
+  }
 }
 
 int CentreDistance(const QWidget& dialog, const QWidget& window) {

@@ -277,7 +277,7 @@ TEST_F(ToyGrid, SwitchingQuickEditOffKeepsTheTypedValue) {
 
 // Typed money is read as exact decimals, not through a double: 1234.56785 is 12345678 ten-
 // thousandths (ties to even), where a double times 10000 would round up to ...79.
-TEST_F(ToyGrid, TypedEntriesAreReadOrEmptied) {
+TEST_F(ToyGrid, TypedEntriesAreReadOrRefused) {
   TGridView view;
   view.SetSource(&source);
   view.show();
@@ -292,14 +292,18 @@ TEST_F(ToyGrid, TypedEntriesAreReadOrEmptied) {
   };
   type(testing::kAmount, "1234.56785");
   EXPECT_EQ(list.GetItem(0)->Amount.Raw(), 12345678);
+  const double rate = list.GetItem(0)->Rate;
+  const TDateTime start = list.GetItem(0)->Start;
   type(testing::kRate, "abc");
-  EXPECT_EQ(list.GetItem(0)->Rate, 0.0);
+  EXPECT_EQ(list.GetItem(0)->Rate, rate);
   type(testing::kStart, "31/02/2010");
-  EXPECT_TRUE(IsEmptyDate(list.GetItem(0)->Start));
+  EXPECT_EQ(list.GetItem(0)->Start, start);
   // Said once the edit is over, not from inside the commit.
   EXPECT_TRUE(warnings.empty());
   QCoreApplication::processEvents();
-  EXPECT_EQ(warnings, std::vector<QString>{"Invalid date."});
+  EXPECT_EQ(warnings,
+            (std::vector<QString>{"'abc' is not a number. Type a percentage such as 7.5.",
+                                  "'31/02/2010' is not a date. Type a date such as 31/12/2026."}));
   type(testing::kStart, "05/03/2010");
   EXPECT_EQ(list.GetItem(0)->Start, XMLTextToDate("2010-03-05"));
 }

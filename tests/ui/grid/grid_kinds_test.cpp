@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "core/runtime/date_time.h"
+#include "core/runtime/money.h"
+#include "ui/editors/typed_figure.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_values.h"
@@ -19,26 +25,38 @@ struct Row {
   int Use = 1;
   double Value = 0;
   bool IsRate = false;  // the value is a rate rather than an amount
+  Money Amount{};
+  double Area = 0;
+  TDateTime Start = kEmptyDate;
 };
 
-enum { kCount, kUse, kValue };
+enum { kCount, kUse, kValue, kAmount, kArea, kStart };
 
 class KindsSource : public TGridDataSource {
  public:
   KindsSource()
-      : TGridDataSource({{.Caption = "Count",
-                          .Kind = TColumnKind::Integer,
-                          .Name = "Count",
-                          .Minimum = 0,
-                          .Maximum = 10},
-                         {.Caption = "Use",
-                          .Kind = TColumnKind::Enumeration,
-                          .Name = "Use",
-                          .Choices = {{1, "Retail"}, {2, "Office"}}},
-                         {.Caption = "Value",
-                          .Kind = TColumnKind::Float,
-                          .Format = ",0.00",
-                          .Name = "Value"}}) {}
+      : TGridDataSource(
+            {{.Caption = "Count",
+              .Kind = TColumnKind::Integer,
+              .Name = "Count",
+              .Minimum = 0,
+              .Maximum = 10},
+             {.Caption = "Use",
+              .Kind = TColumnKind::Enumeration,
+              .Name = "Use",
+              .Choices = {{1, "Retail"}, {2, "Office"}}},
+             {.Caption = "Value", .Kind = TColumnKind::Float, .Format = ",0.00", .Name = "Value"},
+             {.Caption = "Amount",
+              .Kind = TColumnKind::Money,
+              .Format = "\"\xC2\xA3\",0",
+              .Name = "Amount"},
+             {.Caption = "Area",
+              .Kind = TColumnKind::Float,
+              .Format = "0.00",
+              .Name = "Area",
+              .Minimum = kAreaFigure.Lowest,
+              .Maximum = kAreaFigure.Highest},
+             {.Caption = "Start", .Kind = TColumnKind::Date, .Name = "Start"}}) {}
 
   std::vector<Row> Rows;
 
@@ -50,6 +68,12 @@ class KindsSource : public TGridDataSource {
         return row.Count;
       case kUse:
         return row.Use;
+      case kAmount:
+        return QVariant::fromValue(row.Amount);
+      case kArea:
+        return row.Area;
+      case kStart:
+        return IsEmptyDate(row.Start) ? QVariant() : QVariant(row.Start);
       default:
         return row.Value;
     }
@@ -71,6 +95,9 @@ class KindsSource : public TGridDataSource {
     if (column == kCount) row.Count = value.isValid() ? value.toInt() : 0;
     if (column == kUse) row.Use = value.toInt();
     if (column == kValue) row.Value = VariantToFloat(value);
+    if (column == kAmount) row.Amount = VariantToMoney(value);
+    if (column == kArea) row.Area = VariantToFloat(value);
+    if (column == kStart) row.Start = value.isValid() ? VariantToDate(value) : kEmptyDate;
   }
 };
 
@@ -81,6 +108,7 @@ class GridKinds : public ::testing::Test {
     view.SetSource(&source);
     view.show();
     view.SetQuickEdit(true, false, {});
+    view.Delegate().Warn = [this](const QString& text) { warnings.push_back(text.toStdString()); };
   }
   QString Shown(int record, int column) {
     return source.data(source.index(record, column), Qt::DisplayRole).toString();
@@ -91,8 +119,22 @@ class GridKinds : public ::testing::Test {
     return view.Delegate().OpenEditor();
   }
 
+  // Types text into the record's cell and leaves it.
+  void Type(int record, int column, const char* text) {
+    auto* editor = qobject_cast<QLineEdit*>(Edit(record, column));
+    ASSERT_NE(editor, nullptr) << text;
+    editor->setText(text);
+    view.PostEdit();
+  }
+  // Each typed cell's value, a rate in the record that holds one.
+  std::vector<double> Values() {
+    return {static_cast<double>(source.Rows[0].Count), source.Rows[0].Value, source.Rows[1].Value,
+            source.Rows[0].Amount.ToDouble(),          source.Rows[0].Area,  source.Rows[0].Start};
+  }
+
   KindsSource source;
   TGridView view;
+  std::vector<std::string> warnings;
 };
 
 TEST_F(GridKinds, EachRecordShowsItsValueAsItsOwnKindSays) {
@@ -103,42 +145,75 @@ TEST_F(GridKinds, EachRecordShowsItsValueAsItsOwnKindSays) {
   EXPECT_EQ(Shown(1, kUse), "7");
 }
 
-TEST_F(GridKinds, WholeNumbersStayWithinTheColumnsLimits) {
-  struct Case {
-    const char* typed;
-    int stored;
-  };
-  for (const Case& c : {Case{"5", 5}, Case{"15", 10}, Case{"-3", 0}, Case{"1.5", 0}, Case{"abc", 0},
-                        Case{" 8 ", 8}}) {
-    auto* editor = qobject_cast<QLineEdit*>(Edit(0, kCount));
-    ASSERT_NE(editor, nullptr) << c.typed;
-    editor->setText(c.typed);
-    view.PostEdit();
-    EXPECT_EQ(source.Rows[0].Count, c.stored) << c.typed;
+// A cell of each kind refuses text its figure cannot be with a warning naming what was typed,
+// once the edit is over, and keeps the value it held: never 0 nor a number never typed.
+TEST_F(GridKinds, TextACellsFigureCannotBeIsRefusedAndTheValueKept) {
+  source.Rows[0].Amount = Money::FromRaw(425'000'000);
+  source.Rows[0].Area = 250;
+  source.Rows[0].Start = EncodeDate(2024, 3, 25);
+  const std::vector<double> held = Values();
+  const std::pair<int, int> cells[] = {{0, kCount},  {0, kValue}, {1, kValue},
+                                       {0, kAmount}, {0, kArea},  {0, kStart}};
+  for (const char* typed : {"7,5", "12,34", "7 5", "1,2,3", "abc", "1e20", "1000.5", "-1", "15"}) {
+    for (std::size_t index = 0; index < std::size(cells); ++index) {
+      const auto [record, column] = cells[index];
+      // Whole numbers 0 to 10, a rate within 1000 %, an area not below 0.
+      const bool refused = std::string(typed) == "1000.5" ? column == kCount || record == 1
+                           : std::string(typed) == "-1"   ? column == kCount || column == kArea
+                           : std::string(typed) == "15"   ? column == kCount
+                                                          : true;
+      if (!refused) continue;
+      warnings.clear();
+      Type(record, column, typed);
+      EXPECT_EQ(Values(), held) << typed << " in cell " << index;
+      EXPECT_TRUE(warnings.empty()) << typed << " in cell " << index;
+      QCoreApplication::processEvents();
+      ASSERT_EQ(warnings.size(), 1u) << typed << " in cell " << index;
+      EXPECT_EQ(warnings[0].rfind("'" + std::string(typed) + "' is not ", 0), 0u) << warnings[0];
+    }
   }
 }
 
-// A cell reads typed numbers as the dialogs' editors do: a separator that does not group the
-// whole part in threes, or a rate no percentage can be, clears the cell rather than store a
-// number the user never typed.
-TEST_F(GridKinds, TypedNumbersAreReadAsMeantOrClearTheCell) {
+// A cell reads typed numbers as the dialogs' editors do, a blank standing for a thousands
+// separator only where one would group the whole part in threes.
+TEST_F(GridKinds, TypedNumbersAreReadAsMeant) {
   const struct {
     const char* typed;
     int record;  // 0 an amount, 1 a rate
     double stored;
   } cases[] = {
-      {"7.5", 0, 7.5}, {"1,234", 0, 1234}, {"1,234.5", 0, 1234.5}, {"12,345,678", 0, 12345678},
-      {"7,5", 0, 0},   {"12,34", 0, 0},    {"7.5", 1, 7.5},        {"7,5", 1, 0},
-      {"12,34", 1, 0}, {"1,2,3", 1, 0},    {"1e20", 1, 0},         {"1,234", 1, 0},
+      {"7.5", 0, 7.5},        {"1,234", 0, 1234},
+      {"1,234.5", 0, 1234.5}, {"12,345,678", 0, 12345678},
+      {"1 234", 0, 1234},     {"12 345 678", 0, 12345678},
+      {"7.5", 1, 7.5},        {"-1,000", 1, -1000},
+      {"1 000", 1, 1000},
   };
   for (const auto& c : cases) {
-    source.Rows[c.record].Value = 99;
-    auto* editor = qobject_cast<QLineEdit*>(Edit(c.record, kValue));
-    ASSERT_NE(editor, nullptr) << c.typed;
-    editor->setText(c.typed);
-    view.PostEdit();
+    Type(c.record, kValue, c.typed);
     EXPECT_EQ(source.Rows[c.record].Value, c.stored) << c.typed << " in record " << c.record;
   }
+  for (const char* typed : {"1 234", "12,345,678"}) {
+    Type(0, kAmount, typed);
+    Type(0, kArea, typed);
+    EXPECT_EQ(source.Rows[0].Amount.ToDouble(), source.Rows[0].Area) << typed;
+  }
+  EXPECT_EQ(source.Rows[0].Area, 12345678);
+  Type(0, kCount, "10");
+  EXPECT_EQ(source.Rows[0].Count, 10);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(warnings.empty());
+}
+
+// Clearing a cell is what the user asked for, not a refusal.
+TEST_F(GridKinds, ABlankCellIsClearedWithoutAWord) {
+  source.Rows[0].Area = 250;
+  source.Rows[0].Start = EncodeDate(2024, 3, 25);
+  Type(0, kArea, "");
+  Type(0, kStart, " ");
+  EXPECT_EQ(source.Rows[0].Area, 0);
+  EXPECT_TRUE(IsEmptyDate(source.Rows[0].Start));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(GridKinds, AnUnknownEnumerationValueSurvivesAnEditLeftAlone) {

@@ -3,6 +3,7 @@
 #include "core/model/areas/area_schedule.h"
 #include "core/options/currency_format.h"
 #include "core/runtime/number_format.h"
+#include "ui/editors/typed_figure.h"
 #include "ui/grid/grid_values.h"
 #include "ui/grid/named_choices.h"
 
@@ -33,7 +34,12 @@ TdsArea::TdsArea(QObject* parent)
             .Name = "Type",
             .Choices = NamedChoices(AreaTypeNames)},
            {.Caption = "Description", .Name = "Description"},
-           Number("Area", "Area", "0.00"),
+           {.Caption = "Area",
+            .Kind = TColumnKind::Float,
+            .Format = "0.00",
+            .Name = "Area",
+            .Minimum = kAreaFigure.Lowest,
+            .Maximum = kAreaFigure.Highest},
            Number("Rate", "Rate", ",0.00"),
            Percent("%", "Percentage"),
            {.Caption = "Units", .Kind = TColumnKind::Integer, .Name = "Units", .Minimum = 0},
