@@ -50,13 +50,12 @@ QComboBox* NewFixedList(const char* name, const QStringList& items) {
   return list;
 }
 
-// A yield typed for the bulk commands stays within their range.
+// A yield typed for the bulk commands outside their range is refused, never brought into it.
 TPercentEdit* NewBulkYield(const char* name, double value) {
   auto* edit = Named(new TPercentEdit, name);
+  edit->SetFigure({.Kind = TFigureKind::Rate, .Lowest = 0, .Highest = kMaxBulkYield});
   edit->SetValue(value);
   WidenFor(*edit, "00.000%");
-  QObject::connect(edit, &QLineEdit::editingFinished, edit,
-                   [edit] { edit->SetValue(ClampBulkYield(edit->Value())); });
   return edit;
 }
 

@@ -19,10 +19,13 @@ void TFormattedEdit::Commit() {
   if (text() == shown_) return;
   const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
   ShowValue();
-  if (!refusal) return;
+  if (refusal) Refuse(*refusal);
+}
+
+void TFormattedEdit::Refuse(const std::string& warning) {
   refused_ = true;
   // Queued on the application, so the warning still comes when the form closed meanwhile.
-  QTimer::singleShot(0, qApp, [edit = QPointer(this), boxes = messageBoxes_, text = *refusal] {
+  QTimer::singleShot(0, qApp, [edit = QPointer(this), boxes = messageBoxes_, text = warning] {
     if (edit) edit->refused_ = false;
     (boxes != nullptr ? *boxes : ProgramMessageBoxes()).Warning(text);
   });
@@ -30,7 +33,11 @@ void TFormattedEdit::Commit() {
 
 bool TFormattedEdit::Accepts() {
   Commit();
-  if (!refused_) return true;
+  if (!refused_) {
+    const std::optional<std::string> refusal = HeldRefusal();
+    if (!refusal) return true;
+    Refuse(*refusal);
+  }
   setFocus();
   selectAll();
   return false;

@@ -25,7 +25,8 @@ class TFormattedEdit : public QLineEdit {
   // Reads the typed text, if any, and shows the value it then holds.
   void Commit();
   // Commits; false, with the focus put back in the edit, when typed text was refused and the
-  // warning is still to come, so that a dialog's OK or Return stays on the field.
+  // warning is still to come, or when the value held is no longer one the edit takes (its kind
+  // changed after it was given), so that a dialog's OK or Return stays on the field.
   bool Accepts();
 
  protected:
@@ -33,10 +34,15 @@ class TFormattedEdit : public QLineEdit {
   // that refuses the text.
   virtual std::optional<std::string> Read(const std::string& text) = 0;
   virtual std::string Shown() const = 0;
+  // The warning refusing the value held, when the edit no longer takes it.
+  virtual std::optional<std::string> HeldRefusal() const { return std::nullopt; }
   // Shows the value held now, whole: the edit widens for it.
   void ShowValue();
 
  private:
+  // Keeps the value held and warns once the commit is over.
+  void Refuse(const std::string& warning);
+
   QString shown_;
   VMessageBoxes* messageBoxes_ = nullptr;
   bool refused_ = false;

@@ -22,8 +22,12 @@ class TPatternEdit : public TFormattedEdit {
     pattern_ = std::move(pattern);
     ShowValue();
   }
-  // What typed text may be from now on; the value held stays.
-  void SetFigure(const TFigure& figure) { figure_ = figure; }
+  // What typed text may be from now on; the value held stays, and a dialog's OK refuses it
+  // when the new figure cannot take it.
+  void SetFigure(const TFigure& figure) {
+    figure_ = figure;
+    recheck_ = value_.has_value();
+  }
 
   T Value() {
     Commit();
@@ -31,6 +35,7 @@ class TPatternEdit : public TFormattedEdit {
   }
   void SetValue(T value) {
     value_ = value;
+    recheck_ = false;
     ShowValue();
   }
 
@@ -40,12 +45,17 @@ class TPatternEdit : public TFormattedEdit {
   std::optional<std::string> Refusal(const std::string& text) const {
     return NumberRefusal(text, pattern_, figure_);
   }
+  std::optional<std::string> HeldRefusal() const override {
+    return recheck_ ? Refusal(Shown()) : std::nullopt;
+  }
 
   std::optional<T> value_;
 
  private:
   std::string pattern_;
   TFigure figure_;
+  // The value was held under another figure.
+  bool recheck_ = false;
 };
 
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #include "ui/prompts/qt_prompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,13 @@ QString Text(const std::string& text) {
 }
 }  // namespace
 
+// A box raised while a dialog is open (a typed figure refused, say) stands above that dialog;
+// over the main window the window manager would put the dialog behind it.
+QWidget* TQtPrompts::Owner() const {
+  QWidget* dialog = QApplication::activeModalWidget();
+  return dialog != nullptr ? dialog : parent_;
+}
+
 QString QtFilterText(const std::vector<TFileFilter>& filters) {
   QStringList entries;
   for (const TFileFilter& filter : filters) {
@@ -31,7 +39,7 @@ QString QtFilterText(const std::vector<TFileFilter>& filters) {
 }
 
 TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text) {
-  switch (ShowMessageBox(QMessageBox::Warning, parent_, "ORVANE BRANTOR", Text(text),
+  switch (ShowMessageBox(QMessageBox::Warning, Owner(), "ORVANE BRANTOR", Text(text),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                          QMessageBox::Cancel)) {
     case QMessageBox::Yes:
@@ -44,13 +52,13 @@ TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text) {
 }
 
 bool TQtPrompts::Confirm(const std::string& text) {
-  return ShowMessageBox(QMessageBox::Question, parent_, "ORVANE BRANTOR", Text(text),
+  return ShowMessageBox(QMessageBox::Question, Owner(), "ORVANE BRANTOR", Text(text),
                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 int TQtPrompts::Choose(const std::string& text, const std::vector<std::string>& choices) {
   QMessageBox box(QMessageBox::Warning, "ORVANE BRANTOR", Text(text), QMessageBox::NoButton,
-                  parent_);
+                  Owner());
   std::vector<QPushButton*> buttons;
   for (const std::string& choice : choices) {
     const bool last = buttons.size() + 1 == choices.size();
@@ -67,22 +75,22 @@ int TQtPrompts::Choose(const std::string& text, const std::vector<std::string>& 
 }
 
 void TQtPrompts::Error(const std::string& text) {
-  ShowMessageBox(QMessageBox::Critical, parent_, "Error", Text(text));
+  ShowMessageBox(QMessageBox::Critical, Owner(), "Error", Text(text));
 }
 
 void TQtPrompts::Warning(const std::string& text) {
-  ShowMessageBox(QMessageBox::Warning, parent_, "Warning", Text(text));
+  ShowMessageBox(QMessageBox::Warning, Owner(), "Warning", Text(text));
 }
 
 void TQtPrompts::Information(const std::string& text) {
-  ShowMessageBox(QMessageBox::Information, parent_, "Information", Text(text));
+  ShowMessageBox(QMessageBox::Information, Owner(), "Information", Text(text));
 }
 
 std::optional<std::string> TQtPrompts::OpenFileName(const std::string& title,
                                                     const std::string& folder,
                                                     const std::vector<TFileFilter>& filters) {
   const QString name = QFileDialog::getOpenFileName(
-      parent_, Text(title), Text(folder), QtFilterText(filters), nullptr, kFilterDescriptionsOnly);
+      Owner(), Text(title), Text(folder), QtFilterText(filters), nullptr, kFilterDescriptionsOnly);
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }
@@ -92,7 +100,7 @@ std::optional<std::string> TQtPrompts::SaveFileName(const std::string& title,
                                                     const std::string& fileName,
                                                     const std::vector<TFileFilter>& filters,
                                                     const std::string& defaultSuffix) {
-  QFileDialog dialog(parent_, Text(title), Text(fileName.empty() ? folder : fileName),
+  QFileDialog dialog(Owner(), Text(title), Text(fileName.empty() ? folder : fileName),
                      QtFilterText(filters));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOptions(kFilterDescriptionsOnly);
@@ -103,7 +111,7 @@ std::optional<std::string> TQtPrompts::SaveFileName(const std::string& title,
 
 std::optional<std::string> TQtPrompts::ChooseFolder(const std::string& title,
                                                     const std::string& folder) {
-  const QString name = QFileDialog::getExistingDirectory(parent_, Text(title), Text(folder));
+  const QString name = QFileDialog::getExistingDirectory(Owner(), Text(title), Text(folder));
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace brantor {
 
-// The message boxes, file and folder dialogs shown with Qt over parent (not owned).
+// The message boxes, file and folder dialogs shown with Qt over the dialog open, else over parent
+// (not owned).
 class TQtPrompts : public VMessageBoxes, public VFileDialogs, public VFolderDialog {
  public:
   explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
@@ -33,6 +34,8 @@ class TQtPrompts : public VMessageBoxes, public VFileDialogs, public VFolderDial
                                           const std::string& folder) override;
 
  private:
+  QWidget* Owner() const;
+
   QWidget* parent_;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QToolBar>
@@ -194,7 +195,12 @@ TEST_F(GlobalAssumptionsDialog, SideCommandsChangeEveryPropertyOnlyWithAColumnOr
     Click(dialog, "btnApplyBreak");  // no rule chosen
     auto& value = *dialog.findChild<TPercentEdit*>("YieldValue");
     EXPECT_EQ(value.text(), "5.000%");
+    // Beyond the commands' range: refused, never brought into it.
     value.setText("25");
+    emit value.editingFinished();
+    EXPECT_EQ(value.text(), "5.000%");
+    QApplication::processEvents();
+    value.setText("20");
     emit value.editingFinished();
     EXPECT_EQ(value.text(), "20.000%");
     dialog.findChild<QComboBox*>("YieldColumn")->setCurrentIndex(kGrowthRate);
@@ -212,6 +218,8 @@ TEST_F(GlobalAssumptionsDialog, SideCommandsChangeEveryPropertyOnlyWithAColumnOr
     EXPECT_EQ(assumptions.Rates.Rate1, 0) << index;
   }
   EXPECT_EQ(Property(1).GlobalAssumptions.Break.BreakRule, TBreakRule::NextMutual);
+  EXPECT_EQ(boxes.warnings, std::vector<std::string>{"'25' is not a rate the program can work "
+                                                     "with. Type a percentage between 0 and 20."});
 }
 
 TEST_F(GlobalAssumptionsDialog, CopyPutsOnlyTheAppliedPartsIntoTheIncludedUnitsOnceConfirmed) {
