@@ -22,7 +22,7 @@ QWidget* NewCategoriesPage(TdsCategory& source, VCategoryList& categories,
   grid->setShowGrid(false);
   grid->SetSortable(false);
   grid->horizontalHeader()->setSectionsMovable(false);
-  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid->SetFillsView(true);
   // The names are fixed: a letter typed on opening goes into the first value.
   if (source.RecordCount() > 0) grid->setCurrentIndex(source.index(0, TdsCategory::kValue));
   form.AddFilling(grid);

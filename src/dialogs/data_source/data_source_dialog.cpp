@@ -82,11 +82,11 @@ QWidget* TDataSourceDlgForm::NewFilesPage() {
   grid_->setShowGrid(false);
   grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionsMovable(false);
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->horizontalHeader()->setSectionResizeMode(TdsDataFile::kPassword, QHeaderView::Fixed);
   grid_->horizontalHeader()->setSectionResizeMode(TdsDataFile::kStatus, QHeaderView::Fixed);
   grid_->setColumnWidth(TdsDataFile::kPassword, 87);
   grid_->setColumnWidth(TdsDataFile::kStatus, 80);
+  grid_->SetFillsView(true);
   grid_->Delegate().OnEditorCreated = [this](QWidget& editor, const QModelIndex& index) {
     DressEditor(editor, index);
   };

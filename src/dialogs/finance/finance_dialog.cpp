@@ -1,7 +1,6 @@
 #include "dialogs/finance/finance_dialog.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,7 +38,7 @@ TFinanceDlgForm::TFinanceDlgForm(VFinance& finance, const std::string& currencyC
   grid_->setObjectName("tvLoans");
   grid_->SetQuickEdit(false, false, {});
   grid_->setShowGrid(false);
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid_->SetFillsView(true);
   loans_->SetCurrencyCode(currencyCode);
   loans_->SetLoans(&finance.Loans);
   grid_->SetSource(loans_);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,7 +60,7 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
   grid_->setObjectName("tvCosts");
   grid_->setShowGrid(false);
   grid_->SetSortable(false);
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid_->SetFillsView(true);
   auto* grid = new QWidget;
   auto* gridLayout = new QVBoxLayout(grid);
   gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -212,7 +212,7 @@ QWidget* TPortfolioDlgForm::NewCostsPage() {
   grid_->setPalette(shading);
   grid_->SetSortable(false);
   grid_->horizontalHeader()->setSectionsMovable(false);
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid_->SetFillsView(true);
   layout->addWidget(grid_, 1);
   ConnectGuarded(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
     if (at.isValid()) EditCost();

@@ -331,7 +331,7 @@ QWidget* TUnitDlgForm::NewAreasPage() {
   areaGrid_->setAlternatingRowColors(true);
   areaGrid_->SetSortable(false);
   areaGrid_->horizontalHeader()->setSectionsMovable(false);
-  areaGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  areaGrid_->SetFillsView(true);
   layout->addWidget(areaGrid_, 1);
 
   auto* summary = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <functional>
@@ -36,6 +37,12 @@ class TColumnWidener : public QObject {
   void Widen(int firstRow, int lastRow, int firstColumn, int lastColumn);
   // Widens every column to the rows in sight.
   void WidenToShownRows();
+  // The columns the program sizes share out the view's width equally, as a dialog's grid fills
+  // its dialog, save that none is narrower than its cells need; off, each is as wide as they
+  // need. Columns sized by the user or of a fixed mode keep their width.
+  void SetFillsView(bool on);
+  // Shares the width out again, as the view's size changed; nothing unless the columns fill it.
+  void FillView();
 
   // A width a column needs whatever its cells, as for its total below; none by default.
   std::function<int(int column)> LeastWidth;
@@ -44,10 +51,17 @@ class TColumnWidener : public QObject {
 
  private:
   void ColumnResized(int column, int newWidth);
+  bool SharesWidth(int column) const;
+  // The width column needs: as wide as it is, unless it shares out the view.
+  int Fitted(int column) const;
+  bool WholeInSight(const QModelIndex& index) const;
 
   QTableView& view_;
   QSet<int> sizedByUser_;
   bool sizing_ = false;
+  bool fills_ = false;
+  // What the sharing columns need, as measured.
+  QHash<int, int> needs_;
 };
 
 }  // namespace brantor

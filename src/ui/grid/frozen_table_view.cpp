@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "ui/grid/key_move_selection.h"
+
 namespace brantor {
 
 namespace {
@@ -266,6 +268,11 @@ void TFrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (inFrozenColumn) horizontalScrollBar()->setValue(across);
   if (inFrozenRow) verticalScrollBar()->setValue(down);
   Uncover(index);
+}
+
+QItemSelectionModel::SelectionFlags TFrozenTableView::selectionCommand(const QModelIndex& index,
+                                                                       const QEvent* event) const {
+  return KeyMoveSelection(*this, event, QTableView::selectionCommand(index, event));
 }
 
 void TFrozenTableView::Uncover(const QModelIndex& index) {

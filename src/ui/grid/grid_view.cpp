@@ -14,6 +14,7 @@
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_footer.h"
+#include "ui/grid/key_move_selection.h"
 
 namespace brantor {
 
@@ -99,6 +100,10 @@ void TGridView::FitColumns() {
   widener_->WidenToShownRows();
 }
 
+void TGridView::SetFillsView(bool on) {
+  widener_->SetFillsView(on);
+}
+
 void TGridView::SetSource(TGridDataSource* source) {
   source_ = source;
   setModel(source);
@@ -173,9 +178,22 @@ void TGridView::paintEvent(QPaintEvent* event) {
   const QRect prompt = NewItemPromptRect();
   if (prompt.isEmpty()) return;
   QPainter painter(viewport());
-  painter.setPen(palette().color(QPalette::PlaceholderText));
+  // Selected, the row is highlighted under the whole prompt, not only under the cell the
+  // selection holds, which a longer prompt would run out of.
+  if (selectionModel()->rowIntersectsSelection(source_->ShownCount())) {
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    painter.fillRect(prompt, palette().brush(group, QPalette::Highlight));
+    painter.setPen(palette().color(group, QPalette::HighlightedText));
+  } else {
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+  }
   painter.drawText(prompt.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    source_->NewItemPrompt());
+}
+
+QItemSelectionModel::SelectionFlags TGridView::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const {
+  return KeyMoveSelection(*this, event, QTableView::selectionCommand(index, event));
 }
 
 void TGridView::changeEvent(QEvent* event) {
@@ -203,6 +221,7 @@ void TGridView::focusInEvent(QFocusEvent* event) {
 
 void TGridView::updateGeometries() {
   QTableView::updateGeometries();
+  widener_->FillView();
   UpdateFooter();
 }
 

@@ -35,6 +35,9 @@ class TGridView : public QTableView {
   bool ColumnSizedByUser(int column) const;
   // Sizes every column not sized by the user to its heading, its first rows and its total.
   void FitColumns();
+  // The columns share out the grid's width, none narrower than its figures need, as a dialog's
+  // grid fills its dialog; off by default.
+  void SetFillsView(bool on);
 
   // The record the focus is on, or -1.
   int FocusedRecord() const;
@@ -55,6 +58,8 @@ class TGridView : public QTableView {
   // another record, and the next value typed would land in that record.
   void keyboardSearch(const QString& search) override;
   void paintEvent(QPaintEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
   // Taking the focus selects the first cell without opening its editor, so that a dialog opens
   // with nothing being typed and one Escape leaves it.
   void focusInEvent(QFocusEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolTip>
@@ -168,6 +169,51 @@ TEST(DCFGridView, ALongUnitNameLeavesTheFirstPeriodColumnInSight) {
     QApplication::processEvents();
     EXPECT_TRUE(firstPeriodInSight()) << size.width();
   }
+}
+
+// A key move selects the figure it reaches, Ctrl held or not, as Home and End do, so the figure
+// clicked before keeps no highlight to be read as the current one; only Shift selects a range.
+TEST(DCFGridView, EveryKeyMoveSelectsTheFigureItReaches) {
+  Rebuilt cells(20, 8);
+  for (int row = 0; row < cells.rowCount(); ++row) {
+    cells.setItem(row, 0, new QStandardItem("Rent"));
+    for (int column = 1; column < cells.columnCount(); ++column)
+      cells.setItem(row, column, new QStandardItem("1,234"));
+  }
+  TDCFGridView grid;
+  grid.resize(600, 300);
+  grid.setModel(&cells);
+  grid.show();
+  QApplication::processEvents();
+  const QPoint clicked = grid.visualRect(cells.index(3, 3)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, clicked, grid.viewport()->mapToGlobal(clicked), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &click);
+  }
+  ASSERT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{cells.index(3, 3)});
+  const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } moves[] = {{"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+               {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+               {"End", Qt::Key_End, Qt::NoModifier},
+               {"Home", Qt::Key_Home, Qt::NoModifier}};
+  for (const auto& move : moves) {
+    QKeyEvent press(QEvent::KeyPress, move.key, move.modifiers);
+    QApplication::sendEvent(&grid, &press);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.currentIndex()})
+        << move.name << " to (" << grid.currentIndex().row() << ", " << grid.currentIndex().column()
+        << ")";
+  }
+  // From the first figure to the last: every figure of the periods.
+  const QModelIndex first = grid.currentIndex();
+  QKeyEvent shiftCtrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+  QApplication::sendEvent(&grid, &shiftCtrlEnd);
+  EXPECT_EQ(grid.currentIndex(), cells.index(19, 7));
+  EXPECT_TRUE(grid.selectionModel()->isSelected(first));
+  EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 20 * 7);
 }
 
 // Ctrl+End brings the last figure into sight; its column widens for it as it comes, and the view

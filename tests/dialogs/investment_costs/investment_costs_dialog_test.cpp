@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 
 #include "core/model/container/model.h"
@@ -79,6 +81,29 @@ TEST_F(InvestmentCostsDialogTest, ANewCostIsTypedIntoTheRowBelowTheOthers) {
   const VValueCosts& costs = Property.Purchase.Costs.PurchasersCosts;
   ASSERT_EQ(costs.GetCount(), 3);
   EXPECT_EQ(costs.GetCost(2).Description, "Survey");
+}
+
+// With no costs yet, the row's first cell is selected as the dialog opens: the highlight runs
+// under the whole of the prompt, which stands whole in the row.
+TEST_F(InvestmentCostsDialogTest, TheNewCostRowsPromptStandsInsideItsHighlight) {
+  VTransactionCost none;
+  TInvestmentCostsDlgForm dialog(Property, none, false);
+  dialog.setWindowTitle("Property Investment Costs - Purchase");
+  dialog.show();
+  QApplication::processEvents();
+  auto& grid = *dialog.findChild<TGridView*>("tvCosts");
+  grid.selectionModel()->select(grid.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+  const QRect prompt = grid.NewItemPromptRect();
+  ASSERT_FALSE(prompt.isEmpty());
+  const int textEnd =
+      prompt.left() + 4 + grid.fontMetrics().horizontalAdvance("Click here to add a new cost");
+  EXPECT_LE(textEnd, prompt.right() - 4);
+  const QImage picture = grid.viewport()->grab().toImage();
+  const QPalette::ColorGroup group = grid.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  // Above the letters, at the end of the text.
+  EXPECT_EQ(picture.pixelColor(textEnd - 1, prompt.top() + 1),
+            grid.palette().color(group, QPalette::Highlight));
+  EXPECT_TRUE(testing::SaveWindowPicture(dialog, "investment_costs_new_cost_row.png"));
 }
 
 TEST_F(InvestmentCostsDialogTest, OkDropsEmptyRowsAndWritesTheVAT) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <pugixml.hpp>
 #include <sstream>
@@ -240,6 +241,47 @@ TEST_F(UnitDialog, ARefusedAreaLeavesTheAreaLineAsItWas) {
                 "'-5' is not a number the program can work with. Type a number between 0 and "
                 "100,000,000.",
                 "'7,5' is not a number. Type a number such as 7.5."}));
+}
+
+// An area at its bound, typed, and a larger one loaded from a file stand whole in the Areas grid,
+// with their rates and ERVs.
+TEST_F(UnitDialog, AnAreaAtItsBoundAndALargerOneLoadedShowWhole) {
+  for (const double area : {100.0, 200000000.0}) {
+    auto line = std::make_unique<VArea>();
+    line->Area = area;
+    line->Rate = 10;
+    line->CalcERV();
+    unit.Areas.Add(std::move(line));
+  }
+  std::vector<QString> areas;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* pages = dialog.findChild<QTabWidget*>("Pages");
+    for (int page = 0; page < pages->count(); ++page)
+      if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
+    auto* grid = dialog.findChild<TGridView*>("tvAreas");
+    grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
+    grid->edit(grid->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid->Delegate().OpenEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("100000000");
+    grid->PostEdit();
+    QApplication::processEvents();
+    // The room the style leaves either side of a cell's text.
+    const int margins =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int row = 0; row < 2; ++row) {
+      areas.push_back(grid->model()->index(row, TdsArea::kArea).data().toString());
+      for (const int column : {TdsArea::kArea, TdsArea::kRate, TdsArea::kERV}) {
+        const QString shown = grid->model()->index(row, column).data().toString();
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(shown) + margins, grid->columnWidth(column))
+            << shown.toStdString();
+      }
+    }
+    testing::SaveWindowPicture(dialog, "unit_dialog_large_areas.png");
+    Click(dialog, "OK");
+  }}));
+  EXPECT_EQ(areas, (std::vector<QString>{"100000000.00", "200000000.00"}));
+  EXPECT_EQ(unit.Areas.GetArea(0).Area, 100000000);
 }
 
 TEST_F(UnitDialog, LeavingTheStartDateSuggestsTheNextReview) {

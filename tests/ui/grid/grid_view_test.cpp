@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <vector>
 
 #include "ui/grid/grid_footer.h"
@@ -89,6 +90,41 @@ TEST_F(GridView, AKeyOnACellThatCannotBeEditedKeepsTheCurrentRow) {
       QApplication::sendEvent(&view, &key);
       EXPECT_EQ(view.currentIndex(), source.index(0, testing::kRate)) << typed;
     }
+  }
+}
+
+// A move by the keys selects the row it reaches, Ctrl held or not, as Home and End do; the row
+// clicked before keeps no highlight to be read as the current one. Only Shift selects a range.
+TEST_F(GridView, EveryKeyMoveSelectsTheRowItReaches) {
+  const auto selectedRows = [&] {
+    std::vector<int> rows;
+    for (const QModelIndex& row : view.selectionModel()->selectedRows()) rows.push_back(row.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const QPoint onSecond = view.visualRect(source.index(1, testing::kAmount)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, onSecond, view.viewport()->mapToGlobal(onSecond), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &click);
+  }
+  ASSERT_EQ(selectedRows(), std::vector<int>{1});
+  const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<int> selected;
+  } moves[] = {{"Ctrl+End", Qt::Key_End, Qt::ControlModifier, {2}},
+               {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, {0}},
+               {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, {1}},
+               {"End", Qt::Key_End, Qt::NoModifier, {1}},
+               {"Home", Qt::Key_Home, Qt::NoModifier, {1}},
+               {"Shift+Ctrl+End", Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier, {1, 2}}};
+  for (const auto& move : moves) {
+    QKeyEvent press(QEvent::KeyPress, move.key, move.modifiers);
+    QApplication::sendEvent(&view, &press);
+    EXPECT_EQ(selectedRows(), move.selected) << move.name;
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(view.currentIndex().row())) << move.name;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,7 +41,7 @@ TRentalProfileDlgForm::TRentalProfileDlgForm(VRentalProfile& profile,
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   grid_->setAlternatingRowColors(true);
   grid_->SetSortable(false);
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid_->SetFillsView(true);
   auto* remove = new QAction("Delete Row", grid_);
   remove->setObjectName("DeleteRow");
   remove->setShortcut(QKeySequence::Delete);
