@@ -2,10 +2,13 @@
 
 #include <QApplication>
 
+#include "ui/forms/page_keys.h"
+
 namespace brantor {
 
 void UseApplicationStyle(QApplication& application) {
   application.setStyle("Fusion");
+  TurnPagesByKeys(application);
 }
 
 }  // namespace brantor

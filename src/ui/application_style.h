@@ -4,7 +4,8 @@ class QApplication;
 
 namespace brantor {
 
-// The look every window of the program shares: Qt's Fusion style.
+// The look and feel every window of the program shares: Qt's Fusion style, and the keys that
+// turn a window's pages wherever its focus is.
 void UseApplicationStyle(QApplication& application);
 
 }  // namespace brantor

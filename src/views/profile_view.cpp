@@ -30,6 +30,10 @@ TProfileViewForm::TProfileViewForm(QWidget* owner, VModel& model, TGridDataSourc
   btnTransfer_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
   btnTransfer_->setToolTip("Transfer the property's profiles to the portfolio");
   btnProperty_->setChecked(true);
+  // Hidden while the portfolio's profiles are shown, its place kept so the radios stay put.
+  QSizePolicy transferPolicy = btnTransfer_->sizePolicy();
+  transferPolicy.setRetainSizeWhenHidden(true);
+  btnTransfer_->setSizePolicy(transferPolicy);
   ButtonBar().addWidget(btnPortfolio_);
   ButtonBar().addWidget(btnProperty_);
   ButtonBar().addWidget(btnTransfer_);

@@ -45,11 +45,11 @@ TTenureViewForm::TTenureViewForm(QWidget* owner, VModel& model)
       cards_(new TTenureCards(this)),
       cvTenures_(new QListView(this)),
       popup_(new QMenu(this)),
-      actAddFreehold_(new QAction("Add Freehold", this)),
-      actAddLeasehold_(new QAction("Add Leasehold", this)),
-      actEdit_(new QAction("Edit", this)),
-      actDelete_(new QAction("Delete", this)),
-      setTenure_(new QAction("Set Leasehold", this)) {
+      actAddFreehold_(new QAction("Add &Freehold", this)),
+      actAddLeasehold_(new QAction("Add &Leasehold", this)),
+      actEdit_(new QAction("&Edit", this)),
+      actDelete_(new QAction("&Delete", this)),
+      setTenure_(new QAction("&Set Leasehold", this)) {
   setObjectName("TenureViewForm");
   actAddFreehold_->setObjectName("actAddFreehold");
   actAddLeasehold_->setObjectName("actAddLeasehold");
@@ -200,7 +200,8 @@ bool TTenureViewForm::EditTenure(VTenure& tenure) {
 void TTenureViewForm::UpdateSwitchCaption() {
   const int card = CurrentCard();
   if (card < 0) return;
-  setTenure_->setText(cards_->Card(card).Tenure->HasHeadLease() ? "Set Freehold" : "Set Leasehold");
+  setTenure_->setText(cards_->Card(card).Tenure->HasHeadLease() ? "&Set Freehold"
+                                                                : "&Set Leasehold");
 }
 
 }  // namespace brantor

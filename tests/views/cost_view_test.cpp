@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <memory>
 
 #include "core/model/container/model.h"
 #include "core/model/costs/cost_list.h"
+#include "support/hover_tip.h"
 #include "support/let_unit_model.h"
 #include "support/scripted_message_boxes.h"
 #include "support/window_picture.h"
+#include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_values.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
@@ -109,6 +113,34 @@ TEST_F(CostView, ScopeListsAllUnitsThenEachUnitByNameElseReference) {
   model.SetSelectedProperty(nullptr);
   EXPECT_EQ(view->Source().rowCount(), 0);
   EXPECT_EQ(view->Source().ScopeChoices().size(), 1U);
+}
+
+// A unit of a 500-character name: the open Scope list stays within the window, the name cut at
+// its end and shown whole on hover; a name that fits has no tip.
+TEST_F(CostView, AScopeTooLongForTheWindowIsCutAtItsEndAndWholeOnHover) {
+  const QString name = "North Wing " + QString(489, QChar('m'));
+  ASSERT_EQ(name.size(), 500);
+  property.Units.GetItem(1)->Name = name.toStdString();
+  model.SetSelectedProperty(&property);
+  view->SetQuickEdit(true);
+  view->resize(600, 300);
+  view->show();
+  TGridView& grid = view->Grid();
+  grid.setFocus();
+  grid.setCurrentIndex(view->Source().index(0, TdsCost::kScope));
+  auto* scope = qobject_cast<QComboBox*>(grid.Delegate().OpenEditor());
+  ASSERT_NE(scope, nullptr);
+  scope->showPopup();
+  QWidget* list = scope->view()->window();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_LE(list->width(), view->width());
+  EXPECT_EQ(scope->view()->textElideMode(), Qt::ElideRight);
+  const int longRow = scope->findText(name);
+  ASSERT_GE(longRow, 0);
+  EXPECT_EQ(testing::TipOver(*scope->view(), scope->model()->index(longRow, 0)), name);
+  EXPECT_EQ(testing::TipOver(*scope->view(), scope->model()->index(0, 0)), "");
+  EXPECT_TRUE(testing::SaveWindowPicture(*list, "cost_view_long_scope.png"));
+  scope->hidePopup();
 }
 
 TEST_F(CostView, AddEditAndDeleteAskAndMarkTheModelChanged) {

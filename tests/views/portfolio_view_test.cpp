@@ -162,18 +162,18 @@ TEST_F(PortfolioView, EditsInTheGridAndIncludeMarkTheModelChanged) {
   QMenu& popup = view->PopupMenu();
   emit popup.aboutToShow();
   QAction* include = popup.actions().back();
-  EXPECT_EQ(include->text(), "Exclude");
+  EXPECT_EQ(include->text(), "E&xclude");
   include->trigger();
   EXPECT_FALSE(Property(0).Include);
   EXPECT_EQ(controller.modified, 2);
   emit popup.aboutToShow();
-  EXPECT_EQ(include->text(), "Include");
+  EXPECT_EQ(include->text(), "&Include");
 }
 
 TEST_F(PortfolioView, TheMenuAndDoubleClickGoToTheController) {
   view->Grid().FocusRecord(1);
   for (QAction* action : view->PopupMenu().actions()) {
-    if (!action->isSeparator() && action->text() != "Exclude" && action->text() != "Include")
+    if (!action->isSeparator() && action->text() != "E&xclude" && action->text() != "&Include")
       action->trigger();
   }
   emit view->Grid().doubleClicked(view->Source().index(2, TdsProperty::kName));

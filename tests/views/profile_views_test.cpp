@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -112,6 +113,33 @@ TEST_F(ProfileViews, ThePortfolioScopeIgnoresTheSelectedPropertyAndResetGoesBack
   EXPECT_EQ(capRates->Source().rowCount(), 0);  // no property selected
   growth->TransferProfiles();                   // nothing to move, nothing asked
   EXPECT_TRUE(boxes.questions.empty());
+}
+
+// Showing the portfolio's profiles hides the transfer button but moves neither radio, so that a
+// second click where "Property" was reaches it again.
+TEST_F(ProfileViews, TheRadiosStayWhereTheyWereWhenTheOtherProfilesAreShown) {
+  for (TProfileViewForm* view :
+       std::initializer_list<TProfileViewForm*>{capRates.get(), growth.get(), indexation.get()}) {
+    SCOPED_TRACE(view->findChild<QGroupBox*>("pnlMain")->title().toStdString());
+    view->resize(900, 260);
+    view->show();
+    QApplication::processEvents();
+    const auto places = [view] {
+      std::vector<QPoint> at;
+      for (const char* button : {"btnPortfolio", "btnProperty"})
+        at.push_back(view->findChild<QRadioButton*>(button)->mapTo(view, QPoint(0, 0)));
+      return at;
+    };
+    const std::vector<QPoint> before = places();
+    Choose(*view, "btnPortfolio");
+    QApplication::processEvents();
+    ASSERT_FALSE(view->findChild<QToolButton*>("btnTransfer")->isVisible());
+    EXPECT_EQ(places(), before);
+    Choose(*view, "btnProperty");
+    QApplication::processEvents();
+    EXPECT_EQ(places(), before);
+    view->hide();
+  }
 }
 
 TEST_F(ProfileViews, CapProfileCellsShowMethodAndRatesAndEditInPlace) {

@@ -112,7 +112,7 @@ TEST_F(TenureView, SetFreeholdAskedNoKeepsTheHeadLease) {
   Focus(1);
   emit view->PopupMenu().aboutToShow();
   QAction* setTenure = view->PopupMenu().actions().back();
-  EXPECT_EQ(setTenure->text(), "Set Freehold");
+  EXPECT_EQ(setTenure->text(), "&Set Freehold");
   boxes.confirmAnswers = {false, true};
   setTenure->trigger();
   EXPECT_TRUE(property.Tenures.GetItem(1)->HasHeadLease());
@@ -124,7 +124,7 @@ TEST_F(TenureView, SetFreeholdAskedNoKeepsTheHeadLease) {
             std::vector<std::string>(
                 2, "Setting to freehold will delete associated head lease.  Are you sure?"));
   emit view->PopupMenu().aboutToShow();
-  EXPECT_EQ(setTenure->text(), "Set Leasehold");
+  EXPECT_EQ(setTenure->text(), "&Set Leasehold");
   setTenure->trigger();  // no question the other way
   EXPECT_TRUE(property.Tenures.GetItem(1)->HasHeadLease());
   EXPECT_EQ(Card(1).StartDate, "Missing");

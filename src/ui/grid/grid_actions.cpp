@@ -24,7 +24,7 @@ TGridActions::TGridActions(TGridView& view, TCommands commands)
   edit_ = popup_->addAction("&Edit");
   delete_ = popup_->addAction("&Delete");
   popup_->addSeparator();
-  include_ = popup_->addAction("Include");
+  include_ = popup_->addAction("&Include");
   add_->setVisible(static_cast<bool>(commands_.Add));
   edit_->setVisible(static_cast<bool>(commands_.Edit));
   include_->setVisible(static_cast<bool>(commands_.ToggleInclude));
@@ -96,7 +96,7 @@ void TGridActions::Changed() {
 void TGridActions::UpdateIncludeCaption() {
   const int record = view_.FocusedRecord();
   if (!commands_.IsIncluded || record < 0) return;
-  include_->setText(commands_.IsIncluded(record) ? "Exclude" : "Include");
+  include_->setText(commands_.IsIncluded(record) ? "E&xclude" : "&Include");
 }
 
 bool TGridActions::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "ui/editors/editor_text.h"
+#include "ui/editors/elided_combo.h"
 #include "ui/editors/typed_figure.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_values.h"
@@ -104,14 +105,14 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   const TColumnKind kind =
       isRecord ? source->KindOf(record, index.column()) : source->Column(index.column()).Kind;
   if (kind == TColumnKind::Suggested) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new TElidedCombo(parent);
     combo->setEditable(true);
     for (const std::string& text : source->Suggestions(record, index.column()))
       combo->addItem(QString::fromStdString(text));
     connect(combo, &QComboBox::currentTextChanged, this, &TGridDelegate::EditorChanged);
     editor_ = combo;
   } else if (IsChoice(kind)) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new TElidedCombo(parent);
     if (kind == TColumnKind::Reference) {
       for (const auto& [name, object] : source->Choices(record, index.column()))
         combo->addItem(QString::fromStdString(name), ObjectToVariant(object));

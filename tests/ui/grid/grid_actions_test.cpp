@@ -111,11 +111,11 @@ TEST_F(Actions, EditWithNothingFocusedOffersToAdd) {
 TEST_F(Actions, IncludeTogglesWithACaptionThatSaysWhatItWillDo) {
   view.FocusRecord(0);
   emit actions->PopupMenu().aboutToShow();
-  EXPECT_EQ(actions->IncludeAction().text(), "Exclude");
+  EXPECT_EQ(actions->IncludeAction().text(), "E&xclude");
   actions->IncludeAction().trigger();
   EXPECT_FALSE(list.GetItem(0)->Flag);
   emit actions->PopupMenu().aboutToShow();
-  EXPECT_EQ(actions->IncludeAction().text(), "Include");
+  EXPECT_EQ(actions->IncludeAction().text(), "&Include");
   EXPECT_EQ(modified, 0);
 }
 

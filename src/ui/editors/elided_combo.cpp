@@ -1,0 +1,46 @@
+#include "ui/editors/elided_combo.h"
+
+#include <QAbstractItemView>
+#include <algorithm>
+
+#include "ui/grid/elided_tip_delegate.h"
+
+namespace brantor {
+
+namespace {
+
+// Choices no wider than the list shows them, so that a long one is cut at the list's edge
+// rather than run on out of sight.
+class TListChoiceDelegate : public TElidedTipDelegate {
+ public:
+  using TElidedTipDelegate::TElidedTipDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = TElidedTipDelegate::sizeHint(option, index);
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(option.widget))
+      size.setWidth(std::min(size.width(), list->viewport()->width()));
+    return size;
+  }
+};
+
+}  // namespace
+
+TElidedCombo::TElidedCombo(QWidget* parent) : QComboBox(parent) {
+  setItemDelegate(new TListChoiceDelegate(this));
+  view()->setTextElideMode(Qt::ElideRight);
+}
+
+void TElidedCombo::showPopup() {
+  QComboBox::showPopup();
+  // The list is made as wide as its longest choice, up to the whole screen.
+  QWidget* list = view()->window();
+  const QRect room = window()->geometry();
+  QRect frame = list->geometry();
+  if (frame.width() <= room.width()) return;
+  frame.setWidth(room.width());
+  frame.moveLeft(room.left());
+  list->setGeometry(frame);
+  view()->doItemsLayout();
+}
+
+}  // namespace brantor
