@@ -156,6 +156,8 @@ void ReportPreviewWindow::BuildMenusAndToolBar(QVBoxLayout& layout) {
         settings_.askFindText ? settings_.askFindText(findText_) : std::nullopt;
     if (!text || text->empty()) return;
     findText_ = *text;
+    found_.reset();
+    canvas_->Mark(-1, {});
     Find({CurrentPage()});
   });
   find->setShortcut(QKeySequence("Ctrl+F"));
