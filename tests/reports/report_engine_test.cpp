@@ -349,6 +349,36 @@ TEST(ReportEngineTest, StretchedMemosGrowTheirBand) {
   EXPECT_DOUBLE_EQ(after.rect.y, memo.rect.y + memo.rect.height);
 }
 
+// What a memo grows into moves down by as much, and so does what lies below that; what stands
+// beside it stays, and the band grows to hold all.
+TEST(ReportEngineTest, WhatLiesBelowAGrownMemoMovesDownWithIt) {
+  Report report;
+  report.LoadFromText(R"(<report>
+    <band kind="ReportTitle" name="Title" height="14">
+      <memo name="Name" y="2" width="30" height="5" stretch="true">[Long]</memo>
+      <memo name="Beside" x="40" width="30" height="5">Beside</memo>
+      <memo name="Below" y="7" width="60" height="5">Below</memo>
+      <line name="Rule" y="13" width="30" height="0"/>
+      <memo name="Aside" x="65" y="13" width="30" height="1">Aside</memo>
+    </band>
+    <band kind="Summary" name="Summary" height="6"><memo width="30" height="5">After</memo></band>
+  </report>)",
+                      "grow.xml");
+  report.SetVariable("Long", std::string("words that need many lines to hold them all in a "
+                                         "memo only thirty millimetres wide"));
+  report.Prepare();
+  const auto& items = report.Prepared().pages.at(0).items;
+  const auto& name = std::get<PreparedText>(items.at(0));
+  const double top = name.rect.y - 2;
+  const double growth = name.rect.height - 5;
+  ASSERT_GT(growth, 5);
+  EXPECT_DOUBLE_EQ(std::get<PreparedText>(items.at(1)).rect.y, top);
+  EXPECT_DOUBLE_EQ(std::get<PreparedText>(items.at(2)).rect.y, top + 7 + growth);
+  EXPECT_DOUBLE_EQ(std::get<PreparedLine>(items.at(3)).y1, top + 13 + growth);
+  EXPECT_DOUBLE_EQ(std::get<PreparedText>(items.at(4)).rect.y, top + 13);
+  EXPECT_DOUBLE_EQ(std::get<PreparedText>(items.at(5)).rect.y, top + 13 + growth);
+}
+
 TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
   Report report;
   report.LoadFromText(R"(<report>

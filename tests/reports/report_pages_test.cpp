@@ -25,10 +25,12 @@
 #include "reports/analysis/analysis_fixture.h"
 #include "reports/analysis/category_analysis_form.h"
 #include "reports/analysis/income_analysis_form.h"
+#include "reports/analysis/summary_analysis_form.h"
 #include "reports/command_output.h"
 #include "reports/dcf/dcf_report_form.h"
 #include "reports/engine/text_layout.h"
 #include "reports/output/report_pdf_command.h"
+#include "reports/valuation/running_yields_form.h"
 #include "reports/valuation/valuation_form.h"
 #include "reports/valuation/valuation_report_fixture.h"
 
@@ -95,6 +97,57 @@ class FittingPdf : public ReportCommand {
 
  private:
   ReportPdfCommand pdf_;
+};
+
+bool Overlap(const MmRect& a, const MmRect& b) {
+  constexpr double kTouch = 0.01;
+  return a.x < b.x + b.width - kTouch && b.x < a.x + a.width - kTouch &&
+         a.y < b.y + b.height - kTouch && b.y < a.y + a.height - kTouch;
+}
+
+// Also checks that no text of a page is drawn over another, that no line runs through one and
+// that each stays on its page; counts the pages on whose texts a name is shown whole.
+class UnclutteredPdf : public FittingPdf {
+ public:
+  UnclutteredPdf(std::string fileName, std::string name)
+      : FittingPdf(std::move(fileName)), name_(std::move(name)) {}
+  void Output(Report& report) override {
+    const PreparedReport& prepared = report.Prepared();
+    for (std::size_t page = 0; page < prepared.pages.size(); ++page) {
+      std::vector<const PreparedText*> texts;
+      std::vector<const PreparedLine*> lines;
+      for (const PreparedItem& item : prepared.pages[page].items) {
+        const auto* text = std::get_if<PreparedText>(&item);
+        if (text != nullptr && !prepared.DisplayText(*text).empty()) texts.push_back(text);
+        if (const auto* line = std::get_if<PreparedLine>(&item)) lines.push_back(line);
+      }
+      bool named = false;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const MmRect& box = texts[i]->rect;
+        const std::string shown = prepared.DisplayText(*texts[i]);
+        named = named || shown.find(name_) != std::string::npos;
+        EXPECT_LE(box.x + box.width, prepared.pages[page].width) << shown << " page " << page;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          EXPECT_FALSE(Overlap(box, texts[j]->rect))
+              << shown << " under " << prepared.DisplayText(*texts[j]) << " page " << page;
+        }
+        for (const PreparedLine* line : lines) {
+          const MmRect ruled{std::min(line->x1, line->x2), std::min(line->y1, line->y2),
+                             std::abs(line->x2 - line->x1), std::abs(line->y2 - line->y1)};
+          EXPECT_FALSE(ruled.y > box.y + 0.01 && ruled.y + ruled.height < box.y + box.height &&
+                       Overlap({ruled.x, box.y, ruled.width, box.height}, box))
+              << "a line through " << shown << " page " << page;
+        }
+      }
+      if (named) ++namedPages;
+    }
+    FittingPdf::Output(report);
+  }
+
+  int namedPages = 0;
+
+ private:
+  std::string name_;
 };
 
 // A fund in pounds of two valued properties with long tenants' names, the first financed by a
@@ -234,6 +287,85 @@ TEST_F(ReportPagesTest, EveryReportIsWrittenToBeLookedAt) {
   const std::string categories = PageText(PagesFile("category_analysis"), 3);
   EXPECT_THAT(categories, HasSubstr("No property has a value for Primary Use."));
   EXPECT_THAT(categories, Not(HasSubstr("Gross Value")));
+}
+
+// A property and its fund named with 300 characters: every report that heads its pages or tables
+// with the name shows it whole on as many lines as it needs, and draws nothing over it. The first
+// page of each is drawn beside the PDF to be looked at.
+TEST_F(ReportPagesTest, ALongNameHeadsEveryReportWhole) {
+  std::string name = "The";
+  while (name.size() < 300) name += " Old Harbour Warehouse Parade";
+  name.resize(300);
+  VPortfolio& fund = model_.Portfolio;
+  VProperty& first = First();
+  first.Name = name;
+  fund.Name = name;
+  fund.Fund = name;
+  VIncomeAnalysis analysis(first, model_.Options);
+  analysis.Calculate();
+  VValuation& valuation = GetValuation(first);
+  const struct {
+    const char* name;
+    std::function<void(ReportCommand&)> run;
+  } reports[] = {
+      {"long_name_detailed_valuation",
+       [&](ReportCommand& pdf) {
+         TValuationForm(sources_, pdf)
+             .ShowPropertyDetailedValuation(first, valuation, pdf, first.Date);
+       }},
+      {"long_name_summary_valuation",
+       [&](ReportCommand& pdf) {
+         TValuationForm(sources_, pdf)
+             .ShowPropertySummaryValuation(first, valuation, pdf, first.Date);
+       }},
+      {"long_name_portfolio_summary_valuation",
+       [&](ReportCommand& pdf) {
+         TValuationForm(sources_, pdf).ShowPortfolioSummaryValuation(fund, GetValuation(fund), pdf);
+       }},
+      {"long_name_unit_valuation",
+       [&](ReportCommand& pdf) {
+         TValuationForm(sources_, pdf)
+             .ShowUnitValuation(first, *first.Units.GetItem(0), model_.Options);
+       }},
+      {"long_name_running_yields",
+       [&](ReportCommand& pdf) {
+         TRunningYieldsForm(sources_).ShowPropertyRunningYields(first, valuation, pdf, first.Date);
+       }},
+      {"long_name_age_profile",
+       [&](ReportCommand& pdf) { TAgeProfileForm(sources_).ShowPropertyAgeProfile(first, pdf); }},
+      {"long_name_summary_dcf",
+       [&](ReportCommand& pdf) { TDCFReportForm(sources_).ShowPropertySummaryDCF(first, pdf); }},
+      {"long_name_property_tenant_schedule",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowPropertyTenantSchedule(first, pdf);
+       }},
+      {"long_name_portfolio_tenant_schedule",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowPortfolioTenantSchedule(fund, pdf);
+       }},
+      {"long_name_income_analysis",
+       [&](ReportCommand& pdf) {
+         TIncomeAnalysisForm(sources_).ShowIncomeAnalysis(first, analysis, pdf);
+       }},
+      {"long_name_category_analysis",
+       [&](ReportCommand& pdf) {
+         TCategoryAnalysisForm(sources_).ShowCategoryAnalysis(model_, pdf);
+       }},
+      {"long_name_summary_analysis",
+       [&](ReportCommand& pdf) {
+         TSummaryAnalysisForm(sources_).ShowSummaryAnalysis(model_, pdf);
+       }},
+  };
+  for (const auto& report : reports) {
+    SCOPED_TRACE(report.name);
+    const std::string file = PagesFile(report.name);
+    UnclutteredPdf pdf(file, name);
+    report.run(pdf);
+    EXPECT_GT(pdf.namedPages, 0);
+    const std::filesystem::path picture = std::filesystem::path(file).replace_extension();
+    testing::CommandOutput("pdftoppm -png -r 70 -f 1 -l 1 -singlefile '" + file + "' '" +
+                           picture.string() + "'");
+  }
 }
 
 // A generated fund of properties of twenty units on average, each with six capital costs,

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -16,7 +18,9 @@
 
 #include "core/options/options.h"
 #include "dialogs/modal_script.h"
+#include "reports/engine/text_layout.h"
 #include "reports/list_report.h"
+#include "reports/preview/page_canvas.h"
 #include "reports/preview/preview_zoom.h"
 #include "reports/preview/report_show_command.h"
 #include "reports/scripted_prompts.h"
@@ -151,16 +155,77 @@ TEST_F(ReportPreviewTest, FindMovesToThePageHoldingTheText) {
   window_.show();
   findAnswer_ = "Row 120";
   Trigger("EditFind");
-  EXPECT_EQ(window_.CurrentPage(), list_.report.Prepared().FindText("Row 120", 0));
   EXPECT_EQ(window_.CurrentPage(), 2);
   window_.ShowPage(0);
-  findAnswer_ = "Row 1";  // on every page: Row 1, Row 100, Row 106, Row 159
+  findAnswer_ = "Row 19";  // Row 19 and Row 190 to Row 199, on the first and the last page
   Trigger("EditFind");
-  for (int page = 0; page < 4; ++page) {
-    EXPECT_EQ(window_.CurrentPage(), page);
-    Trigger("EditFindNext");
+  EXPECT_EQ(window_.CurrentPage(), 0);
+  for (int hit = 0; hit < 10; ++hit) Trigger("EditFindNext");
+  EXPECT_EQ(window_.findChild<PageCanvas*>()->MarkedPage(), 3);
+  EXPECT_TRUE(prompts_.messages.empty());
+  Trigger("EditFindNext");
+  EXPECT_EQ(prompts_.messages, std::vector<std::string>{"\"Row 19\" was not found."});
+}
+
+// Find marks the word found and brings it into sight; Find Next goes to the next hit on the same
+// page, in the same text first, then to the next page, and says "not found" only after the last.
+TEST(ReportPreviewFindTest, MarksEveryHitInTurn) {
+  const auto text = [](MmRect rect, std::string words) {
+    PreparedText placed;
+    placed.rect = rect;
+    placed.text = std::move(words);
+    return PreparedItem(std::move(placed));
+  };
+  PreparedReport report;
+  report.pages.resize(2);
+  report.pages[0].items = {text({20, 30, 150, 6}, "Roof renewal and roof repairs"),
+                           PreparedLine{20, 40, 170, 40},
+                           text({20, 250, 150, 6}, "Dry rot in the ROOF space")};
+  report.pages[1].items = {text({20, 40, 150, 6}, "Flat roof")};
+  ScriptedPrompts prompts;
+  ReportPreviewWindow window(report,
+                             {BrantorDocumentInfo("Valuation"), false,
+                              [](const std::string&) { return std::string("Roof"); }, nullptr},
+                             prompts, prompts);
+  window.resize(1000, 800);
+  window.show();
+  QApplication::processEvents();
+  auto* canvas = window.findChild<PageCanvas*>("PageCanvas");
+  auto* view = window.findChild<QScrollArea*>("Pages")->viewport();
+  ASSERT_NE(canvas, nullptr);
+
+  // The word's box worked out from the font's advances, apart from the preview's layout.
+  const QFontMetricsF metrics(LayoutFont(ReportFont{}));
+  const auto mm = [](double units) { return units / kLayoutUnitsPerMm; };
+  const struct {
+    int page;
+    double x, y;
+    const char* before;  // the text before the hit on its line
+    const char* word;
+  } hits[] = {{0, 20, 30, "", "Roof"},
+              {0, 20, 30, "Roof renewal and ", "roof"},
+              {0, 20, 250, "Dry rot in the ", "ROOF"},
+              {1, 20, 40, "Flat ", "roof"}};
+  for (const auto& hit : hits) {
+    SCOPED_TRACE(hit.before);
+    window.findChild<QAction*>(&hit == hits ? "EditFind" : "EditFindNext")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(canvas->MarkedPage(), hit.page);
+    ASSERT_EQ(canvas->MarkedBoxes().size(), 1u);
+    const MmRect& box = canvas->MarkedBoxes().front();
+    EXPECT_NEAR(box.x, hit.x + mm(metrics.horizontalAdvance(hit.before)), 0.05);
+    EXPECT_NEAR(box.width, mm(metrics.horizontalAdvance(hit.word)), 0.05);
+    EXPECT_NEAR(box.y, hit.y, 0.01);
+    EXPECT_NEAR(box.height, mm(metrics.height()), 0.05);
+    const QRect shown(canvas->mapTo(view, canvas->BoxOnCanvas(hit.page, box).topLeft()),
+                      canvas->BoxOnCanvas(hit.page, box).size());
+    EXPECT_TRUE(view->rect().contains(shown)) << shown.y();
+    if (&hit == hits + 1) testing::SaveWindowPicture(window, "report_preview_find.png");
   }
-  EXPECT_EQ(prompts_.messages, std::vector<std::string>{"\"Row 1\" was not found."});
+  EXPECT_TRUE(prompts.messages.empty());
+  window.findChild<QAction*>("EditFindNext")->trigger();
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{"\"Roof\" was not found."});
+  EXPECT_EQ(canvas->MarkedPage(), 1);
 }
 
 TEST_F(ReportPreviewTest, OutlineListsTheRowsAndPreviewShowsTheFirstPage) {

@@ -1,6 +1,7 @@
 #include "reports/engine/prepared_report.h"
 
-#include "core/runtime/text_compare.h"
+#include <QString>
+#include <algorithm>
 
 namespace brantor {
 
@@ -26,14 +27,22 @@ std::string PreparedReport::DisplayText(const PreparedText& text) const {
   return result;
 }
 
-int PreparedReport::FindText(std::string_view part, int fromPage) const {
-  for (int page = std::max(fromPage, 0); page < static_cast<int>(pages.size()); ++page) {
-    for (const PreparedItem& item : pages[page].items) {
-      const auto* text = std::get_if<PreparedText>(&item);
-      if (text != nullptr && ContainsText(DisplayText(*text), part)) return page;
+std::optional<TextHit> PreparedReport::FindText(std::string_view part, const TextHit& from) const {
+  if (part.empty()) return std::nullopt;
+  const QString wanted = QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
+  for (int page = std::max(from.page, 0); page < static_cast<int>(pages.size()); ++page) {
+    const std::vector<PreparedItem>& items = pages[page].items;
+    const bool first = page == from.page;
+    for (std::size_t item = first ? from.item : 0; item < items.size(); ++item) {
+      const auto* text = std::get_if<PreparedText>(&items[item]);
+      if (text == nullptr) continue;
+      const int start = first && item == from.item ? from.start : 0;
+      const int found =
+          QString::fromStdString(DisplayText(*text)).indexOf(wanted, start, Qt::CaseInsensitive);
+      if (found >= 0) return TextHit{page, item, found, static_cast<int>(wanted.size())};
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace brantor

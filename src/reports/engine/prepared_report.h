@@ -78,6 +78,15 @@ struct OutlineEntry {
   double y = 0;   // mm from the page's top
 };
 
+// Where a text was found: the page (from 0), the text item on it and the characters of its shown
+// text that matched, counted in UTF-16 units.
+struct TextHit {
+  int page = 0;
+  std::size_t item = 0;
+  int start = 0;
+  int length = 0;
+};
+
 class PreparedReport {
  public:
   // Stands in a prepared text for the page count, known only when the last page is made.
@@ -94,8 +103,9 @@ class PreparedReport {
   void Clear();
   // The text as shown: the page count of the whole document in place of the mark.
   std::string DisplayText(const PreparedText& text) const;
-  // The page (from 0) at or after fromPage whose texts contain part ignoring case, or -1.
-  int FindText(std::string_view part, int fromPage) const;
+  // The first place at or after from (its page, item and start) where a text contains part,
+  // ignoring case; the texts of a page in the order they were placed, the pages in turn.
+  std::optional<TextHit> FindText(std::string_view part, const TextHit& from) const;
 };
 
 }  // namespace brantor

@@ -127,15 +127,48 @@ ReportPreparer::LaidOutBand ReportPreparer::Lay(Band& band) {
   result.shown = IsShown(band.visible, band.visibleIf);
   if (!result.shown) return result;
   result.height = band.height;
+  std::vector<LaidOutObject> laidObjects;
   for (ReportObject& object : band.objects) {
     if (report_.onBeforePrint) report_.onBeforePrint(object);
-    if (IsShown(object.visible, object.visibleIf)) LayObject(object, result);
+    if (!IsShown(object.visible, object.visibleIf)) continue;
+    const std::size_t first = result.items.size();
+    const double growth = LayObject(object, result);
+    laidObjects.push_back({&object, first, result.items.size(), growth});
   }
+  MoveBelowGrowth(laidObjects, result);
   if (band.outline) result.outline = ExpandText(*band.outline, *this, {});
   return result;
 }
 
-void ReportPreparer::LayObject(ReportObject& object, LaidOutBand& laidOut) {
+// What a memo that grew covers moves down by as much as the memo grew, and so does what lies
+// below that, so that a text that needs more lines than its box is never drawn over.
+void ReportPreparer::MoveBelowGrowth(std::vector<LaidOutObject>& objects, LaidOutBand& laidOut) {
+  std::stable_sort(
+      objects.begin(), objects.end(),
+      [](const LaidOutObject& a, const LaidOutObject& b) { return a.object->y < b.object->y; });
+  for (std::size_t below = 0; below < objects.size(); ++below) {
+    const ReportObject& lower = *objects[below].object;
+    double shift = 0;
+    for (std::size_t above = 0; above < below; ++above) {
+      const LaidOutObject& upper = objects[above];
+      const ReportObject& object = *upper.object;
+      const double pushed = upper.shift + upper.growth;
+      if (pushed <= 0 || object.y + object.height > lower.y) continue;
+      if (object.x < lower.x + lower.width && lower.x < object.x + object.width) {
+        shift = std::max(shift, pushed);
+      }
+    }
+    if (shift <= 0) continue;
+    objects[below].shift = shift;
+    for (std::size_t item = objects[below].firstItem; item < objects[below].endItem; ++item) {
+      Offset(laidOut.items[item], 0, shift);
+    }
+    laidOut.height =
+        std::max(laidOut.height, lower.y + shift + lower.height + objects[below].growth);
+  }
+}
+
+double ReportPreparer::LayObject(ReportObject& object, LaidOutBand& laidOut) {
   const MmRect rect{object.x, object.y, object.width, object.height};
   switch (object.kind) {
     case ReportObject::Kind::Memo: {
@@ -154,9 +187,10 @@ void ReportPreparer::LayObject(ReportObject& object, LaidOutBand& laidOut) {
         text.rect.height = std::max(
             text.rect.height, TextHeightMm(object.font, text.text, object.width, object.wordWrap));
       }
+      const double growth = text.rect.height - object.height;
       laidOut.height = std::max(laidOut.height, object.y + text.rect.height);
       laidOut.items.emplace_back(std::move(text));
-      break;
+      return growth;
     }
     case ReportObject::Kind::Picture:
       if (const QPicture* drawing = report_.FindDrawing(object.name)) {
@@ -183,6 +217,7 @@ void ReportPreparer::LayObject(ReportObject& object, LaidOutBand& laidOut) {
       laidOut.crossTabs.push_back(&object);
       break;
   }
+  return 0;
 }
 
 // A picture set by code wins over the object's file; a file that does not read shows nothing.

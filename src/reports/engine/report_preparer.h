@@ -41,11 +41,22 @@ class ReportPreparer final : public ExpressionScope, public ReportBuilder {
     std::string outline;
   };
 
+  // One object of a band as laid out: its items, how much it grew and how far it was moved down.
+  struct LaidOutObject {
+    const ReportObject* object = nullptr;
+    std::size_t firstItem = 0;
+    std::size_t endItem = 0;
+    double growth = 0;
+    double shift = 0;
+  };
+
   // The title, the data or the manual build, the summary.
   void LayOutReport(bool continuing);
   bool IsShown(bool visible, const std::optional<Expression>& visibleIf);
   LaidOutBand Lay(Band& band);
-  void LayObject(ReportObject& object, LaidOutBand& laidOut);
+  // Returns how much taller than designed the object grew to hold its text.
+  double LayObject(ReportObject& object, LaidOutBand& laidOut);
+  static void MoveBelowGrowth(std::vector<LaidOutObject>& objects, LaidOutBand& laidOut);
   const QImage* Picture(const ReportObject& object);
   // Onto the current page at the current position, starting a new page when it does not fit.
   void Place(const Band& band, LaidOutBand laidOut, int level);

@@ -38,6 +38,25 @@ int PageCanvas::PageAt(int y) const {
   return std::max(0, static_cast<int>(after - tops_.begin()) - 1);
 }
 
+QRect PageCanvas::PageArea(int page) const {
+  const PreparedPage& shown = report_.pages[page];
+  const int width = static_cast<int>(std::lround(shown.width * pixelsPerMm_));
+  return {(this->width() - width) / 2, tops_[page], width,
+          static_cast<int>(std::lround(shown.height * pixelsPerMm_))};
+}
+
+QRect PageCanvas::BoxOnCanvas(int page, const MmRect& box) const {
+  const QRectF rect(box.x * pixelsPerMm_, box.y * pixelsPerMm_, box.width * pixelsPerMm_,
+                    box.height * pixelsPerMm_);
+  return rect.toAlignedRect().translated(PageArea(page).topLeft());
+}
+
+void PageCanvas::Mark(int page, std::vector<MmRect> boxes) {
+  markedPage_ = page;
+  marked_ = std::move(boxes);
+  update();
+}
+
 void PageCanvas::Relayout() {
   tops_.clear();
   int y = kGap;
@@ -54,18 +73,23 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().dark());
   for (std::size_t i = 0; i < report_.pages.size(); ++i) {
-    const PreparedPage& page = report_.pages[i];
-    const QRect area((width() - static_cast<int>(std::lround(page.width * pixelsPerMm_))) / 2,
-                     tops_[i], static_cast<int>(std::lround(page.width * pixelsPerMm_)),
-                     static_cast<int>(std::lround(page.height * pixelsPerMm_)));
+    const QRect area = PageArea(static_cast<int>(i));
     if (!area.intersects(event->rect())) continue;
     painter.fillRect(area.translated(3, 3), Qt::darkGray);
     painter.fillRect(area, Qt::white);
     painter.save();
     painter.translate(area.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-    PaintPage(painter, report_, page, pixelsPerMm_);
+    PaintPage(painter, report_, report_.pages[i], pixelsPerMm_);
     painter.restore();
+  }
+  // A marker's stroke over the text, which shows through it.
+  if (markedPage_ < 0 || markedPage_ >= static_cast<int>(report_.pages.size())) return;
+  for (const MmRect& box : marked_) {
+    const QRect rect = BoxOnCanvas(markedPage_, box);
+    painter.fillRect(rect, QColor(255, 200, 0, 110));
+    painter.setPen(QColor(230, 120, 0));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
   }
 }
 

@@ -19,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "reports/engine/text_layout.h"
 #include "reports/output/html_export.h"
 #include "reports/output/page_painter.h"
 #include "reports/output/pdf_export.h"
@@ -39,6 +40,8 @@ constexpr int kOutlineWidth = 121;
 // The outline opens at most this part of the window wide, so that a long name leaves the page
 // its room.
 constexpr int kOutlineShare = 3;
+// How far above a text found the view begins when it moves to show it.
+constexpr double kFoundMarginMm = 10;
 
 // As wide as the longest entry at its depth needs, expanded, and its scroll bar: no title cut.
 int OutlineWidth(QTreeWidget& outline) {
@@ -153,12 +156,14 @@ void ReportPreviewWindow::BuildMenusAndToolBar(QVBoxLayout& layout) {
         settings_.askFindText ? settings_.askFindText(findText_) : std::nullopt;
     if (!text || text->empty()) return;
     findText_ = *text;
-    Find(CurrentPage());
+    found_.reset();
+    canvas_->Mark(-1, {});
+    Find({CurrentPage()});
   });
   find->setShortcut(QKeySequence("Ctrl+F"));
   QAction* findNext = AddAction("EditFindNext", "Find Next", [this] {
     if (findText_.empty()) return;
-    Find(foundPage_ + 1);
+    Find(found_ ? TextHit{found_->page, found_->item, found_->start + 1} : TextHit{CurrentPage()});
   });
   findNext->setShortcut(Qt::Key_F3);
   QAction* outline =
@@ -285,14 +290,27 @@ void ReportPreviewWindow::ZoomBy(void (PreviewZoom::*step)()) {
   ApplyZoom();
 }
 
-void ReportPreviewWindow::Find(int fromPage) {
-  const int page = report_.FindText(findText_, fromPage);
-  if (page < 0) {
+void ReportPreviewWindow::Find(const TextHit& from) {
+  const std::optional<TextHit> hit = report_.FindText(findText_, from);
+  if (!hit) {
     messageBoxes_.Information("\"" + findText_ + "\" was not found.");
     return;
   }
-  foundPage_ = page;
-  ShowPage(page);
+  found_ = hit;
+  const auto& text = std::get<PreparedText>(report_.pages[hit->page].items[hit->item]);
+  std::vector<MmRect> boxes = TextRangeBoxes(
+      text, QString::fromStdString(report_.DisplayText(text)), hit->start, hit->length);
+  if (boxes.empty()) boxes.push_back(text.rect);
+  QRect shown;
+  for (const MmRect& box : boxes) shown |= canvas_->BoxOnCanvas(hit->page, box);
+  // A hit out of sight comes to stand a little below the top of the view, its page's number
+  // the current one; one in sight stays where it is.
+  const QWidget& view = *scrollArea_->viewport();
+  if (!QRect(canvas_->mapFrom(&view, QPoint(0, 0)), view.size()).contains(shown)) {
+    ShowPage(hit->page, std::max(0.0, boxes.front().y - kFoundMarginMm));
+    scrollArea_->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 50, 0);
+  }
+  canvas_->Mark(hit->page, std::move(boxes));
 }
 
 void ReportPreviewWindow::Print() {

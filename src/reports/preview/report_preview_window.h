@@ -65,7 +65,8 @@ class ReportPreviewWindow : public QDialog {
   void FillThumbnails();
   void ApplyZoom();
   void ZoomBy(void (PreviewZoom::*step)());
-  void Find(int fromPage);
+  // Marks the first hit at or after from and brings it into sight.
+  void Find(const TextHit& from);
   void Print();
   void Save(const std::string& description, const std::string& pattern, const std::string& suffix,
             const std::function<void(const std::string&)>& write);
@@ -76,7 +77,7 @@ class ReportPreviewWindow : public QDialog {
   VFileDialogs& fileDialogs_;
   PreviewZoom zoom_;
   std::string findText_;
-  int foundPage_ = -1;
+  std::optional<TextHit> found_;
   bool panesDragged_ = false;
   PageCanvas* canvas_;
   QScrollArea* scrollArea_;

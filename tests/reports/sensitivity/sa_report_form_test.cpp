@@ -9,6 +9,7 @@
 #include "engine/sensitivity/property/sa_property_model.h"
 #include "engine/sensitivity/sa_page.h"
 #include "reports/command_output.h"
+#include "reports/engine/text_layout.h"
 #include "reports/output/report_pdf_command.h"
 #include "reports/valuation/valuation_report_fixture.h"
 #include "support/temp_folder.h"
@@ -73,6 +74,35 @@ TEST_F(SAReportFormTest, APageReportsItsTitlesStepsAndCellsWithTheMovedItems) {
     EXPECT_THAT(command.texts, Contains(page_.GetRowTitle(row)));
     EXPECT_THAT(command.texts, Contains(page_.GetCell(1, row)));
   }
+}
+
+// A property named with 300 characters heads the page on as many lines as it needs, with the
+// valuation date and the matrix below it.
+TEST_F(SAReportFormTest, ALongNameHeadsThePageWhole) {
+  std::string name = "The";
+  while (name.size() < 300) name += " Old Harbour Warehouse Parade";
+  name.resize(300);
+  Property.Name = name;
+  testing::CapturingCommand command;
+  form_.Show(model_, page_, command);
+  const PreparedReport& prepared = form_.GetReport().Prepared();
+  const auto shown = [&](const std::string& wanted) -> const PreparedText* {
+    for (const PreparedItem& item : prepared.pages.at(0).items) {
+      const auto* text = std::get_if<PreparedText>(&item);
+      if (text != nullptr && text->text == wanted) return text;
+    }
+    return nullptr;
+  };
+  const PreparedText* title = shown(name);
+  const PreparedText* header = shown("Valuation Date: 01/01/2007");
+  const PreparedText* row = shown(page_.GetRowTitle(0));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(row, nullptr);
+  EXPECT_GE(title->rect.height + 0.05,
+            TextHeightMm(title->font, title->text, title->rect.width, title->wordWrap));
+  EXPECT_GE(header->rect.y, title->rect.y + title->rect.height);
+  EXPECT_GE(row->rect.y, header->rect.y + header->rect.height);
 }
 
 TEST_F(SAReportFormTest, ThePDFIsALandscapeA4PageHoldingTheMatrix) {
