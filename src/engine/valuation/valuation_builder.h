@@ -48,6 +48,9 @@ class VValuationBuilder {
   bool WithYields = true;
 
  protected:
+  // The gross value and the prices it gives after the costs. A value beyond what money holds
+  // raises EVMoneyRangeError, leaving the prices as they were.
+  static void SetPrices(VValuation& valuation, const VValuationSettings& settings, double value);
   // CalcYields once the valuation's EquivalentYieldIncome holds the single-yield income.
   void SolveYields(VValuation& valuation, const VValuationSettings& settings,
                    const VCurrency& currency, const VModelOptions& options, TDateTime date,
