@@ -9,7 +9,7 @@ namespace brantor {
 
 class VInvestment;
 
-// Raises EVError naming investment, whose figures passed what money holds in error.
+// Raises EVError naming investment, whose figures error found beyond what money holds.
 [[noreturn]] void RaiseFiguresTooLarge(const VInvestment& investment,
                                        const EVMoneyRangeError& error);
 
