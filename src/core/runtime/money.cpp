@@ -2,22 +2,32 @@
 
 #include <cmath>
 
-#include "core/runtime/error.h"
+#include "core/runtime/money_range.h"
 
 namespace brantor {
 
+namespace {
+
+// The extended intermediate keeps the scaling exact enough to round like the fixed-point
+// conversion of the original runtime.
+long double Scaled(double value) {
+  return static_cast<long double>(value) * Money::kScale;
+}
+
+}  // namespace
+
+bool MoneyHolds(double value) {
+  const long double scaled = Scaled(value);
+  return std::isfinite(scaled) && std::fabs(scaled) < 9.2233720368547758e18L;
+}
+
 Money Money::FromDouble(double value) {
-  // The extended intermediate keeps the scaling exact enough to round like the fixed-point
-  // conversion of the original runtime.
-  const long double scaled = static_cast<long double>(value) * kScale;
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2233720368547758e18L) {
-    RaiseError("Amount out of range for money");
-  }
-  return Money(std::llrintl(scaled));
+  if (!MoneyHolds(value)) RaiseOverflow();
+  return Money(std::llrintl(Scaled(value)));
 }
 
 void Money::RaiseOverflow() {
-  RaiseError("Amount out of range for money");
+  throw EVMoneyRangeError();
 }
 
 }  // namespace brantor

@@ -10,6 +10,7 @@
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
 #include "engine/income/capital_income.h"
+#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/property_valuation.h"
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
@@ -111,7 +112,10 @@ double VPortfolioValuationBuilder::AddCapitalisedIncomes(VValuation& result,
                            date);
     if (Portfolio.UseSingleYield)
       income.GetItem(income.GetCount() - 1).Flows.SetRates(Portfolio.SingleYield.Value);
+    const double before = income.Value;
     income.CapitaliseLast(currency, date, 0, Working);
+    // A property worth more than money holds is told by its name, the sum by the portfolio's.
+    WorkOutFiguresOf(*property, [&] { RequireMoney({income.Value - before}); });
   }
   return income.Value;
 }
@@ -126,6 +130,11 @@ void VPortfolioValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
 
 bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
                                            TDateTime date) {
+  return WorkOutFiguresOf(Portfolio, [&] { return Value(valuation, options, date); });
+}
+
+bool VPortfolioValuationBuilder::Value(VValuation& valuation, const VModelOptions& options,
+                                       TDateTime date) {
   if (!(date > 0)) return false;
   const VValuationSettings& settings = ModelSettings();
   const VCurrencyConverter& scenario = Portfolio.RequireCurrencyConverter();
@@ -151,7 +160,7 @@ bool VPortfolioValuationBuilder::Calculate(VValuation& valuation, const VModelOp
   }
   result.SetPurchaseCosts(Portfolio.Purchase.Costs, Portfolio.VATElected, Portfolio.VATRate);
   Progress.Step();
-  result.SetGross(settings, value);
+  SetPrices(result, settings, value);
   Progress.Step();
   if (WithYields) SolveYields(result, settings, currency, options, date, value, Progress);
   return Complete(valuation, result, Progress);
@@ -187,6 +196,11 @@ void VPortfolioExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
 
 bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
                                                TDateTime date) {
+  return WorkOutFiguresOf(Portfolio, [&] { return Value(valuation, options, date); });
+}
+
+bool VPortfolioExitValuationBuilder::Value(VValuation& valuation, const VModelOptions& options,
+                                           TDateTime date) {
   const VValuationSettings& settings = ModelSettings();
   const VCurrency currency(Portfolio.CurrencyCode, &Portfolio.RequireCurrencyConverter());
   const ProgressRun run(Progress, PropertyCount(Portfolio) + 2,
@@ -198,12 +212,14 @@ bool VPortfolioExitValuationBuilder::Calculate(VValuation& valuation, const VMod
   const double value = result.Income.Capitalise(currency, date, 0, Working);
   if (Progress.Cancelled()) return false;
   for (const VProperty* property : Portfolio.IncludedProperties()) {
-    AddPropertyTotals(result.ExitTotals, *property,
-                      VPropertyExitValuation::ExitTotals(*property, DCF.Settings.StartDate, date),
-                      currency, Portfolio.Dimensions);
+    WorkOutFiguresOf(*property, [&] {
+      AddPropertyTotals(result.ExitTotals, *property,
+                        VPropertyExitValuation::ExitTotals(*property, DCF.Settings.StartDate, date),
+                        currency, Portfolio.Dimensions);
+    });
   }
   result.SetPurchaseCosts(Portfolio.Sale.Costs, false, 0);
-  result.SetGross(settings, value);
+  SetPrices(result, settings, value);
   if (WithYields) SolveYields(result, settings, currency, options, date, value, Progress);
   return Complete(valuation, result, Progress);
 }

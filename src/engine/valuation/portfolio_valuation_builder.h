@@ -31,6 +31,10 @@ class VPortfolioValuationBuilder : public VValuationBuilder {
 
   VCustomPortfolio& Portfolio;
   VProgress& Progress;
+
+ private:
+  // Calculate, with figures beyond what money holds raising EVMoneyRangeError.
+  bool Value(VValuation& valuation, const VModelOptions& options, TDateTime date);
 };
 
 // Values a portfolio at the exit of its cash flow, for its sale: the properties' exit
@@ -52,6 +56,8 @@ class VPortfolioExitValuationBuilder : public VValuationBuilder {
   VProgress& Progress;
 
  private:
+  // As the portfolio valuation's.
+  bool Value(VValuation& valuation, const VModelOptions& options, TDateTime date);
   // The portfolio's income into income at the properties' own rates and into singleYieldIncome
   // at a single yield, each unit projected once for both.
   void AddCapitalIncomes(VCapitalIncome& income, VCapitalIncome& singleYieldIncome,

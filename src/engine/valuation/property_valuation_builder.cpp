@@ -10,6 +10,7 @@
 #include "engine/income/property_income.h"
 #include "engine/income/total_income_flow.h"
 #include "engine/tenures/update_tenure_schedules.h"
+#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/property_valuation.h"
 #include "engine/valuation/valuation.h"
 
@@ -60,31 +61,43 @@ VCurrency CurrencyOf(const VProperty& property) {
 
 void VPropertyValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                                  const VModelOptions& options, TDateTime date) {
-  VPropertyValuation(options, Working)
-      .BuildCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield, date);
+  WorkOutFiguresOf(Property, [&] {
+    VPropertyValuation(options, Working)
+        .BuildCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
+                           date);
+  });
 }
 
 void VPropertyValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
                                                   VCapitalIncome& singleYieldIncome,
                                                   const VModelOptions& options, TDateTime date) {
-  VPropertyValuation(options, Working)
-      .BuildCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield, date,
-                         &AddPropertyIncome(singleYieldIncome, Property, options));
+  WorkOutFiguresOf(Property, [&] {
+    VPropertyValuation(options, Working)
+        .BuildCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
+                           date, &AddPropertyIncome(singleYieldIncome, Property, options));
+  });
 }
 
 void VPropertyValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals, const VCurrency& currency,
                                                 const VModelOptions& options, TDateTime date) {
-  std::unique_ptr<VIncomeFlowList> own = std::move(yieldFlows_);
-  if (own == nullptr) {
-    own = std::make_unique<VIncomeFlowList>();
-    VPropertyValuation(options).BuildYieldFlows(Property, *own, date);
-  }
-  AddShareOf(Property, *own, totals, currency);
+  WorkOutFiguresOf(Property, [&] {
+    std::unique_ptr<VIncomeFlowList> own = std::move(yieldFlows_);
+    if (own == nullptr) {
+      own = std::make_unique<VIncomeFlowList>();
+      VPropertyValuation(options).BuildYieldFlows(Property, *own, date);
+    }
+    AddShareOf(Property, *own, totals, currency);
+  });
 }
 
 bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
                                           TDateTime date) {
   if (!(date > 0)) return false;
+  return WorkOutFiguresOf(Property, [&] { return Value(valuation, options, date); });
+}
+
+bool VPropertyValuationBuilder::Value(VValuation& valuation, const VModelOptions& options,
+                                      TDateTime date) {
   VSilentProgress silent;
   const VCurrency currency = CurrencyOf(Property);
   Property.CalcTotals(date, options);
@@ -107,7 +120,7 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
   ScaleTransactionCosts(valuation, Property);
 
   const VValuationSettings& settings = Property.GetValuationSettings();
-  valuation.SetGross(settings, value);
+  SetPrices(valuation, settings, value);
   if (WithYields) SolveYields(valuation, settings, currency, options, date, value, silent);
   yieldFlows_.reset();
   return true;
@@ -115,35 +128,46 @@ bool VPropertyValuationBuilder::Calculate(VValuation& valuation, const VModelOpt
 
 void VPropertyExitValuationBuilder::AddCapitalIncome(VCapitalIncome& income, bool singleYield,
                                                      const VModelOptions& options, TDateTime date) {
-  VPropertyExitValuation(options, Working)
-      .BuildExitCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
-                             DCF.Settings.StartDate, date);
+  WorkOutFiguresOf(Property, [&] {
+    VPropertyExitValuation(options, Working)
+        .BuildExitCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
+                               DCF.Settings.StartDate, date);
+  });
 }
 
 void VPropertyExitValuationBuilder::AddCapitalIncomes(VCapitalIncome& income, bool singleYield,
                                                       VCapitalIncome& singleYieldIncome,
                                                       const VModelOptions& options,
                                                       TDateTime date) {
-  VPropertyExitValuation(options, Working)
-      .BuildExitCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
-                             DCF.Settings.StartDate, date,
-                             &AddPropertyIncome(singleYieldIncome, Property, options));
+  WorkOutFiguresOf(Property, [&] {
+    VPropertyExitValuation(options, Working)
+        .BuildExitCapitalFlows(Property, AddPropertyIncome(income, Property, options), singleYield,
+                               DCF.Settings.StartDate, date,
+                               &AddPropertyIncome(singleYieldIncome, Property, options));
+  });
 }
 
 void VPropertyExitValuationBuilder::AddIncomeTotals(VTotalIncomeFlow& totals,
                                                     const VCurrency& currency,
                                                     const VModelOptions& options, TDateTime date) {
-  std::unique_ptr<VIncomeFlowList> own = std::move(yieldFlows_);
-  if (own == nullptr) {
-    own = std::make_unique<VIncomeFlowList>();
-    VPropertyExitValuation(options).BuildExitYieldFlows(Property, *own, DCF.Settings.StartDate,
-                                                        date);
-  }
-  AddShareOf(Property, *own, totals, currency);
+  WorkOutFiguresOf(Property, [&] {
+    std::unique_ptr<VIncomeFlowList> own = std::move(yieldFlows_);
+    if (own == nullptr) {
+      own = std::make_unique<VIncomeFlowList>();
+      VPropertyExitValuation(options).BuildExitYieldFlows(Property, *own, DCF.Settings.StartDate,
+                                                          date);
+    }
+    AddShareOf(Property, *own, totals, currency);
+  });
 }
 
 bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VModelOptions& options,
                                               TDateTime date) {
+  return WorkOutFiguresOf(Property, [&] { return Value(valuation, options, date); });
+}
+
+bool VPropertyExitValuationBuilder::Value(VValuation& valuation, const VModelOptions& options,
+                                          TDateTime date) {
   VSilentProgress silent;
   const VCurrency currency = CurrencyOf(Property);
   valuation.Income.Clear();
@@ -160,7 +184,7 @@ bool VPropertyExitValuationBuilder::Calculate(VValuation& valuation, const VMode
   valuation.SetPurchaseCosts(Property.Sale.Costs, false, 0);
   ScaleTransactionCosts(valuation, Property);
   const VValuationSettings& settings = Property.GetValuationSettings();
-  valuation.SetGross(settings, value);
+  SetPrices(valuation, settings, value);
   if (WithYields) SolveYields(valuation, settings, currency, options, date, value, silent);
   yieldFlows_.reset();
   return true;

@@ -37,6 +37,9 @@ class VPropertyValuationBuilder : public VValuationBuilder {
   VProperty& Property;
 
  private:
+  // Calculate, with figures beyond what money holds raising EVMoneyRangeError.
+  bool Value(VValuation& valuation, const VModelOptions& options, TDateTime date);
+
   // The running-yield flows Calculate builds beside the capital flows, each unit's profile
   // calculated once for both, for the yields it solves next; null outside Calculate.
   std::unique_ptr<VIncomeFlowList> yieldFlows_;
@@ -67,6 +70,9 @@ class VPropertyExitValuationBuilder : public VValuationBuilder {
   VProperty& Property;
 
  private:
+  // As the property valuation's.
+  bool Value(VValuation& valuation, const VModelOptions& options, TDateTime date);
+
   // As the property valuation's, each unit projected to the exit once for both.
   std::unique_ptr<VIncomeFlowList> yieldFlows_;
 };

@@ -2,9 +2,17 @@
 
 #include "core/runtime/progress.h"
 #include "engine/income/total_income_flow.h"
+#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/valuation.h"
 
 namespace brantor {
+
+void VValuationBuilder::SetPrices(VValuation& valuation, const VValuationSettings& settings,
+                                  double value) {
+  RequireMoney({value});
+  valuation.SetGross(settings, value);
+  RequireMoney({valuation.Net, valuation.NetNet});
+}
 
 void VValuationBuilder::CalcYields(VValuation& valuation, const VValuationSettings& settings,
                                    const VCurrency& currency, const VModelOptions& options,

@@ -48,6 +48,10 @@ class VValuationBuilder {
   bool WithYields = true;
 
  protected:
+  // The gross value and the prices it gives after the costs. A gross value beyond what money
+  // holds raises EVMoneyRangeError before any price is set; a price the costs take beyond it,
+  // after.
+  static void SetPrices(VValuation& valuation, const VValuationSettings& settings, double value);
   // CalcYields once the valuation's EquivalentYieldIncome holds the single-yield income.
   void SolveYields(VValuation& valuation, const VValuationSettings& settings,
                    const VCurrency& currency, const VModelOptions& options, TDateTime date,

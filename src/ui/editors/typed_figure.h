@@ -15,9 +15,12 @@ namespace brantor {
 
 enum class TFigureKind { Amount, Number, WholeNumber, Rate };
 
-// The largest amount or number, either way, a field takes: a million million, so that the
-// amounts the engine adds up and grows over a long term stay well inside what money holds.
+// The largest number, either way, a field takes: a million million.
 inline constexpr double kMaxFigure = 1e12;
+// The largest amount, either way: a hundred million million, so that a price in a currency of
+// small units can be typed while sums of such amounts still fit what money holds (about
+// 922 million million). A calculation that passes that all the same stops with a message.
+inline constexpr double kMaxAmount = 1e14;
 // The largest area: a hundred million, more than any holding measures, so that an area at its
 // rate is still an amount.
 inline constexpr double kMaxArea = 1e8;
@@ -28,7 +31,8 @@ struct TFigure {
   double Highest = kMaxFigure;
 };
 
-inline constexpr TFigure kAmountFigure{.Kind = TFigureKind::Amount};
+inline constexpr TFigure kAmountFigure{
+    .Kind = TFigureKind::Amount, .Lowest = -kMaxAmount, .Highest = kMaxAmount};
 inline constexpr TFigure kNumberFigure{};
 inline constexpr TFigure kRateFigure{
     .Kind = TFigureKind::Rate, .Lowest = -kMaxPercent, .Highest = kMaxPercent};

@@ -133,7 +133,7 @@ TEST_F(FigureEditors, NameWhatWasTypedAndWhatTheFieldTakes) {
        "1000."},
       {&money, "1e20",
        "'1e20' is not an amount the program can work with. Type an amount between "
-       "-1,000,000,000,000 and 1,000,000,000,000."},
+       "-100,000,000,000,000 and 100,000,000,000,000."},
       {&area, "1e20",
        "'1e20' is not a number the program can work with. Type a number between 0 and "
        "100,000,000."},

@@ -15,6 +15,8 @@
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/sections/loan_builder.h"
+#include "engine/payments/payment_list.h"
+#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/valuation.h"
 
 namespace brantor {
@@ -158,6 +160,18 @@ void VDCFBuilder::AddFinanceSections(VFinance& finance, const std::string& curre
     loanRows.AddRepaymentTo(cashflow);
     loanRows.AddToDCF(DCF);
   }
+}
+
+void VDCFBuilder::CalcReturns(VPaymentList& flows) {
+  double sum = 0;
+  for (const VPayment& payment : flows.Items()) {
+    RequireMoney({payment.Amount()});
+    sum += payment.Amount();
+  }
+  RequireMoney({sum});
+  DCF.CalcIRR(flows);
+  DCF.CalcMIRR(flows);
+  DCF.CalcNPV(flows);
 }
 
 }  // namespace brantor

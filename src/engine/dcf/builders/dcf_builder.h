@@ -9,6 +9,7 @@ namespace brantor {
 
 class VDCF;
 class VFinance;
+class VPaymentList;
 class VRow;
 class VValuation;
 struct VModelOptions;
@@ -56,6 +57,9 @@ class VDCFBuilder : public VCustomDCFBuilder {
   // netIncome, a percentage amount being of baseValue; cashflow takes the repayments.
   void AddFinanceSections(VFinance& finance, const std::string& currencyCode, const VRow& netIncome,
                           double baseValue, VRow& cashflow);
+  // The DCF's IRR, MIRR and NPV from the cash flow's payments. A payment or their sum beyond
+  // what money holds raises EVMoneyRangeError first, the results of the build before kept.
+  void CalcReturns(VPaymentList& flows);
 
  private:
   std::optional<VDCFExitFigures> keptSale_;

@@ -29,6 +29,7 @@
 #include "engine/dcf/sections/transaction_dates.h"
 #include "engine/totals/portfolio_totals.h"
 #include "engine/totals/property_totals.h"
+#include "engine/valuation/figures_in_range.h"
 
 namespace brantor {
 
@@ -56,6 +57,10 @@ std::unique_ptr<VValueRow> VPortfolioDCFBuilder::CreateProjectionRow() {
 }
 
 bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDateTime /*endDate*/) {
+  return WorkOutFiguresOf(Portfolio, [&] { return BuildSheet(progress, startDate); });
+}
+
+bool VPortfolioDCFBuilder::BuildSheet(VProgress& progress, TDateTime startDate) {
   progress.SetCaption("Calculating Portfolio DCF");
   progress.SetMax(Portfolio.GetProperties().GetCount());
   progress.Start();
@@ -75,8 +80,9 @@ bool VPortfolioDCFBuilder::Build(VProgress& progress, TDateTime startDate, TDate
   bool cancelled = false;
   for (VProperty* property : Portfolio.IncludedProperties()) {
     progress.SetMessage("Calculating " + property->Name + "...");
-    propertiesPurchase +=
-        AddProperty(*property, converter, totals ? &*totals : nullptr, summary, startDate);
+    propertiesPurchase += WorkOutFiguresOf(*property, [&] {
+      return AddProperty(*property, converter, totals ? &*totals : nullptr, summary, startDate);
+    });
     progress.Step();
     cancelled = progress.Cancelled();
     if (cancelled) break;
@@ -186,14 +192,13 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
 
   cashflow->Payments.SortByDate();
   VPaymentList& flows = DCF.AddRow(std::move(cashflow)).Payments;
-  DCF.CalcIRR(flows);
-  DCF.CalcMIRR(flows);
-  DCF.CalcNPV(flows);
+  CalcReturns(flows);
 }
 
 bool VPortfolioDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime endDate) {
   progress.SetCaption("Projecting Portfolio DCF");
-  return VDCFBuilder::Project(progress, startDate, endDate);
+  return WorkOutFiguresOf(Portfolio,
+                          [&] { return VDCFBuilder::Project(progress, startDate, endDate); });
 }
 
 VTransaction& VPortfolioDCFBuilder::GetPurchase() {
@@ -206,7 +211,8 @@ VTransaction& VPortfolioDCFBuilder::GetSale() {
 
 void VPortfolioDCFBuilder::SetPurchasePrice(double price) {
   Portfolio.Purchase.Method = TManualAuto::Manual;
-  Portfolio.Purchase.Gross = Money::FromDouble(price);
+  Portfolio.Purchase.Gross =
+      WorkOutFiguresOf(Portfolio, [price] { return Money::FromDouble(price); });
   Portfolio.Purchase.Date = kEmptyDate;
   Portfolio.Purchase.Aggregate = true;
 }

@@ -38,6 +38,8 @@ class VPortfolioDCFBuilder : public VDCFBuilder {
   VCustomPortfolio& Portfolio;
 
  private:
+  // Build, with figures beyond what money holds raising EVMoneyRangeError.
+  bool BuildSheet(VProgress& progress, TDateTime startDate);
   // The property's sections under its sub-band, its own totals, and its sections added to the
   // portfolio's summary. Returns what the property's own purchase costs in the portfolio's
   // currency, 0 when the portfolio buys as a whole. totals is nullptr when the portfolio has no

@@ -19,6 +19,7 @@
 #include "engine/dcf/sections/transaction_builder.h"
 #include "engine/dcf/sections/transaction_dates.h"
 #include "engine/totals/property_totals.h"
+#include "engine/valuation/figures_in_range.h"
 
 namespace brantor {
 
@@ -32,6 +33,11 @@ std::unique_ptr<VValueRow> VPropertyDCFBuilder::CreateProjectionRow() {
 
 bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
                                 TDateTime /*endDate*/) {
+  WorkOutFiguresOf(Property, [&] { BuildSheet(startDate); });
+  return true;
+}
+
+void VPropertyDCFBuilder::BuildSheet(TDateTime startDate) {
   DCF.Clear();
   DCF.AddRow(std::make_unique<VHeaderRow>());
 
@@ -88,15 +94,13 @@ bool VPropertyDCFBuilder::Build(VProgress& /*progress*/, TDateTime startDate,
 
   cashflow->Payments.SortByDate();
   VPaymentList& flows = DCF.AddRow(std::move(cashflow)).Payments;
-  DCF.CalcIRR(flows);
-  DCF.CalcMIRR(flows);
-  DCF.CalcNPV(flows);
-  return true;
+  CalcReturns(flows);
 }
 
 bool VPropertyDCFBuilder::Project(VProgress& progress, TDateTime startDate, TDateTime endDate) {
   progress.SetCaption("Projecting Property DCF");
-  return VDCFBuilder::Project(progress, startDate, endDate);
+  return WorkOutFiguresOf(Property,
+                          [&] { return VDCFBuilder::Project(progress, startDate, endDate); });
 }
 
 VTransaction& VPropertyDCFBuilder::GetPurchase() {
@@ -109,7 +113,8 @@ VTransaction& VPropertyDCFBuilder::GetSale() {
 
 void VPropertyDCFBuilder::SetPurchasePrice(double price) {
   Property.Purchase.Method = TManualAuto::Manual;
-  Property.Purchase.Gross = Money::FromDouble(price);
+  Property.Purchase.Gross =
+      WorkOutFiguresOf(Property, [price] { return Money::FromDouble(price); });
   Property.Purchase.Date = kEmptyDate;
 }
 

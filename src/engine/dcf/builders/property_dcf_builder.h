@@ -27,6 +27,10 @@ class VPropertyDCFBuilder : public VDCFBuilder {
   void SetPurchasePrice(double price) override;
 
   VProperty& Property;
+
+ private:
+  // Build, with figures beyond what money holds raising EVMoneyRangeError.
+  void BuildSheet(TDateTime startDate);
 };
 
 }  // namespace brantor

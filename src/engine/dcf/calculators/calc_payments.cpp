@@ -1,13 +1,13 @@
 #include "engine/dcf/calculators/calc_payments.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/model/areas/area_schedule.h"
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/display_text.h"
 #include "core/runtime/error.h"
+#include "core/runtime/money_range.h"
 #include "core/runtime/recent_texts.h"
 #include "engine/dcf/calculators/cost_growth.h"
 #include "engine/payments/payment_list.h"
@@ -181,9 +181,9 @@ void VCalcPayments::Calculate(VCalcDates& dates, VPaymentList& payments, TDateTi
     payment.SetDate(event.Date);
     VPaymentLog* log = Working == TWorking::Written ? &payment.Log() : nullptr;
     const double amount = OccurrenceAmount(dates, events, event, log, startDate);
-    if (!std::isfinite(amount)) {
-      RaiseError("The amount of " + Item + " due on " + DisplayDateText(event.Date) +
-                 " is too large to work out");
+    if (!MoneyHolds(amount)) {
+      throw EVMoneyRangeError("The amount of " + Item + " due on " + DisplayDateText(event.Date) +
+                              " is too large to work out");
     }
     Spread(payments, payment, event, amount);
   }

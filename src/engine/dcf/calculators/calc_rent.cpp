@@ -1,6 +1,5 @@
 #include "engine/dcf/calculators/calc_rent.h"
 
-#include <cmath>
 #include <vector>
 
 #include "core/model/settings/model_options.h"
@@ -8,6 +7,7 @@
 #include "core/profiles/rental_profile.h"
 #include "core/runtime/display_text.h"
 #include "core/runtime/error.h"
+#include "core/runtime/money_range.h"
 #include "engine/dcf/calculators/calc_base.h"
 #include "engine/payments/payment_list.h"
 #include "engine/rents/create_rent_generator.h"
@@ -51,9 +51,9 @@ void VCalcHeadLeaseProfile::Calculate(VPaymentList& payments, TDateTime startDat
                           DisplayNumberText("0.000%", Share * 100));
       }
     }
-    if (!std::isfinite(row.Amount)) {
-      RaiseError("The head rent of " + Item + " from " + DisplayDateText(row.Date) +
-                 " is too large to work out");
+    if (!MoneyHolds(row.Amount)) {
+      throw EVMoneyRangeError("The head rent of " + Item + " from " + DisplayDateText(row.Date) +
+                              " is too large to work out");
     }
   }
   payments.Clear();
