@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
 #include "ui/guards/slot_guard.h"
 
@@ -97,10 +98,6 @@ TEmailDlgForm::TEmailDlgForm(TbrEmailParts& parts, QWidget* parent)
     ++index;
   }
   layout->addLayout(grid);
-  bar_ = Named(new QProgressBar, "ProgressBar");
-  bar_->setTextVisible(false);
-  bar_->setValue(0);
-  layout->addWidget(bar_);
 
   auto* bottom = new QHBoxLayout;
   modelFile_ = Named(new QCheckBox("Model (.brm) File"), "chkModelFile");
@@ -109,7 +106,9 @@ TEmailDlgForm::TEmailDlgForm(TbrEmailParts& parts, QWidget* parent)
   send_->setDefault(true);
   close_ = Named(new QPushButton("Close"), "cmdClose");
   bottom->addWidget(modelFile_);
-  bottom->addStretch();
+  // The bar takes the room between the box and the buttons, so that a send moves nothing.
+  bar_ = NewWorkBar("ProgressBar");
+  bottom->addWidget(bar_, 1);
   bottom->addWidget(send_);
   bottom->addWidget(close_);
   layout->addLayout(bottom);
@@ -141,7 +140,7 @@ void TEmailDlgForm::Send() {
   struct TRestore {
     TEmailDlgForm& dialog;
     ~TRestore() {
-      dialog.bar_->setValue(dialog.bar_->maximum());
+      dialog.bar_->hide();
       dialog.sending_ = false;
       dialog.send_->setEnabled(true);
       dialog.close_->setText("Close");
@@ -150,6 +149,7 @@ void TEmailDlgForm::Send() {
   SendEmail(Choice(), parts_, progress_, [this](int count) {
     bar_->setMaximum(std::max(count - 1, 0));
     bar_->setValue(0);
+    bar_->show();
   });
 }
 

@@ -7,6 +7,9 @@
 
 namespace brantor {
 
+// The currency a new property is valued in.
+inline constexpr std::string_view kHomeCurrencyCode = "GBP";
+
 // A currency the installation knows, with the symbol shown beside its amounts.
 class VCurrencyCode {
  public:

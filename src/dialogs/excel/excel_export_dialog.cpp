@@ -1,10 +1,12 @@
 #include "dialogs/excel/excel_export_dialog.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QProgressBar>
 #include <algorithm>
 
 #include "dialogs/excel/export_workbook_name.h"
+#include "ui/forms/form_widgets.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
@@ -22,14 +24,16 @@ TExportExcelDlgForm::TExportExcelDlgForm(VModel& model, const VPaths& paths,
       paths_(paths),
       messageBoxes_(messageBoxes),
       exportIDs_(new QCheckBox("Export IDs")),
-      progress_(new QProgressBar) {
+      progress_(NewWorkBar("ProgressBar1")) {
   setObjectName("ExportExcelDlgForm");
   exportIDs_->setObjectName("ExportIDs");
-  progress_->setObjectName("ProgressBar1");
-  progress_->setTextVisible(false);
-  progress_->setValue(0);
-  AddBelow(exportIDs_);
-  AddBelow(progress_);
+  // The bar shows the rows written beside the box, in room kept for it.
+  auto* row = new QWidget;
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  rowLayout->addWidget(exportIDs_);
+  rowLayout->addWidget(progress_, 1);
+  AddBelow(row);
   export_.OnStep = [this] { Step(); };
 }
 
@@ -50,6 +54,7 @@ void TExportExcelDlgForm::accept() {
   SetFileName(fileName);
   progress_->setRange(0, std::max(export_.GetUnitCount(), 1));
   progress_->setValue(0);
+  progress_->show();
   export_.ExportIDs = exportIDs_->isChecked();
   RunGuarded(messageBoxes_, [&] {
     const TBusyCursor busy;

@@ -234,9 +234,10 @@ bool TValuationDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VMod
 
 void TValuationDlgForm::Bind(TValuationWork& work) {
   work_ = &work;
+  const std::string currency = work.Investment().GetAmountCurrencyCode();
   for (TMoneyEdit* amount :
        {gross_, purchasersCosts_, capitalExpenditure_, net_, sellersCosts_, netNet_, say_})
-    amount->SetCurrency(work.Investment().CurrencyCode);
+    amount->SetCurrency(currency);
   if (work.Date > 0) valuationDate_->SetValue(work.Date);
   updateValuation_->setChecked(work.Investment().UseSingleYield);
   ShowValuation();

@@ -58,6 +58,8 @@ void TAgeProfileForm::Fill(const VInvestment& investment, VUnitIterator& units,
   VAgeProfile profile(units, investment.Date, currency);
   ignoringBreaks_ = Bands(profile, true);
   withBreaks_ = Bands(profile, false);
+  // Without a rent to share out the template says so in place of two empty pies.
+  report_.SetVariable("Profiled", ignoringBreaks_.empty() && withBreaks_.empty() ? 0.0 : 1.0);
 }
 
 void TAgeProfileForm::Run(const char* caption, ReportCommand& command) {

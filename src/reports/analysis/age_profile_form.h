@@ -19,6 +19,7 @@ class VUnitIterator;
 // The lease-expiry profile of a property's or portfolio's included units: the share of the
 // expiring rent, as held and in the investment's currency, in each five-year band, ignoring breaks
 // and counting them, drawn as two pies into the template's objects "Picture1" and "Picture2".
+// The report variable "Profiled" tells the template whether any rent expires to be drawn.
 class TAgeProfileForm {
  public:
   explicit TAgeProfileForm(TReportSources sources);

@@ -35,7 +35,9 @@ void TSummaryAnalysisForm::ShowSummaryAnalysis(VModel& model, ReportCommand& com
 
 void TSummaryAnalysisForm::Fill(VModel& model) {
   VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
-  const std::string& currency = portfolio.CurrencyCode;
+  // A portfolio without a currency of its own adds its properties' amounts up unconverted, so
+  // converting into the one they share changes none of them.
+  const std::string currency = portfolio.GetAmountCurrencyCode();
   const VCurrencyConverter& converter = portfolio.RequireCurrencyConverter();
   const VCurrency inPortfolio(currency, &converter);
   const VTotals& totals = portfolio.Totals;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -31,6 +32,16 @@ QToolButton* NewEllipsis(const char* name) {
   auto* button = Named(new QToolButton, name);
   button->setText("...");
   return button;
+}
+
+QProgressBar* NewWorkBar(const char* name) {
+  auto* bar = Named(new QProgressBar, name);
+  bar->setTextVisible(false);
+  QSizePolicy policy = bar->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  bar->setSizePolicy(policy);
+  bar->hide();
+  return bar;
 }
 
 std::pair<QWidget*, QWidget*> NewTwoColumns(QWidget* page) {

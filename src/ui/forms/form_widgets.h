@@ -3,6 +3,7 @@
 #include <utility>
 
 class QLineEdit;
+class QProgressBar;
 class QSpinBox;
 class QToolButton;
 class QWidget;
@@ -17,6 +18,9 @@ QSpinBox* NewSpin(const char* name, int minimum, int maximum);
 QWidget* WithUnit(QWidget* field, const char* unit);
 // A "..." button named name, opening the editor of the field beside it.
 QToolButton* NewEllipsis(const char* name);
+// A bar without text, named name, hidden until its work shows it and keeping its space meanwhile:
+// an idle bar is not taken for an empty field, and nothing moves when it shows.
+QProgressBar* NewWorkBar(const char* name);
 // Two forms side by side on page, sharing its width.
 std::pair<QWidget*, QWidget*> NewTwoColumns(QWidget* page);
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLayout>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -272,6 +273,34 @@ TEST_F(EmailTest, DialogCancelStopsAfterTheRunningStepAndTheNextSendRunsAll) {
               ElementsAre("Detailed Valuation.pdf", "Running Yields.pdf", "AB CD.brm"));
   EXPECT_EQ(dialog.findChild<QProgressBar*>("ProgressBar")->maximum(), 4);
   testing::SaveWindowPicture(dialog, "email_dialog.png");
+}
+
+// At rest the dialog shows no bar, which would read as an empty field; a send shows it between
+// the box and the buttons, in room kept for it, so that nothing moves.
+TEST_F(EmailTest, TheDialogShowsItsBarOnlyWhileSendingAndMovesNothingForIt) {
+  TbrEmailParts parts = Parts(mail_);
+  TEmailDlgForm dialog(parts);
+  dialog.show();
+  auto* bar = dialog.findChild<QProgressBar*>("ProgressBar");
+  auto* send = dialog.findChild<QPushButton*>("cmdSend");
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_TRUE(testing::SaveWindowPicture(dialog, "email_dialog_at_rest.png"));
+  const QRect sendAtRest = send->geometry();
+  const QSize sizeAtRest = dialog.size();
+  dialog.findChild<QCheckBox*>("chkDetailedValuation")->setChecked(true);
+  int steps = 0;
+  fake_.during = [&] {
+    ++steps;
+    dialog.layout()->activate();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(send->geometry(), sendAtRest);
+    EXPECT_EQ(dialog.size(), sizeAtRest);
+    EXPECT_TRUE(testing::SaveWindowPicture(dialog, "email_dialog_sending.png"));
+  };
+  send->click();
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(mail_.mails.size(), 1u);
+  EXPECT_FALSE(bar->isVisible());
 }
 
 // A full update asks first; a clean refresh mails the change log and the two analyses, a refresh

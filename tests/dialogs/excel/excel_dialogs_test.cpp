@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
@@ -166,6 +168,36 @@ TEST_F(ExcelDialogsTest, ExportWritesThePropertiesAndUnitsSheetsWithIdentitiesWh
   EXPECT_EQ(written.SheetNames(), (std::vector<std::string>{"Properties", "Units"}));
   EXPECT_EQ(written.Sheet(0).TextOf(*written.Sheet(0).CellAt(1, 1)), "ID");
   EXPECT_EQ(written.Sheet(1).TextOf(*written.Sheet(1).CellAt(1, 1)), "PropertyID");
+}
+
+// Notes the size of the window holding the watched widget each time the widget shows.
+class ShowWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QWidget* window = static_cast<QWidget*>(watched)->window();
+      window->layout()->activate();
+      windowSizes.push_back(window->size());
+    }
+    return false;
+  }
+  std::vector<QSize> windowSizes;
+};
+
+// At rest the dialog shows no bar, which would read as an empty field; the export shows it beside
+// "Export IDs" while it writes, in room kept for it, so that the window keeps its size.
+TEST_F(ExcelDialogsTest, TheExportShowsItsBarOnlyWhileItWrites) {
+  TExportExcelDlgForm dialog(model_, paths_, files_, boxes_);
+  dialog.show();
+  auto* progress = dialog.findChild<QProgressBar*>("ProgressBar1");
+  EXPECT_FALSE(progress->isVisible());
+  const QSize sizeAtRest = dialog.size();
+  ShowWatch watch;
+  progress->installEventFilter(&watch);
+  FileName(dialog).setText(QString::fromStdString(folder_.PathOf("Fund")));
+  dialog.accept();
+  EXPECT_TRUE(boxes_.errors.empty());
+  EXPECT_EQ(watch.windowSizes, std::vector<QSize>{sizeAtRest});
 }
 
 TEST_F(ExcelDialogsTest, AnExportThatCannotBeSavedSaysSoAndStillCloses) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/container/model.h"
+#include "core/runtime/progress.h"
 #include "dialogs/modal_script.h"
 #include "dialogs/valuation/running_yield_source.h"
 #include "dialogs/valuation/valuation_fixture.h"
@@ -254,6 +255,28 @@ TEST(PortfolioValuationWindow, RecalcShowsNoHalfBuiltRunningYields) {
   ASSERT_EQ(progress.grid->model()->rowCount(), 2);
   EXPECT_EQ(progress.grid->model()->index(1, TdsRunningYield::kDate).data().toString(),
             "01/01/2010");
+}
+
+// File > New: a portfolio of no currency of its own holding one unlet property in pounds. Its
+// values are nothing, in pounds.
+TEST(PortfolioValuationWindow, ANewModelShowsItsValuesInTheHomeCurrency) {
+  testing::KnowPounds();
+  VModel model;
+  model.Clear();
+  model.Portfolio.Properties.AddProperty();
+  ASSERT_TRUE(model.Portfolio.CurrencyCode.empty());
+  VSilentProgress silent;
+  VPortfolioValuationBuilder builder(model.Portfolio, silent);
+  TValuationWork work(model.Portfolio, model.Portfolio.ValuationSettings, builder, model.Options);
+  ASSERT_TRUE(work.Open());
+  TValuationDlgForm dialog;
+  dialog.Bind(work);
+  for (const char* name : {"Gross", "Net", "NetNet"}) {
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(name)->text(),
+              "\xC2\xA3"
+              "0")
+        << name;
+  }
 }
 
 TEST(ValuationDialog, AnUndatedPropertyOpensNothing) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "dialogs/modal_script.h"
@@ -68,6 +69,7 @@ TEST_F(AgeProfileFormTest, BandsShareTheExpiringRentIgnoringBreaksAndWithThem) {
   EXPECT_THAT(command_.texts, Contains("Property Income Age Profile"));
   EXPECT_THAT(command_.texts, Contains("01/01/2007"));
   EXPECT_EQ(DrawingsPrepared(form_.GetReport().Prepared()), 2);
+  EXPECT_THAT(command_.texts, Not(Contains("No unit has a lease to profile.")));
 }
 
 // Beside High Street's three rents of 100,000 pounds, a euro property three quarters held lets
@@ -142,13 +144,26 @@ TEST_F(AgeProfileFormTest, OnlyObjectsNamedExactlyGetTheirChart) {
   EXPECT_THAT(command_.texts, Contains("Lease Expiry Profile Ignoring Breaks"));
 }
 
-TEST_F(AgeProfileFormTest, WithoutLetUnitsThePiesAreEmptyAndTheReportStillPrints) {
+// No rent to share out: the report says why in place of two empty pies, for a property whose
+// units are all left out and for a portfolio, as File > New makes it, of one property without
+// units.
+TEST_F(AgeProfileFormTest, WithoutALeaseToProfileTheReportSaysSo) {
   for (VUnit* unit : property_.Units.Items()) unit->Include = false;
-  form_.ShowPropertyAgeProfile(property_, command_);
-  EXPECT_TRUE(form_.IgnoringBreaks().empty());
-  EXPECT_TRUE(form_.WithBreaks().empty());
-  EXPECT_EQ(command_.runs, 1);
-  EXPECT_EQ(DrawingsPrepared(form_.GetReport().Prepared()), 2);
+  VPortfolio fresh;
+  fresh.Name = "New Portfolio";
+  fresh.Properties.AddProperty();
+  const std::function<void()> runs[] = {[&] { form_.ShowPropertyAgeProfile(property_, command_); },
+                                        [&] { form_.ShowPortfolioAgeProfile(fresh, command_); }};
+  for (const auto& run : runs) {
+    run();
+    EXPECT_TRUE(form_.IgnoringBreaks().empty());
+    EXPECT_TRUE(form_.WithBreaks().empty());
+    EXPECT_EQ(command_.pages, 1);
+    EXPECT_THAT(command_.texts, Contains("No unit has a lease to profile."));
+    EXPECT_THAT(command_.texts, Not(Contains("Lease Expiry Profile Ignoring Breaks")));
+    EXPECT_EQ(DrawingsPrepared(form_.GetReport().Prepared()), 0);
+  }
+  EXPECT_EQ(command_.runs, 2);
 }
 
 // The pies as the user sees them in the preview; the picture stays beside the test program.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/model/container/model.h"
 #include "core/runtime/number_format.h"
 #include "engine/valuation/valuation.h"
@@ -113,6 +115,28 @@ TEST_F(PortfolioAnalysisTest, TenantsAreLettingsAtTheShareHeldInThePortfolioCurr
   EXPECT_EQ(Rows(form.Properties()),
             (std::vector<Row>{{"A", 2000000, "57.143"}, {"B", 1500000, "42.857"}}));
   EXPECT_THAT(command_.texts, Contains("55.556%"));
+}
+
+// A portfolio of no currency of its own, as File > New makes it, adds up its pound properties'
+// amounts unconverted: they are in pounds.
+TEST_F(PortfolioAnalysisTest, WithoutACurrencyOfItsOwnAPortfolioShowsItsPropertiesOne) {
+  model_.Portfolio.CurrencyCode.clear();
+  TSummaryAnalysisForm form(testing::SourceTreeReports());
+  const auto shown = [&](const std::string& text) {
+    return std::count(command_.texts.begin(), command_.texts.end(), text);
+  };
+  // Its three values and four rents.
+  form.ShowSummaryAnalysis(model_, command_);
+  EXPECT_EQ(shown("\xC2\xA3"
+                  "0"),
+            7);
+  // Its gross value and its one property's.
+  Valued("P1", "GBP", 1000000);
+  GetValuation(model_.Portfolio).Gross = 1000000;
+  form.ShowSummaryAnalysis(model_, command_);
+  EXPECT_EQ(shown("\xC2\xA3"
+                  "1,000,000"),
+            2);
 }
 
 TEST_F(PortfolioAnalysisTest, TheTenMostValuablePropertiesAreListedLargestFirst) {

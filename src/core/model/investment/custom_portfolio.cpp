@@ -1,5 +1,6 @@
 #include "core/model/investment/custom_portfolio.h"
 
+#include "core/currencies/currency_code.h"
 #include "core/model/costs/money_bag.h"
 #include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
@@ -55,6 +56,17 @@ double VCustomPortfolio::GetERV() {
     ervs.Add(VMoney(property->CurrencyCode, property->GetERV()));
   }
   return ervs.GetTotal(CurrencyCode, RequireCurrencyConverter());
+}
+
+std::string VCustomPortfolio::GetAmountCurrencyCode() {
+  if (!CurrencyCode.empty()) return CurrencyCode;
+  auto properties = IncludedProperties();
+  if (properties.begin() == properties.end()) return std::string(kHomeCurrencyCode);
+  const std::string& first = (*properties.begin())->CurrencyCode;
+  for (const VProperty* property : properties) {
+    if (!SameText(property->CurrencyCode, first)) return {};
+  }
+  return first;
 }
 
 double VCustomPortfolio::GetArea() {

@@ -38,6 +38,10 @@ class VCustomPortfolio : public VInvestment {
   // The included properties' areas in Dimensions; an area that cannot be converted counts 0.
   double GetArea() override;
   int GetUnitCount() override;
+  // Its own currency. Without one its properties' amounts are added up unconverted, so they are
+  // in the currency its included properties share: the home currency when it includes none, no
+  // currency when they are valued in several.
+  std::string GetAmountCurrencyCode() override;
 
   virtual VPropertyList& GetProperties() = 0;
   // Selects the properties again where the portfolio selects them.

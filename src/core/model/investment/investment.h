@@ -33,6 +33,8 @@ class VInvestment : public VObject {
   // Area of the included units, in the investment's area unit.
   virtual double GetArea() = 0;
   virtual int GetUnitCount() = 0;
+  // The currency its amounts are shown in.
+  virtual std::string GetAmountCurrencyCode() { return CurrencyCode; }
 
   TDateTime Date;
   std::string CurrencyCode;

@@ -1,5 +1,6 @@
 #include "core/model/investment/property.h"
 
+#include "core/currencies/currency_code.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/totals_combining.h"
 
@@ -13,7 +14,7 @@ VProperty::VProperty(VObjectList* ownerList)
       Costs(this, true),
       Tenures(this, true),
       Units(this, true) {
-  CurrencyCode = "GBP";
+  CurrencyCode = kHomeCurrencyCode;
 }
 
 VProperty::~VProperty() {
