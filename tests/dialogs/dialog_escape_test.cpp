@@ -1,5 +1,6 @@
 // One Escape leaves a dialog in which nothing is being typed, one whose grid holds the focus
-// included; while a cell is being typed into, Escape cancels the typing first.
+// included; while a cell is being typed into, Escape cancels the typing first. Text abandoned in
+// a dialog left without confirming it is never warned about.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,8 +10,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "dialogs/every_dialog.h"
+#include "dialogs/leaving_ways.h"
+#include "ui/editors/formatted_edit.h"
+#include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_view.h"
 
@@ -41,6 +46,34 @@ struct HideFirst {
   }
 };
 using ShownDialog = std::unique_ptr<QDialog, HideFirst>;
+
+// The first field of the page shown that refuses text, if any.
+TFormattedEdit* FirstFigureField(const QDialog& dialog) {
+  for (TFormattedEdit* edit : dialog.findChildren<TFormattedEdit*>()) {
+    if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) return edit;
+  }
+  return nullptr;
+}
+
+// The first cell of a grid shown that takes a number or a date, and its grid; none when no grid
+// has one.
+std::pair<TGridView*, QModelIndex> FirstFigureCell(const QDialog& dialog) {
+  for (TGridView* grid : dialog.findChildren<TGridView*>()) {
+    const auto* source = qobject_cast<const TGridDataSource*>(grid->model());
+    if (!grid->isVisible() || !grid->isEnabled() || source == nullptr) continue;
+    for (int row = 0; row < source->ShownCount(); ++row) {
+      for (int column = 0; column < source->columnCount(); ++column) {
+        const QModelIndex cell = source->index(row, column);
+        const TColumnKind kind = source->KindOf(source->RecordAt(row), column);
+        const bool figure = kind == TColumnKind::Money || kind == TColumnKind::Float ||
+                            kind == TColumnKind::Percent || kind == TColumnKind::Integer ||
+                            kind == TColumnKind::Date;
+        if (figure && (source->flags(cell) & Qt::ItemIsEditable)) return {grid, cell};
+      }
+    }
+  }
+  return {nullptr, {}};
+}
 
 class DialogEscape : public testing::EveryDialog {
  protected:
@@ -111,6 +144,50 @@ TEST_F(DialogEscape, EscapeCancelsTheTypingFirstAndLeavesWhenNothingIsTyped) {
     Press(*dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
   }
+}
+
+// "7,5" typed into a field or a cell that takes figures and abandoned by leaving the dialog is
+// never warned about and leaves the cell as it was; Return, leaving nothing, refuses it.
+TEST_F(DialogEscape, TextAbandonedWithTheDialogIsNeverWarnedAbout) {
+  auto ways = testing::LeavingWays();
+  ways.emplace_back("Return", [](QDialog& dialog) { Press(dialog, Qt::Key_Return); });
+  std::set<std::string> withFields;
+  std::set<std::string> withCells;
+  for (const testing::DialogCase& c : Cases()) {
+    for (const auto& [way, leave] : ways) {
+      SCOPED_TRACE(std::string(c.dialog) + " left by " + way);
+      const std::size_t warned = std::string(way) == "Return" ? 1 : 0;
+      ShownDialog dialog = Open(c);
+      if (std::string(way) == "Cancel" && dialog->findChild<QWidget*>("Cancel") == nullptr)
+        continue;
+      if (TFormattedEdit* edit = FirstFigureField(*dialog)) {
+        withFields.insert(c.dialog);
+        boxes.warnings.clear();
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert("7,5");
+        leave(*dialog);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.warnings.size(), warned) << edit->objectName().toStdString();
+      }
+      dialog = Open(c);
+      const auto [grid, cell] = FirstFigureCell(*dialog);
+      if (grid == nullptr) continue;
+      withCells.insert(c.dialog);
+      const QVariant before = cell.data(Qt::EditRole);
+      boxes.warnings.clear();
+      grid->setFocus();
+      grid->setCurrentIndex(cell);
+      for (const QChar key : QString("7,5")) Press(*dialog, key.unicode(), key);
+      ASSERT_NE(grid->Delegate().OpenEditor(), nullptr);
+      leave(*dialog);
+      QApplication::processEvents();
+      EXPECT_EQ(boxes.warnings.size(), warned);
+      EXPECT_EQ(cell.data(Qt::EditRole), before);
+    }
+  }
+  EXPECT_GE(withFields.size(), 16u);
+  EXPECT_GE(withCells.size(), 2u) << withCells.size();
 }
 
 }  // namespace

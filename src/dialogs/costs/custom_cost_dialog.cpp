@@ -147,20 +147,20 @@ void TCustomCostDlgForm::BindFields(const TNamedObjects& propertyProfiles,
             cost.VoidPeriod.Assign(voidPeriod_);
           })
       .Text(findChild<QLineEdit*>("Name"), cost.Name)
+      // The amount is given under its own basis, and so kept as loaded while that basis stands.
+      .Custom(
+          [this, &cost] {
+            Check(bases_, cost.Basis);
+            ShowAmountAs(cost.Basis);
+          },
+          [this, &cost] { cost.Basis = CheckedOf(bases_, cost.Basis); })
       .Number(amount_, cost.Amount)
       .Boolean(findChild<QCheckBox*>("btnReceipt"), cost.Receipt)
       .Enumeration(findChild<TEnumCombo*>("ApportionMethod"), cost.ApportionMethod)
       .Date(nonRecurringDate_, cost.Date)
       .Integer(findChild<QSpinBox*>("Spread"), cost.Spread)
-      .Custom(
-          [this, &cost] {
-            Check(bases_, cost.Basis);
-            Check(schedules_, cost.Schedule);
-          },
-          [this, &cost] {
-            cost.Basis = CheckedOf(bases_, cost.Basis);
-            cost.Schedule = CheckedOf(schedules_, cost.Schedule);
-          })
+      .Custom([this, &cost] { Check(schedules_, cost.Schedule); },
+              [this, &cost] { cost.Schedule = CheckedOf(schedules_, cost.Schedule); })
       .Boolean(inflation_, cost.ApplyInflation)
       .Custom([this, &cost] { growthProfile_->SetValue(&cost.GetGrowthProfile()); },
               [this, &cost] {
@@ -174,10 +174,16 @@ void TCustomCostDlgForm::BindFields(const TNamedObjects& propertyProfiles,
 void TCustomCostDlgForm::UpdateControls() {
   for (QWidget* control : growth_) control->setEnabled(inflation_->isChecked());
   nonRecurringDate_->setEnabled(schedules_[1]->isChecked());
-  if (bases_[static_cast<int>(TCostBasis::Amount)]->isChecked()) {
+  ShowAmountAs(CheckedOf(bases_, cost_.Basis));
+  const bool voided = schedules_[static_cast<int>(TCostSchedule::VoidPeriod)]->isChecked();
+  for (QWidget* control : spread_) control->setEnabled(!voided);
+}
+
+void TCustomCostDlgForm::ShowAmountAs(TCostBasis basis) {
+  if (basis == TCostBasis::Amount) {
     amount_->SetPattern(amountFormat_);
     amount_->SetFigure(kAmountFigure);
-  } else if (bases_[static_cast<int>(TCostBasis::Rate)]->isChecked()) {
+  } else if (basis == TCostBasis::Rate) {
     amount_->SetPattern(rateFormat_);
     amount_->SetFigure(kAmountFigure);
   } else {
@@ -185,8 +191,6 @@ void TCustomCostDlgForm::UpdateControls() {
     amount_->SetPattern("0.000%");
     amount_->SetFigure(kRateFigure);
   }
-  const bool voided = schedules_[static_cast<int>(TCostSchedule::VoidPeriod)]->isChecked();
-  for (QWidget* control : spread_) control->setEnabled(!voided);
 }
 
 void TCustomCostDlgForm::UpdateOnClick(QAbstractButton* button) {

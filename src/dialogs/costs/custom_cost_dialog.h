@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/enum_names.h"
 #include "core/identity/object_list.h"
 #include "core/profiles/recurrence.h"
 #include "core/profiles/trigger.h"
@@ -62,6 +63,8 @@ class TCustomCostDlgForm : public TBrantorDialog {
   VCustomCost& cost_;
 
  private:
+  // Shows the amount with the pattern of basis and sets what may be typed for it.
+  void ShowAmountAs(TCostBasis basis);
   void EditSchedule();
   void EditGrowthProfile();
 

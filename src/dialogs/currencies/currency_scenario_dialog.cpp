@@ -14,6 +14,7 @@
 #include "core/runtime/number_format.h"
 #include "ui/editors/date_edit.h"
 #include "ui/editors/editor_text.h"
+#include "ui/editors/leaving_window.h"
 #include "ui/editors/link_edit.h"
 #include "ui/editors/typed_figure.h"
 #include "ui/forms/execute_on_copy.h"
@@ -130,6 +131,8 @@ void TCurrencyScenarioDlgForm::CellEdited(QTableWidgetItem* cell) {
   if (const std::optional<std::string> refusal =
           NumberRefusal(cell->text().trimmed().toStdString(), "", kExchangeRate)) {
     cell->setText(cell->data(Qt::UserRole).toString());
+    // Text abandoned with the dialog is put back without a word.
+    if (LeavingWindow(*grid_)) return;
     // Once the cell's edit is over: a box opened while it commits would take the focus midway.
     QTimer::singleShot(0, this, [warning = *refusal] { ProgramMessageBoxes().Warning(warning); });
     return;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ui/editors/field_width.h"
+#include "ui/editors/leaving_window.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/prompts/program_prompts.h"
 
@@ -23,6 +24,8 @@ void TFormattedEdit::Commit() {
 }
 
 void TFormattedEdit::Refuse(const std::string& warning) {
+  // Text abandoned with the window is no one's concern any more.
+  if (LeavingWindow(*this)) return;
   refused_ = true;
   // Queued on the application, so the warning still comes when the form closed meanwhile.
   QTimer::singleShot(0, qApp, [edit = QPointer(this), boxes = messageBoxes_, text = warning] {

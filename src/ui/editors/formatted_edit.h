@@ -12,7 +12,7 @@ class VMessageBoxes;
 // read back when editing finishes, or at the latest when the value is asked for, so a typed
 // value is never lost by closing the form straight from the edit. Text the edit cannot take
 // leaves the value it held, shown again, and is warned about once the commit is over, never from
-// inside focus handling.
+// inside focus handling; never when the user is leaving the window, abandoning the text.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
 

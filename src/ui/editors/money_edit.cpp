@@ -13,10 +13,8 @@ void TMoneyEdit::SetCurrency(std::string_view currencyCode, std::string_view bas
   SetPattern(GetCurrencyNumberFormat(currencyCode, baseFormat));
 }
 
-std::optional<std::string> TMoneyEdit::Read(const std::string& text) {
-  std::optional<std::string> refusal = Refusal(text);
-  if (!refusal) value_ = ReadMoneyText(text, Pattern());
-  return refusal;
+std::optional<Money> TMoneyEdit::ReadText(const std::string& text) const {
+  return ReadMoneyText(text, Pattern());
 }
 
 std::string TMoneyEdit::Shown() const {

@@ -19,7 +19,7 @@ class TMoneyEdit : public TPatternEdit<Money> {
   void SetCurrency(std::string_view currencyCode, std::string_view baseFormat = ",0");
 
  protected:
-  std::optional<std::string> Read(const std::string& text) override;
+  std::optional<Money> ReadText(const std::string& text) const override;
   std::string Shown() const override;
 };
 

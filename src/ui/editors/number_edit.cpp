@@ -9,10 +9,8 @@ TNumberEdit::TNumberEdit(QWidget* parent, std::string pattern, const TFigure& fi
   SetValue(0);
 }
 
-std::optional<std::string> TNumberEdit::Read(const std::string& text) {
-  std::optional<std::string> refusal = Refusal(text);
-  if (!refusal) value_ = ReadNumberText(text, Pattern());
-  return refusal;
+std::optional<double> TNumberEdit::ReadText(const std::string& text) const {
+  return ReadNumberText(text, Pattern());
 }
 
 std::string TNumberEdit::Shown() const {

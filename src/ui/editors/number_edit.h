@@ -15,7 +15,7 @@ class TNumberEdit : public TPatternEdit<double> {
                        const TFigure& figure = kNumberFigure);
 
  protected:
-  std::optional<std::string> Read(const std::string& text) override;
+  std::optional<double> ReadText(const std::string& text) const override;
   std::string Shown() const override;
 };
 

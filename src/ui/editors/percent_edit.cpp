@@ -6,10 +6,8 @@ namespace brantor {
 
 TPercentEdit::TPercentEdit(QWidget* parent) : TNumberEdit(parent, "0.000%", kRateFigure) {}
 
-std::optional<std::string> TPercentEdit::Read(const std::string& text) {
-  std::optional<std::string> refusal = Refusal(text);
-  if (!refusal) value_ = ReadPercentText(text, Pattern());
-  return refusal;
+std::optional<double> TPercentEdit::ReadText(const std::string& text) const {
+  return ReadPercentText(text, Pattern());
 }
 
 }  // namespace brantor

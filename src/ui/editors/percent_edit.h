@@ -13,7 +13,7 @@ class TPercentEdit : public TNumberEdit {
   explicit TPercentEdit(QWidget* parent = nullptr);
 
  protected:
-  std::optional<std::string> Read(const std::string& text) override;
+  std::optional<double> ReadText(const std::string& text) const override;
 };
 
 }  // namespace brantor

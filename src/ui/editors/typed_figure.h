@@ -29,6 +29,8 @@ struct TFigure {
   TFigureKind Kind = TFigureKind::Number;
   double Lowest = -kMaxFigure;
   double Highest = kMaxFigure;
+
+  friend bool operator==(const TFigure&, const TFigure&) = default;
 };
 
 inline constexpr TFigure kAmountFigure{

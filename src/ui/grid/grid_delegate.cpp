@@ -12,6 +12,7 @@
 #include "core/runtime/text_conversions.h"
 #include "ui/editors/editor_text.h"
 #include "ui/editors/elided_combo.h"
+#include "ui/editors/leaving_window.h"
 #include "ui/editors/typed_figure.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_values.h"
@@ -154,6 +155,8 @@ void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 
 void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
+  // What was left in a window the user cancels is abandoned.
+  if (LeavingWindow(*editor)) return;
   const TGridDataSource* source = SourceOf(index);
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     model->setData(index,
@@ -163,8 +166,11 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   }
   auto* edit = qobject_cast<QLineEdit*>(editor);
   if (edit == nullptr || source == nullptr) return;
-  const std::string text = edit->text().trimmed().toStdString();
   const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
+  // An editor left with the text it was opened with was passed over: the cell keeps its value as
+  // it is, however far beyond the column's bounds.
+  if (edit->text() == EditText(kind, index.data(Qt::EditRole))) return;
+  const std::string text = edit->text().trimmed().toStdString();
   // The cell keeps its value; the warning is shown once the edit is over: a box opened while
   // the editor commits would take the focus from the grid in the middle of it.
   const auto refuse = [this](const std::string& refusal) {

@@ -13,6 +13,7 @@
 #include "core/model/container/data.h"
 #include "core/model/container/model.h"
 #include "core/model/costs/cost.h"
+#include "dialogs/costs/amounts_on_ok.h"
 #include "dialogs/costs/cost_rules.h"
 #include "dialogs/modal_script.h"
 #include "support/let_unit_model.h"
@@ -123,47 +124,9 @@ TEST_F(CostDialog, APercentageOfTheRentIsBoundedAsInTheCostsGrid) {
                                                      "1000."});
 }
 
-// An amount switched to a basis that cannot take it is refused on OK, which stays on the field;
-// one it can take closes as before, however large the amount.
 TEST_F(CostDialog, OKRefusesAnAmountTheBasisSwitchedToCannotTake) {
-  struct Case {
-    const char* basis;
-    double amount;
-    std::vector<std::string> warnings;
-  };
-  const std::vector<Case> cases = {
-      {"btnPassingRent",
-       5000,
-       {"'5000.000%' is not a rate the program can work with. Type a percentage between -1000 "
-        "and 1000."}},
-      {"btnERV", -1000, {}},
-      {"btnAreaRate", 5000, {}},
-      {"btnAmount", 999999999999, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.basis);
-    cost.Basis = TCostBasis::Amount;
-    cost.Amount = c.amount;
-    testing::ScriptedMessageBoxes boxes;
-    bool openAfterOK = false;
-    bool onTheAmount = false;
-    ASSERT_TRUE(Execute({[&](QDialog& dialog) {
-      dialog.findChild<TFormattedEdit*>("Amount")->SetMessageBoxes(boxes);
-      Click(dialog, c.basis);
-      Click(dialog, "OK");
-      QApplication::processEvents();
-      openAfterOK = dialog.isVisible();
-      onTheAmount = dialog.focusWidget() == dialog.findChild<QWidget*>("Amount");
-      if (openAfterOK) {
-        Enter(dialog, "Amount", "12");
-        Click(dialog, "OK");
-      }
-    }}));
-    EXPECT_EQ(openAfterOK, !c.warnings.empty());
-    if (openAfterOK) EXPECT_TRUE(onTheAmount);
-    EXPECT_EQ(boxes.warnings, c.warnings);
-    EXPECT_DOUBLE_EQ(cost.Amount, c.warnings.empty() ? c.amount : 12);
-  }
+  testing::ExpectAmountsOnOK(
+      cost, [this](std::vector<ModalScript::Step> steps) { return Execute(std::move(steps)); });
 }
 
 TEST_F(CostDialog, TheScopeListsEveryUnitAndStoresTheChosenOne) {

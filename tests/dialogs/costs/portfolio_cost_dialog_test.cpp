@@ -9,6 +9,7 @@
 
 #include "core/model/costs/portfolio_cost.h"
 #include "core/model/investment/portfolio.h"
+#include "dialogs/costs/amounts_on_ok.h"
 #include "dialogs/modal_script.h"
 #include "support/let_unit_model.h"
 #include "support/window_picture.h"
@@ -67,6 +68,11 @@ TEST_F(PortfolioCostDialog, TheBasisChangesOnlyTheEditorOfTheAmount) {
                                          "50.00"}));
   EXPECT_EQ(cost->Basis, TCostBasis::ERV);
   EXPECT_DOUBLE_EQ(cost->Amount, 50);
+}
+
+TEST_F(PortfolioCostDialog, OKRefusesAnAmountTheBasisSwitchedToCannotTake) {
+  testing::ExpectAmountsOnOK(
+      *cost, [this](std::vector<ModalScript::Step> steps) { return Execute(std::move(steps)); });
 }
 
 TEST_F(PortfolioCostDialog, AVoidScheduleDisablesTheSpreadButStillSavesIt) {

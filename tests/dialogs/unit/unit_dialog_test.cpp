@@ -25,6 +25,7 @@
 #include "core/runtime/progress.h"
 #include "core/settings/category_registry.h"
 #include "dialogs/dcf/grid/copyable_table_view.h"
+#include "dialogs/leaving_ways.h"
 #include "dialogs/modal_script.h"
 #include "dialogs/unit/areas/area_source.h"
 #include "engine/valuation/property_valuation_builder.h"
@@ -209,6 +210,39 @@ TEST_F(UnitDialog, ARentThatCannotBeReadIsRefusedOnReturnAndTheRentKept) {
   EXPECT_EQ(unit.CurrentRent, rent);
   EXPECT_EQ(boxes.warnings,
             std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."});
+}
+
+// A rent typed and abandoned by leaving the dialog is never warned about and leaves the unit as
+// it was; one left for the next field is still refused.
+TEST_F(UnitDialog, ARentAbandonedWithTheDialogIsNeverWarnedAbout) {
+  const Money rent = unit.CurrentRent;
+  auto ways = testing::LeavingWays();
+  ways.emplace_back("Tab, then Cancel", [](QDialog& dialog) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(dialog.focusWidget(), &press);
+    QApplication::processEvents();
+    Click(dialog, "Cancel");
+  });
+  for (const auto& [way, leave] : ways) {
+    boxes.warnings.clear();
+    ASSERT_FALSE(Execute({[&, &leave = leave](QDialog& dialog) {
+                           auto* edit = dialog.findChild<QLineEdit*>("CurrentRent");
+                           edit->setFocus();
+                           edit->selectAll();
+                           edit->insert("7,5");
+                           leave(dialog);
+                         }},
+                         true))
+        << way;
+    QApplication::processEvents();
+    const bool tabbed = std::string(way).starts_with("Tab");
+    EXPECT_EQ(boxes.warnings,
+              tabbed
+                  ? std::vector<std::string>{"'7,5' is not a number. Type an amount such as 7.5."}
+                  : std::vector<std::string>{})
+        << way;
+    EXPECT_EQ(unit.CurrentRent, rent) << way;
+  }
 }
 
 // An area the line cannot have leaves the line as it was, its area and its ERV alike.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,25 +96,47 @@ class FigureEditors : public ::testing::Test {
 };
 
 // Text no figure of the edit can be is refused with a warning naming what was typed, and the
-// edit keeps, and shows, the value it held: never 0, nor a number the user never typed.
+// edit keeps, and shows, the value it held: never 0, nor a number the user never typed. Text its
+// figure can be is taken without a word.
 TEST_F(FigureEditors, RefuseTextTheirFigureCannotBeAndKeepTheValueHeld) {
-  Hold();
-  const std::vector<double> held = Values();
-  const std::vector<QString> shown = Texts();
-  for (const char* typed : {"7,5", "12,34", "7 5", "1,2,3", "abc", "1e20", "-1"}) {
-    for (std::size_t index = 0; index < Edits().size(); ++index) {
-      TFormattedEdit& edit = *Edits()[index];
+  constexpr std::optional<double> kRefused;
+  // What each edit holds once the text is typed, in the order of Edits(); kRefused where the
+  // text is refused.
+  const struct {
+    const char* typed;
+    std::vector<std::optional<double>> held;
+  } cases[] = {
+      {"7,5", {kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"12,34", {kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"7 5", {kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"1,2,3", {kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"abc", {kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"1e20", {kRefused, kRefused, kRefused, kRefused, kRefused}},
       // A negative number is refused only where the figure cannot be below 0: an area.
-      if (std::string(typed) == "-1" && &edit != &area) continue;
+      {"-1", {-1, -1, -1, kRefused, kRefused}},
+      {"1,250", {1250, 1250, kRefused, 1250, kRefused}},
+  };
+  for (const auto& c : cases) {
+    Hold();
+    const std::vector<double> held = Values();
+    const std::vector<QString> shown = Texts();
+    for (std::size_t index = 0; index < Edits().size(); ++index) {
+      SCOPED_TRACE(std::string(c.typed) + " in edit " + std::to_string(index));
+      TFormattedEdit& edit = *Edits()[index];
       boxes.warnings.clear();
-      Enter(edit, typed);
-      EXPECT_EQ(edit.text(), shown[index]) << typed << " in edit " << index;
-      EXPECT_EQ(Values()[index], held[index]) << typed << " in edit " << index;
+      Enter(edit, c.typed);
       // Said once the commit is over, not from inside the edit's own handling.
-      EXPECT_TRUE(boxes.warnings.empty()) << typed << " in edit " << index;
+      EXPECT_TRUE(boxes.warnings.empty());
       QApplication::processEvents();
-      ASSERT_EQ(boxes.warnings.size(), 1u) << typed << " in edit " << index;
-      EXPECT_EQ(boxes.warnings[0].rfind("'" + std::string(typed) + "' is not ", 0), 0u)
+      if (c.held[index]) {
+        EXPECT_EQ(Values()[index], *c.held[index]);
+        EXPECT_TRUE(boxes.warnings.empty());
+        continue;
+      }
+      EXPECT_EQ(edit.text(), shown[index]);
+      EXPECT_EQ(Values()[index], held[index]);
+      ASSERT_EQ(boxes.warnings.size(), 1u);
+      EXPECT_EQ(boxes.warnings[0].rfind("'" + std::string(c.typed) + "' is not ", 0), 0u)
           << boxes.warnings[0];
     }
   }

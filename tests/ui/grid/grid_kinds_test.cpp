@@ -2,10 +2,12 @@
 // enumeration values the grid does not know.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,32 +148,77 @@ TEST_F(GridKinds, EachRecordShowsItsValueAsItsOwnKindSays) {
 }
 
 // A cell of each kind refuses text its figure cannot be with a warning naming what was typed,
-// once the edit is over, and keeps the value it held: never 0 nor a number never typed.
+// once the edit is over, and keeps the value it held: never 0 nor a number never typed. Text its
+// figure can be is taken without a word.
 TEST_F(GridKinds, TextACellsFigureCannotBeIsRefusedAndTheValueKept) {
-  source.Rows[0].Amount = Money::FromRaw(425'000'000);
-  source.Rows[0].Area = 250;
+  constexpr std::optional<double> kRefused;
+  const std::pair<int, int> cells[] = {{0, kCount},  {0, kValue}, {1, kValue},
+                                       {0, kAmount}, {0, kArea},  {0, kStart}};
+  // What each cell holds once the text is typed, in the order of cells; kRefused where the text
+  // is refused. Whole numbers 0 to 10, a rate within 1000 %, an area not below 0.
+  const struct {
+    const char* typed;
+    std::vector<std::optional<double>> held;
+  } cases[] = {
+      {"7,5", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"12,34", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"7 5", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"1,2,3", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"abc", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"1e20", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+      {"1000.5", {kRefused, 1000.5, kRefused, 1000.5, 1000.5, kRefused}},
+      {"-1", {kRefused, -1, -1, -1, kRefused, kRefused}},
+      {"15", {kRefused, 15, 15, 15, 15, kRefused}},
+  };
+  for (const auto& c : cases) {
+    source.Rows = {{3, 2, 1234.5, false}, {4, 7, 0.065, true}};
+    source.Rows[0].Amount = Money::FromRaw(425'000'000);
+    source.Rows[0].Area = 250;
+    source.Rows[0].Start = EncodeDate(2024, 3, 25);
+    const std::vector<double> held = Values();
+    for (std::size_t index = 0; index < std::size(cells); ++index) {
+      SCOPED_TRACE(std::string(c.typed) + " in cell " + std::to_string(index));
+      const auto [record, column] = cells[index];
+      warnings.clear();
+      Type(record, column, c.typed);
+      EXPECT_TRUE(warnings.empty());
+      QApplication::processEvents();
+      if (c.held[index]) {
+        EXPECT_EQ(Values()[index], *c.held[index]);
+        EXPECT_TRUE(warnings.empty());
+        continue;
+      }
+      EXPECT_EQ(Values()[index], held[index]);
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_EQ(warnings[0].rfind("'" + std::string(c.typed) + "' is not ", 0), 0u) << warnings[0];
+    }
+  }
+}
+
+// A cell whose editor is opened and left with nothing typed, by Tab or Return, keeps its value as
+// it is without a word, however far beyond the column's bounds it was loaded.
+TEST_F(GridKinds, ACellPassedOverKeepsAValueBeyondItsBoundsWithoutAWord) {
+  source.Rows[0].Count = 24;
+  source.Rows[0].Value = 2 * kMaxFigure;
+  source.Rows[1].Value = 1500;
+  source.Rows[0].Amount = Money::FromDouble(-2 * kMaxFigure);
+  source.Rows[0].Area = 2 * kMaxArea;
   source.Rows[0].Start = EncodeDate(2024, 3, 25);
   const std::vector<double> held = Values();
   const std::pair<int, int> cells[] = {{0, kCount},  {0, kValue}, {1, kValue},
                                        {0, kAmount}, {0, kArea},  {0, kStart}};
-  for (const char* typed : {"7,5", "12,34", "7 5", "1,2,3", "abc", "1e20", "1000.5", "-1", "15"}) {
-    for (std::size_t index = 0; index < std::size(cells); ++index) {
-      const auto [record, column] = cells[index];
-      // Whole numbers 0 to 10, a rate within 1000 %, an area not below 0.
-      const bool refused = std::string(typed) == "1000.5" ? column == kCount || record == 1
-                           : std::string(typed) == "-1"   ? column == kCount || column == kArea
-                           : std::string(typed) == "15"   ? column == kCount
-                                                          : true;
-      if (!refused) continue;
-      warnings.clear();
-      Type(record, column, typed);
-      EXPECT_EQ(Values(), held) << typed << " in cell " << index;
-      EXPECT_TRUE(warnings.empty()) << typed << " in cell " << index;
-      QCoreApplication::processEvents();
-      ASSERT_EQ(warnings.size(), 1u) << typed << " in cell " << index;
-      EXPECT_EQ(warnings[0].rfind("'" + std::string(typed) + "' is not ", 0), 0u) << warnings[0];
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+    for (const auto& [record, column] : cells) {
+      QWidget* editor = Edit(record, column);
+      ASSERT_NE(editor, nullptr);
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(editor, &press);
+      QApplication::processEvents();
+      EXPECT_NE(view.Delegate().OpenEditor(), editor) << key << " left column " << column;
+      EXPECT_EQ(Values(), held) << key << " in column " << column << " of record " << record;
     }
   }
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 // A cell reads typed numbers as the dialogs' editors do, a blank standing for a thousands
@@ -200,7 +247,7 @@ TEST_F(GridKinds, TypedNumbersAreReadAsMeant) {
   EXPECT_EQ(source.Rows[0].Area, 12345678);
   Type(0, kCount, "10");
   EXPECT_EQ(source.Rows[0].Count, 10);
-  QCoreApplication::processEvents();
+  QApplication::processEvents();
   EXPECT_TRUE(warnings.empty());
 }
 
@@ -212,7 +259,7 @@ TEST_F(GridKinds, ABlankCellIsClearedWithoutAWord) {
   Type(0, kStart, " ");
   EXPECT_EQ(source.Rows[0].Area, 0);
   EXPECT_TRUE(IsEmptyDate(source.Rows[0].Start));
-  QCoreApplication::processEvents();
+  QApplication::processEvents();
   EXPECT_TRUE(warnings.empty());
 }
 
