@@ -39,7 +39,7 @@ inline std::vector<AmountOnOK> AmountsOnOK() {
       {TCostBasis::Amount, 999999999999, {"btnAmount"}, {}},
       {TCostBasis::PassingRent, 1500, {}, {}},
       {TCostBasis::ERV, -2000, {"btnReceipt", "InflationApplies", "btnNonRecurring"}, {}},
-      {TCostBasis::Amount, 2 * kMaxFigure, {"btnAmount", "btnRecurring"}, {}},
+      {TCostBasis::Amount, 2 * kMaxAmount, {"btnAmount", "btnRecurring"}, {}},
       {TCostBasis::PassingRent, 1500, {"btnAmount", "btnPassingRent"}, {}},
   };
 }

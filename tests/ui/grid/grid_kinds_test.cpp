@@ -201,7 +201,7 @@ TEST_F(GridKinds, ACellPassedOverKeepsAValueBeyondItsBoundsWithoutAWord) {
   source.Rows[0].Count = 24;
   source.Rows[0].Value = 2 * kMaxFigure;
   source.Rows[1].Value = 1500;
-  source.Rows[0].Amount = Money::FromDouble(-2 * kMaxFigure);
+  source.Rows[0].Amount = Money::FromDouble(-2 * kMaxAmount);
   source.Rows[0].Area = 2 * kMaxArea;
   source.Rows[0].Start = EncodeDate(2024, 3, 25);
   const std::vector<double> held = Values();
