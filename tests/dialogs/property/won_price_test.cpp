@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/valuation/property_valuation_builder.h"
 #include "support/let_unit_model.h"
 #include "support/recording_controller.h"
+#include "support/repainting_progress.h"
 #include "support/scripted_message_boxes.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
@@ -60,7 +62,7 @@ class WonOffice : public ::testing::Test, protected testing::LetUnitModel {
  protected:
   WonOffice()
       : system_(std::make_unique<testing::RecordingController>(model_),
-                TSystemServices{.MessageBoxes = &boxes_}) {
+                TSystemServices{.MessageBoxes = &boxes_, .ProgressFactory = &progress_}) {
     Property.Name = "Seoul Office";
     Property.Date = Day(1, 1, 2008);
     Unit.CurrentRent = Money::FromDouble(120'000'000'000);
@@ -86,6 +88,7 @@ class WonOffice : public ::testing::Test, protected testing::LetUnitModel {
 
   VModel model_;
   testing::ScriptedMessageBoxes boxes_;
+  testing::RepaintingProgressFactory progress_;
   TBrantorSystem system_;
 };
 
@@ -184,6 +187,36 @@ TEST_F(WonOffice, FiguresPastWhatMoneyHoldsStopTheWindowWithAMessageNamingThePro
     EXPECT_EQ(GetValuation(Property).Gross, 123);
     EXPECT_EQ(Property.DCF->NPV, 123);
   }
+}
+
+// Sold by hand, the office's sheet of ₩1,000,000,000,000 a year growing 100 % a year is built
+// without growth, but projected the rent of the review of 2016 would be 2^8 times the rent, and
+// the rental value behind it passes what money holds: the projection stops with the message and
+// the window shows no NPV, IRR or MIRR of the sheet that stood before.
+TEST_F(WonOffice, AProjectionPastWhatMoneyHoldsLeavesNoFigureOfTheSheetBefore) {
+  Property.DCF->ExitDate = Day(1, 1, 2018);
+  Unit.CurrentRent = Money::FromDouble(1'000'000'000'000);
+  Unit.ERV.Value = 1'000'000'000'000;
+  Unit.LocalGrowthProfile.StartYear = 2008;
+  Unit.LocalGrowthProfile.SetRate(0, 100);
+  QString npvBuilt;
+  QStringList resultsAfter;
+  ModalScript script({[&](QDialog& dialog) {
+    npvBuilt = Text(dialog, "NPV");
+    Click(dialog, "btnProjections");
+    QApplication::processEvents();
+    for (const char* result : {"NPV", "IRR", "MIRR", "CIF", "COF"})
+      resultsAfter << Text(dialog, result);
+    dialog.reject();
+  }});
+  VSilentProgress progress;
+  Guarded([this, &progress] { TDCFDlgForm::ExecuteProperty(Property, Options, progress); });
+  EXPECT_EQ(script.unscripted, 0);
+  EXPECT_FALSE(npvBuilt.isEmpty());
+  EXPECT_EQ(boxes_.errors, std::vector<std::string>{
+                               "The figures of Seoul Office are too large to work out: a sum or "
+                               "its growth passes what an amount can hold."});
+  EXPECT_EQ(resultsAfter, QStringList({"", "", "", "", ""}));
 }
 
 }  // namespace

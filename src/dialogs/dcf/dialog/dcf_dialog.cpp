@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/model/investment/custom_portfolio.h"
 #include "core/model/investment/property.h"
@@ -440,6 +441,9 @@ auto TDCFDlgForm::RebuildingSheet(Work work) {
 }
 
 void TDCFDlgForm::Recalculate() {
+  // A sheet that cannot be built leaves no figure of the one before standing beside it.
+  for (QLineEdit* result : std::initializer_list<QLineEdit*>{npv_, irr_, mirr_, cif_, cof_})
+    result->clear();
   RebuildingSheet([this] {
     WithProgress([this](VProgress& progress) {
       return btnProjections_->isChecked() ? dcf_->Project(*builder_, progress)
