@@ -14,6 +14,7 @@
 #include "core/runtime/error.h"
 #include "dialogs/costs/cost_rules.h"
 #include "dialogs/profiles/profile_choices.h"
+#include "ui/editors/elided_combo.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
@@ -36,8 +37,8 @@ VProperty& OwningProperty(VCost& cost) {
 TCostDlgForm::TCostDlgForm(VCost& cost, QWidget* parent)
     : TCustomCostDlgForm(cost, OwningProperty(cost).CurrencyCode, ",0.00", parent),
       property_(OwningProperty(cost)),
-      scope_(Named(new QComboBox, "Scope")),
-      group_(Named(new QComboBox, "Group")),
+      scope_(Named(new TElidedCombo, "Scope")),
+      group_(Named(new TElidedCombo, "Group")),
       income_(Named(new QRadioButton("Income"), "btnIncome")),
       capital_(Named(new QRadioButton("Capital"), "btnCapital")),
       discountRate_(Named(new TPercentEdit, "DiscountRate")) {

@@ -39,6 +39,7 @@
 #include "dialogs/unit/unit_rules.h"
 #include "reports/driver/report_driver.h"
 #include "ui/editors/date_edit.h"
+#include "ui/editors/elided_combo.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/editors/profile_combo.h"
@@ -137,7 +138,7 @@ QWidget* TUnitDlgForm::NewDetailsPage() {
   form.AddRow("Activity Code:", NewText("ActivityCode"));
   form.AddRow("SIC Code:", NewText("SICCode"));
   form.AddSection("Superior Interest");
-  tenure_ = Named(new QComboBox, "Tenure");
+  tenure_ = Named(new TElidedCombo, "Tenure");
   auto* clear = Named(new QPushButton("Clear"), "btnClearSuperiorInterest");
   ConnectGuarded(clear, &QPushButton::clicked, this, [this] { tenure_->setCurrentIndex(-1); });
   QToolButton* editTenure = NewEllipsis("btnEditSuperiorInterest");

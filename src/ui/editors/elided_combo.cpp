@@ -26,6 +26,8 @@ class TListChoiceDelegate : public TElidedTipDelegate {
 }  // namespace
 
 TElidedCombo::TElidedCombo(QWidget* parent) : QComboBox(parent) {
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(20);
   setItemDelegate(new TListChoiceDelegate(this));
   view()->setTextElideMode(Qt::ElideRight);
 }

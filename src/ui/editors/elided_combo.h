@@ -4,8 +4,10 @@
 
 namespace brantor {
 
-// A drop-down list whose open list is no wider than the window it opens in: a choice too long
-// for it is cut at its end and shown whole on hover.
+// A drop-down list of names as long as the user made them: the box keeps a field's width rather
+// than its longest choice's, so a long name never widens its window past the screen, and its open
+// list is no wider than the window it opens in, a choice too long for it cut at its end and shown
+// whole on hover.
 class TElidedCombo : public QComboBox {
   Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 
 #include "core/model/container/data.h"
@@ -142,6 +143,29 @@ TEST_F(CostDialog, TheScopeListsEveryUnitAndStoresTheChosenOne) {
   }}));
   EXPECT_EQ(items, (QStringList{"All Units", "Unit 1", "Acme", ""}));
   EXPECT_EQ(cost.GetApplyUnit(), &tenantOnly);
+}
+
+// A unit named at length widens neither the Scope box nor the dialog past the screen, so OK and
+// Cancel stay in reach; the name stands whole in the list's tip.
+TEST_F(CostDialog, AUnitsLongNameKeepsTheDialogWithinTheScreen) {
+  QStringList words;
+  for (int word = 0; word < 25; ++word) words << "Kestrel Parade Unit";
+  model.AddUnit(words.join(' ').toStdString());
+  int width = 0;
+  int room = 0;
+  QString shown;
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* scope = dialog.findChild<QComboBox*>("Scope");
+    scope->setCurrentIndex(scope->count() - 1);
+    QApplication::processEvents();
+    shown = scope->currentText();
+    width = dialog.frameGeometry().width();
+    room = dialog.screen()->availableGeometry().width();
+    testing::SaveWindowPicture(dialog, "cost_dialog_long_scope.png");
+    Click(dialog, "OK");
+  }}));
+  EXPECT_EQ(shown, words.join(' '));
+  EXPECT_LE(width, room);
 }
 
 TEST_F(CostDialog, AVoidScheduleDisablesTheSpreadAndEditsTheVoidPeriods) {
