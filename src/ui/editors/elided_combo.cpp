@@ -1,6 +1,10 @@
 #include "ui/editors/elided_combo.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/grid/elided_tip_delegate.h"
@@ -43,6 +47,19 @@ void TElidedCombo::showPopup() {
   frame.moveLeft(room.left());
   list->setGeometry(frame);
   view()->doItemsLayout();
+}
+
+bool TElidedCombo::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !toolTip().isEmpty()) return QComboBox::event(event);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect shown =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  if (fontMetrics().horizontalAdvance(currentText()) > shown.width())
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 }  // namespace brantor

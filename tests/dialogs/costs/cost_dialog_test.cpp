@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
+#include <QToolTip>
 
 #include "core/model/container/data.h"
 #include "core/model/container/model.h"
@@ -145,26 +147,41 @@ TEST_F(CostDialog, TheScopeListsEveryUnitAndStoresTheChosenOne) {
   EXPECT_EQ(cost.GetApplyUnit(), &tenantOnly);
 }
 
+// What the tooltip says once the mouse rests on the box; empty when none shows.
+QString TipOver(QWidget& box) {
+  const QPoint middle = box.rect().center();
+  QHelpEvent hover(QEvent::ToolTip, middle, box.mapToGlobal(middle));
+  QApplication::sendEvent(&box, &hover);
+  const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return tip;
+}
+
 // A unit named at length widens neither the Scope box nor the dialog past the screen, so OK and
-// Cancel stay in reach; the name stands whole in the list's tip.
+// Cancel stay in reach; the box cuts the name and shows it whole on hover, and a choice that fits
+// shows no tip.
 TEST_F(CostDialog, AUnitsLongNameKeepsTheDialogWithinTheScreen) {
   QStringList words;
   for (int word = 0; word < 25; ++word) words << "Kestrel Parade Unit";
   model.AddUnit(words.join(' ').toStdString());
   int width = 0;
   int room = 0;
-  QString shown;
+  QString shortTip;
+  QString longTip;
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
     auto* scope = dialog.findChild<QComboBox*>("Scope");
+    QApplication::processEvents();
+    shortTip = TipOver(*scope);
     scope->setCurrentIndex(scope->count() - 1);
     QApplication::processEvents();
-    shown = scope->currentText();
+    longTip = TipOver(*scope);
     width = dialog.frameGeometry().width();
     room = dialog.screen()->availableGeometry().width();
     testing::SaveWindowPicture(dialog, "cost_dialog_long_scope.png");
     Click(dialog, "OK");
   }}));
-  EXPECT_EQ(shown, words.join(' '));
+  EXPECT_EQ(shortTip, "");
+  EXPECT_EQ(longTip, words.join(' '));
   EXPECT_LE(width, room);
 }
 
