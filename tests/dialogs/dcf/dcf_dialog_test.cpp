@@ -342,5 +342,22 @@ TEST_F(DCFDialogRun, APortfoliosDCFIsCaptionedByItsKindAndNameAndHasNoAssumption
   EXPECT_FALSE(assumptionsShown);
 }
 
+// A portfolio without a currency of its own shows its figures in the one its properties share.
+TEST_F(DCFDialogRun, APortfolioWithoutACurrencyShowsItsFiguresInItsPropertiesOne) {
+  model.Portfolio.CurrencyCode.clear();
+  model.Property.CurrencyCode = "GBP";
+  VCustomDCF& dcf = *model.Portfolio.DCF;
+  dcf.StartDate = testing::Day(1, 1, 2008);
+  dcf.ExitDate = testing::Day(1, 1, 2010);
+  QString npv;
+  ModalScript script({[&](QDialog& dialog) {
+    npv = dialog.findChild<QLineEdit*>("NPV")->text();
+    dialog.reject();
+  }});
+  VSilentProgress progress;
+  TDCFDlgForm::ExecutePortfolio(model.Portfolio, model.Options, progress);
+  EXPECT_TRUE(npv.startsWith(QChar(0x00A3))) << npv.toStdString();  // £
+}
+
 }  // namespace
 }  // namespace brantor

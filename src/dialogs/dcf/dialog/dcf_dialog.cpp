@@ -378,7 +378,7 @@ bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOpti
   VDCF& dcf = GetDCF(portfolio);
   VPortfolioDCFBuilder builder(portfolio, options, dcf);
   TPortfolioDCFController controller;
-  return ExecuteBuilt(dcf, builder, controller, portfolio.CurrencyCode, options,
+  return ExecuteBuilt(dcf, builder, controller, portfolio.GetAmountCurrencyCode(), options,
                       PortfolioDCFCaption(portfolio), portfolio.Name, progress, parent);
 }
 
