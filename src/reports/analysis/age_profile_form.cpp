@@ -42,7 +42,7 @@ void TAgeProfileForm::ShowPropertyAgeProfile(VProperty& property, ReportCommand&
 
 void TAgeProfileForm::ShowPortfolioAgeProfile(VCustomPortfolio& portfolio, ReportCommand& command) {
   Fill(portfolio, *portfolio.CreateUnitIterator(),
-       VCurrency(portfolio.CurrencyCode, &portfolio.RequireCurrencyConverter()));
+       VCurrency(portfolio.GetAmountCurrencyCode(), &portfolio.RequireCurrencyConverter()));
   Run("Portfolio Income Age Profile", command);
 }
 

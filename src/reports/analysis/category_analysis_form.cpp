@@ -23,15 +23,16 @@ TCategoryAnalysisForm::TCategoryAnalysisForm(TReportSources sources)
 MemoryDataset& TCategoryAnalysisForm::Fill(VModel& model, const std::string& categoryName) {
   VCustomPortfolio& portfolio = model.GetCurrentPortfolio();
   const VCurrencyConverter& converter = portfolio.RequireCurrencyConverter();
+  const std::string currencyCode = portfolio.GetAmountCurrencyCode();
   VCategoryGroup group;
   for (VProperty* property : portfolio.IncludedProperties()) {
     const double gross = GetValuation(*property).Gross;
     group.Add(property->Categories, categoryName,
-              converter.Convert(property->CurrencyCode, portfolio.CurrencyCode, gross));
+              converter.Convert(property->CurrencyCode, currencyCode, gross));
   }
   std::vector<TRankedRow> rows;
   for (int i = 0; i < group.Count(); ++i) rows.push_back({group.GetName(i), group.GetAmount(i)});
-  FillRanked(rows_, std::move(rows), group.Total(), portfolio.CurrencyCode);
+  FillRanked(rows_, std::move(rows), group.Total(), currencyCode);
   return rows_;
 }
 

@@ -87,7 +87,7 @@ TIncomeAnalysisForm::~TIncomeAnalysisForm() = default;
 
 void TIncomeAnalysisForm::ShowIncomeAnalysis(VProperty& property, VIncomeAnalysis& analysis,
                                              ReportCommand& command) {
-  SetUp(property, property.CreateUnitIterator(), property.Totals,
+  SetUp(property.CreateUnitIterator(), property.Totals,
         VCurrency(property.CurrencyCode, &property.Converter), property.Dimensions);
   analysis_ = &analysis;
   profileBands_ = std::size_t(analysis.ExpiryProfile.GetBandCount());
@@ -101,7 +101,7 @@ void TIncomeAnalysisForm::ShowIncomeAnalysis(VProperty& property, VIncomeAnalysi
 }
 
 void TIncomeAnalysisForm::ShowPropertyTenantSchedule(VProperty& property, ReportCommand& command) {
-  SetUp(property, property.CreateUnitIterator(), property.Totals,
+  SetUp(property.CreateUnitIterator(), property.Totals,
         VCurrency(property.CurrencyCode, &property.Converter), property.Dimensions);
   caption_ = "Property Tenant Schedule";
   Add("TenantScheduleHeader.xml");
@@ -111,8 +111,8 @@ void TIncomeAnalysisForm::ShowPropertyTenantSchedule(VProperty& property, Report
 
 void TIncomeAnalysisForm::ShowPortfolioTenantSchedule(VCustomPortfolio& portfolio,
                                                       ReportCommand& command) {
-  SetUp(portfolio, portfolio.CreateUnitIterator(), portfolio.Totals,
-        VCurrency(portfolio.CurrencyCode, &portfolio.RequireCurrencyConverter()),
+  SetUp(portfolio.CreateUnitIterator(), portfolio.Totals,
+        VCurrency(portfolio.GetAmountCurrencyCode(), &portfolio.RequireCurrencyConverter()),
         portfolio.Dimensions);
   caption_ = "Portfolio Tenant Schedule";
   title_ = portfolio.Name;
@@ -121,10 +121,9 @@ void TIncomeAnalysisForm::ShowPortfolioTenantSchedule(VCustomPortfolio& portfoli
   command.Execute(report_);
 }
 
-void TIncomeAnalysisForm::SetUp(const VInvestment& investment, std::unique_ptr<VUnitIterator> units,
-                                const VTotals& totals, const VCurrency& currency,
-                                TAreaUnit areaUnit) {
-  totalCurrencyCode_ = investment.CurrencyCode;
+void TIncomeAnalysisForm::SetUp(std::unique_ptr<VUnitIterator> units, const VTotals& totals,
+                                const VCurrency& currency, TAreaUnit areaUnit) {
+  totalCurrencyCode_ = currency.Code;
   totals_ = totals;
   iterator_ = std::move(units);
   rowTotals_ = TotalScheduleRows(*iterator_, currency, areaUnit);

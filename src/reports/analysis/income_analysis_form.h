@@ -40,8 +40,8 @@ class TIncomeAnalysisForm {
 
  private:
   // The rows are totalled in currency, and in areaUnit when they are in several units of area.
-  void SetUp(const VInvestment& investment, std::unique_ptr<VUnitIterator> units,
-             const VTotals& totals, const VCurrency& currency, TAreaUnit areaUnit);
+  void SetUp(std::unique_ptr<VUnitIterator> units, const VTotals& totals, const VCurrency& currency,
+             TAreaUnit areaUnit);
   // Prepares the template below those before it, on their last page when it has room there.
   void Add(const char* templateName, bool hideGroupFooter = false);
   bool Answer(std::string_view name, ReportValue& value) const;

@@ -144,8 +144,9 @@ void TValuationForm::FillInvestment(VInvestment& investment, const VValuation& v
   data_.AddTitle(investment.Name);
   data_.AddHeader("Valuation Date:", ReportDate(date));
   data_.AddCapitalIncome(valuation.Income);
-  data_.AddSummary(valuation, investment.CurrencyCode);
-  data_.AddCosts(valuation, investment.CurrencyCode, withCapitalCosts);
+  const std::string currencyCode = investment.GetAmountCurrencyCode();
+  data_.AddSummary(valuation, currencyCode);
+  data_.AddCosts(valuation, currencyCode, withCapitalCosts);
 }
 
 void TValuationForm::FillPropertyTotals(const VProperty& property, const VTotals& totals) {

@@ -96,7 +96,8 @@ VProperty& PropertyAnalysisData::Current() const {
 }
 
 void PropertyAnalysisData::Prepare() {
-  const VCurrency currency(portfolio_.CurrencyCode, &portfolio_.RequireCurrencyConverter());
+  const VCurrency currency(portfolio_.GetAmountCurrencyCode(),
+                           &portfolio_.RequireCurrencyConverter());
   portfolio_.CalcTotals(currency, portfolio_.Date, options_);
 }
 
@@ -114,8 +115,8 @@ void PropertyAnalysisData::PrepareCurrent() {
 std::optional<double> PropertyAnalysisData::InPortfolioCurrency(const VProperty& property,
                                                                 double amount) const {
   try {
-    return portfolio_.RequireCurrencyConverter().Convert(property.CurrencyCode,
-                                                         portfolio_.CurrencyCode, amount);
+    return portfolio_.RequireCurrencyConverter().Convert(
+        property.CurrencyCode, portfolio_.GetAmountCurrencyCode(), amount);
   } catch (const EVError&) {
     return std::nullopt;
   }

@@ -12,7 +12,7 @@ PropertyAnalysisWorksheetRenderer::PropertyAnalysisWorksheetRenderer(VCustomPort
                                                                      const VModelOptions& options,
                                                                      VProgress& progress)
     : portfolio_(portfolio), progress_(progress), data_(portfolio, options), table_(data_) {
-  const AnalysisFormats formats(portfolio.CurrencyCode);
+  const AnalysisFormats formats(portfolio.GetAmountCurrencyCode());
   table_.DefineColumn("Name", "Name", "");
   table_.DefineColumn("Ref", "Ref", "");
   table_.DefineColumn("ValuationDate", "Valuation Date", "");

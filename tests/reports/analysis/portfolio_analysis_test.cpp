@@ -139,6 +139,22 @@ TEST_F(PortfolioAnalysisTest, WithoutACurrencyOfItsOwnAPortfolioShowsItsProperti
             2);
 }
 
+// So does its Category Analysis: the values of its pound properties by region are in pounds.
+TEST_F(PortfolioAnalysisTest,
+       WithoutACurrencyOfItsOwnAPortfolioRanksItsCategoriesInItsPropertiesOne) {
+  model_.Portfolio.CurrencyCode.clear();
+  Valued("P1", "GBP", 1000000, "North");
+  Valued("P2", "GBP", 250000, "South");
+  TCategoryAnalysisForm form(testing::SourceTreeReports());
+  form.ShowCategoryAnalysis(model_, command_);
+  const std::vector<std::string> first = PageTexts(form.GetReport().Prepared(), 0);
+  for (const char* text : {"\xC2\xA3"
+                           "1,000,000",
+                           "\xC2\xA3"
+                           "250,000"})
+    EXPECT_THAT(first, Contains(text));
+}
+
 TEST_F(PortfolioAnalysisTest, TheTenMostValuablePropertiesAreListedLargestFirst) {
   for (int i = 1; i <= 12; ++i) Valued("P" + std::to_string(i), "GBP", i * 100000);
   TSummaryAnalysisForm form(testing::SourceTreeReports());
