@@ -12,10 +12,12 @@
 #include "engine/valuation/valuation.h"
 #include "sheet_files.h"
 #include "sheets/reports/worksheet_report.h"
+#include "support/expect_error.h"
 #include "support/let_unit_model.h"
 #include "support/recording_notifier.h"
 #include "support/recording_progress.h"
 #include "support/unit_facts.h"
+#include "support/won_tower.h"
 
 namespace brantor {
 namespace {
@@ -272,6 +274,21 @@ TEST_F(PropertyAnalysisWorksheetTest, APortfolioWithoutPropertiesIsRefused) {
   PropertyAnalysisWorksheetRenderer renderer(empty, options_, progress_);
   EXPECT_FALSE(WorksheetReport(renderer, paths_.Paths()).SaveToFile(paths_.PathOf("x.xlsx")));
   EXPECT_EQ(notifier_.informations, std::vector<std::string>{"Portfolio has no properties."});
+}
+
+// Eleven units at ₩90,000,000,000,000 a year each, an amount a field takes, sum to
+// ₩990,000,000,000,000, beyond what money holds: the sheet is refused with the message naming
+// the property whose totals they are, for the command's guard to show.
+TEST_F(PropertyAnalysisWorksheetTest, TotalsBeyondWhatMoneyHoldsAreRefusedNamingTheProperty) {
+  testing::WonTower tower;
+  tower.LetElevenUnitsAt(9e13);
+  PropertyAnalysisWorksheetRenderer renderer(tower.Portfolio, options_, progress_);
+  renderer.Table().FileName = paths_.PathOf("PropertyAnalysis.ini");
+  renderer.AddDefaultLayout();
+  testing::ExpectError(
+      [&] { WorksheetReport(renderer, paths_.Paths()).SaveToFile(paths_.PathOf("won.xlsx")); },
+      "The figures of Seoul Tower are too large to work out: a sum or its growth passes what an "
+      "amount can hold.");
 }
 
 }  // namespace

@@ -63,10 +63,11 @@ inline std::string CsvOf(const std::string& fileName, int sheet = 0) {
 
 // What the desktop's spreadsheet program shows of the first sheet of a workbook file, converted
 // in folder, as comma-separated lines of the texts it shows; nothing when it is not installed.
+// It runs under the C locale: under the desktop's it would write "66,7%" on a German one.
 inline std::optional<std::string> SpreadsheetCsvOf(const std::string& fileName,
                                                    const std::filesystem::path& folder) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) return std::nullopt;
-  const std::string command = "soffice --headless '-env:UserInstallation=file://" +
+  const std::string command = "LC_ALL=C.UTF-8 soffice --headless '-env:UserInstallation=file://" +
                               (folder / "profile").string() + "' --convert-to csv --outdir '" +
                               folder.string() + "' '" + fileName + "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -8,8 +8,8 @@ namespace brantor {
 
 namespace {
 
-// The extended intermediate keeps the scaling exact enough to round like the fixed-point
-// conversion of the original runtime.
+// The value times the scale, exact: a double's 53 bits times 625 (10,000 over 16) fit the 64 of
+// the extended type, so FromDouble rounds the true product, half to even.
 long double Scaled(double value) {
   return static_cast<long double>(value) * Money::kScale;
 }

@@ -14,12 +14,12 @@ TPortfolioPrices::TPortfolioPrices(VCustomPortfolio& portfolio, const VValuation
 
 TPrices TPortfolioPrices::TypedPurchase(TPriceField field, double value) {
   purchase_.SetPurchaseCosts(portfolio_.Purchase.Costs, portfolio_.VATElected, portfolio_.VATRate);
-  return TypedPrices(purchase_, settings_, field, value);
+  return TypedPrices(portfolio_, purchase_, settings_, field, value);
 }
 
 TPrices TPortfolioPrices::TypedSale(TPriceField field, double value) {
   sale_.SetPurchaseCosts(portfolio_.Sale.Costs, false, 0);
-  return TypedPrices(sale_, settings_, field, value);
+  return TypedPrices(portfolio_, sale_, settings_, field, value);
 }
 
 std::optional<TPrices> TPortfolioPrices::ValuedPurchase(TDateTime date, VProgress& progress) {

@@ -1,5 +1,6 @@
 #include "dialogs/property/property_prices.h"
 
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
@@ -29,19 +30,22 @@ class TLentEquityShare {
 
 }  // namespace
 
-TPrices TypedPrices(VValuation& valuation, const VValuationSettings& settings, TPriceField field,
-                    double value) {
-  switch (field) {
-    case TPriceField::Gross:
-      valuation.SetGross(settings, value);
-      break;
-    case TPriceField::Net:
-      valuation.SetNet(settings, value);
-      break;
-    case TPriceField::NetNet:
-      valuation.SetNetNet(settings, value);
-      break;
-  }
+TPrices TypedPrices(const VInvestment& investment, VValuation& valuation,
+                    const VValuationSettings& settings, TPriceField field, double value) {
+  WorkOutFiguresOf(investment, [&] {
+    switch (field) {
+      case TPriceField::Gross:
+        valuation.SetGross(settings, value);
+        break;
+      case TPriceField::Net:
+        valuation.SetNet(settings, value);
+        break;
+      case TPriceField::NetNet:
+        valuation.SetNetNet(settings, value);
+        break;
+    }
+    RequireMoney({valuation.Gross, valuation.Net, valuation.NetNet});
+  });
   return PricesOf(valuation);
 }
 
@@ -54,12 +58,12 @@ TPropertyPrices::TPropertyPrices(VProperty& property, const VModelOptions& optio
 
 TPrices TPropertyPrices::TypedPurchase(TPriceField field, double value) {
   purchase_.SetPurchaseCosts(property_.Purchase.Costs, property_.VATElected, property_.VATRate);
-  return TypedPrices(purchase_, property_.GetValuationSettings(), field, value);
+  return TypedPrices(property_, purchase_, property_.GetValuationSettings(), field, value);
 }
 
 TPrices TPropertyPrices::TypedSale(TPriceField field, double value) {
   sale_.SetPurchaseCosts(property_.Sale.Costs, false, 0);
-  return TypedPrices(sale_, property_.GetValuationSettings(), field, value);
+  return TypedPrices(property_, sale_, property_.GetValuationSettings(), field, value);
 }
 
 TPrices TPropertyPrices::ValuedPurchase(TDateTime date) {

@@ -5,6 +5,7 @@
 
 namespace brantor {
 
+class VInvestment;
 class VProperty;
 class VTransactionCost;
 struct VModelOptions;
@@ -22,9 +23,9 @@ struct TPrices {
 enum class TPriceField { Gross, Net, NetNet };
 
 // valuation's prices after value was typed into field, under settings; valuation already holds
-// the transaction's costs.
-TPrices TypedPrices(VValuation& valuation, const VValuationSettings& settings, TPriceField field,
-                    double value);
+// the transaction's costs. A price beyond what money holds raises an error naming investment.
+TPrices TypedPrices(const VInvestment& investment, VValuation& valuation,
+                    const VValuationSettings& settings, TPriceField field, double value);
 TPrices PricesOf(const VValuation& valuation);
 
 // Keeps the property dialog's purchase and sale prices consistent: a typed price gives the

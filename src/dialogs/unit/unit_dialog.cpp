@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/property.h"
 #include "core/model/tenures/tenure.h"
@@ -745,7 +746,7 @@ void TUnitDlgForm::RecalcAreas() {
 
 void TUnitDlgForm::UpdateERV() {
   if (!ProgramMessageBoxes().Confirm("Update ERV?")) return;
-  SetMoney(erv_, unit_.Areas.GetTotalERV());
+  WorkOutFiguresOf(property_, [this] { SetMoney(erv_, unit_.Areas.GetTotalERV()); });
   UpdateStatus();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/currencies/currency_converter.h"
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
@@ -10,7 +11,6 @@
 #include "engine/income/property_income.h"
 #include "engine/income/total_income_flow.h"
 #include "engine/tenures/update_tenure_schedules.h"
-#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/property_valuation.h"
 #include "engine/valuation/valuation.h"
 

@@ -1,8 +1,8 @@
 #include "engine/valuation/valuation_builder.h"
 
+#include "core/model/investment/figures_in_range.h"
 #include "core/runtime/progress.h"
 #include "engine/income/total_income_flow.h"
-#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/valuation.h"
 
 namespace brantor {

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/currencies/currency_code.h"
+#include "core/model/areas/area_schedule.h"
 #include "core/model/container/model.h"
 #include "core/runtime/progress.h"
 #include "dialogs/currencies/currency_select_dialog.h"
 #include "dialogs/dcf/dialog/dcf_dialog.h"
 #include "dialogs/modal_script.h"
 #include "dialogs/property/property_dialog.h"
+#include "dialogs/unit/unit_dialog.h"
 #include "dialogs/valuation/valuation_dialog.h"
 #include "dialogs/valuation/valuation_work.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
@@ -217,6 +219,58 @@ TEST_F(WonOffice, AProjectionPastWhatMoneyHoldsLeavesNoFigureOfTheSheetBefore) {
                                "The figures of Seoul Office are too large to work out: a sum or "
                                "its growth passes what an amount can hold."});
   EXPECT_EQ(resultsAfter, QStringList({"", "", "", "", ""}));
+}
+
+// A figure the dialog works out past what money holds is refused with the message naming the
+// property, and every field stays as it was. With a purchaser's cost of 1,000 %, a net price of
+// ₩90,000,000,000,000 typed would be paid ₩990,000,000,000,000 gross; two area lines of
+// 10,000,000 sq ft at ₩50,000,000 a sq ft, ₩500,000,000,000,000 each, would give an ERV of
+// ₩1,000,000,000,000,000. Money holds up to 922,337,203,685,477.
+TEST_F(WonOffice, AWorkedOutFigurePastWhatMoneyHoldsIsRefusedNamingTheProperty) {
+  Property.Purchase.Costs.PurchasersCosts.Add(
+      {.Description = "Agent", .Type = TAmountType::Percentage, .Amount = 1000});
+  for (int line = 0; line < 2; ++line) {
+    auto area = std::make_unique<VArea>();
+    area->Area = 10'000'000;
+    area->Rate = 50'000'000;
+    area->CalcERV();
+    Unit.Areas.Add(std::move(area));
+  }
+  const struct {
+    const char* window;
+    const char* field;  // the figure worked out
+    std::function<void(QDialog&)> work;
+    std::function<void()> open;
+  } cases[] = {
+      {"net price typed", "PurchaseGross",
+       [](QDialog& dialog) { TypeKeys(dialog, "PurchaseNet", "90,000,000,000,000"); },
+       [this] { TPropertyDlgForm::Execute(Property, TPropertyDlgForm::kPurchaseSale, Options); }},
+      {"ERV from the areas", "ERV",
+       [this](QDialog& dialog) {
+         boxes_.confirmAnswers = {true};
+         Click(dialog, "btnUpdateERV");
+       },
+       [this] { TUnitDlgForm::Execute(Unit, Property.Units.NewUnitCopy(Unit), false, Options); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    boxes_.errors.clear();
+    QString before, after;
+    std::vector<std::string> errors;
+    ModalScript script({[&](QDialog& dialog) {
+      before = Text(dialog, c.field);
+      c.work(dialog);
+      QApplication::processEvents();
+      after = Text(dialog, c.field);
+      errors = boxes_.errors;
+      dialog.reject();
+    }});
+    c.open();
+    EXPECT_EQ(script.unscripted, 0);
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "The figures of Seoul Office are too large to work out: a sum or "
+                          "its growth passes what an amount can hold."});
+    EXPECT_EQ(after, before);
+  }
 }
 
 }  // namespace

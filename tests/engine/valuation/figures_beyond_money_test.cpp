@@ -13,40 +13,17 @@
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 #include "support/expect_error.h"
-#include "support/let_unit_model.h"
+#include "support/won_tower.h"
 
 namespace brantor {
 namespace {
 
 using testing::Day;
+using testing::WonTower;
 
 const char* const kTooLarge =
     "The figures of Seoul Tower are too large to work out: a sum or its growth passes what an "
     "amount can hold.";
-
-// The let unit in won, in a portfolio in won, with a yearly DCF from 1/1/2007 to 1/1/2017
-// discounted at 8 %.
-class WonTower : public testing::LetUnitModel {
- public:
-  WonTower() {
-    Property.Name = "Seoul Tower";
-    Property.CurrencyCode = "KRW";
-    Portfolio.Name = "Fund";
-    Portfolio.CurrencyCode = "KRW";
-    Portfolio.ExchangeRates = "Default";
-    for (VCustomDCF* settings : {Property.DCF.get(), Portfolio.DCF.get()}) {
-      settings->StartDate = Day(1, 1, 2007);
-      settings->ExitDate = Day(1, 1, 2017);
-      settings->Interval = 12;
-      settings->DiscountRate = 8;
-    }
-  }
-
-  void LetAt(double rent) {
-    Unit.CurrentRent = Money::FromDouble(rent);
-    Unit.ERV.Value = rent;
-  }
-};
 
 // Each way of working the tower's figures out, with where it keeps its result.
 struct Calculation {
@@ -123,6 +100,18 @@ TEST(FiguresBeyondMoney, GrowthBeyondWhatMoneyHoldsStopsTheDCFNamingTheProperty)
     tower.LetAt(1e12);
     tower.Unit.LocalGrowthProfile.StartYear = 2007;
     tower.Unit.LocalGrowthProfile.SetRate(0, 100);  // and every later year alike
+    ExpectStopped(calculation, tower);
+  }
+}
+
+// Eleven units at ₩90,000,000,000,000 a year each, an amount a field takes, sum to
+// ₩990,000,000,000,000 of rent and of rental value, beyond money: the tower's totals, which a
+// valuation works out before anything else, stop it with the message naming the tower, not the
+// portfolio that holds it.
+TEST(FiguresBeyondMoney, TotalsBeyondWhatMoneyHoldsStopTheValuationNamingTheProperty) {
+  for (const Calculation& calculation : kValuations) {
+    WonTower tower;
+    tower.LetElevenUnitsAt(9e13);
     ExpectStopped(calculation, tower);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/currencies/currency_code.h"
 #include "core/model/costs/money_bag.h"
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/totals_combining.h"
 #include "core/options/options.h"
 #include "core/runtime/error.h"
@@ -86,11 +87,15 @@ int VCustomPortfolio::GetUnitCount() {
 void VCustomPortfolio::CalcTotals(const VCurrency& currency, TDateTime date,
                                   const VModelOptions& options) {
   VTotals totals;
-  for (VProperty* property : IncludedProperties()) {
-    property->CalcTotals(date, options);
-    AddPropertyTotals(totals, *property, property->Totals, currency, Dimensions);
-  }
-  totals.SetAverages();
+  // A property whose own sums pass what money holds is named by CalcTotals; the portfolio is
+  // named only for the sum of its properties.
+  WorkOutFiguresOf(*this, [&] {
+    for (VProperty* property : IncludedProperties()) {
+      property->CalcTotals(date, options);
+      AddPropertyTotals(totals, *property, property->Totals, currency, Dimensions);
+    }
+    totals.SetAverages();
+  });
   Totals = totals;
 }
 

@@ -1,6 +1,7 @@
 #include "core/model/investment/property.h"
 
 #include "core/currencies/currency_code.h"
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/totals_combining.h"
 
@@ -44,36 +45,38 @@ const VValuationSettings& VProperty::GetValuationSettings() const {
 }
 
 void VProperty::CalcTotals(TDateTime date, const VModelOptions& options) {
-  VTotals totals;
-  for (VUnit* unit : IncludedUnits()) {
-    unit->CalcRentalProfile(date, options);
-    const double rent = unit->GetRentAt(date);
-    const double erv = unit->ERV.Value;
-    if (unit->IsVacant(date)) {
-      ++totals.VacantUnitCount;
-      totals.VacantERV += Money::FromDouble(erv);
-    } else {
-      totals.LetERV += Money::FromDouble(erv);
-      totals.LetRent += Money::FromDouble(rent);
-      const double reversion = erv - rent;
-      if (reversion > 0) totals.Reversion += Money::FromDouble(reversion);
-      if (reversion < 0) totals.OverRent += Money::FromDouble(-reversion);
-      const double lease = unit->GetUnexpiredLease(date);
-      const double toBreak = unit->GetUnexpiredBreak(date);
-      totals.WeightedUnexpiredLease += lease * erv;
-      totals.WeightedUnexpiredBreak += (toBreak != 0 ? toBreak : lease) * erv;
+  WorkOutFiguresOf(*this, [&] {
+    VTotals totals;
+    for (VUnit* unit : IncludedUnits()) {
+      unit->CalcRentalProfile(date, options);
+      const double rent = unit->GetRentAt(date);
+      const double erv = unit->ERV.Value;
+      if (unit->IsVacant(date)) {
+        ++totals.VacantUnitCount;
+        totals.VacantERV += Money::FromDouble(erv);
+      } else {
+        totals.LetERV += Money::FromDouble(erv);
+        totals.LetRent += Money::FromDouble(rent);
+        const double reversion = erv - rent;
+        if (reversion > 0) totals.Reversion += Money::FromDouble(reversion);
+        if (reversion < 0) totals.OverRent += Money::FromDouble(-reversion);
+        const double lease = unit->GetUnexpiredLease(date);
+        const double toBreak = unit->GetUnexpiredBreak(date);
+        totals.WeightedUnexpiredLease += lease * erv;
+        totals.WeightedUnexpiredBreak += (toBreak != 0 ? toBreak : lease) * erv;
+      }
+      if (unit->GetBreakDate() != 0) totals.RentSubjectToBreak += Money::FromDouble(rent);
+      ++totals.UnitCount;
+      totals.CurrentRent += unit->CurrentRent;
+      totals.ERV += Money::FromDouble(erv);
+      totals.Area += unit->Areas.GetTotalArea();
+      totals.PassingRent += Money::FromDouble(rent);
+      totals.AnticipatedRent += Money::FromDouble(unit->GetAnticipatedRent());
     }
-    if (unit->GetBreakDate() != 0) totals.RentSubjectToBreak += Money::FromDouble(rent);
-    ++totals.UnitCount;
-    totals.CurrentRent += unit->CurrentRent;
-    totals.ERV += Money::FromDouble(erv);
-    totals.Area += unit->Areas.GetTotalArea();
-    totals.PassingRent += Money::FromDouble(rent);
-    totals.AnticipatedRent += Money::FromDouble(unit->GetAnticipatedRent());
-  }
-  totals.SetAverages();
-  ScaleToShare(totals, EquityShare / 100);
-  Totals = totals;
+    totals.SetAverages();
+    ScaleToShare(totals, EquityShare / 100);
+    Totals = totals;
+  });
 }
 
 void VProperty::CopyGlobalAssumptionsToUnits() {

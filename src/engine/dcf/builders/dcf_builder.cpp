@@ -7,6 +7,7 @@
 #include "core/model/finance/finance.h"
 #include "core/model/finance/loan.h"
 #include "core/model/investment/dcf_settings.h"
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/transactions/transaction.h"
 #include "core/runtime/date_format.h"
 #include "core/runtime/display_text.h"
@@ -16,7 +17,6 @@
 #include "engine/dcf/dcf.h"
 #include "engine/dcf/sections/loan_builder.h"
 #include "engine/payments/payment_list.h"
-#include "engine/valuation/figures_in_range.h"
 #include "engine/valuation/valuation.h"
 
 namespace brantor {

@@ -11,6 +11,7 @@
 
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/custom_portfolio.h"
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
@@ -29,7 +30,6 @@
 #include "engine/dcf/sections/transaction_dates.h"
 #include "engine/totals/portfolio_totals.h"
 #include "engine/totals/property_totals.h"
-#include "engine/valuation/figures_in_range.h"
 
 namespace brantor {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/progress.h"
 #include "engine/dcf/dcf.h"
@@ -19,7 +20,6 @@
 #include "engine/dcf/sections/transaction_builder.h"
 #include "engine/dcf/sections/transaction_dates.h"
 #include "engine/totals/property_totals.h"
-#include "engine/valuation/figures_in_range.h"
 
 namespace brantor {
 

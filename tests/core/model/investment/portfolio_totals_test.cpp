@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/currencies/currency_converter.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
 #include "core/runtime/error.h"
+#include "support/expect_error.h"
 #include "support/unit_facts.h"
 
 namespace brantor {
@@ -207,6 +211,40 @@ TEST(PortfolioAverages, ShareWeightsTheTermsAsItWeightsTheLetERV) {
   EXPECT_EQ(portfolio.Totals.LetERV, Amount(180000));
   EXPECT_NEAR(portfolio.Totals.AverageUnexpiredLease, 7.1631303, 1e-6);
   EXPECT_NEAR(portfolio.Totals.AverageUnexpiredBreak, 6.3303673, 1e-6);
+}
+
+// Units at ₩90,000,000,000,000 a year each, an amount a field takes: eleven in one property sum
+// to ₩990,000,000,000,000, beyond what money holds (about 922,337,203,685,477), and the property
+// is named; six in each of two properties, ₩540,000,000,000,000 each, fit, but the sum across
+// them does not, and the portfolio is named.
+TEST(PortfolioTotals, ASumBeyondWhatMoneyHoldsNamesTheInvestmentItIsOf) {
+  const struct {
+    std::vector<int> unitCounts;  // of each property
+    const char* named;
+  } cases[] = {{{11}, "Seoul Tower"}, {{6, 6}, "Fund"}, {{1, 11}, "Busan Tower"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    VPortfolio fund;
+    fund.Name = "Fund";
+    fund.CurrencyCode = "KRW";
+    const char* const names[] = {"Seoul Tower", "Busan Tower"};
+    for (std::size_t i = 0; i < c.unitCounts.size(); ++i) {
+      VProperty& property = fund.Properties.AddProperty();
+      property.Name = names[i];
+      property.CurrencyCode = "KRW";
+      for (int unit = 0; unit < c.unitCounts[i]; ++unit) {
+        AddUnit(property, {.Start = EncodeDate(2005, 1, 1),
+                           .Expiry = EncodeDate(2014, 12, 31),
+                           .CurrentRent = 9e13,
+                           .ERV = 9e13});
+      }
+    }
+    const VCurrency won("KRW", fund.GetCurrencyConverter());
+    testing::ExpectError([&] { fund.CalcTotals(won, kDate, VModelOptions()); },
+                         std::string("The figures of ") + c.named +
+                             " are too large to work out: a sum or its growth passes what an "
+                             "amount can hold.");
+  }
 }
 
 }  // namespace

@@ -113,16 +113,18 @@ TEST(PropertyTotals, RentAtTheERVIsNeitherReversionNorOverRent) {
   EXPECT_DOUBLE_EQ(property.Totals.WeightedUnexpiredBreak, property.Totals.WeightedUnexpiredLease);
 }
 
-TEST(PropertyTotals, TotalsBeyondTheMoneyRangeRaise) {
+TEST(PropertyTotals, TotalsBeyondTheMoneyRangeRaiseNamingTheProperty) {
   VPortfolio portfolio;
   VProperty& property = portfolio.Properties.AddProperty();
+  property.Name = "Tower";
   // Each ERV fits money (the range ends near 9.22e14); their sum of 1.2e15 does not.
   for (int i = 0; i < 2; ++i) {
     AddUnit(property,
             {.Start = EncodeDate(2005, 1, 1), .Expiry = EncodeDate(2014, 12, 31), .ERV = 6e14});
   }
   ExpectError([&] { property.CalcTotals(EncodeDate(2010, 1, 1), VModelOptions()); },
-              "Amount out of range for money");
+              "The figures of Tower are too large to work out: a sum or its growth passes what "
+              "an amount can hold.");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/valuation/figures_in_range.h"
+#include "core/model/investment/figures_in_range.h"
 
 #include <string>
 #include <string_view>
