@@ -6,14 +6,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -47,6 +50,8 @@ namespace brantor {
 
 namespace {
 constexpr int kRecentFilesShown = 8;
+// The side panel's width in a window wide enough for it.
+constexpr int kSideWidth = 185;
 }  // namespace
 
 TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettings settings)
@@ -243,8 +248,10 @@ void TMainForm::BuildLayout() {
   splitter->addWidget(main);
   splitter->setCollapsible(0, true);
   splitter->setCollapsible(1, false);
+  // The views take what the window has beyond the bar.
+  splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({185, 800});
+  splitter->setSizes({std::max(kSideWidth, side->minimumWidth()), 800});
   setCentralWidget(splitter);
 }
 
@@ -300,6 +307,15 @@ void TMainForm::BuildNavigationBar(QWidget& side) {
          {PropertyDCF, "DCF"},
          {PropertySensitivity, "Sensitivity"}},
         false);
+  // As wide as its longest entry, room kept for scrolling down a short window, so that no entry
+  // is cut and the bar never scrolls sideways.
+  int pages = 0;
+  for (QScrollArea* page : bar->findChildren<QScrollArea*>()) {
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pages = std::max(pages, page->widget()->minimumSizeHint().width() + 2 * page->frameWidth());
+  }
+  side.setMinimumWidth(pages + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * bar->frameWidth());
 }
 
 void TMainForm::AddLowerView(TViewForm& view) {

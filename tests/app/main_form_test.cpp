@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -49,6 +51,7 @@
 #include "engine/valuation/valuation.h"
 #include "support/expect_error.h"
 #include "support/let_unit_model.h"
+#include "support/menu_letters.h"
 #include "support/quiet_services.h"
 #include "support/temp_folder.h"
 #include "support/window_picture.h"
@@ -242,7 +245,7 @@ TEST_F(MainWindow, RecentFilesMoveToTheTopWhenOpenedOrSaved) {
   EXPECT_EQ(IniNames(), entries({"c.brm", "a.brm", "b.brx"}));
 
   shell.fileNames = {models.PathOf("d.brm")};
-  TriggerFileCommand(*form, "Save As...");
+  TriggerFileCommand(*form, "Save &As...");
   EXPECT_EQ(IniNames(), entries({"d.brm", "c.brm", "a.brm", "b.brx"}));
   EXPECT_EQ(RecentMenuEntries(*form).front(), "&1 " + models.PathOf("d.brm"));
   EXPECT_TRUE(form->windowTitle().endsWith(" - d.brm"));
@@ -441,11 +444,44 @@ TEST_F(MainWindow, MenusAndTheNavigationBarAreAsDesigned) {
   // The workbook entries are there, waiting for their part of the program.
   for (const char* name : {"FileImportExcel", "FileExportExcel"}) {
     EXPECT_NE(FindAction(*form->menuBar()->actions().front()->menu(),
-                         std::string_view(name) == "FileImportExcel" ? "Import/Excel..."
-                                                                     : "Export/Excel..."),
+                         std::string_view(name) == "FileImportExcel" ? "&Import/&Excel..."
+                                                                     : "Ex&port/&Excel..."),
               nullptr);
     EXPECT_FALSE(form->findChild<QAction*>(name)->isEnabled());
   }
+}
+
+// Every entry of every menu, hidden ones and the Import and Export submenus too, is reached by
+// a letter of its own in its menu.
+TEST_F(MainWindow, EveryMenuEntryHasALetterOfItsOwn) {
+  auto form = MakeForm();
+  for (QAction* menu : form->menuBar()->actions()) {
+    SCOPED_TRACE(menu->text().toStdString());
+    ASSERT_NE(menu->menu(), nullptr);
+    EXPECT_EQ(testing::EntriesWithoutALetterOfTheirOwn(*menu->menu()), std::vector<std::string>{});
+  }
+}
+
+// In the smallest window the bar's entries show whole, with no sideways scrolling.
+TEST_F(MainWindow, AtEightHundredBySixHundredTheNavigationBarShowsEveryEntryWhole) {
+  auto form = MakeForm();
+  form->resize(800, 600);
+  form->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(testing::SaveWindowPicture(*form, "main_window_800x600.png"));
+  auto* side = form->findChild<QWidget*>("pnlSide");
+  ASSERT_NE(side, nullptr);
+  const QList<QToolButton*> entries = side->findChildren<QToolButton*>();
+  ASSERT_EQ(entries.size(), 11);
+  for (const QToolButton* entry : entries) {
+    SCOPED_TRACE(entry->text().toStdString());
+    EXPECT_GE(entry->width(), entry->sizeHint().width());
+    const QRect onSide(entry->mapTo(side, QPoint(0, 0)), entry->size());
+    EXPECT_GE(onSide.left(), 0);
+    EXPECT_LE(onSide.right(), side->width());
+  }
+  for (const QScrollArea* page : side->findChildren<QScrollArea*>())
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
 }
 
 // A copy of a protected file goes without its password, and the user is told how to protect it;
@@ -912,8 +948,8 @@ TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
   ASSERT_TRUE(modelData.OpenFile(folder.PathOf("Shop.brx")));
   QMenu& file = *form->menuBar()->actions().front()->menu();
   for (const char* entry :
-       {"&New...", "&Open...", "&Merge...", "&Close", "Import/PISCES...", "Export/PISCES...",
-        "&Save", "Save As...", "Set Password...", "E&xit"}) {
+       {"&New...", "&Open...", "&Merge...", "&Close", "&Import/&PISCES...", "Ex&port/&PISCES...",
+        "&Save", "Save &As...", "Set Pass&word...", "E&xit"}) {
     QAction* action = FindAction(file, entry);
     ASSERT_NE(action, nullptr) << entry;
     EXPECT_TRUE(action->isEnabled()) << entry;
@@ -921,11 +957,11 @@ TEST_F(MainWindow, FileMenuReachesEveryModelFileCommand) {
   EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR - Shop.brx");
   shell.piscesChoices = {
       TPISCESFileChoice{std::string(BRANTOR_TEST_DATA_DIR) + "/pisces/estate_1_5.pie", ""}};
-  FindAction(file, "Import/PISCES...")->trigger();
+  FindAction(file, "&Import/&PISCES...")->trigger();
   EXPECT_EQ(form->windowTitle(), "ORVANE BRANTOR");
   EXPECT_EQ(shell.dialogs.back(), "PISCES Import");
   shell.passwords = {"secret"};
-  FindAction(file, "Set Password...")->trigger();
+  FindAction(file, "Set Pass&word...")->trigger();
   EXPECT_EQ(modelData.ModelFile.Password, "secret");
   EXPECT_EQ(shell.unscripted, 0);
 }

@@ -23,6 +23,7 @@
 #include "ui/editors/profile_combo.h"
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
 
@@ -105,7 +106,7 @@ void TCustomCostDlgForm::AddSchedule(TSectionForm& form, const char* triggered,
               {voided, "btnVoid"}}},
             this);
   nonRecurringDate_ = Named(new TDateEdit, "NonRecurringDate");
-  auto* edit = Named(new QPushButton("Edit..."), "btnEditSchedule");
+  auto* edit = NewSideButton("Edit...", "btnEditSchedule");
   ConnectGuarded(edit, &QPushButton::clicked, this, [this] { EditSchedule(); });
   form.AddField(NewFieldRow({schedules_[0], edit}));
   form.AddField(NewFieldRow({schedules_[1], nonRecurringDate_}));

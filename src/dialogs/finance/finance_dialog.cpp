@@ -9,22 +9,13 @@
 #include "dialogs/finance/loan_dialog.h"
 #include "dialogs/finance/loan_source.h"
 #include "ui/forms/dialog_on_copy.h"
+#include "ui/forms/push_button.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
 
 namespace brantor {
-
-namespace {
-
-QPushButton* NewButton(const char* name, const char* caption) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  return button;
-}
-
-}  // namespace
 
 TFinanceDlgForm::TFinanceDlgForm(VFinance& finance, const std::string& currencyCode,
                                  QWidget* parent)
@@ -43,8 +34,8 @@ TFinanceDlgForm::TFinanceDlgForm(VFinance& finance, const std::string& currencyC
   loans_->SetLoans(&finance.Loans);
   grid_->SetSource(loans_);
 
-  QPushButton* add = NewButton("btnAdd", "Add");
-  QPushButton* remove = NewButton("btnDelete", "Delete");
+  QPushButton* add = NewSideButton("Add", "btnAdd");
+  QPushButton* remove = NewSideButton("Delete", "btnDelete");
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);

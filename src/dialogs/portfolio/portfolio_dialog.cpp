@@ -165,8 +165,7 @@ TPortfolioDlgForm::TTransactionEditors TPortfolioDlgForm::AddTransaction(
   form.AddSection(prefix);
   editors.Date = new TDateEdit;
   editors.Date->setObjectName(name("Date"));
-  editors.ClearDate = new QPushButton("Clear");
-  editors.ClearDate->setObjectName("btnClear" + prefix + "Date");
+  editors.ClearDate = NewSideButton("Clear", "btnClear" + prefix + "Date");
   form.AddRow("Date:", NewFieldRow({editors.Date, editors.ClearDate}));
   editors.Price = new TEnumCombo;
   editors.Price->setObjectName(name("Price"));
@@ -182,7 +181,7 @@ TPortfolioDlgForm::TTransactionEditors TPortfolioDlgForm::AddTransaction(
   form.AddRow("Net:", editors.Net);
   form.AddRow("Net Net:", editors.NetNet);
   if (!note.isEmpty()) form.AddField(new QLabel(note));
-  editors.Calc = NewSideButton("Calc", ("btnCalc" + prefix).toUtf8().constData());
+  editors.Calc = NewSideButton("Calc", "btnCalc" + prefix);
   auto* layout = static_cast<QVBoxLayout*>(page->layout());
   layout->addWidget(editors.Aggregate);
   layout->addWidget(editors.Group);

@@ -21,6 +21,7 @@
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/named_widget.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
@@ -126,8 +127,7 @@ TPropertyDlgForm::TTransactionEditors TPropertyDlgForm::AddTransaction(
   form.AddSection(prefix);
   editors.Date = new TDateEdit;
   editors.Date->setObjectName(QString::fromStdString(name("Date")));
-  editors.ClearDate = new QPushButton("Clear");
-  editors.ClearDate->setObjectName("btnClear" + prefix + "Date");
+  editors.ClearDate = NewSideButton("Clear", "btnClear" + prefix + "Date");
   form.AddRow("Date:", NewFieldRow({editors.Date, editors.ClearDate}));
   editors.Price = new TEnumCombo;
   editors.Price->setObjectName(QString::fromStdString(name("Price")));

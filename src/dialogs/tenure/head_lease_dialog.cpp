@@ -34,6 +34,7 @@
 #include "ui/forms/execute_on_copy.h"
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/system/brantor_system.h"
@@ -115,7 +116,7 @@ QWidget* TTenureDlgForm::NewDetailsPage() {
   }
   rentReceived_ = NewRentReceivedField();
   QToolButton* received = NewEllipsis("btnRentReceived");
-  auto* advanced = Named(new QPushButton("Advanced..."), "btnProfile");
+  auto* advanced = NewSideButton("Advanced...", "btnProfile");
   ConnectGuarded(received, &QToolButton::clicked, this, [this] { EditRentReceived(); });
   ConnectGuarded(advanced, &QPushButton::clicked, this, [this] { EditProfile(); });
   QLabel* currentRentLabel = left.AddRow("Current Rent:", currentRent);

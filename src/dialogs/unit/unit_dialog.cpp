@@ -47,6 +47,7 @@
 #include "ui/forms/execute_on_copy.h"
 #include "ui/forms/form_widgets.h"
 #include "ui/forms/named_widget.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/elided_tip_delegate.h"
 #include "ui/grid/grid_values.h"
@@ -140,7 +141,7 @@ QWidget* TUnitDlgForm::NewDetailsPage() {
   form.AddRow("SIC Code:", NewText("SICCode"));
   form.AddSection("Superior Interest");
   tenure_ = Named(new TElidedCombo, "Tenure");
-  auto* clear = Named(new QPushButton("Clear"), "btnClearSuperiorInterest");
+  auto* clear = NewSideButton("Clear", "btnClearSuperiorInterest");
   ConnectGuarded(clear, &QPushButton::clicked, this, [this] { tenure_->setCurrentIndex(-1); });
   QToolButton* editTenure = NewEllipsis("btnEditSuperiorInterest");
   ConnectGuarded(editTenure, &QToolButton::clicked, this, [this] { EditTenure(); });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
@@ -14,6 +15,19 @@
 namespace brantor {
 
 namespace {
+
+bool IsClickOrDrag(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return true;
+    case QEvent::MouseMove:
+      return static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+    default:
+      return false;
+  }
+}
 
 // A frozen part, which tells its table whenever it may have moved its own offsets, so that the
 // table sets them back to its own.
@@ -286,7 +300,7 @@ void TFrozenTableView::Uncover(const QModelIndex& index) {
   }
 }
 
-// The parts take no focus and no scrolling of their own: the table does both.
+// The parts take no focus, no scrolling and no clicks of their own: the table does all three.
 bool TFrozenTableView::eventFilter(QObject* watched, QEvent* event) {
   const QList<QTableView*> parts = FrozenParts();
   const bool onHeader = std::any_of(parts.cbegin(), parts.cend(), [&](QTableView* part) {
@@ -303,7 +317,25 @@ bool TFrozenTableView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
+  const auto clicked = std::find_if(parts.cbegin(), parts.cend(),
+                                    [&](QTableView* part) { return watched == part->viewport(); });
+  if (clicked != parts.cend() && IsClickOrDrag(*event)) {
+    ClickOnTable(**clicked, static_cast<QMouseEvent&>(*event));
+    return true;
+  }
   return QTableView::eventFilter(watched, event);
+}
+
+// A click on a part is the table's, so that the table starts its range from the cell clicked and
+// Shift with a key or a click extends that range, whichever part the cells lie in.
+void TFrozenTableView::ClickOnTable(const QTableView& part, const QMouseEvent& event) {
+  // The viewports lie at the same place, each scrolled by its own offsets.
+  const QPoint shift(part.horizontalHeader()->offset() - horizontalHeader()->offset(),
+                     part.verticalHeader()->offset() - verticalHeader()->offset());
+  const QPointF at = event.position() + shift;
+  QMouseEvent onTable(event.type(), at, viewport()->mapToGlobal(at), event.button(),
+                      event.buttons(), event.modifiers());
+  QCoreApplication::sendEvent(viewport(), &onTable);
 }
 
 }  // namespace brantor

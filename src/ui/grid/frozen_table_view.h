@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTableView>
 
+class QMouseEvent;
+
 namespace brantor {
 
 // A table whose first column, first row, or both stay in place while the rest scrolls under
@@ -49,6 +51,7 @@ class TFrozenTableView : public QTableView {
   void PlaceParts();
   // Sets each part's offsets to the table's, along the direction in which it scrolls.
   void FollowScrolling();
+  void ClickOnTable(const QTableView& part, const QMouseEvent& event);
   // Scrolls a cell out from under the frozen parts.
   void Uncover(const QModelIndex& index);
   int FrozenWidth() const;

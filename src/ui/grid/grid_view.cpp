@@ -33,6 +33,8 @@ TGridView::TGridView(QWidget* parent)
       footer_(new TGridFooter(*this)),
       widener_(new TColumnWidener(*this)) {
   setItemDelegate(delegate_);
+  // Its commands act on the record focused, so no more than that one is highlighted.
+  setSelectionMode(QAbstractItemView::SingleSelection);
   setAlternatingRowColors(true);
   FitRowsToFont();
   connect(delegate_, &TGridDelegate::EditorChanged, this, &TGridView::EditorChanged);

@@ -42,6 +42,9 @@ QItemSelectionModel::SelectionFlags KeyMoveSelection(const QAbstractItemView& vi
                                                      const QEvent* event,
                                                      QItemSelectionModel::SelectionFlags command) {
   const QAbstractItemView::SelectionMode mode = view.selectionMode();
+  // Ctrl on the one item highlighted would leave the current item without its highlight.
+  if (mode == QAbstractItemView::SingleSelection && (command & QItemSelectionModel::Deselect))
+    return QItemSelectionModel::ClearAndSelect | Behaviour(view);
   if (event == nullptr || event->type() != QEvent::KeyPress ||
       (mode != QAbstractItemView::ExtendedSelection &&
        mode != QAbstractItemView::ContiguousSelection))

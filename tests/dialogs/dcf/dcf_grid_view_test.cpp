@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -214,6 +215,54 @@ TEST(DCFGridView, EveryKeyMoveSelectsTheFigureItReaches) {
   EXPECT_EQ(grid.currentIndex(), cells.index(19, 7));
   EXPECT_TRUE(grid.selectionModel()->isSelected(first));
   EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 20 * 7);
+}
+
+// A range picked with the mouse and Shift, from a figure or from a caption of the fixed column,
+// is what Ctrl+C copies: the cells highlighted and no other.
+TEST(DCFGridView, CtrlCCopiesTheRangeHighlighted) {
+  Rebuilt cells(6, 5);
+  for (int row = 0; row < cells.rowCount(); ++row)
+    for (int column = 0; column < cells.columnCount(); ++column)
+      cells.setItem(row, column, new QStandardItem(QString("r%1c%2").arg(row).arg(column)));
+  TDCFGridView grid;
+  grid.resize(600, 300);
+  grid.setModel(&cells);
+  grid.show();
+  QApplication::processEvents();
+  const auto click = [&](QAbstractItemView& part, int row, int column) {
+    const QPoint at = part.visualRect(cells.index(row, column)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, part.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(part.viewport(), &event);
+    }
+  };
+  const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&grid, &event);
+  };
+  const struct {
+    const char* start;
+    QAbstractItemView* part;
+    int row;
+    int column;
+    int cells;
+    QString copied;
+  } kRanges[] = {
+      {"figure", &grid, 1, 2, 4, "r1c2\tr1c3\nr2c2\tr2c3\n"},
+      // The keys keep to the figures: Shift+Down from a caption reaches the first one.
+      {"caption", grid.FrozenColumn(), 3, 0, 6, "r3c0\tr3c1\tr3c2\nr4c0\tr4c1\tr4c2\n"},
+  };
+  for (const auto& range : kRanges) {
+    SCOPED_TRACE(range.start);
+    click(*range.part, range.row, range.column);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), range.cells);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), range.copied);
+  }
 }
 
 // Ctrl+End brings the last figure into sight; its column widens for it as it comes, and the view

@@ -196,7 +196,7 @@ template <typename Kind>
 std::function<void(RebuildingWindow&)> Editing(ModalScript::Step edit) {
   return [edit](RebuildingWindow& window) {
     ModalScript script({edit});
-    EXPECT_TRUE(ChooseFromPopUp(window.form.Grid(), window.CellOf<Kind>(), "Edit..."));
+    EXPECT_TRUE(ChooseFromPopUp(window.form.Grid(), window.CellOf<Kind>(), "&Edit..."));
     EXPECT_EQ(script.captions.size(), 1u);
   };
 }
@@ -329,8 +329,8 @@ TEST(DCFWindowProjectionRows, EachExitCommandReportsAtTheColumnsDate) {
        {"PortfolioExitValuation", "PortfolioExitRunningYields", "IncomeDetailedValuation"},
        {"Out of range."}},
   };
-  const QString commands[] = {"Exit Valuation...", "Exit Running Yields...",
-                              "Exit Equivalent Yield..."};
+  const QString commands[] = {"E&xit Valuation...", "Exit Running &Yields...",
+                              "Exit E&quivalent Yield..."};
   for (const Case& test : cases) {
     RebuildingWindow window(test.scope);
     SCOPED_TRACE(test.scope == TScope::Property ? "property" : "portfolio");

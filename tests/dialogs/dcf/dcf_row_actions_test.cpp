@@ -24,6 +24,7 @@
 #include "engine/dcf/rows/loan_row.h"
 #include "engine/dcf/rows/projection_row.h"
 #include "engine/dcf/rows/transaction_row.h"
+#include "support/menu_letters.h"
 
 namespace brantor {
 namespace {
@@ -129,21 +130,46 @@ class DCFRowActions : public ::testing::Test {
 TEST_F(DCFRowActions, EachKindOfRowHasItsMenu) {
   RowActions property(model, model.Property, false);
   EXPECT_EQ(property.Captions(property.RowOf<VLoanRow>()),
-            (QStringList{"Edit...", "-", "Details..."}));
+            (QStringList{"&Edit...", "-", "&Details..."}));
   EXPECT_EQ(property.Captions(property.RowOf<VPropertyTransactionRow>()),
-            (QStringList{"Edit...", "-", "&Row Payments...", "&Cell Payments...", "-",
-                         "Valuation...", "E&xit Valuation...", "Exit Running Yields..."}));
+            (QStringList{"&Edit...", "-", "&Row Payments...", "&Cell Payments...", "-",
+                         "&Valuation...", "E&xit Valuation...", "Exit Running &Yields..."}));
   EXPECT_EQ(
       property.Captions(property.RowOf<VGrossRentRow>()),
-      (QStringList{"Edit...", "-", "&Row Payments...", "&Cell Payments...", "Rental Profile...",
-                   "-", "Valuation...", "Exit Valuation...", "Exit Rental Profile..."}));
+      (QStringList{"&Edit...", "-", "&Row Payments...", "&Cell Payments...", "Rental &Profile...",
+                   "-", "&Valuation...", "E&xit Valuation...", "Exit Rental Pro&file..."}));
   EXPECT_EQ(property.menu.NewMenu(0, 2), nullptr);
   EXPECT_EQ(property.menu.NewMenu(property.dcf.Grid.GetRowCount(), 2), nullptr);
 
   RowActions projected(model, model.Property, true);
   EXPECT_EQ(
       projected.Captions(projected.RowOf<VPropertyProjectionRow>()),
-      (QStringList{"Exit Valuation...", "Exit Running Yields...", "Exit Equivalent Yield..."}));
+      (QStringList{"E&xit Valuation...", "Exit Running &Yields...", "Exit E&quivalent Yield..."}));
+}
+
+// Every kind of row's menu is worked by the keyboard: each entry has a letter of its own in its
+// menu.
+TEST_F(DCFRowActions, EveryMenuEntryHasALetterOfItsOwn) {
+  const struct {
+    const char* kind;
+    bool projected;
+    int (*row)(const RowActions&);
+  } kMenus[] = {
+      {"loan", false, [](const RowActions& rows) { return rows.RowOf<VLoanRow>(); }},
+      {"property transaction", false,
+       [](const RowActions& rows) { return rows.RowOf<VPropertyTransactionRow>(); }},
+      {"gross rent", false, [](const RowActions& rows) { return rows.RowOf<VGrossRentRow>(); }},
+      {"cost", false, [](const RowActions& rows) { return rows.RowOf<VCostRow>(); }},
+      {"projection", true,
+       [](const RowActions& rows) { return rows.RowOf<VPropertyProjectionRow>(); }},
+  };
+  for (const auto& menu : kMenus) {
+    SCOPED_TRACE(menu.kind);
+    RowActions rows(model, model.Property, menu.projected);
+    const std::unique_ptr<QMenu> shown(rows.menu.NewMenu(menu.row(rows), 2));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(testing::EntriesWithoutALetterOfTheirOwn(*shown), std::vector<std::string>{});
+  }
 }
 
 TEST_F(DCFRowActions, TheFirstPeriodColumnHasNoDateSoAPropertysExitValuationIsOutOfRange) {
@@ -274,14 +300,14 @@ TEST_F(DCFRowActions, APortfolioPurchaseOrSaleRowOpensThePortfolioOnPurchaseAndS
   model.Portfolio.Purchase.Gross = Money::FromDouble(1000000);
   RowActions portfolio(model, model.Portfolio);
   const int row = portfolio.RowOf<VPortfolioTransactionRow>();
-  EXPECT_TRUE(portfolio.Enabled(row).contains("Edit..."));
+  EXPECT_TRUE(portfolio.Enabled(row).contains("&Edit..."));
   QString page;
   ModalScript script({[&](QDialog& dialog) {
     auto* pages = dialog.findChild<QTabWidget*>("Pages");
     page = pages->tabText(pages->currentIndex());
     dialog.reject();
   }});
-  portfolio.Choose(row, "Edit...");
+  portfolio.Choose(row, "&Edit...");
   EXPECT_EQ(script.captions, std::vector<QString>{"Portfolio"});
   EXPECT_EQ(page, "Purchase/Sale");
   EXPECT_EQ(portfolio.recalculations, 0);
@@ -292,10 +318,10 @@ TEST_F(DCFRowActions, AnItemRowOpensTheEditorOfItsItem) {
   const VCost& insurance = *model.Property.Costs.GetItem(0);
   const int row = property.RowOf<VGrossRentItemRow>(
       [&](const VGrossRentItemRow& item) { return item.Source == &insurance; });
-  EXPECT_TRUE(property.Enabled(row).contains("Edit..."));
+  EXPECT_TRUE(property.Enabled(row).contains("&Edit..."));
   {
     ModalScript script({testing::Answer("Name", "Buildings Insurance", "OK")});
-    property.Choose(row, "Edit...");
+    property.Choose(row, "&Edit...");
     EXPECT_EQ(script.captions, std::vector<QString>{"Cost"});
   }
   EXPECT_EQ(insurance.Name, "Buildings Insurance");
@@ -311,13 +337,13 @@ TEST_F(DCFRowActions, ACostRowOffersTheRentalProfileItsPaymentsAreWorkedFrom) {
       property.RowOf<VCostRow>([&](const VCostRow& row) { return &row.Cost == &management; });
   const int byAmount =
       property.RowOf<VCostRow>([&](const VCostRow& row) { return &row.Cost != &management; });
-  EXPECT_FALSE(property.Enabled(byAmount).contains("Rental Profile..."));
+  EXPECT_FALSE(property.Enabled(byAmount).contains("Rental &Profile..."));
   EXPECT_EQ(property.drillDown.ProfileOf(byAmount), nullptr);
   const auto& rent = dynamic_cast<const VCostRow&>(property.dcf.Grid.GetRow(byRent));
   EXPECT_EQ(property.drillDown.ProfileOf(byRent), &rent.Parent.Profile);
-  EXPECT_TRUE(property.Enabled(byRent).contains("Rental Profile..."));
+  EXPECT_TRUE(property.Enabled(byRent).contains("Rental &Profile..."));
   ModalScript script({[](QDialog& dialog) { dialog.reject(); }});
-  property.Choose(byRent, "Rental Profile...");
+  property.Choose(byRent, "Rental &Profile...");
   EXPECT_EQ(script.captions, std::vector<QString>{"Rental Profile"});
 }
 
@@ -326,10 +352,10 @@ TEST_F(DCFRowActions, ACostRowOffersTheRentalProfileItsPaymentsAreWorkedFrom) {
 TEST_F(DCFRowActions, EntriesWithNothingBehindTheRowAreGreyed) {
   RowActions property(model, model.Property, false);
   EXPECT_EQ(property.Enabled(property.RowOf<VGrossRentRow>()),
-            (QStringList{"Edit...", "&Row Payments...", "&Cell Payments...", "Rental Profile...",
-                         "Valuation...", "Exit Valuation...", "Exit Rental Profile..."}));
+            (QStringList{"&Edit...", "&Row Payments...", "&Cell Payments...", "Rental &Profile...",
+                         "&Valuation...", "E&xit Valuation...", "Exit Rental Pro&file..."}));
   EXPECT_EQ(property.Enabled(property.RowOf<VCostRow>()),
-            (QStringList{"Edit...", "&Row Payments...", "&Cell Payments..."}));
+            (QStringList{"&Edit...", "&Row Payments...", "&Cell Payments..."}));
   EXPECT_EQ(property.Enabled(property.RowOf<VBandRow>()),
             (QStringList{"&Row Payments...", "&Cell Payments..."}));
 }

@@ -231,7 +231,7 @@ TEST(DCFWindowRowCommands, EditOnAUnitRowThenEscapeLeavesTheWindowWhole) {
   const std::vector<QString> texts = AllTexts(window.form.GridModel());
   {
     ModalScript script({[](QDialog& dialog) { testing::PressKey(dialog, Qt::Key_Escape); }});
-    ASSERT_TRUE(ChooseFromPopUp(window.form.Grid(), window.Cell(), "Edit..."));
+    ASSERT_TRUE(ChooseFromPopUp(window.form.Grid(), window.Cell(), "&Edit..."));
     EXPECT_EQ(script.captions, std::vector<QString>{"Unit"});
   }
   EXPECT_EQ(window.dcf.Grid.GetRowCount(), rows + 1);
@@ -270,7 +270,7 @@ TEST(DCFWindowRowCommands, ATenureChangedInsideACancelledUnitEditorIsShownAtOnce
                           testing::PressKey(unit, Qt::Key_Escape);
                         },
                         testing::Answer("HeadRentPercentage", "20", "OK")});
-    ASSERT_TRUE(ChooseFromPopUp(window.form.Grid(), window.Cell(), "Edit..."));
+    ASSERT_TRUE(ChooseFromPopUp(window.form.Grid(), window.Cell(), "&Edit..."));
     ASSERT_EQ(script.captions.size(), 2u);
     EXPECT_EQ(script.captions[0], "Unit");
   }
@@ -303,7 +303,7 @@ TEST_P(DCFRowCommands, CancelLeavesModelAndWindowAsTheyWereAndOKShowsTheChange) 
   const TAnswer answer = std::get<1>(GetParam());
   const QStringList commands = window.Commands();
   ASSERT_FALSE(commands.isEmpty());
-  EXPECT_EQ(commands.contains("Edit..."), kind.edit != nullptr)
+  EXPECT_EQ(commands.contains("&Edit..."), kind.edit != nullptr)
       << commands.join(", ").toStdString();
   const ModalScript::Step close = [answer](QDialog& dialog) {
     if (answer == TAnswer::OK)
@@ -316,7 +316,7 @@ TEST_P(DCFRowCommands, CancelLeavesModelAndWindowAsTheyWereAndOKShowsTheChange) 
     const std::string document = window.model.Document();
     const std::vector<QString> texts = AllTexts(form.GridModel());
     const int rows = form.GridModel().rowCount();
-    const bool edits = command == "Edit..." && answer == TAnswer::OK;
+    const bool edits = command == "&Edit..." && answer == TAnswer::OK;
     const int modified = window.system.Controller().modified;
     {
       ModalScript script({edits ? kind.edit : close});

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <pugixml.hpp>
@@ -109,6 +111,17 @@ int CategoryRow(QAbstractItemView& grid, const QString& name) {
 void Choose(QDialog& dialog, const char* name, int value) {
   auto* combo = dialog.findChild<TEnumCombo*>(name);
   combo->setCurrentIndex(combo->findData(value));
+}
+
+// Presses key, typing text, on what holds the dialog's focus, as the keyboard does.
+void Key(QDialog& dialog, int key, const QString& text = {}) {
+  QWidget* focus = dialog.focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(focus, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(focus, &release);
+  QApplication::processEvents();
 }
 
 TEST_F(PropertyDialog, ShowsThePropertyWithItsCurrencyAndPictures) {
@@ -277,6 +290,39 @@ TEST_F(PropertyDialog, TheCurrencyIsPickedFromTheListAndTheAmountsFollowIt) {
   EXPECT_EQ(shownCode, "US Dollar (USD)");
   EXPECT_EQ(shownGross, "$1,235");
   EXPECT_EQ(model.Property.CurrencyCode, "USD");
+}
+
+// Tab from a date typed stops on its Clear button: Enter there is the dialog's OK and keeps the
+// date, Space presses the button and empties it.
+TEST_F(PropertyDialog, EnterOnADatesClearButtonIsOkAndSpaceIsTheButtons) {
+  const struct {
+    int key;
+    const char* keyName;
+    bool closes;
+    TDateTime date;
+  } cases[] = {{Qt::Key_Return, "Enter", true, Day(1, 4, 2008)},
+               {Qt::Key_Space, "Space", false, kEmptyDate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keyName);
+    model.Property.Purchase.Date = kEmptyDate;
+    bool closed = false;
+    QString focused;
+    ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+                          QApplication::setActiveWindow(&dialog);
+                          dialog.findChild<QLineEdit*>("PurchaseDate")->setFocus();
+                          for (const QChar typed : QString("01/04/2008"))
+                            Key(dialog, typed.unicode(), typed);
+                          Key(dialog, Qt::Key_Tab);
+                          focused = dialog.focusWidget()->objectName();
+                          Key(dialog, c.key, c.key == Qt::Key_Space ? " " : "\r");
+                          closed = !dialog.isVisible();
+                          if (!closed) Click(dialog, "OK");
+                        }},
+                        TPropertyDlgForm::kPurchaseSale));
+    EXPECT_EQ(focused, "btnClearPurchaseDate");
+    EXPECT_EQ(closed, c.closes);
+    EXPECT_EQ(model.Property.Purchase.Date, c.date);
+  }
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(GridView, AKeyOnACellThatCannotBeEditedKeepsTheCurrentRow) {
 }
 
 // A move by the keys selects the row it reaches, Ctrl held or not, as Home and End do; the row
-// clicked before keeps no highlight to be read as the current one. Only Shift selects a range.
+// clicked before keeps no highlight to be read as the current one. Shift selects no range: the
+// grid's commands act on the one record highlighted.
 TEST_F(GridView, EveryKeyMoveSelectsTheRowItReaches) {
   const auto selectedRows = [&] {
     std::vector<int> rows;
@@ -119,7 +120,7 @@ TEST_F(GridView, EveryKeyMoveSelectsTheRowItReaches) {
                {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, {1}},
                {"End", Qt::Key_End, Qt::NoModifier, {1}},
                {"Home", Qt::Key_Home, Qt::NoModifier, {1}},
-               {"Shift+Ctrl+End", Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier, {1, 2}}};
+               {"Shift+Ctrl+End", Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier, {2}}};
   for (const auto& move : moves) {
     QKeyEvent press(QEvent::KeyPress, move.key, move.modifiers);
     QApplication::sendEvent(&view, &press);

@@ -37,7 +37,7 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
     return entry;
   };
   const auto edit = [&] {
-    add("Edit...", [this, row] { EditRow(row); })->setEnabled(editor_.HasEditor(row));
+    add("&Edit...", [this, row] { EditRow(row); })->setEnabled(editor_.HasEditor(row));
   };
   const auto payments = [&] {
     add("&Row Payments...", [this, row, column] { drillDown_.RowPayments(row, column); });
@@ -47,40 +47,41 @@ QMenu* TDCFRowMenu::NewMenu(int row, int column) const {
   if (IsOneOf<VLoanRow>(shown)) {
     edit();
     menu->addSeparator();
-    add("Details...", [this, row] { drillDown_.LoanDetails(row); });
+    add("&Details...", [this, row] { drillDown_.LoanDetails(row); });
   } else if (IsOneOf<VPropertyTransactionRow, VPortfolioTransactionRow>(shown)) {
     edit();
     menu->addSeparator();
     payments();
     menu->addSeparator();
-    add("Valuation...", [&valuations, row] { valuations.Valuation(row); });
+    add("&Valuation...", [&valuations, row] { valuations.Valuation(row); });
     add("E&xit Valuation...",
         [&valuations, row, column] { valuations.ExitValuation(row, column); });
-    add("Exit Running Yields...",
+    add("Exit Running &Yields...",
         [&valuations, row, column] { valuations.ExitRunningYields(row, column); });
   } else if (IsOneOf<VPropertyProjectionRow, VPortfolioProjectionRow>(shown)) {
-    add("Exit Valuation...", [&valuations, row, column] { valuations.ExitValuation(row, column); });
-    add("Exit Running Yields...",
+    add("E&xit Valuation...",
+        [&valuations, row, column] { valuations.ExitValuation(row, column); });
+    add("Exit Running &Yields...",
         [&valuations, row, column] { valuations.ExitRunningYields(row, column); });
-    add("Exit Equivalent Yield...",
+    add("Exit E&quivalent Yield...",
         [&valuations, row, column] { valuations.ExitEquivalentYield(row, column, false); });
-    add("Exit True Equivalent Yield...", [&valuations, row, column] {
+    add("Exit &True Equivalent Yield...", [&valuations, row, column] {
       valuations.ExitEquivalentYield(row, column, true);
     })->setVisible(false);
   } else {
     edit();
     menu->addSeparator();
     payments();
-    add("Rental Profile...", [this, row] {
+    add("Rental &Profile...", [this, row] {
       drillDown_.RentalProfile(row);
     })->setEnabled(drillDown_.ProfileOf(row) != nullptr);
     menu->addSeparator();
     const bool unit = valuations.HasUnit(row);
-    add("Valuation...", [&valuations, row] { valuations.UnitValuation(row); })->setEnabled(unit);
-    add("Exit Valuation...", [&valuations, row, column] {
+    add("&Valuation...", [&valuations, row] { valuations.UnitValuation(row); })->setEnabled(unit);
+    add("E&xit Valuation...", [&valuations, row, column] {
       valuations.UnitExitValuation(row, column);
     })->setEnabled(unit);
-    add("Exit Rental Profile...", [this, &valuations, row] {
+    add("Exit Rental Pro&file...", [this, &valuations, row] {
       const std::unique_ptr<VRentalProfile> profile = valuations.UnitExitRentalProfile(row);
       drillDown_.ShowProfile(profile.get());
     })->setEnabled(unit);

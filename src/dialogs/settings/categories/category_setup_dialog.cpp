@@ -11,6 +11,7 @@
 #include "core/runtime/text_compare.h"
 #include "core/settings/default_categories.h"
 #include "dialogs/settings/categories/list_buttons.h"
+#include "ui/forms/push_button.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
@@ -67,8 +68,7 @@ TCategorySetupDlgForm::TCategorySetupDlgForm(VCategoryRegistry& registry,
   valuesBox->layout()->addWidget(NewListGroup(values_, "Values", "CategoryValue", "btnValue"));
   groups->addWidget(categoriesBox);
   groups->addWidget(valuesBox);
-  auto* defaultsButton = new QPushButton("Defaults");
-  defaultsButton->setObjectName("btnDefaults");
+  QPushButton* defaultsButton = NewSideButton("Defaults", "btnDefaults");
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(defaultsButton);
   bottom->addStretch(1);

@@ -15,6 +15,7 @@
 #include "dialogs/currencies/currency_scenario_dialog.h"
 #include "dialogs/settings/exchange_rates/scenario_name.h"
 #include "ui/editors/editor_text.h"
+#include "ui/forms/push_button.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
@@ -27,12 +28,6 @@ enum { kName, kDate };
 
 VMessageBoxes& MessageBoxes() {
   return GetBrantorSystem().MessageBoxes();
-}
-
-QPushButton* NewButton(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  return button;
 }
 
 }  // namespace
@@ -55,9 +50,9 @@ TExchangeRatesDlgForm::TExchangeRatesDlgForm(VFXScenarioManager& scenarios, QWid
   list_->sortByColumn(kName, Qt::AscendingOrder);
   list_->setSortingEnabled(true);
 
-  auto* newButton = NewButton("New", "New");
-  auto* editButton = NewButton("Edit", "Edit");
-  auto* deleteButton = NewButton("Delete", "Delete");
+  auto* newButton = NewSideButton("New", "New");
+  auto* editButton = NewSideButton("Edit", "Edit");
+  auto* deleteButton = NewSideButton("Delete", "Delete");
   auto* buttons = new QVBoxLayout;
   for (QPushButton* button : {newButton, editButton, deleteButton}) buttons->addWidget(button);
   buttons->addStretch(1);

@@ -12,19 +12,10 @@
 #include <QVBoxLayout>
 
 #include "ui/editors/date_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/guards/slot_guard.h"
 
 namespace brantor {
-
-namespace {
-
-QPushButton* NewActivateButton(QWidget* parent) {
-  auto* button = new QPushButton("Activate", parent);
-  button->setObjectName("btnActivate");
-  return button;
-}
-
-}  // namespace
 
 TBreakPanelForm::TBreakPanelForm(QWidget* parent)
     : QFrame(parent),
@@ -65,7 +56,7 @@ TBreakPanelForm::TBreakPanelForm(QWidget* parent)
   parties->addWidget(tenant_);
   parties->addWidget(landlord_);
   layout->addLayout(parties, 2, 1, 1, 2);
-  QPushButton* activate = NewActivateButton(this);
+  QPushButton* activate = NewSideButton("Activate", "btnActivate");
   layout->addWidget(activate, 3, 2, Qt::AlignRight);
   LoadBreak(VBreak{});
 
@@ -112,7 +103,7 @@ TNoBreakPanelForm::TNoBreakPanelForm(QWidget* parent) : QFrame(parent) {
   caption->setFont(font);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(caption, 1);
-  QPushButton* activate = NewActivateButton(this);
+  QPushButton* activate = NewSideButton("Activate", "btnActivate");
   layout->addWidget(activate, 0, Qt::AlignRight);
   connect(activate, &QPushButton::clicked, this, &TNoBreakPanelForm::Activated);
 }

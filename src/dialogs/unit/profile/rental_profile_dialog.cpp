@@ -10,6 +10,7 @@
 #include "dialogs/dcf/grid/copyable_table_view.h"
 #include "dialogs/unit/profile/add_review_dialog.h"
 #include "ui/forms/execute_on_copy.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
@@ -52,8 +53,7 @@ TRentalProfileDlgForm::TRentalProfileDlgForm(VRentalProfile& profile,
   ConnectGuarded(remove, &QAction::triggered, this, [this] { DeleteRow(); });
 
   auto_->setObjectName("chkAuto");
-  auto* add = new QPushButton("Add");
-  add->setObjectName("btnAdd");
+  QPushButton* add = NewSideButton("Add", "btnAdd");
   ConnectGuarded(add, &QPushButton::clicked, this, [this] { AddReview(); });
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(0, 0, 0, 0);
