@@ -16,13 +16,15 @@
 namespace brantor {
 namespace {
 
-// The first record cell of the grid typed into a line: a text, a number or a date.
+// The first record cell of the grid typed into a line: a text, one with suggestions, a number or
+// a date.
 QModelIndex FirstLineCell(const TGridView& grid) {
   const TGridDataSource& source = *grid.Source();
   for (int row = 0; row < source.ShownCount(); ++row) {
     for (int column = 0; column < source.ColumnCount(); ++column) {
       const TColumnKind kind = source.KindOf(source.RecordAt(row), column);
-      const bool line = kind == TColumnKind::Text || kind == TColumnKind::Money ||
+      const bool line = kind == TColumnKind::Text || kind == TColumnKind::Suggested ||
+                        kind == TColumnKind::Money ||
                         kind == TColumnKind::Float || kind == TColumnKind::Percent ||
                         kind == TColumnKind::Integer || kind == TColumnKind::Date;
       const QModelIndex cell = source.index(row, column);
@@ -41,6 +43,10 @@ class DialogGridKeys : public testing::EveryDialog {
     line->Area = 620;
     data.Unit.Areas.Add(std::move(line));
     data.Property.Purchase.Costs.PurchasersCosts.Add({"Stamp Duty", TAmountType::Percentage, 4, 0});
+    // A profile the user keeps, typed into.
+    data.Unit.RentalProfile.Auto = false;
+    data.Unit.RentalProfile.AddRow(TRentEvent::Review, TRentBasis::ERV, testing::Day(1, 1, 2010),
+                                   Money::FromDouble(120000));
   }
 };
 
@@ -52,13 +58,18 @@ TEST_F(DialogGridKeys, EveryGridEditedInPlaceMovesByKeysAndEditsByTyping) {
   } grids[] = {{"Unit", "tvAreas", "Areas"},
                {"Investment costs", "tvCosts", ""},
                {"Rental profile", "tvProfile", ""},
-               {"Categories", "tvCategories", ""}};
+               {"Property", "tvCategories", "Categories"}};
   std::set<std::string> checked;
   for (const testing::DialogCase& c : Cases()) {
     for (const auto& g : grids) {
       if (std::string(c.dialog) != g.dialog) continue;
       SCOPED_TRACE(g.dialog);
-      std::unique_ptr<QDialog> dialog = c.make();
+      // Hidden before it goes, as exec() leaves it, when a check fails.
+      const std::unique_ptr<QDialog, void (*)(QDialog*)> dialog(c.make().release(),
+                                                                 [](QDialog* shown) {
+                                                                   shown->hide();
+                                                                   delete shown;
+                                                                 });
       dialog->show();
       if (auto* pages = dialog->findChild<QTabWidget*>(); pages != nullptr && *g.page != 0) {
         for (int page = 0; page < pages->count(); ++page)
@@ -71,7 +82,6 @@ TEST_F(DialogGridKeys, EveryGridEditedInPlaceMovesByKeysAndEditsByTyping) {
       ASSERT_TRUE(cell.isValid());
       testing::ExpectSheetKeys(*dialog, *grid, cell, true);
       checked.insert(g.dialog);
-      dialog->hide();
     }
   }
   EXPECT_EQ(checked.size(), std::size(grids));

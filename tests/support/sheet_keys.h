@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,6 +46,12 @@ inline void ClickCell(TGridView& grid, const QModelIndex& cell, bool twice = fal
     send(QEvent::MouseButtonRelease);
   }
   QApplication::processEvents();
+}
+
+// The line typed into in a cell's editor: the editor itself or its box's.
+inline QLineEdit* EditorLine(QWidget* editor) {
+  if (auto* box = qobject_cast<QComboBox*>(editor)) return box->lineEdit();
+  return qobject_cast<QLineEdit*>(editor);
 }
 
 // The keys of a grid edited in place, from cell, a cell typed into a line, in a shown window that
@@ -99,7 +106,7 @@ inline void ExpectSheetKeys(QWidget& window, TGridView& grid, const QModelIndex&
   for (const auto& opening : openings) {
     start();
     opening.open();
-    auto* editor = qobject_cast<QLineEdit*>(grid.Delegate().OpenEditor());
+    QLineEdit* editor = EditorLine(grid.Delegate().OpenEditor());
     ASSERT_NE(editor, nullptr) << opening.name;
     if (!opening.text.isEmpty()) EXPECT_EQ(editor->text(), opening.text) << opening.name;
     PressIn(window, Qt::Key_Escape);
