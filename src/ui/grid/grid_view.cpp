@@ -215,6 +215,12 @@ void TGridView::paintEvent(QPaintEvent* event) {
                    source_->NewItemPrompt());
 }
 
+void TGridView::selectionChanged(const QItemSelection& selected,
+                                 const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  viewport()->update(NewItemPromptRect());
+}
+
 QItemSelectionModel::SelectionFlags TGridView::selectionCommand(const QModelIndex& index,
                                                                 const QEvent* event) const {
   return KeyMoveSelection(*this, event, QTableView::selectionCommand(index, event));

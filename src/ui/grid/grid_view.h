@@ -69,6 +69,9 @@ class TGridView : public QTableView {
   // another record, and the next value typed would land in that record.
   void keyboardSearch(const QString& search) override;
   void paintEvent(QPaintEvent* event) override;
+  // The new-item row's prompt is highlighted across the row, not only in the cell selected.
+  void selectionChanged(const QItemSelection& selected,
+                        const QItemSelection& deselected) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   // Taking the focus selects the first cell, as a cell the user moved to is; the dialog opens
