@@ -13,6 +13,7 @@
 #include "core/runtime/plain_name.h"
 #include "core/runtime/text_compare.h"
 #include "ui/grid/elided_tip_delegate.h"
+#include "ui/grid/grid_view.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/prompts/program_prompts.h"
 
@@ -68,7 +69,7 @@ TVirtualPortfolioDlgForm::TVirtualPortfolioDlgForm(const std::vector<std::string
   grid_->setColumnWidth(kOperation, 128);
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->hide();
-  grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  grid_->setEditTriggers(kCellEditTriggers);
   grid_->setItemDelegate(new TElidedTipDelegate(grid_));
   QStringList fields{""};
   for (const std::string& name : fieldNames) fields << QString::fromStdString(name);

@@ -91,8 +91,8 @@ class DialogEscape : public testing::EveryDialog {
   }
 };
 
-// The dialogs whose grid takes the focus when they open and once opened its first cell's editor,
-// where the first Escape only closed the editor.
+// The dialogs whose grid takes the focus when they open, where the first Escape once only closed
+// the first cell's editor.
 const std::set<std::string> kOpenedInAnEditor = {"Investment costs", "Data source", "Rounding"};
 
 TEST_F(DialogEscape, EveryDialogOpensWithNothingBeingTypedAndOneEscapeLeavesIt) {
@@ -116,8 +116,7 @@ TEST_F(DialogEscape, EveryDialogOpensWithNothingBeingTypedAndOneEscapeLeavesIt) 
 }
 
 // Typing into the first cell and pressing Escape gives the cell back its value and keeps the
-// dialog open; the next Escape leaves. A cell moved to, its editor open but nothing typed, is
-// left with one Escape.
+// dialog open; the next Escape leaves. A cell moved to opens no editor, so one Escape leaves.
 TEST_F(DialogEscape, EscapeCancelsTheTypingFirstAndLeavesWhenNothingIsTyped) {
   for (const testing::DialogCase& c : Cases()) {
     if (kOpenedInAnEditor.count(c.dialog) == 0) continue;
@@ -140,7 +139,7 @@ TEST_F(DialogEscape, EscapeCancelsTheTypingFirstAndLeavesWhenNothingIsTyped) {
     grid = FocusedGrid(*dialog);
     ASSERT_NE(grid, nullptr);
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    EXPECT_NE(grid->Delegate().OpenEditor(), nullptr);
+    EXPECT_EQ(grid->Delegate().OpenEditor(), nullptr);
     Press(*dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
   }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <memory>
 
 #include "core/model/container/model.h"
@@ -128,9 +130,10 @@ TEST_F(CostView, AScopeTooLongForTheWindowIsCutAtItsEndAndWholeOnHover) {
   TGridView& grid = view->Grid();
   grid.setFocus();
   grid.setCurrentIndex(view->Source().index(0, TdsCost::kScope));
+  QKeyEvent openList(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+  QApplication::sendEvent(&grid, &openList);
   auto* scope = qobject_cast<QComboBox*>(grid.Delegate().OpenEditor());
   ASSERT_NE(scope, nullptr);
-  scope->showPopup();
   QWidget* list = scope->view()->window();
   ASSERT_TRUE(list->isVisible());
   EXPECT_LE(list->width(), view->width());

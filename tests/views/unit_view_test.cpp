@@ -18,6 +18,7 @@
 #include "support/hover_tip.h"
 #include "support/let_unit_model.h"
 #include "support/scripted_message_boxes.h"
+#include "support/sheet_keys.h"
 #include "support/window_picture.h"
 #include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_footer.h"
@@ -164,6 +165,12 @@ TEST_F(UnitView, ADigitOnTheAreaKeepsTheUnitWhoseRentIsTypedNext) {
   Type(grid.currentIndex().row(), TdsUnit::kCurrentRent, "99000");
   EXPECT_EQ(Unit(0).CurrentRent, Money::FromDouble(99000));
   EXPECT_EQ(Unit(1).CurrentRent, Money::FromDouble(80000));
+}
+
+// In quick edit the units grid takes the keys as every grid edited in place does.
+TEST_F(UnitView, InQuickEditKeysMoveAndTypingEdits) {
+  view->SetQuickEdit(true);
+  testing::ExpectSheetKeys(*view, view->Grid(), view->Source().index(0, TdsUnit::kName), false);
 }
 
 // Tenant sorts on a click, and back on a second; the lease dates do not sort.

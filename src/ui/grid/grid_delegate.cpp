@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/runtime/format_settings.h"
 #include "core/runtime/number_format.h"
@@ -32,20 +34,46 @@ bool IsChoice(TColumnKind kind) {
          kind == TColumnKind::ImageCombo;
 }
 
-// The text an editor starts with: numbers without grouping, so that they read back as typed.
-QString EditText(TColumnKind kind, const QVariant& value) {
+// The decimals a figure's text shows: the digits after its last decimal point; none for a
+// text without digits or one in the exponent form, which are not rounded.
+std::optional<int> ShownDecimals(const QString& shown) {
+  static const QRegularExpression digit("\\d");
+  static const QRegularExpression exponent("\\dE[-+]?\\d", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression decimals("\\d\\.(\\d+)");
+  if (!shown.contains(digit) || shown.contains(exponent)) return std::nullopt;
+  int count = 0;
+  for (auto found = decimals.globalMatch(shown); found.hasNext();)
+    count = static_cast<int>(found.next().capturedLength(1));
+  return count;
+}
+
+// The text an editor starts with: a figure as its cell shows it, to the same decimals, without
+// grouping or symbols, so that it reads back as typed.
+QString EditText(TColumnKind kind, const QVariant& value, const QString& shown) {
   if (!value.isValid() || value.isNull()) return {};
+  const std::optional<int> decimals = ShownDecimals(shown);
   switch (kind) {
     case TColumnKind::Money:
-      return QString::fromStdString(CurrToText(VariantToMoney(value)));
     case TColumnKind::Float:
     case TColumnKind::Percent:
-      return QString::fromStdString(FloatToStr(VariantToFloat(value)));
+      if (decimals) return QString::fromStdString(FormatFixed(VariantToFloat(value), *decimals));
+      return QString::fromStdString(kind == TColumnKind::Money ? CurrToText(VariantToMoney(value))
+                                                               : FloatToStr(VariantToFloat(value)));
     case TColumnKind::Date:
       return QString::fromStdString(DateToDMYText(VariantToDate(value)));
     default:
       return value.toString();
   }
+}
+
+QString EditText(TColumnKind kind, const QModelIndex& index) {
+  return EditText(kind, index.data(Qt::EditRole), index.data(Qt::DisplayRole).toString());
+}
+
+// The line an editor is typed into, if any.
+const QLineEdit* LineOf(const QWidget* editor) {
+  if (const auto* combo = qobject_cast<const QComboBox*>(editor)) return combo->lineEdit();
+  return qobject_cast<const QLineEdit*>(editor);
 }
 
 // What a numeric cell takes: its kind's figure within the column's limits.
@@ -94,7 +122,6 @@ void ShowWarning(const QString& text) {
 
 TGridDelegate::TGridDelegate(QObject* parent) : TElidedTipDelegate(parent) {
   Warn = ShowWarning;
-  connect(this, &TGridDelegate::EditorChanged, this, [this] { typed_ = true; });
 }
 
 QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -147,10 +174,8 @@ void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
     }
     combo->setCurrentIndex(found);
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-    edit->setText(EditText(kind, value));
+    edit->setText(EditText(kind, index));
   }
-  // Filling the editor is not the user typing.
-  typed_ = false;
 }
 
 void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -169,7 +194,7 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
   // An editor left with the text it was opened with was passed over: the cell keeps its value as
   // it is, however far beyond the column's bounds.
-  if (edit->text() == EditText(kind, index.data(Qt::EditRole))) return;
+  if (edit->text() == EditText(kind, index)) return;
   const std::string text = edit->text().trimmed().toStdString();
   // The cell keeps its value; the warning is shown once the edit is over: a box opened while
   // the editor commits would take the focus from the grid in the middle of it.
@@ -208,14 +233,28 @@ void TGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) con
 }
 
 bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
-  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-  if (object != editor_ || typed_ || !key ||
-      !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+  if (object != editor_ || event->type() != QEvent::KeyPress ||
+      !LeavesCell(static_cast<QKeyEvent&>(*event)))
     return TElidedTipDelegate::eventFilter(object, event);
-  if (event->type() == QEvent::KeyPress) emit closeEditor(editor_, RevertModelCache);
-  // Ignored, the key goes on to the grid and the window as if no editor had been open.
+  QWidget* editor = editor_;
+  emit commitData(editor);
+  // Committing may have closed the editor already, as when the grid was read again.
+  if (editor_ == editor) emit closeEditor(editor, NoHint);
+  // Ignored, the key goes on to the grid, which moves as it does without an editor.
   event->ignore();
   return true;
+}
+
+// A list shown takes its own keys before they come here.
+bool TGridDelegate::LeavesCell(const QKeyEvent& key) const {
+  if (key.modifiers() & (Qt::ShiftModifier | Qt::AltModifier)) return false;
+  const bool left = key.key() == Qt::Key_Left;
+  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) return true;
+  if (!left && key.key() != Qt::Key_Right) return false;
+  const QLineEdit* line = LineOf(editor_);
+  if (openedByTyping_ || line == nullptr) return true;
+  if (line->hasSelectedText()) return false;
+  return line->cursorPosition() == (left ? 0 : line->text().size());
 }
 
 bool TGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

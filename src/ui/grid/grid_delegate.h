@@ -3,17 +3,21 @@
 #include <QPointer>
 #include <functional>
 
+class QKeyEvent;
+
 #include "ui/grid/elided_tip_delegate.h"
 
 namespace brantor {
 
 // The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
 // money and dates, a drop-down list no wider than the window for references and enumerations;
-// check boxes toggle in place. A number or date typed that the cell cannot take leaves its value
-// and, once the edit is over, is warned about; an editor passed over, or left in a window the user
-// cancels, writes nothing. Escape cancels what the user typed into an editor; in one nothing was
-// typed into it closes the editor and goes on to the window, so that one Escape leaves a dialog.
-// A text cut short is shown whole on hover.
+// check boxes toggle in place. An editor shows a figure as its cell does, to the cell's decimals.
+// A number or date typed that the cell cannot take leaves its value and, once the edit is over,
+// is warned about; an editor passed over, or left in a window the user cancels, writes nothing.
+// Escape in an editor gives the cell back its value and goes no further. The arrows leave a cell
+// as in a sheet, writing what was typed: from an editor opened by typing each of them, from one
+// opened otherwise Up and Down, and Left and Right at the ends of the text. A text cut short is
+// shown whole on hover.
 class TGridDelegate : public TElidedTipDelegate {
   Q_OBJECT
 
@@ -33,6 +37,8 @@ class TGridDelegate : public TElidedTipDelegate {
 
   // The editor open now, if any.
   QWidget* OpenEditor() const { return editor_; }
+  // The editor about to open was opened by typing, so that Left and Right leave it.
+  void SetOpenedByTyping(bool typed) { openedByTyping_ = typed; }
   // Check boxes toggle only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
   // Shows the warning refusing typed text; through the system's message boxes unless replaced.
@@ -45,9 +51,11 @@ class TGridDelegate : public TElidedTipDelegate {
   void EditorChanged();
 
  private:
+  // Whether key, pressed in the open editor, leaves the cell.
+  bool LeavesCell(const QKeyEvent& key) const;
+
   mutable QPointer<QWidget> editor_;
-  // The user changed the open editor's value since it was filled.
-  mutable bool typed_ = false;
+  bool openedByTyping_ = false;
   bool editable_ = false;
 };
 

@@ -1,9 +1,13 @@
 #include "ui/grid/grid_view.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,6 +29,26 @@ const QColor kQuickEditRows(192, 220, 192);
 constexpr int kFittedRows = 50;
 // A column grows to at most this many average characters; a longer text is cut.
 constexpr int kWidestColumnCharacters = 40;
+
+bool OpensList(const QKeyEvent& key) {
+  return key.key() == Qt::Key_F4 ||
+         (key.key() == Qt::Key_Down && key.modifiers() == Qt::AltModifier);
+}
+
+bool IsListOrDate(TColumnKind kind) {
+  return kind == TColumnKind::Reference || kind == TColumnKind::Enumeration ||
+         kind == TColumnKind::ImageCombo || kind == TColumnKind::Suggested ||
+         kind == TColumnKind::Date;
+}
+
+// The editor shows its whole text selected, read from its start however narrow the cell.
+void ShowFromStart(QWidget* editor) {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line == nullptr) return;
+  const int length = static_cast<int>(line->text().size());
+  line->setSelection(length, -length);
+}
+
 }  // namespace
 
 TGridView::TGridView(QWidget* parent)
@@ -126,7 +150,7 @@ void TGridView::SetQuickEdit(bool on, bool newItemRow, const QString& newItemPro
   if (!on) PostEdit();
   quickEdit_ = on;
   delegate_->SetEditable(on);
-  setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+  setEditTriggers(on ? kCellEditTriggers : QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
   QPalette colours = palette();
   colours.setColor(QPalette::AlternateBase,
@@ -193,9 +217,89 @@ void TGridView::paintEvent(QPaintEvent* event) {
                    source_->NewItemPrompt());
 }
 
+void TGridView::selectionChanged(const QItemSelection& selected,
+                                 const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  viewport()->update(NewItemPromptRect());
+}
+
 QItemSelectionModel::SelectionFlags TGridView::selectionCommand(const QModelIndex& index,
                                                                 const QEvent* event) const {
   return KeyMoveSelection(*this, event, QTableView::selectionCommand(index, event));
+}
+
+bool TGridView::IsNewItemRow(int row) const {
+  return source_ != nullptr && source_->NewItemRowShown() && row == source_->ShownCount();
+}
+
+QModelIndex TGridView::FirstEditableCell(const QModelIndex& index) const {
+  const QHeaderView& header = *horizontalHeader();
+  for (int visual = 0; visual < header.count(); ++visual) {
+    const int column = header.logicalIndex(visual);
+    const QModelIndex cell = model()->index(index.row(), column);
+    if (!header.isSectionHidden(column) && (cell.flags() & Qt::ItemIsEditable)) return cell;
+  }
+  return index;
+}
+
+bool TGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool typed = trigger == AnyKeyPressed;
+  QModelIndex cell = index;
+  // A new item is typed in from its first column, whichever column the keys reached the row in.
+  if ((typed || trigger == EditKeyPressed) && index.isValid() && IsNewItemRow(index.row()) &&
+      state() != EditingState) {
+    cell = FirstEditableCell(index);
+    if (cell != index) setCurrentIndex(cell);
+  }
+  delegate_->SetOpenedByTyping(typed);
+  QWidget* before = delegate_->OpenEditor();
+  if (!QTableView::edit(cell, trigger, event)) return false;
+  if (!typed && delegate_->OpenEditor() != before) ShowFromStart(delegate_->OpenEditor());
+  return true;
+}
+
+void TGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+    QTableView::closeEditor(editor, hint);
+    return;
+  }
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  const QModelIndex reached = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+  if (reached.isValid()) setCurrentIndex(reached);
+}
+
+void TGridView::keyPressEvent(QKeyEvent* event) {
+  const QModelIndex current = currentIndex();
+  if (OpensList(*event) && quickEdit_ && source_ != nullptr && current.isValid() &&
+      state() != EditingState) {
+    const int record = source_->RecordAt(current.row());
+    const TColumnKind kind = record < source_->ShownCount()
+                                 ? source_->KindOf(record, current.column())
+                                 : source_->Column(current.column()).Kind;
+    if (IsListOrDate(kind) && edit(current, AllEditTriggers, nullptr)) {
+      if (auto* combo = qobject_cast<QComboBox*>(delegate_->OpenEditor())) combo->showPopup();
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void TGridView::mousePressEvent(QMouseEvent* event) {
+  QTableView::mousePressEvent(event);
+  const bool plain = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+  pressed_ = plain ? indexAt(event->position().toPoint()) : QModelIndex();
+}
+
+void TGridView::mouseReleaseEvent(QMouseEvent* event) {
+  const QModelIndex released = indexAt(event->position().toPoint());
+  const bool click = released.isValid() && released == pressed_;
+  pressed_ = QModelIndex();
+  QTableView::mouseReleaseEvent(event);
+  // In quick edit a click on a cell opens its editor at once.
+  if (click && quickEdit_ && state() != EditingState && released == currentIndex())
+    edit(released);
 }
 
 void TGridView::changeEvent(QEvent* event) {
@@ -213,12 +317,8 @@ void TGridView::keyboardSearch(const QString&) {}
 
 void TGridView::focusInEvent(QFocusEvent* event) {
   const bool hadCurrent = currentIndex().isValid();
-  const EditTriggers triggers = editTriggers();
-  setEditTriggers(triggers & ~CurrentChanged);
   QTableView::focusInEvent(event);
-  // Selected, as a cell the user moved to is.
   if (!hadCurrent && currentIndex().isValid()) setCurrentIndex(currentIndex());
-  setEditTriggers(triggers);
 }
 
 void TGridView::updateGeometries() {

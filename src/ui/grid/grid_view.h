@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace brantor {
@@ -9,17 +10,27 @@ class TGridDataSource;
 class TGridDelegate;
 class TGridFooter;
 
+// What opens a cell's editor in a grid edited in place: typing (the key starts the text), F2 and a
+// double-click; never a key that only moves to the cell.
+inline constexpr QAbstractItemView::EditTriggers kCellEditTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    QAbstractItemView::AnyKeyPressed;
+
 // The table every grid view and grid dialog shows its data source in: rows selected whole
 // until quick edit lets cells be edited in place, with the new-item row where allowed; a footer
 // with the summed columns' totals; a column chooser on the header's context menu; columns as
 // wide as their heading and first rows until sized otherwise, widening when a changed figure or
 // a row scrolled into sight no longer fits; a click on a heading sorts by it, ascending then
-// descending, the current record kept.
+// descending, the current record kept. Keys move as in a sheet: a move opens no editor; typing,
+// F2, a double-click or, in quick edit, a click does, and Alt+Down or F4 on a list or date cell.
+// Typing in the new-item row starts the new item in its first editable column.
 class TGridView : public QTableView {
   Q_OBJECT
 
  public:
   explicit TGridView(QWidget* parent = nullptr);
+
+  using QTableView::edit;
 
   // Shows source (not owned), which keeps its declared column numbers however columns move.
   void SetSource(TGridDataSource* source);
@@ -58,11 +69,20 @@ class TGridView : public QTableView {
   // another record, and the next value typed would land in that record.
   void keyboardSearch(const QString& search) override;
   void paintEvent(QPaintEvent* event) override;
+  // The new-item row's prompt is highlighted across the row, not only in the cell selected.
+  void selectionChanged(const QItemSelection& selected,
+                        const QItemSelection& deselected) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
-  // Taking the focus selects the first cell without opening its editor, so that a dialog opens
-  // with nothing being typed and one Escape leaves it.
+  // Taking the focus selects the first cell, as a cell the user moved to is; the dialog opens
+  // with nothing being typed, so one Escape leaves it.
   void focusInEvent(QFocusEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  // Tab and Backtab out of an editor move on as they do without one: no editor opens there.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   // Rows follow the font, so a larger font is not cut off.
   void changeEvent(QEvent* event) override;
 
@@ -71,6 +91,9 @@ class TGridView : public QTableView {
   void ChooseColumns(const QPoint& position);
   void UpdateFooter();
   void SortIndicatorChanged(int column, Qt::SortOrder order);
+  bool IsNewItemRow(int row) const;
+  // The cell of row in the first shown column that can be edited; index when there is none.
+  QModelIndex FirstEditableCell(const QModelIndex& index) const;
 
   TGridDataSource* source_ = nullptr;
   TGridDelegate* delegate_;
@@ -80,6 +103,8 @@ class TGridView : public QTableView {
   // The heading the rows are sorted by, -1 for none.
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+  // The cell a plain left press fell on, until its release.
+  QPersistentModelIndex pressed_;
 };
 
 // True when the mouse is over a cell of a record: a double-click there edits, while one on a

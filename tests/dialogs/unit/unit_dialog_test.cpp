@@ -37,6 +37,7 @@
 #include "support/recording_controller.h"
 #include "support/recording_report_driver.h"
 #include "support/scripted_message_boxes.h"
+#include "support/sheet_keys.h"
 #include "support/window_picture.h"
 #include "ui/editors/date_edit.h"
 #include "ui/editors/money_edit.h"
@@ -243,6 +244,43 @@ TEST_F(UnitDialog, ARentAbandonedWithTheDialogIsNeverWarnedAbout) {
         << way;
     EXPECT_EQ(unit.CurrentRent, rent) << way;
   }
+}
+
+// The arrows cross an area line cell by cell without opening an editor, so the figure typed lands
+// in the cell reached: three cells right of the Floor is the Area, the Description kept. Down
+// from the last line's Units reaches the new-item row, where typing starts a line at its Floor.
+TEST_F(UnitDialog, TheArrowsReachTheCellTypedIntoAndDownTheNewLine) {
+  auto line = std::make_unique<VArea>();
+  line->Floor = "Ground";
+  line->Type = TAreaType::Retail;
+  line->Description = "Zone A";
+  line->Area = 620;
+  line->Rate = 50;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    auto* pages = dialog.findChild<QTabWidget*>("Pages");
+    for (int page = 0; page < pages->count(); ++page)
+      if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
+    auto* grid = dialog.findChild<TGridView*>("tvAreas");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, TdsArea::kFloor));
+    for (int right = 0; right < 3; ++right) testing::PressIn(dialog, Qt::Key_Right);
+    EXPECT_EQ(grid->Delegate().OpenEditor(), nullptr);
+    testing::TypeIn(dialog, "700");
+    testing::PressIn(dialog, Qt::Key_Return);
+    grid->setCurrentIndex(grid->model()->index(0, TdsArea::kUnits));
+    testing::PressIn(dialog, Qt::Key_Down);
+    testing::TypeIn(dialog, "Mezzanine");
+    testing::PressIn(dialog, Qt::Key_Return);
+    Click(dialog, "OK");
+  }}));
+  ASSERT_EQ(unit.Areas.GetCount(), 2);
+  EXPECT_EQ(unit.Areas.GetArea(0).Area, 700);
+  EXPECT_EQ(unit.Areas.GetArea(0).Description, "Zone A");
+  EXPECT_EQ(unit.Areas.GetArea(0).ERV, 35000);
+  EXPECT_EQ(unit.Areas.GetArea(1).Floor, "Mezzanine");
+  EXPECT_EQ(boxes.warnings, std::vector<std::string>{});
 }
 
 // An area the line cannot have leaves the line as it was, its area and its ERV alike.

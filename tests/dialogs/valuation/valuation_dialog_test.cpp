@@ -20,6 +20,7 @@
 #include "support/recording_report_driver.h"
 #include "support/repainting_progress.h"
 #include "support/scripted_message_boxes.h"
+#include "support/sheet_keys.h"
 #include "support/window_picture.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
@@ -130,6 +131,31 @@ TEST_F(ValuationDialogTest, ATypedRunningYieldRevaluesFromItsRent) {
   EXPECT_EQ(Shown("Gross"),
             "\xC2\xA3"
             "1,500,000");
+}
+
+// The Running Yields grid takes the keys as every grid edited in place does, and shows a yield in
+// its editor as the cell does, to three decimals; left untouched, the yield keeps every decimal
+// and nothing is valued again.
+TEST_F(ValuationDialogTest, TheRunningYieldsMoveByKeysAndShowAYieldAsItsCellDoes) {
+  work_.Valuation.RunningYields.GetItem(0).Yield = 6.844724623;
+  dialog_.Bind(work_);
+  dialog_.show();
+  dialog_.findChild<QTabWidget*>()->setCurrentIndex(1);
+  auto& grid = *dialog_.findChild<TGridView*>("tvYields");
+  const QModelIndex yield = grid.model()->index(0, TdsRunningYield::kYield);
+  EXPECT_EQ(yield.data().toString(), "6.845%");
+  const QString gross = Shown("Gross");
+  grid.setFocus();
+  grid.setCurrentIndex(yield);
+  testing::PressIn(dialog_, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(grid.Delegate().OpenEditor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "6.845");
+  testing::PressIn(dialog_, Qt::Key_Down);
+  EXPECT_EQ(grid.Delegate().OpenEditor(), nullptr);
+  EXPECT_EQ(work_.Valuation.RunningYields.GetItem(0).Yield, 6.844724623);
+  EXPECT_EQ(Shown("Gross"), gross);
+  testing::ExpectSheetKeys(dialog_, grid, yield, true);
 }
 
 TEST_F(ValuationDialogTest, ResetValuesYesThenCancelLeavesTheSingleYieldOff) {

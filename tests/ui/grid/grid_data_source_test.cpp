@@ -167,9 +167,9 @@ TEST_F(ToyGrid, WhileItsListIsRebuiltTheGridShowsNothingThenTheNewListInItsOrder
 
 QLineEdit* StartEditing(TGridView& view, int row, int column);
 
-// Typing into the new-item row and pressing Tab leaves the new record current, the next cell's
-// editor open, and Qt with nothing to complain about.
-TEST_F(ToyGrid, TabFromTheNewItemRowKeepsTheNewRecordCurrentWithItsEditor) {
+// Typing into the new-item row and pressing Tab leaves the new record current, on its next cell
+// with no editor open, and Qt with nothing to complain about.
+TEST_F(ToyGrid, TabFromTheNewItemRowKeepsTheNewRecordCurrent) {
   static std::vector<QString> messages;
   messages.clear();
   const QtMessageHandler previous = qInstallMessageHandler(
@@ -188,8 +188,7 @@ TEST_F(ToyGrid, TabFromTheNewItemRowKeepsTheNewRecordCurrentWithItsEditor) {
   EXPECT_EQ(list.GetItem(3)->Rate, 7.0);
   EXPECT_EQ(source.rowCount(), 5);
   EXPECT_EQ(view.currentIndex(), source.index(3, testing::kStart));
-  EXPECT_NE(view.Delegate().OpenEditor(), nullptr);
-  EXPECT_EQ(view.indexWidget(view.currentIndex()), view.Delegate().OpenEditor());
+  EXPECT_EQ(view.Delegate().OpenEditor(), nullptr);
   EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
 }
 
@@ -247,9 +246,8 @@ TEST_F(ToyGrid, TheNewItemPromptSpansTheWholeRow) {
 }
 
 QLineEdit* StartEditing(TGridView& view, int row, int column) {
-  // In quick edit a cell opens its editor as soon as it has the focus.
   view.setCurrentIndex(view.model()->index(row, column));
-  if (view.Delegate().OpenEditor() == nullptr) view.edit(view.currentIndex());
+  view.edit(view.currentIndex());
   return qobject_cast<QLineEdit*>(view.Delegate().OpenEditor());
 }
 
@@ -314,6 +312,7 @@ TEST_F(ToyGrid, ReferencesAreChosenByObject) {
   view.show();
   view.SetQuickEdit(true, false, {});
   view.setCurrentIndex(source.index(1, testing::kPartner));
+  view.edit(view.currentIndex());
   auto* combo = qobject_cast<QComboBox*>(view.Delegate().OpenEditor());
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->currentText(), "Default");
