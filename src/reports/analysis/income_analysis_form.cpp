@@ -114,6 +114,7 @@ void TIncomeAnalysisForm::ShowPortfolioTenantSchedule(VCustomPortfolio& portfoli
   SetUp(portfolio.CreateUnitIterator(), portfolio.Totals,
         VCurrency(portfolio.GetAmountCurrencyCode(), &portfolio.RequireCurrencyConverter()),
         portfolio.Dimensions);
+  totalCurrencyText_ = portfolio.GetAmountCurrencyText();
   caption_ = "Portfolio Tenant Schedule";
   title_ = portfolio.Name;
   Add("TenantScheduleHeader.xml");
@@ -124,6 +125,7 @@ void TIncomeAnalysisForm::ShowPortfolioTenantSchedule(VCustomPortfolio& portfoli
 void TIncomeAnalysisForm::SetUp(std::unique_ptr<VUnitIterator> units, const VTotals& totals,
                                 const VCurrency& currency, TAreaUnit areaUnit) {
   totalCurrencyCode_ = currency.Code;
+  totalCurrencyText_ = currency.Code;
   totals_ = totals;
   iterator_ = std::move(units);
   rowTotals_ = TotalScheduleRows(*iterator_, currency, areaUnit);
@@ -151,6 +153,7 @@ bool TIncomeAnalysisForm::Answer(std::string_view name, ReportValue& value) cons
   const std::pair<const char*, const std::string*> texts[] = {
       {"CurrencyCode", &currencyCode_},
       {"TotalCurrencyCode", &totalCurrencyCode_},
+      {"TotalCurrencyText", &totalCurrencyText_},
       {"AreaType", &areaType_},
       {"TotalAreaType", &totalAreaType_},
       {"Title", &title_},

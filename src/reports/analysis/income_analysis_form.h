@@ -58,6 +58,7 @@ class TIncomeAnalysisForm {
   std::size_t indicators_ = 0;
   std::string currencyCode_;
   std::string totalCurrencyCode_;
+  std::string totalCurrencyText_;  // as the captions name it
   std::string areaType_;
   std::string totalAreaType_;
   std::string title_;

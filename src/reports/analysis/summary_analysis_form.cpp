@@ -77,9 +77,9 @@ void TSummaryAnalysisForm::Fill(VModel& model) {
   summary_.Set("Area", totals.Area);
   summary_.Set("UnitCount", double(totals.UnitCount));
   summary_.Set("VacantUnitCount", double(totals.VacantUnitCount));
-  if (totals.ERV.ToDouble() != 0) {
-    summary_.Set("VacancyERV", totals.VacantERV.ToDouble() / totals.ERV.ToDouble() * 100);
-  }
+  // Without any rental value none of it is vacant.
+  const double erv = totals.ERV.ToDouble();
+  summary_.Set("VacancyERV", erv != 0 ? totals.VacantERV.ToDouble() / erv * 100 : 0);
 }
 
 }  // namespace brantor

@@ -59,7 +59,8 @@ void TUnitAnalysisForm::AddUnits(const VProperty& property, TDateTime date) {
     const double lease = unit->GetUnexpiredLease(date);
     const double toBreak = unit->GetUnexpiredBreak(date);
     units_.Set("UnexpiredLease", lease);
-    units_.Set("UnexpiredBreak", toBreak);
+    // Without an active break 0 would read as breakable now: nothing is printed, as for its date.
+    if (unit->Breaks.GetActiveBreak() != nullptr) units_.Set("UnexpiredBreak", toBreak);
     if (unit->InitialVoidPeriod < 1) {
       letERV_ += erv;
       weightedLease_ += lease * erv;

@@ -56,7 +56,11 @@ ReportValue TUnitDataset::Field(std::string_view name) const {
   if (is("LeaseExpiryDate")) return ReportDate(unit.Lease.ExpiryDate);
   if (is("UnexpiredLease")) return unit.GetUnexpiredLease(date);
   if (is("BreakDate")) return ReportDate(unit.GetBreakDate());
-  if (is("UnexpiredBreak")) return unit.GetUnexpiredBreak(date);
+  // Without an active break 0 would read as breakable now: nothing is printed, as for its date.
+  if (is("UnexpiredBreak")) {
+    if (unit.Breaks.GetActiveBreak() == nullptr) return {};
+    return unit.GetUnexpiredBreak(date);
+  }
   if (is("Area")) return unit.Areas.GetTotalArea();
   if (is("CurrentRent")) return unit.GetRentAt(date);
   if (is("CurrentRate")) return RateOf(unit.GetRentAt(date), unit.Areas.GetTotalArea());

@@ -5,6 +5,7 @@
 #include "core/options/currency_format.h"
 #include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
+#include "core/runtime/text_compare.h"
 #include "engine/dcf/dcf.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
@@ -16,6 +17,13 @@ namespace {
 // Where no rate exists the field is left null, which prints nothing rather than 0.000 %.
 ReportValue RateValue(double rate) {
   return IsNoRate(rate) ? ReportValue() : ReportValue(rate);
+}
+
+// A percentage row keeps its format: it holds no amounts.
+std::string CellFormat(const VCustomRow& row) {
+  const std::string& own = row.DisplayFormat;
+  if (ContainsText(own, "%")) return own;
+  return GetCurrencyNumberFormat(row.CurrencyCode, own.empty() ? ",0" : own);
 }
 
 }  // namespace
@@ -39,10 +47,7 @@ void FillDCFCells(const VDCF& dcf, CrossTabCells& cells) {
   cells.Clear();
   const VDCFGrid& grid = dcf.Grid;
   for (int row = 0; row < grid.GetRowCount(); ++row) {
-    const VCustomRow& gridRow = grid.GetRow(row);
-    const std::string format = gridRow.DisplayFormat.empty()
-                                   ? GetCurrencyNumberFormat(gridRow.CurrencyCode, ",0")
-                                   : gridRow.DisplayFormat;
+    const std::string format = CellFormat(grid.GetRow(row));
     for (int column = 0; column < dcf.GetColCount(); ++column) {
       cells.SetText(row, column,
                     grid.IsNumeric(column, row) ? FormatFloat(format, grid.GetValue(column, row))
@@ -81,7 +86,7 @@ void TDCFReportForm::Run(const std::string& captionWord, VInvestment& investment
   title_.Set("Text", investment.Name);
   summary_.Clear();
   summary_.Append();
-  summary_.Set("CurrencyCode", investment.CurrencyCode);
+  summary_.Set("CurrencyCode", investment.GetAmountCurrencyCode());
   summary_.Set("NPV", settings.NPV);
   summary_.Set("IRR", RateValue(settings.IRR));
   summary_.Set("MIRR", RateValue(settings.MIRR));

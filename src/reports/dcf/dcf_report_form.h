@@ -45,7 +45,8 @@ class TDCFReportForm {
 // nothing for any other.
 std::string IntervalText(int monthsPerColumn);
 // Every cell of the DCF's grid by row and column index, so that two columns whose titles read
-// alike never merge; amounts in the row's own format, else its currency's.
+// alike never merge; amounts in the row's own format, else ",0", with the row's currency, and a
+// percentage as its format writes it.
 void FillDCFCells(const VDCF& dcf, CrossTabCells& cells);
 
 }  // namespace brantor

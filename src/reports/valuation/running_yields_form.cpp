@@ -24,8 +24,9 @@ void TRunningYieldsForm::ShowPropertyRunningYields(VProperty& property, const VV
   Run("Property", property, valuation, command, date);
 }
 
-void TRunningYieldsForm::Run(const std::string& captionWord, const VInvestment& investment,
+void TRunningYieldsForm::Run(const std::string& captionWord, VInvestment& investment,
                              const VValuation& valuation, ReportCommand& command, TDateTime date) {
+  const std::string currency = investment.GetAmountCurrencyCode();
   income_.Clear();
   for (int i = 0; i < valuation.RunningYields.GetCount(); ++i) {
     const VRunningYield& item = valuation.RunningYields.GetItem(i);
@@ -36,10 +37,10 @@ void TRunningYieldsForm::Run(const std::string& captionWord, const VInvestment& 
     income_.Set("HeadRent", item.HeadRent);
     income_.Set("Net", item.NetIncome);
     income_.Set("Yield", item.Yield);
-    income_.Set("CurrencyCode", investment.CurrencyCode);
+    income_.Set("CurrencyCode", currency);
   }
   data_.Clear();
-  data_.AddSummary(valuation, investment.CurrencyCode);
+  data_.AddSummary(valuation, currency);
   data_.AddHeader("Valuation Date:", ReportDate(date));
   data_.AddTitle(investment.Name);
   report_.SetVariable("RunningYieldsCaption", captionWord + " Running Yields");

@@ -34,8 +34,8 @@ class TRunningYieldsForm {
   MemoryDataset& Income() { return income_; }
 
  private:
-  void Run(const std::string& captionWord, const VInvestment& investment,
-           const VValuation& valuation, ReportCommand& command, TDateTime date);
+  void Run(const std::string& captionWord, VInvestment& investment, const VValuation& valuation,
+           ReportCommand& command, TDateTime date);
 
   TReportSources sources_;
   // The cost tables stay empty; templates may share their sections with the valuations'.

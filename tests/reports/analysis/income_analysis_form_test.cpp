@@ -100,6 +100,48 @@ TEST_F(IncomeAnalysisFormTest, CurrencyFollowsTheUnitWhileTheTotalsKeepThePortfo
                                             "Delta USD sq. m GBP"}));
 }
 
+// The header names the currency of the totals: the portfolio's own, else the one its properties
+// share; properties of several added up unconverted are said to be so.
+TEST_F(IncomeAnalysisFormTest, TheTotalsCaptionNamesTheirCurrencyOrSaysItIsMixed) {
+  const struct {
+    const char* own;
+    const char* second;
+    const char* caption;
+  } cases[] = {{"GBP", "EUR", "Totals in GBP"},
+               {"", "GBP", "Totals in GBP"},
+               {"", "EUR", "Totals in mixed currencies, not converted"}};
+  for (const auto& c : cases) {
+    testing::AnalysisModel model;
+    model.Portfolio.CurrencyCode = c.own;
+    model.Portfolio.ExchangeRates = std::string(VCustomPortfolio::LocalScenarioName());
+    model.Portfolio.LocalExchangeRates.SetRate("EUR", "GBP", 0.9);
+    AddUnit(model.AddProperty("High Street"), "Acme", 100000, 120000, Day(31, 12, 2014));
+    AddUnit(model.AddProperty("Rue Haute", c.second), "Bolt", 60000, 50000, Day(31, 12, 2019));
+    TIncomeAnalysisForm form(testing::SourceTreeReports());
+    form.ShowPortfolioTenantSchedule(model.Portfolio, command_);
+    EXPECT_THAT(command_.texts, Contains(c.caption)) << c.own << " " << c.second;
+  }
+}
+
+// Bolt may break on 31/12/2011, 1,825 days after the valuation: 5.00 years. Acme has no break:
+// nothing stands under Unexpired Break, as under Break, while the average counts its lease of
+// 2,921 days in its place: (2,921 x 120,000 + 1,825 x 50,000) / 170,000 / 365.25 = 7.11.
+TEST_F(IncomeAnalysisFormTest, AUnitWithoutABreakPrintsNoUnexpiredBreak) {
+  SetBreak(*property_.Units.GetItem(1), Day(31, 12, 2011));
+  property_.CalcTotals(property_.Date, Options);
+  form_.ShowPropertyTenantSchedule(property_, command_);
+
+  TUnitDataset& units = form_.Units();
+  units.First();
+  EXPECT_EQ(ValueToText(units.Field("BreakDate")), "");
+  EXPECT_TRUE(IsEmptyValue(units.Field("UnexpiredBreak")));
+  units.Next();
+  EXPECT_NEAR(ValueToNumber(units.Field("UnexpiredBreak")), 1825 / 365.25, 1e-9);
+  EXPECT_THAT(command_.texts, Contains("5.00"));
+  EXPECT_THAT(command_.texts, Not(Contains("0.00")));
+  EXPECT_THAT(command_.texts, Contains("7.11"));
+}
+
 // The three templates follow one another in one document; the summary answers "NetCV" but not
 // the declared "NCV".
 TEST_F(IncomeAnalysisFormTest, AnalysisPrintsHeaderScheduleAndTablesInOneDocument) {

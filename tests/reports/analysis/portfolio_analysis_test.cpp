@@ -166,8 +166,29 @@ TEST_F(PortfolioAnalysisTest, TheTenMostValuablePropertiesAreListedLargestFirst)
   // Shares of the whole portfolio's 7,800,000, the cut ones included.
   EXPECT_EQ(std::get<2>(rows.front()), "15.385");
   EXPECT_TRUE(form.Tenants().RowCount() == 0);
-  form.Summary().First();
-  EXPECT_TRUE(IsEmptyValue(form.Summary().Field("VacancyERV")));
+}
+
+// File > New: one property of no units, valued at nothing. Every figure of the summary prints,
+// each 0: three values and four rents in pounds, four yields and, of no rental value, none vacant.
+TEST_F(PortfolioAnalysisTest, ANewModelsSummaryPrintsEveryFigure) {
+  model_.Clear();
+  model_.Portfolio.Properties.AddProperty();
+  TSummaryAnalysisForm form(testing::SourceTreeReports());
+  form.ShowSummaryAnalysis(model_, command_);
+  MemoryDataset& summary = form.Summary();
+  summary.First();
+  for (const char* field : {"Gross", "Net", "NetNet", "InitialYield", "RevYield", "EqYield",
+                            "TrueEqYield", "CurrentRent", "PassingRent", "ERV", "ContractedRentRev",
+                            "Area", "UnitCount", "VacantUnitCount", "VacancyERV"})
+    EXPECT_FALSE(IsEmptyValue(summary.Field(field))) << field;
+  const auto shown = [&](const std::string& text) {
+    return std::count(command_.texts.begin(), command_.texts.end(), text);
+  };
+  EXPECT_EQ(shown("0.000%"), 5);
+  EXPECT_EQ(shown("\xC2\xA3"
+                  "0"),
+            8);
+  EXPECT_EQ(shown("0 (0)"), 1);
 }
 
 }  // namespace

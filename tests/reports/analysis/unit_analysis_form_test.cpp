@@ -77,7 +77,7 @@ TEST_F(UnitAnalysisFormTest, BothAveragesAreEmptyWhenEveryUnitIsVoid) {
 }
 
 // A unit without area has no rates; the break's own term stands in the break average, and the
-// break date shows.
+// break date shows. A unit without a break shows neither its date nor an unexpired term.
 TEST_F(UnitAnalysisFormTest, RatesNeedAnAreaAndTheBreakAverageTakesTheBreak) {
   VUnit& shop = AddUnit(property_, "Shop", 50000, 60000, Day(31, 12, 2016));
   SetArea(shop, 2000);
@@ -98,7 +98,7 @@ TEST_F(UnitAnalysisFormTest, RatesNeedAnAreaAndTheBreakAverageTakesTheBreak) {
   EXPECT_TRUE(IsEmptyValue(units.Field("CurrentRate")));
   EXPECT_TRUE(IsEmptyValue(units.Field("ERVRate")));
   EXPECT_TRUE(IsEmptyValue(units.Field("BreakDate")));
-  EXPECT_DOUBLE_EQ(Number(units, "UnexpiredBreak"), 0);
+  EXPECT_TRUE(IsEmptyValue(units.Field("UnexpiredBreak")));
 
   // Days from 1/1/2007: to the break 1,825, to the kiosk's expiry 1,825 (both 31/12/2011).
   const double toBreak = 1825 / 365.25;

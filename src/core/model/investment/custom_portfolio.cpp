@@ -61,13 +61,25 @@ double VCustomPortfolio::GetERV() {
 
 std::string VCustomPortfolio::GetAmountCurrencyCode() {
   if (!CurrencyCode.empty()) return CurrencyCode;
+  if (MixesCurrencies()) return {};
   auto properties = IncludedProperties();
   if (properties.begin() == properties.end()) return std::string(kHomeCurrencyCode);
+  return (*properties.begin())->CurrencyCode;
+}
+
+std::string VCustomPortfolio::GetAmountCurrencyText() {
+  if (CurrencyCode.empty() && MixesCurrencies()) return "mixed currencies, not converted";
+  return GetAmountCurrencyCode();
+}
+
+bool VCustomPortfolio::MixesCurrencies() {
+  auto properties = IncludedProperties();
+  if (properties.begin() == properties.end()) return false;
   const std::string& first = (*properties.begin())->CurrencyCode;
   for (const VProperty* property : properties) {
-    if (!SameText(property->CurrencyCode, first)) return {};
+    if (!SameText(property->CurrencyCode, first)) return true;
   }
-  return first;
+  return false;
 }
 
 double VCustomPortfolio::GetArea() {

@@ -42,6 +42,11 @@ class VCustomPortfolio : public VInvestment {
   // in the currency its included properties share: the home currency when it includes none, no
   // currency when they are valued in several.
   std::string GetAmountCurrencyCode() override;
+  // The same as a caption names it: without a currency of its own, adding up properties valued
+  // in several, it says so.
+  std::string GetAmountCurrencyText();
+  // Whether its included properties are valued in more than one currency.
+  bool MixesCurrencies();
 
   virtual VPropertyList& GetProperties() = 0;
   // Selects the properties again where the portfolio selects them.

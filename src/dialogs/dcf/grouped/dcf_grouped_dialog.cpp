@@ -120,7 +120,8 @@ bool TDCFGroupedDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VMo
   const VCurrencyConverter& converter = portfolio.RequireCurrencyConverter();
   VDCF& dcf = GetDCF(portfolio);
   VPortfolioDCFBuilder builder(portfolio, options, dcf);
-  return ExecuteBuilt(dcf, builder, portfolio.CurrencyCode, converter, true, progress, parent);
+  return ExecuteBuilt(dcf, builder, portfolio.GetAmountCurrencyCode(), converter, true, progress,
+                      parent);
 }
 
 void TDCFGroupedDlgForm::Regroup() {

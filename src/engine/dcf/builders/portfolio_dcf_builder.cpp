@@ -37,11 +37,10 @@ namespace {
 
 const std::string kPurchaseSale = "Purchase/Sale";
 
-// A row of the portfolio's currency captioned caption.
-std::unique_ptr<VMultiCurrencyRow> NewTotalRow(const VCustomPortfolio& portfolio,
-                                               const VCurrencyConverter& converter,
+// A row in the currency of the summary captioned caption.
+std::unique_ptr<VMultiCurrencyRow> NewTotalRow(const VDCFSummaryBuilder& summary,
                                                const std::string& caption) {
-  auto row = std::make_unique<VMultiCurrencyRow>(portfolio.CurrencyCode, converter);
+  auto row = std::make_unique<VMultiCurrencyRow>(summary.CurrencyCode, summary.Converter);
   row->SetTextCell(0, caption);
   return row;
 }
@@ -69,7 +68,7 @@ bool VPortfolioDCFBuilder::BuildSheet(VProgress& progress, TDateTime startDate) 
   KeepSaleValuation(nullptr, kEmptyDate);
 
   const VCurrencyConverter& converter = Portfolio.RequireCurrencyConverter();
-  VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.CurrencyCode);
+  VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.GetAmountCurrencyCode());
   // The cash flow walks the whole fund's payments in day order once every property is added.
   summary.CountDaysOfSections();
   // The totals share out the fund's own costs; they are a walk over every unit, made only when
@@ -95,7 +94,7 @@ bool VPortfolioDCFBuilder::BuildSheet(VProgress& progress, TDateTime startDate) 
     // its properties cost together.
     const double loanBaseValue =
         Portfolio.Purchase.Aggregate ? transactions->PurchaseValuation.Gross : propertiesPurchase;
-    AddTotals(converter, summary, loanBaseValue);
+    AddTotals(summary, loanBaseValue);
   }
   progress.Finish();
   return !cancelled;
@@ -109,7 +108,8 @@ double VPortfolioDCFBuilder::AddProperty(VProperty& property, const VCurrencyCon
   VDCFHeadRentBuilder headRent(property, Options, DCF);
   VDCFCostBuilder costs(property, propertyTotals, Options, DCF);
   VDCFGrossRentBuilder grossRent(property, Options, DCF);
-  VDCFPortfolioCostBuilder portfolioCosts(Portfolio, converter, totals, Options, DCF, property);
+  VDCFPortfolioCostBuilder portfolioCosts(Portfolio, summary.CurrencyCode, converter, totals,
+                                          Options, DCF, property);
   VDCFRentalValueBuilder rentalValue(property, DCF);
   grossRent.AddUnitBuilder(rentalValue);
   grossRent.AddSubBuilder(headRent);
@@ -144,7 +144,7 @@ double VPortfolioDCFBuilder::AddProperty(VProperty& property, const VCurrencyCon
   }
   propertySummary.AddToDCF(DCF);
   if (!transactions) return 0;
-  return converter.Convert(property.CurrencyCode, Portfolio.CurrencyCode,
+  return converter.Convert(property.CurrencyCode, summary.CurrencyCode,
                            transactions->PurchaseValuation.Gross);
 }
 
@@ -168,14 +168,13 @@ std::unique_ptr<VDCFPortfolioTransactionBuilder> VPortfolioDCFBuilder::AddPortfo
   return transactions;
 }
 
-void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
-                                     VDCFSummaryBuilder& summary, double loanBaseValue) {
+void VPortfolioDCFBuilder::AddTotals(VDCFSummaryBuilder& summary, double loanBaseValue) {
   DCF.ExcelData.Clear();
-  std::unique_ptr<VMultiCurrencyRow> netIncome = NewTotalRow(Portfolio, converter, "Net Income");
+  std::unique_ptr<VMultiCurrencyRow> netIncome = NewTotalRow(summary, "Net Income");
   const std::initializer_list<std::string_view> incomeSections = {"Gross Rent", "Head Rent",
                                                                   "Costs", "Portfolio Costs"};
   for (const std::string_view name : incomeSections) summary.AddRowTo(name, *netIncome);
-  std::unique_ptr<VMultiCurrencyRow> cashflow = NewTotalRow(Portfolio, converter, "Net Cashflow");
+  std::unique_ptr<VMultiCurrencyRow> cashflow = NewTotalRow(summary, "Net Cashflow");
   // The cash flow takes a whole fund's payments: room is made for them at once.
   cashflow->Payments.Reserve(netIncome->PaymentCount() + summary.PaymentCount({kPurchaseSale}));
   cashflow->AddPaymentsLayingOut(*netIncome, DCF.Columns, kFirstValueColumn);
@@ -187,7 +186,7 @@ void VPortfolioDCFBuilder::AddTotals(const VCurrencyConverter& converter,
 
   const VRow& addedNetIncome = DCF.AddRow(std::move(netIncome));
   DCF.ExcelData.Add("Net Income", addedNetIncome);
-  AddFinanceSections(Portfolio.Finance, Portfolio.CurrencyCode, addedNetIncome, loanBaseValue,
+  AddFinanceSections(Portfolio.Finance, summary.CurrencyCode, addedNetIncome, loanBaseValue,
                      *cashflow);
 
   cashflow->Payments.SortByDate();

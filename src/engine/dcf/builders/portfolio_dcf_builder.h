@@ -15,8 +15,8 @@ class VProperty;
 
 // Fills the DCF of a portfolio: each included property's sections with the portfolio's costs
 // shared to its units, the properties' or the portfolio's own purchase and sale, the totals in
-// the portfolio's currency, the net income, the portfolio's loans and the net cash flow with its
-// returns.
+// the currency its amounts are shown in, the net income, the portfolio's loans and the net cash
+// flow with its returns.
 class VPortfolioDCFBuilder : public VDCFBuilder {
  public:
   // None is owned; dcf is normally the portfolio's own.
@@ -41,7 +41,7 @@ class VPortfolioDCFBuilder : public VDCFBuilder {
   // Build, with figures beyond what money holds raising EVMoneyRangeError.
   bool BuildSheet(VProgress& progress, TDateTime startDate);
   // The property's sections under its sub-band, its own totals, and its sections added to the
-  // portfolio's summary. Returns what the property's own purchase costs in the portfolio's
+  // portfolio's summary. Returns what the property's own purchase costs in the summary's
   // currency, 0 when the portfolio buys as a whole. totals is nullptr when the portfolio has no
   // costs of its own.
   double AddProperty(VProperty& property, const VCurrencyConverter& converter,
@@ -52,8 +52,7 @@ class VPortfolioDCFBuilder : public VDCFBuilder {
   std::unique_ptr<VDCFPortfolioTransactionBuilder> AddPortfolioTransactions(
       VDCFSummaryBuilder& summary);
   // Net income, the loans and the net cash flow with its returns, after the totals.
-  void AddTotals(const VCurrencyConverter& converter, VDCFSummaryBuilder& summary,
-                 double loanBaseValue);
+  void AddTotals(VDCFSummaryBuilder& summary, double loanBaseValue);
 };
 
 }  // namespace brantor

@@ -12,7 +12,7 @@ VPropertyProjectionRow::VPropertyProjectionRow(int count, VProperty& property)
 
 VPortfolioProjectionRow::VPortfolioProjectionRow(int count, VCustomPortfolio& portfolio)
     : VValueRow(count), Portfolio(portfolio) {
-  CurrencyCode = portfolio.CurrencyCode;
+  CurrencyCode = portfolio.GetAmountCurrencyCode();
 }
 
 }  // namespace brantor

@@ -7,8 +7,8 @@ namespace brantor {
 
 namespace {
 
-void StartAsInvestmentLine(VRow& row, const VInvestment& investment) {
-  row.CurrencyCode = investment.CurrencyCode;
+void StartAsInvestmentLine(VRow& row, VInvestment& investment) {
+  row.CurrencyCode = investment.GetAmountCurrencyCode();
   row.Level = 0;
   row.SetTextCell(0, investment.Name);
 }

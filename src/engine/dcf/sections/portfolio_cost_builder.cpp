@@ -1,6 +1,8 @@
 #include "engine/dcf/sections/portfolio_cost_builder.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/model/costs/portfolio_cost.h"
 #include "core/model/investment/custom_portfolio.h"
@@ -20,12 +22,10 @@ constexpr std::int32_t kUnitLevel = 5;
 
 }  // namespace
 
-VDCFPortfolioCostBuilder::VDCFPortfolioCostBuilder(VCustomPortfolio& portfolio,
-                                                   const VCurrencyConverter& converter,
-                                                   const VPortfolioTotals* totals,
-                                                   const VModelOptions& options, VDCF& dcf,
-                                                   VProperty& property)
-    : VDCFGrossRentSubBuilder("Portfolio Costs", portfolio.CurrencyCode, dcf),
+VDCFPortfolioCostBuilder::VDCFPortfolioCostBuilder(
+    VCustomPortfolio& portfolio, std::string currencyCode, const VCurrencyConverter& converter,
+    const VPortfolioTotals* totals, const VModelOptions& options, VDCF& dcf, VProperty& property)
+    : VDCFGrossRentSubBuilder("Portfolio Costs", std::move(currencyCode), dcf),
       Portfolio(portfolio),
       Converter(converter),
       Totals(totals),
@@ -45,7 +45,7 @@ void VDCFPortfolioCostBuilder::AddRows(VGrossRentRow& grossRentRow, TDateTime st
     const double share = Totals->GetShare(unit, Portfolio.CurrencyCode, method);
     auto row = std::make_unique<VPortfolioCostRow>(grossRentRow, share, *cost, Converter,
                                                    Property.CurrencyCode);
-    row->CurrencyCode = Portfolio.CurrencyCode;
+    row->CurrencyCode = CurrencyCode;
     row->Level = kUnitLevel;
     row->SetTextCell(0, cost->Name);
     row->Calculate(&growth, startDate, endDate, DCF.Working);

@@ -40,7 +40,7 @@ const VValuationSettings& MasterPortfolioSettings() {
 VDCFTransactionBuilder::VDCFTransactionBuilder(VInvestment& investment,
                                                const VModelOptions& options, VDCF& dcf,
                                                const VInvestment& buyer, const VInvestment& seller)
-    : VDCFSectionBuilder("Purchase/Sale", investment.CurrencyCode),
+    : VDCFSectionBuilder("Purchase/Sale", investment.GetAmountCurrencyCode()),
       Investment(investment),
       Options(options),
       DCF(dcf),
