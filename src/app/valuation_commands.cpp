@@ -59,7 +59,8 @@ void BindValuationActions(TMainActions& actions, VModel& model, VPortfolioValida
                TMainActions::TEffect::Revalues);
   // A changed loan is a changed model, to be saved like any other.
   const auto finance = [&window](VInvestment& investment) {
-    return TFinanceDlgForm::Execute(investment.Finance, investment.CurrencyCode, &window);
+    return TFinanceDlgForm::Execute(investment.Finance, investment.GetAmountCurrencyCode(),
+                                    &window);
   };
   actions.Bind(PropertyFinance, forProperty(finance));
   actions.Bind(PortfolioFinance, forPortfolio(finance));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QMainWindow>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "app/main_actions.h"
 #include "core/currencies/fx_scenario_manager.h"
 #include "core/model/container/model.h"
+#include "core/model/finance/loan.h"
+#include "core/model/transactions/value_costs.h"
 #include "core/model/investment/property.h"
 #include "core/options/options.h"
 #include "core/runtime/progress.h"
@@ -92,6 +95,35 @@ TEST_F(ValuationCommandsTest, AConfirmedDialogMarksTheModelChangedACancelledOneD
     EXPECT_EQ(Modified(), before) << c.caption;
     EXPECT_EQ(Run(c.id, true), std::vector<QString>{c.caption});
     EXPECT_EQ(Modified(), before + 1) << c.caption;
+  }
+}
+
+// A portfolio without a currency of its own shows its loans and costs in the one its
+// properties share, as its valuation does.
+TEST_F(ValuationCommandsTest, APortfolioWithoutACodeShowsItsLoansAndCostsInItsPropertiesOne) {
+  model.Portfolio.CurrencyCode.clear();
+  auto loan = std::make_unique<VLoan>();
+  loan->Amount = 250000;
+  model.Portfolio.Finance.Loans.Add(loan.release());
+  VValueCost cost;
+  cost.Type = TAmountType::Amount;
+  cost.Amount = 4000;
+  model.Portfolio.Purchase.Costs.PurchasersCosts.Add(cost);
+  const struct {
+    TActionId id;
+    const char* grid;
+    int column;
+    const char* shown;
+  } cases[] = {{TActionId::PortfolioFinance, "tvLoans", 1, "£250,000"},
+               {TActionId::PortfolioInvestmentCostsPurchase, "tvCosts", 2, "£4,000"}};
+  for (const auto& c : cases) {
+    QString shown;
+    ModalScript script({[&](QDialog& dialog) {
+      shown = dialog.findChild<QAbstractItemView*>(c.grid)->model()->index(0, c.column).data().toString();
+      dialog.reject();
+    }});
+    actions.Action(c.id).trigger();
+    EXPECT_EQ(shown.toStdString(), c.shown) << c.grid;
   }
 }
 

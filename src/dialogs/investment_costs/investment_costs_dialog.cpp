@@ -75,7 +75,7 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
   for (QWidget* shown : std::initializer_list<QWidget*>{vatElected_, vatRateLabel_, vatRate_})
     shown->setVisible(vat);
 
-  costs_->SetCurrencyCode(investment.CurrencyCode);
+  costs_->SetCurrencyCode(investment.GetAmountCurrencyCode());
   working_.Assign(costs.PurchasersCosts);
   costs_->SetCosts(&working_);
   grid_->SetSource(costs_);
