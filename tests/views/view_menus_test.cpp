@@ -16,41 +16,15 @@
 #include "core/model/tenures/head_lease.h"
 #include "support/scripted_message_boxes.h"
 #include "ui/system/brantor_system.h"
-#include "views/cap_rates_view.h"
-#include "views/cost_view.h"
-#include "views/growth_view.h"
-#include "views/portfolio_view.h"
-#include "views/tenure_view.h"
-#include "views/unit_view.h"
+#include "view_cases.h"
 #include "views/views_controller.h"
 
 namespace brantor {
 namespace {
 
-struct ViewCase {
-  const char* view;
-  std::function<std::unique_ptr<QWidget>(VModel&)> make;
-};
+using testing::kViews;
+using testing::ViewCase;
 
-const ViewCase kViews[] = {
-    {"Portfolio",
-     [](VModel& model) { return std::make_unique<TPortfolioViewForm>(nullptr, model); }},
-    {"Units", [](VModel& model) { return std::make_unique<TUnitViewForm>(nullptr, model); }},
-    {"Costs", [](VModel& model) { return std::make_unique<TCostViewForm>(nullptr, model); }},
-    {"Tenure", [](VModel& model) { return std::make_unique<TTenureViewForm>(nullptr, model); }},
-    {"Capitalisation Rates",
-     [](VModel& model) { return std::make_unique<TCapRatesViewForm>(nullptr, model); }},
-    {"Growth & Inflation",
-     [](VModel& model) {
-       return std::make_unique<TGrowthViewForm>(nullptr, model,
-                                                std::make_unique<TGrowthContext>(model));
-     }},
-    {"Indexation",
-     [](VModel& model) {
-       return std::make_unique<TGrowthViewForm>(
-           nullptr, model, std::make_unique<TIndexationContext>(model), "Indexation");
-     }},
-};
 
 // Two of everything a view lists, the second unlike the first where a menu entry reads by it:
 // an excluded property and unit, a leasehold after a freehold.

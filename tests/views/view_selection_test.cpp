@@ -16,34 +16,15 @@
 #include "support/scripted_message_boxes.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
-#include "views/cap_rates_view.h"
-#include "views/cost_view.h"
-#include "views/growth_view.h"
-#include "views/portfolio_view.h"
-#include "views/unit_view.h"
+#include "view_cases.h"
 #include "views/views_controller.h"
 
 namespace brantor {
 namespace {
 
-struct ViewCase {
-  const char* view;
-  std::function<std::unique_ptr<QWidget>(VModel&)> make;
-};
+using testing::kViews;
+using testing::ViewCase;
 
-const ViewCase kGridViews[] = {
-    {"Portfolio",
-     [](VModel& model) { return std::make_unique<TPortfolioViewForm>(nullptr, model); }},
-    {"Units", [](VModel& model) { return std::make_unique<TUnitViewForm>(nullptr, model); }},
-    {"Costs", [](VModel& model) { return std::make_unique<TCostViewForm>(nullptr, model); }},
-    {"Capitalisation Rates",
-     [](VModel& model) { return std::make_unique<TCapRatesViewForm>(nullptr, model); }},
-    {"Growth & Inflation",
-     [](VModel& model) {
-       return std::make_unique<TGrowthViewForm>(nullptr, model,
-                                                std::make_unique<TGrowthContext>(model));
-     }},
-};
 
 void Click(TGridView& grid, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const QPoint at = grid.visualRect(grid.model()->index(row, 1)).center();
@@ -81,6 +62,7 @@ class ViewSelection : public ::testing::Test {
       property.Costs.Add(property.Costs.NewCost().release());
       property.CapProfiles.Add(new VCapProfile);
       property.GrowthProfiles.Add(new VRateProfile(&property.GrowthProfiles));
+      property.IndexationProfiles.Add(new VRateProfile(&property.IndexationProfiles));
     }
   }
 
@@ -120,10 +102,11 @@ TEST_F(ViewSelection, EveryGridViewHighlightsTheFocusedRecordAlone) {
       {"Shift+click", [](TGridView& grid) { Click(grid, 2, Qt::ShiftModifier); }},
       {"Ctrl+Space", [](TGridView& grid) { Press(grid, Qt::Key_Space, Qt::ControlModifier); }},
   };
-  for (const ViewCase& c : kGridViews) {
+  for (const ViewCase& c : kViews) {
     std::unique_ptr<QWidget> view = Show(c);
     auto* grid = view->findChild<TGridView*>();
-    ASSERT_NE(grid, nullptr) << c.view;
+    // The Tenure view shows cards, one highlighted at a time by their list.
+    if (grid == nullptr) continue;
     for (const bool quickEdit : {false, true}) {
       grid->SetQuickEdit(quickEdit, false, {});
       for (const auto& move : kMoves) {
@@ -141,7 +124,7 @@ TEST_F(ViewSelection, EveryGridViewHighlightsTheFocusedRecordAlone) {
 // The Units view after a click on Shop 1 and Shift+Down: Shop 2 alone is highlighted, and Delete
 // removes it and nothing else.
 TEST_F(ViewSelection, DeleteRemovesTheUnitHighlighted) {
-  std::unique_ptr<QWidget> view = Show(kGridViews[1]);
+  std::unique_ptr<QWidget> view = Show(kViews[1]);
   TGridView& grid = *view->findChild<TGridView*>();
   Click(grid, 0);
   Press(grid, Qt::Key_Down, Qt::ShiftModifier);
