@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <functional>
 
@@ -10,8 +11,9 @@ namespace brantor {
 // The cell editors of every grid, chosen per cell by the source: a line edit for texts, numbers,
 // money and dates, a drop-down list no wider than the window for references and enumerations;
 // check boxes toggle in place. A number or date typed that the cell cannot take leaves its value
-// and, once the edit is over, is warned about; an editor passed over, or left in a window the user
-// cancels, writes nothing. Escape cancels what the user typed into an editor; in one nothing was
+// and, once the edit is over, is warned about, or stays in its editor while the focus is on a
+// button or in another window; an editor passed over, or left in a window the user cancels,
+// writes nothing. Escape cancels what the user typed into an editor; in one nothing was
 // typed into it closes the editor and goes on to the window, so that one Escape leaves a dialog.
 // A text cut short is shown whole on hover.
 class TGridDelegate : public TElidedTipDelegate {
@@ -33,6 +35,8 @@ class TGridDelegate : public TElidedTipDelegate {
 
   // The editor open now, if any.
   QWidget* OpenEditor() const { return editor_; }
+  // Whether the open editor holds text typed that its cell cannot take.
+  bool HoldsRefusedText() const;
   // Check boxes toggle only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
   // Shows the warning refusing typed text; through the system's message boxes unless replaced.
@@ -46,6 +50,7 @@ class TGridDelegate : public TElidedTipDelegate {
 
  private:
   mutable QPointer<QWidget> editor_;
+  mutable QPersistentModelIndex editorIndex_;
   // The user changed the open editor's value since it was filled.
   mutable bool typed_ = false;
   bool editable_ = false;
