@@ -141,7 +141,7 @@ void TCurrencyScenarioDlgForm::CellEdited(QTableWidgetItem* cell) {
   const int to = cell->column();
   if (matrix_.IsDiagonal(from, to)) return;
   if (const std::optional<std::string> refusal = RateRefusal(*cell)) {
-    // Left for a button or another window, the text stays as typed until OK reads it.
+    // Left for a button, the text stays as typed until OK reads it.
     if (FocusAwayFromFields(*grid_) && !LeavingWindow(*grid_)) return;
     return Refuse(*cell, *refusal);
   }

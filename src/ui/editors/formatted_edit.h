@@ -13,8 +13,7 @@ class VMessageBoxes;
 // value is never lost by closing the form straight from the edit. Text the edit cannot take
 // leaves the value it held, shown again, and is warned about once the commit is over, never from
 // inside focus handling; never when the user is leaving the window, abandoning the text. Left
-// for a button or another window, such text stays as typed until the button acts or the form
-// accepts it.
+// for a button, such text stays as typed until the button acts or the form accepts it.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
 
@@ -25,7 +24,7 @@ class TFormattedEdit : public QLineEdit {
   void SetMessageBoxes(VMessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
 
   // Reads the typed text, if any, and shows the value it then holds; text it cannot take waits
-  // as typed while the focus is away from the form's fields.
+  // as typed while the focus rests on a button.
   void Commit();
   // Commits; false, with the focus put back in the edit, when typed text was refused and the
   // warning is still to come, or when the value held is no longer one the edit takes (its kind

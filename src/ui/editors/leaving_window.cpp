@@ -13,12 +13,10 @@ bool LeavingWindow(const QWidget& widget) {
 }
 
 bool FocusAwayFromFields(const QWidget& widget) {
-  // The focus moves to its new widget before the old one hears of it.
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || focus->window() != widget.window()) return true;
-  // A tick box or a choice of buttons is a field.
-  const auto* button = qobject_cast<const QAbstractButton*>(focus);
-  return button != nullptr && !button->isCheckable();
+  // The focus moves to its new widget before the old one hears of it. A tick box or a choice of
+  // buttons is a field.
+  const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+  return button != nullptr && button->window() == widget.window() && !button->isCheckable();
 }
 
 }  // namespace brantor

@@ -9,9 +9,9 @@ namespace brantor {
 // its close button rejects it.
 bool LeavingWindow(const QWidget& widget);
 
-// Whether the focus has left widget for a button of its window or for no field of that window at
-// all (another window, another program): typed text is then kept as it is, neither read nor
-// refused yet, since a press on a button may still be dragged off it and OK reads it anyway.
+// Whether the focus has left widget for a button of its window: typed text is then kept as it
+// is, neither read nor refused yet, since a press on the button may still be dragged off it and
+// OK reads the text anyway.
 bool FocusAwayFromFields(const QWidget& widget);
 
 }  // namespace brantor

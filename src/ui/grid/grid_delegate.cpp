@@ -232,8 +232,8 @@ bool TGridDelegate::HoldsRefusedText() const {
 }
 
 bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
-  // Text the cell cannot take stays in its editor while the focus is on a button or in another
-  // window: a press on Cancel may still be dragged off it, and OK reads the cell.
+  // Text the cell cannot take stays in its editor while the focus is on a button: a press on
+  // Cancel may still be dragged off it, and OK reads the cell.
   if (object == editor_ && event->type() == QEvent::FocusOut && !LeavingWindow(*editor_) &&
       FocusAwayFromFields(*editor_) && HoldsRefusedText())
     return false;

@@ -12,7 +12,7 @@ namespace brantor {
 // money and dates, a drop-down list no wider than the window for references and enumerations;
 // check boxes toggle in place. A number or date typed that the cell cannot take leaves its value
 // and, once the edit is over, is warned about, or stays in its editor while the focus is on a
-// button or in another window; an editor passed over, or left in a window the user cancels,
+// button; an editor passed over, or left in a window the user cancels,
 // writes nothing. Escape cancels what the user typed into an editor; in one nothing was
 // typed into it closes the editor and goes on to the window, so that one Escape leaves a dialog.
 // A text cut short is shown whole on hover.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/qtestsupport_core.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,11 +49,8 @@ QTableWidget& Grid(QDialog& dialog) {
   return *dialog.findChild<QTableWidget*>("Grid");
 }
 
-// What the user does: types text into a cell of the dialog in front and ends the edit.
+// What the user does: types text into a cell and ends the edit.
 void TypeRate(QDialog& dialog, int from, int to, const QString& text) {
-  // Activation reaches the window when the window system says so, some passes later.
-  dialog.activateWindow();
-  QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; });
   Grid(dialog).item(from, to)->setText(text);
 }
 
