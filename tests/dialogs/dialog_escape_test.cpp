@@ -3,6 +3,7 @@
 // a dialog left without confirming it is never warned about.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -146,18 +147,30 @@ TEST_F(DialogEscape, EscapeCancelsTheTypingFirstAndLeavesWhenNothingIsTyped) {
 }
 
 // "7,5" typed into a field or a cell that takes figures and abandoned by leaving the dialog is
-// never warned about and leaves the cell as it was; Return, leaving nothing, refuses it.
+// never warned about and leaves the cell as it was; Return, or OK once the focus rested on Cancel,
+// refuses it once and keeps the dialog.
 TEST_F(DialogEscape, TextAbandonedWithTheDialogIsNeverWarnedAbout) {
   auto ways = testing::LeavingWays();
+  const std::size_t leaving = ways.size();
   ways.emplace_back("Return", [](QDialog& dialog) { Press(dialog, Qt::Key_Return); });
+  for (const auto& [way, passCancel] : testing::PassingCancelWays()) {
+    ways.emplace_back(way, [passCancel = passCancel](QDialog& dialog) {
+      passCancel(dialog);
+      dialog.findChild<QAbstractButton*>("OK")->click();
+    });
+  }
   std::set<std::string> withFields;
   std::set<std::string> withCells;
   for (const testing::DialogCase& c : Cases()) {
-    for (const auto& [way, leave] : ways) {
+    for (std::size_t row = 0; row < ways.size(); ++row) {
+      const auto& [way, leave] = ways[row];
       SCOPED_TRACE(std::string(c.dialog) + " left by " + way);
-      const std::size_t warned = std::string(way) == "Return" ? 1 : 0;
+      const bool left = row < leaving;
+      const std::size_t warned = left ? 0 : 1;
       ShownDialog dialog = Open(c);
-      if (std::string(way) == "Cancel" && dialog->findChild<QWidget*>("Cancel") == nullptr)
+      const bool clicksButtons = std::string(way) == "Cancel" || row > leaving;
+      if (clicksButtons && (dialog->findChild<QAbstractButton*>("Cancel") == nullptr ||
+                            dialog->findChild<QAbstractButton*>("OK") == nullptr))
         continue;
       if (TFormattedEdit* edit = FirstFigureField(*dialog)) {
         withFields.insert(c.dialog);
@@ -168,6 +181,7 @@ TEST_F(DialogEscape, TextAbandonedWithTheDialogIsNeverWarnedAbout) {
         leave(*dialog);
         QApplication::processEvents();
         EXPECT_EQ(boxes.warnings.size(), warned) << edit->objectName().toStdString();
+        if (!left) EXPECT_TRUE(dialog->isVisible()) << edit->objectName().toStdString();
       }
       dialog = Open(c);
       const auto [grid, cell] = FirstFigureCell(*dialog);
@@ -183,6 +197,7 @@ TEST_F(DialogEscape, TextAbandonedWithTheDialogIsNeverWarnedAbout) {
       QApplication::processEvents();
       EXPECT_EQ(boxes.warnings.size(), warned);
       EXPECT_EQ(cell.data(Qt::EditRole), before);
+      if (!left) EXPECT_TRUE(dialog->isVisible());
     }
   }
   EXPECT_GE(withFields.size(), 16u);

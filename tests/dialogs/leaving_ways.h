@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -28,6 +29,31 @@ inline std::vector<std::pair<const char*, std::function<void(QDialog&)>>> Leavin
          QApplication::sendEvent(focus != nullptr ? focus : &dialog, &press);
        }},
       {"its close button", [](QDialog& dialog) { dialog.close(); }},
+  };
+}
+
+// The ways the focus comes to rest on Cancel without the dialog being left, each with its name.
+inline std::vector<std::pair<const char*, std::function<void(QDialog&)>>> PassingCancelWays() {
+  return {
+      {"focus on Cancel",
+       [](QDialog& dialog) {
+         dialog.findChild<QAbstractButton*>("Cancel")->setFocus(Qt::TabFocusReason);
+       }},
+      {"a press on Cancel dragged off",
+       [](QDialog& dialog) {
+         auto* cancel = dialog.findChild<QAbstractButton*>("Cancel");
+         const QPointF on = cancel->rect().center();
+         const QPointF off = on + QPointF(0, 3 * cancel->height());
+         cancel->setFocus(Qt::MouseFocusReason);
+         for (const auto& [type, at] :
+              {std::pair{QEvent::MouseButtonPress, on}, std::pair{QEvent::MouseMove, off},
+               std::pair{QEvent::MouseButtonRelease, off}}) {
+           QMouseEvent event(type, at, cancel->mapToGlobal(at), Qt::LeftButton,
+                             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                             Qt::NoModifier);
+           QApplication::sendEvent(cancel, &event);
+         }
+       }},
   };
 }
 

@@ -122,21 +122,31 @@ void TCurrencyScenarioDlgForm::FillGrid() {
   }
 }
 
+void TCurrencyScenarioDlgForm::accept() {
+  // A rate that stayed as typed when the focus went to a button is refused now.
+  for (int from = 0; from < matrix_.Size(); ++from) {
+    for (int to = 0; to < matrix_.Size(); ++to) {
+      QTableWidgetItem& cell = *grid_->item(from, to);
+      if (const std::optional<std::string> refusal = RateRefusal(cell)) {
+        grid_->setCurrentItem(&cell);
+        return Refuse(cell, *refusal);
+      }
+    }
+  }
+  TBrantorDialog::accept();
+}
+
 void TCurrencyScenarioDlgForm::CellEdited(QTableWidgetItem* cell) {
   const int from = cell->row();
   const int to = cell->column();
   if (matrix_.IsDiagonal(from, to)) return;
+  if (const std::optional<std::string> refusal = RateRefusal(*cell)) {
+    // Left for a button, the text stays as typed until OK reads it.
+    if (FocusAwayFromFields(*grid_) && !LeavingWindow(*grid_)) return;
+    return Refuse(*cell, *refusal);
+  }
   // The cell's Qt::UserRole holds the last text it took, so a refused one is put back.
   const QSignalBlocker quietCell(grid_);
-  if (const std::optional<std::string> refusal =
-          NumberRefusal(cell->text().trimmed().toStdString(), "", kExchangeRate)) {
-    cell->setText(cell->data(Qt::UserRole).toString());
-    // Text abandoned with the dialog is put back without a word.
-    if (LeavingWindow(*grid_)) return;
-    // Once the cell's edit is over: a box opened while it commits would take the focus midway.
-    QTimer::singleShot(0, this, [warning = *refusal] { ProgramMessageBoxes().Warning(warning); });
-    return;
-  }
   cell->setData(Qt::UserRole, cell->text());
   if (!autoInvert_->isChecked()) return;
   matrix_.SetRate(from, to, CellRate(*cell));
@@ -144,6 +154,19 @@ void TCurrencyScenarioDlgForm::CellEdited(QTableWidgetItem* cell) {
   QTableWidgetItem& reverse = *grid_->item(to, from);
   reverse.setText(RateText(matrix_.Rate(to, from)));
   reverse.setData(Qt::UserRole, reverse.text());
+}
+
+std::optional<std::string> TCurrencyScenarioDlgForm::RateRefusal(const QTableWidgetItem& cell) {
+  return NumberRefusal(cell.text().trimmed().toStdString(), "", kExchangeRate);
+}
+
+void TCurrencyScenarioDlgForm::Refuse(QTableWidgetItem& cell, const std::string& warning) {
+  const QSignalBlocker quietCell(grid_);
+  cell.setText(cell.data(Qt::UserRole).toString());
+  // Text abandoned with the dialog is put back without a word.
+  if (LeavingWindow(*grid_)) return;
+  // Once the cell's edit is over: a box opened while it commits would take the focus midway.
+  QTimer::singleShot(0, this, [warning] { ProgramMessageBoxes().Warning(warning); });
 }
 
 void TCurrencyScenarioDlgForm::StoreRates() {
@@ -159,7 +182,7 @@ QString TCurrencyScenarioDlgForm::RateText(double rate) {
 }
 
 double TCurrencyScenarioDlgForm::CellRate(const QTableWidgetItem& cell) {
-  // A blank cell counts as no rate; any other text was refused as it was typed.
+  // A blank cell counts as no rate; any other text was refused as it was typed, or by OK.
   return ReadNumberText(cell.text().trimmed().toStdString(), "").value_or(0);
 }
 

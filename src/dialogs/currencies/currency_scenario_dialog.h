@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "dialogs/currencies/rate_matrix.h"
@@ -28,11 +29,17 @@ class TCurrencyScenarioDlgForm : public TBrantorDialog {
   // it is the caller's business. True on OK.
   static bool Execute(VFXRateScenario& scenario, const QString& caption, QWidget* parent = nullptr);
 
+  void accept() override;
+
  private:
   void FillGrid();
   void StoreRates();
   // A rate cell the user finished editing.
   void CellEdited(QTableWidgetItem* cell);
+  // The warning refusing the text typed into a rate cell, if it is no rate.
+  static std::optional<std::string> RateRefusal(const QTableWidgetItem& cell);
+  // Puts back the rate the cell last took and warns, unless the dialog is being left.
+  void Refuse(QTableWidgetItem& cell, const std::string& warning);
   static QString RateText(double rate);
   static double CellRate(const QTableWidgetItem& cell);
 

@@ -1,5 +1,6 @@
 #include "ui/editors/formatted_edit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -16,11 +17,30 @@ TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TFormattedEdit::Commit() {
+  Take(true);
+}
+
+void TFormattedEdit::CommitNow() {
+  Take(false);
+}
+
+void TFormattedEdit::Take(bool waitWhileAway) {
   // Comparing with the shown text, not isModified(), also catches a setText by a script.
-  if (text() == shown_) return;
+  if (!HoldsTypedText()) return;
   const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
+  if (refusal && waitWhileAway && FocusAwayFromFields(*this) && !LeavingWindow(*this))
+    return AwaitButton();
   ShowValue();
   if (refusal) Refuse(*refusal);
+}
+
+void TFormattedEdit::AwaitButton() {
+  auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  if (button == nullptr || button->window() != window()) return;
+  // Connected after the button's own slots: when the button is Cancel, the window is left by the
+  // time the text is read, and the text is dropped without a word.
+  connect(button, &QAbstractButton::clicked, this, &TFormattedEdit::CommitNow,
+          static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::SingleShotConnection));
 }
 
 void TFormattedEdit::Refuse(const std::string& warning) {
@@ -35,7 +55,7 @@ void TFormattedEdit::Refuse(const std::string& warning) {
 }
 
 bool TFormattedEdit::Accepts() {
-  Commit();
+  CommitNow();
   if (!refused_) {
     const std::optional<std::string> refusal = HeldRefusal();
     if (!refusal) return true;

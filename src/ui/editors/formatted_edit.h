@@ -12,7 +12,8 @@ class VMessageBoxes;
 // read back when editing finishes, or at the latest when the value is asked for, so a typed
 // value is never lost by closing the form straight from the edit. Text the edit cannot take
 // leaves the value it held, shown again, and is warned about once the commit is over, never from
-// inside focus handling; never when the user is leaving the window, abandoning the text.
+// inside focus handling; never when the user is leaving the window, abandoning the text. Left
+// for a button, such text stays as typed until the button acts or the form accepts it.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
 
@@ -22,7 +23,8 @@ class TFormattedEdit : public QLineEdit {
   // Where refusals are warned about: the program's message boxes unless set.
   void SetMessageBoxes(VMessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
 
-  // Reads the typed text, if any, and shows the value it then holds.
+  // Reads the typed text, if any, and shows the value it then holds; text it cannot take waits
+  // as typed while the focus rests on a button.
   void Commit();
   // Commits; false, with the focus put back in the edit, when typed text was refused and the
   // warning is still to come, or when the value held is no longer one the edit takes (its kind
@@ -38,8 +40,15 @@ class TFormattedEdit : public QLineEdit {
   virtual std::optional<std::string> HeldRefusal() const { return std::nullopt; }
   // Shows the value held now, whole: the edit widens for it.
   void ShowValue();
+  // Whether the edit shows text typed, not yet read or kept as typed, rather than its value.
+  bool HoldsTypedText() const { return text() != shown_; }
 
  private:
+  // Reads the typed text, if any, refusing what it cannot take whatever has the focus.
+  void CommitNow();
+  void Take(bool waitWhileAway);
+  // Reads the text kept as typed once the button that has the focus acts.
+  void AwaitButton();
   // Keeps the value held and warns once the commit is over.
   void Refuse(const std::string& warning);
 

@@ -5,8 +5,13 @@ class QWidget;
 namespace brantor {
 
 // Whether the user is leaving widget's window, so that what was typed in it is abandoned rather
-// than read: the window was shown and is hidden now (Cancel, Escape or its close button left
-// it), or the focus has just gone to the button that cancels it, being clicked.
+// than read: the window was shown and has hidden itself, as a dialog does when Cancel, Escape or
+// its close button rejects it.
 bool LeavingWindow(const QWidget& widget);
+
+// Whether the focus has left widget for a button of its window: typed text is then kept as it
+// is, neither read nor refused yet, since a press on the button may still be dragged off it and
+// OK reads the text anyway.
+bool FocusAwayFromFields(const QWidget& widget);
 
 }  // namespace brantor

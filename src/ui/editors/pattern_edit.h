@@ -20,7 +20,7 @@ class TPatternEdit : public TFormattedEdit {
   void SetPattern(std::string pattern) {
     Commit();
     pattern_ = std::move(pattern);
-    ShowValue();
+    if (!HoldsTypedText()) ShowValue();
   }
   // What typed text may be from now on. The value held stays; a dialog's OK refuses it when it
   // was given under another figure and this one cannot take it.

@@ -9,6 +9,8 @@
 
 #include "ui/editors/formatted_edit.h"
 #include "ui/forms/first_field.h"
+#include "ui/grid/grid_delegate.h"
+#include "ui/grid/grid_view.h"
 
 namespace brantor {
 
@@ -45,6 +47,12 @@ void TBrantorDialog::accept() {
   // with the value it kept in place of what the user typed.
   for (TFormattedEdit* edit : body_->findChildren<TFormattedEdit*>()) {
     if (!edit->Accepts()) return;
+  }
+  // Likewise a cell whose text stayed in its editor when the focus went to a button.
+  for (TGridView* grid : body_->findChildren<TGridView*>()) {
+    if (!grid->Delegate().HoldsRefusedText()) continue;
+    grid->PostEdit();
+    return;
   }
   fields_.Store();
   if (!Validate()) return;

@@ -114,6 +114,23 @@ QVariant NumberValue(const TGridColumn& column, TColumnKind kind, const std::str
   }
 }
 
+// The warning refusing text typed into a cell, if the cell cannot take it.
+std::optional<std::string> CellRefusal(const TGridColumn& column, TColumnKind kind,
+                                       const std::string& text) {
+  switch (kind) {
+    case TColumnKind::Money:
+    case TColumnKind::Float:
+    case TColumnKind::Percent:
+    case TColumnKind::Integer:
+      return NumberRefusal(text, column.Format, CellFigure(column, kind));
+    case TColumnKind::Date:
+      if (!ReadDateText(text)) return DateRefusal(text);
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 void ShowWarning(const QString& text) {
   ProgramMessageBoxes().Warning(text.toStdString());
 }
@@ -156,6 +173,7 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     editor_ = edit;
   }
   editor_->setProperty("kind", static_cast<int>(kind));
+  editorIndex_ = index;
   if (OnEditorCreated) OnEditorCreated(*editor_, index);
   return editor_;
 }
@@ -196,29 +214,25 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   // it is, however far beyond the column's bounds.
   if (edit->text() == EditText(kind, index)) return;
   const std::string text = edit->text().trimmed().toStdString();
-  // The cell keeps its value; the warning is shown once the edit is over: a box opened while
-  // the editor commits would take the focus from the grid in the middle of it.
-  const auto refuse = [this](const std::string& refusal) {
+  const TGridColumn& column = source->Column(index.column());
+  if (const std::optional<std::string> refusal = CellRefusal(column, kind, text)) {
+    // The cell keeps its value; the warning is shown once the edit is over: a box opened while
+    // the editor commits would take the focus from the grid in the middle of it.
     QTimer::singleShot(0, this,
-                       [this, warning = QString::fromStdString(refusal)] { Warn(warning); });
-  };
+                       [this, warning = QString::fromStdString(*refusal)] { Warn(warning); });
+    return;
+  }
   QVariant value;
   switch (kind) {
     case TColumnKind::Money:
     case TColumnKind::Float:
     case TColumnKind::Percent:
-    case TColumnKind::Integer: {
-      const TGridColumn& column = source->Column(index.column());
-      if (const std::optional<std::string> refusal =
-              NumberRefusal(text, column.Format, CellFigure(column, kind)))
-        return refuse(*refusal);
+    case TColumnKind::Integer:
       value = NumberValue(column, kind, text);
       break;
-    }
     case TColumnKind::Date: {
-      const std::optional<TDateTime> date = ReadDateText(text);
-      if (!date) return refuse(DateRefusal(text));
-      if (!IsEmptyDate(*date)) value = *date;
+      const TDateTime date = *ReadDateText(text);
+      if (!IsEmptyDate(date)) value = date;
       break;
     }
     default:
@@ -232,7 +246,24 @@ void TGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) con
   TElidedTipDelegate::destroyEditor(editor, index);
 }
 
+bool TGridDelegate::HoldsRefusedText() const {
+  const auto* edit = qobject_cast<const QLineEdit*>(editor_.data());
+  const TGridDataSource* source = SourceOf(editorIndex_);
+  if (edit == nullptr || source == nullptr) return false;
+  const auto kind = static_cast<TColumnKind>(edit->property("kind").toInt());
+  // Passed over, the editor holds no text the user typed.
+  if (edit->text() == EditText(kind, editorIndex_)) return false;
+  return CellRefusal(source->Column(editorIndex_.column()), kind,
+                     edit->text().trimmed().toStdString())
+      .has_value();
+}
+
 bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  // Text the cell cannot take stays in its editor while the focus is on a button: a press on
+  // Cancel may still be dragged off it, and OK reads the cell.
+  if (object == editor_ && event->type() == QEvent::FocusOut && !LeavingWindow(*editor_) &&
+      FocusAwayFromFields(*editor_) && HoldsRefusedText())
+    return false;
   if (object != editor_ || event->type() != QEvent::KeyPress ||
       !LeavesCell(static_cast<QKeyEvent&>(*event)))
     return TElidedTipDelegate::eventFilter(object, event);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <functional>
 
-class QKeyEvent;
-
 #include "ui/grid/elided_tip_delegate.h"
+
+class QKeyEvent;
 
 namespace brantor {
 
@@ -13,7 +14,8 @@ namespace brantor {
 // money and dates, a drop-down list no wider than the window for references and enumerations;
 // check boxes toggle in place. An editor shows a figure as its cell does, to the cell's decimals.
 // A number or date typed that the cell cannot take leaves its value and, once the edit is over,
-// is warned about; an editor passed over, or left in a window the user cancels, writes nothing.
+// is warned about, or stays in its editor while the focus is on a button; an editor passed over,
+// or left in a window the user cancels, writes nothing.
 // Escape in an editor gives the cell back its value and goes no further. The arrows leave a cell
 // as in a sheet, writing what was typed: from an editor opened by typing each of them, from one
 // opened otherwise Up and Down, and Left and Right at the ends of the text. A text cut short is
@@ -39,6 +41,8 @@ class TGridDelegate : public TElidedTipDelegate {
   QWidget* OpenEditor() const { return editor_; }
   // The editor about to open was opened by typing, so that Left and Right leave it.
   void SetOpenedByTyping(bool typed) { openedByTyping_ = typed; }
+  // Whether the open editor holds text typed that its cell cannot take.
+  bool HoldsRefusedText() const;
   // Check boxes toggle only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
   // Shows the warning refusing typed text; through the system's message boxes unless replaced.
@@ -55,6 +59,7 @@ class TGridDelegate : public TElidedTipDelegate {
   bool LeavesCell(const QKeyEvent& key) const;
 
   mutable QPointer<QWidget> editor_;
+  mutable QPersistentModelIndex editorIndex_;
   bool openedByTyping_ = false;
   bool editable_ = false;
 };

@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <string>
 #include <vector>
 
 #include "core/currencies/currency_code.h"
 #include "core/currencies/fx_rate_scenario.h"
 #include "core/options/options.h"
+#include "dialogs/leaving_ways.h"
 #include "dialogs/modal_script.h"
 #include "support/window_picture.h"
 
@@ -110,6 +113,52 @@ TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndTheCellKeepsItsRate) {
                           "0 and 1,000,000,000,000."}));
   EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2);
   EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
+}
+
+// A rate typed while the focus rests on Cancel stays as typed: OK refuses it once and keeps the
+// dialog, on the rate the cell had; leaving the dialog drops it without a word.
+TEST_F(CurrencyScenario, ARateTypedIsKeptUntilTheDialogIsLeft) {
+  auto ways = testing::LeavingWays();
+  for (const auto& [way, passCancel] : testing::PassingCancelWays()) {
+    ways.emplace_back(way, [passCancel = passCancel](QDialog& dialog) {
+      passCancel(dialog);
+      Click(dialog, "OK");
+    });
+  }
+  for (const auto& [way, leave] : ways) {
+    std::vector<QString> warnings;
+    QString kept;
+    bool open = false;
+    ModalScript script({[&, &leave = leave](QDialog& dialog) {
+                          QTableWidget& grid = Grid(dialog);
+                          grid.setFocus();
+                          grid.setCurrentCell(kGBP, kUSD);
+                          grid.editItem(grid.item(kGBP, kUSD));
+                          auto* editor = grid.findChild<QLineEdit*>();
+                          editor->setText("2,5");
+                          leave(dialog);
+                          kept = grid.item(kGBP, kUSD)->text();
+                          QApplication::processEvents();
+                          open = dialog.isVisible();
+                          if (open) Click(dialog, "Cancel");
+                        },
+                        [&](QDialog& box) {
+                          warnings.push_back(qobject_cast<QMessageBox*>(&box)->text());
+                          box.accept();
+                        }});
+    TCurrencyScenarioDlgForm dialog(scenario, {"GBP", "USD", "EUR"});
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected) << way;
+    const bool left = std::string(way) == "Cancel" || std::string(way) == "Escape" ||
+                      std::string(way) == "its close button";
+    // Escape in the cell's editor only closes the editor.
+    if (!left) EXPECT_TRUE(open) << way;
+    EXPECT_EQ(warnings,
+              left ? std::vector<QString>{}
+                   : std::vector<QString>{"'2,5' is not a number. Type a number such as 7.5."})
+        << way;
+    if (!left) EXPECT_EQ(kept, "2.0000") << way;
+    EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2) << way;
+  }
 }
 
 // Run over the installation's list, which the test makes sure holds two codes at least.

@@ -300,6 +300,8 @@ TEST_F(DCFDialogRun, ARefusedDiscountRateLeavesTheDCFAtTheRateItHad) {
   std::vector<std::string> warnedBeforeClose;
   ModalScript script({[&](QDialog& dialog) {
     auto* edit = dialog.findChild<QLineEdit*>("DiscountRate");
+    // Typed into, the field has the focus.
+    edit->setFocus();
     edit->setText("7,5");
     emit edit->editingFinished();
     dialog.findChild<QAction*>("FileRecalc")->trigger();

@@ -14,8 +14,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <functional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/model/areas/area_schedule.h"
 #include "core/model/container/data.h"
@@ -213,8 +217,28 @@ TEST_F(UnitDialog, ARentThatCannotBeReadIsRefusedOnReturnAndTheRentKept) {
             std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."});
 }
 
+// Whether way is one of the ways of leaving a dialog.
+bool IsLeaving(std::string_view way) {
+  for (const auto& [name, leave] : testing::LeavingWays())
+    if (way == name) return true;
+  return false;
+}
+
+// The ways the focus comes to rest on Cancel, each followed by OK.
+std::vector<std::pair<const char*, std::function<void(QDialog&)>>> PassingCancelThenOK() {
+  std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways;
+  for (const auto& [way, passCancel] : testing::PassingCancelWays()) {
+    ways.emplace_back(way, [passCancel = passCancel](QDialog& dialog) {
+      passCancel(dialog);
+      Click(dialog, "OK");
+    });
+  }
+  return ways;
+}
+
 // A rent typed and abandoned by leaving the dialog is never warned about and leaves the unit as
-// it was; one left for the next field is still refused.
+// it was; one left for the next field, or still there when OK is pressed after the focus rested
+// on Cancel, is refused once, the dialog kept by OK.
 TEST_F(UnitDialog, ARentAbandonedWithTheDialogIsNeverWarnedAbout) {
   const Money rent = unit.CurrentRent;
   auto ways = testing::LeavingWays();
@@ -224,24 +248,29 @@ TEST_F(UnitDialog, ARentAbandonedWithTheDialogIsNeverWarnedAbout) {
     QApplication::processEvents();
     Click(dialog, "Cancel");
   });
+  for (const auto& way : PassingCancelThenOK()) ways.push_back(way);
   for (const auto& [way, leave] : ways) {
     boxes.warnings.clear();
+    bool kept = false;
     ASSERT_FALSE(Execute({[&, &leave = leave](QDialog& dialog) {
                            auto* edit = dialog.findChild<QLineEdit*>("CurrentRent");
                            edit->setFocus();
                            edit->selectAll();
-                           edit->insert("7,5");
+                           edit->insert("45,5");
                            leave(dialog);
+                           QApplication::processEvents();
+                           kept = dialog.isVisible();
+                           if (kept) Click(dialog, "Cancel");
                          }},
                          true))
         << way;
     QApplication::processEvents();
-    const bool tabbed = std::string(way).starts_with("Tab");
     EXPECT_EQ(boxes.warnings,
-              tabbed
-                  ? std::vector<std::string>{"'7,5' is not a number. Type an amount such as 7.5."}
-                  : std::vector<std::string>{})
+              IsLeaving(way)
+                  ? std::vector<std::string>{}
+                  : std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."})
         << way;
+    EXPECT_EQ(kept, !IsLeaving(way) && !std::string_view(way).starts_with("Tab")) << way;
     EXPECT_EQ(unit.CurrentRent, rent) << way;
   }
 }
@@ -281,6 +310,42 @@ TEST_F(UnitDialog, TheArrowsReachTheCellTypedIntoAndDownTheNewLine) {
   EXPECT_EQ(unit.Areas.GetArea(0).ERV, 35000);
   EXPECT_EQ(unit.Areas.GetArea(1).Floor, "Mezzanine");
   EXPECT_EQ(boxes.warnings, std::vector<std::string>{});
+}
+
+// An area typed into the Areas grid is stored when the focus rests on Cancel and OK follows, and
+// dropped without a word when the dialog is left.
+TEST_F(UnitDialog, AnAreaTypedIsKeptUntilTheDialogIsLeft) {
+  auto line = std::make_unique<VArea>();
+  line->Area = 620;
+  line->Rate = 10;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  auto ways = PassingCancelThenOK();
+  for (const auto& way : testing::LeavingWays()) ways.push_back(way);
+  for (const auto& [way, leave] : ways) {
+    boxes.warnings.clear();
+    unit.Areas.GetArea(0).Area = 620;
+    const bool confirmed = Execute({[&, &leave = leave](QDialog& dialog) {
+      auto* pages = dialog.findChild<QTabWidget*>("Pages");
+      for (int page = 0; page < pages->count(); ++page)
+        if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
+      auto* grid = dialog.findChild<TGridView*>("tvAreas");
+      grid->setFocus();
+      grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
+      for (const QChar key : QString("700")) {
+        QKeyEvent press(QEvent::KeyPress, key.unicode(), Qt::NoModifier, key);
+        QApplication::sendEvent(dialog.focusWidget(), &press);
+      }
+      EXPECT_NE(grid->Delegate().OpenEditor(), nullptr);
+      leave(dialog);
+      QApplication::processEvents();
+      if (dialog.isVisible()) Click(dialog, "Cancel");
+    }});
+    QApplication::processEvents();
+    EXPECT_EQ(confirmed, !IsLeaving(way)) << way;
+    EXPECT_EQ(unit.Areas.GetArea(0).Area, IsLeaving(way) ? 620 : 700) << way;
+    EXPECT_EQ(boxes.warnings, std::vector<std::string>{}) << way;
+  }
 }
 
 // An area the line cannot have leaves the line as it was, its area and its ERV alike.
