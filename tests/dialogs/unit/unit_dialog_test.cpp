@@ -108,6 +108,14 @@ void Enter(QDialog& dialog, const char* name, const QString& text) {
   emit edit->editingFinished();
 }
 
+// The Areas page turned to, its grid.
+TGridView& AreasGrid(QDialog& dialog) {
+  auto* pages = dialog.findChild<QTabWidget*>("Pages");
+  for (int page = 0; page < pages->count(); ++page)
+    if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
+  return *dialog.findChild<TGridView*>("tvAreas");
+}
+
 void AddBreaks(VUnit& unit, int count) {
   for (int index = 0; index < count; ++index) {
     auto brk = std::make_unique<VBreak>();
@@ -288,10 +296,7 @@ TEST_F(UnitDialog, TheArrowsReachTheCellTypedIntoAndDownTheNewLine) {
   line->CalcERV();
   unit.Areas.Add(std::move(line));
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
-    auto* pages = dialog.findChild<QTabWidget*>("Pages");
-    for (int page = 0; page < pages->count(); ++page)
-      if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
-    auto* grid = dialog.findChild<TGridView*>("tvAreas");
+    TGridView* grid = &AreasGrid(dialog);
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, TdsArea::kFloor));
     for (int right = 0; right < 3; ++right) testing::PressIn(dialog, Qt::Key_Right);
@@ -326,10 +331,7 @@ TEST_F(UnitDialog, AnAreaTypedIsKeptUntilTheDialogIsLeft) {
     boxes.warnings.clear();
     unit.Areas.GetArea(0).Area = 620;
     const bool confirmed = Execute({[&, &leave = leave](QDialog& dialog) {
-      auto* pages = dialog.findChild<QTabWidget*>("Pages");
-      for (int page = 0; page < pages->count(); ++page)
-        if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
-      auto* grid = dialog.findChild<TGridView*>("tvAreas");
+      TGridView* grid = &AreasGrid(dialog);
       grid->setFocus();
       grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
       for (const QChar key : QString("700")) {
@@ -392,10 +394,7 @@ TEST_F(UnitDialog, AnAreaAtItsBoundAndALargerOneLoadedShowWhole) {
   }
   std::vector<QString> areas;
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
-    auto* pages = dialog.findChild<QTabWidget*>("Pages");
-    for (int page = 0; page < pages->count(); ++page)
-      if (pages->tabText(page) == "Areas") pages->setCurrentIndex(page);
-    auto* grid = dialog.findChild<TGridView*>("tvAreas");
+    TGridView* grid = &AreasGrid(dialog);
     grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
     grid->edit(grid->currentIndex());
     auto* editor = qobject_cast<QLineEdit*>(grid->Delegate().OpenEditor());
