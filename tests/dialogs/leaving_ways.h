@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <functional>
@@ -55,6 +56,16 @@ inline std::vector<std::pair<const char*, std::function<void(QDialog&)>>> Passin
          }
        }},
   };
+}
+
+// The focus gone to another window and back, as when the user looks at another program.
+inline void VisitAnotherWindow(QDialog&) {
+  QWidget* field = QApplication::focusWidget();
+  QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(field, &away);
+  QApplication::processEvents();
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(field, &back);
 }
 
 }  // namespace brantor::testing

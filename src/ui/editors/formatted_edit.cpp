@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -28,10 +29,19 @@ void TFormattedEdit::Take(bool waitWhileAway) {
   // Comparing with the shown text, not isModified(), also catches a setText by a script.
   if (!HoldsTypedText()) return;
   const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
-  if (refusal && waitWhileAway && FocusAwayFromFields(*this) && !LeavingWindow(*this))
-    return AwaitButton();
+  if (refusal && waitWhileAway && !LeavingWindow(*this)) {
+    if (toAnotherWindow_) return;
+    if (FocusAwayFromFields(*this)) return AwaitButton();
+  }
   ShowValue();
   if (refusal) Refuse(*refusal);
+}
+
+void TFormattedEdit::focusOutEvent(QFocusEvent* event) {
+  // The line edit finishes its editing from inside its focus-out.
+  toAnotherWindow_ = FocusGoneToAnotherWindow(event->reason());
+  QLineEdit::focusOutEvent(event);
+  toAnotherWindow_ = false;
 }
 
 void TFormattedEdit::AwaitButton() {

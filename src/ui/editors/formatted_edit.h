@@ -13,7 +13,8 @@ class VMessageBoxes;
 // value is never lost by closing the form straight from the edit. Text the edit cannot take
 // leaves the value it held, shown again, and is warned about once the commit is over, never from
 // inside focus handling; never when the user is leaving the window, abandoning the text. Left
-// for a button, such text stays as typed until the button acts or the form accepts it.
+// for a button, such text stays as typed until the button acts or the form accepts it; left for
+// another window, until the user comes back and leaves the edit or the form accepts it.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
 
@@ -42,6 +43,7 @@ class TFormattedEdit : public QLineEdit {
   void ShowValue();
   // Whether the edit shows text typed, not yet read or kept as typed, rather than its value.
   bool HoldsTypedText() const { return text() != shown_; }
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Reads the typed text, if any, refusing what it cannot take whatever has the focus.
@@ -55,6 +57,8 @@ class TFormattedEdit : public QLineEdit {
   QString shown_;
   VMessageBoxes* messageBoxes_ = nullptr;
   bool refused_ = false;
+  // Set while the focus leaves for another window.
+  bool toAnotherWindow_ = false;
 };
 
 }  // namespace brantor

@@ -19,4 +19,8 @@ bool FocusAwayFromFields(const QWidget& widget) {
   return button != nullptr && button->window() == widget.window() && !button->isCheckable();
 }
 
+bool FocusGoneToAnotherWindow(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason;
+}
+
 }  // namespace brantor

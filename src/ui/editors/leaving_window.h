@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class QWidget;
 
 namespace brantor {
@@ -13,5 +15,9 @@ bool LeavingWindow(const QWidget& widget);
 // is, neither read nor refused yet, since a press on the button may still be dragged off it and
 // OK reads the text anyway.
 bool FocusAwayFromFields(const QWidget& widget);
+
+// Whether a field lost the focus for reason to another window, another program's or a box: typed
+// text is then kept as it is until the user, back in the window, leaves the field or confirms.
+bool FocusGoneToAnotherWindow(Qt::FocusReason reason);
 
 }  // namespace brantor

@@ -48,11 +48,12 @@ void TBrantorDialog::accept() {
   for (TFormattedEdit* edit : body_->findChildren<TFormattedEdit*>()) {
     if (!edit->Accepts()) return;
   }
-  // Likewise a cell whose text stayed in its editor when the focus went to a button.
+  // Likewise what a cell's editor still holds, as when OK is pressed by its key: a figure is
+  // stored, text the cell cannot take refused.
   for (TGridView* grid : body_->findChildren<TGridView*>()) {
-    if (!grid->Delegate().HoldsRefusedText()) continue;
+    const bool refused = grid->Delegate().HoldsRefusedText();
     grid->PostEdit();
-    return;
+    if (refused) return;
   }
   fields_.Store();
   if (!Validate()) return;

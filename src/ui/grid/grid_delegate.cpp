@@ -1,6 +1,7 @@
 #include "ui/grid/grid_delegate.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -259,10 +260,12 @@ bool TGridDelegate::HoldsRefusedText() const {
 }
 
 bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
-  // Text the cell cannot take stays in its editor while the focus is on a button: a press on
-  // Cancel may still be dragged off it, and OK reads the cell.
+  // Text the cell cannot take stays in its editor while the focus is on a button or in another
+  // window: a press on Cancel may still be dragged off it, and OK reads the cell.
   if (object == editor_ && event->type() == QEvent::FocusOut && !LeavingWindow(*editor_) &&
-      FocusAwayFromFields(*editor_) && HoldsRefusedText())
+      (FocusAwayFromFields(*editor_) ||
+       FocusGoneToAnotherWindow(static_cast<QFocusEvent*>(event)->reason())) &&
+      HoldsRefusedText())
     return false;
   if (object != editor_ || event->type() != QEvent::KeyPress ||
       !LeavesCell(static_cast<QKeyEvent&>(*event)))

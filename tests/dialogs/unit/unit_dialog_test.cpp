@@ -232,12 +232,15 @@ bool IsLeaving(std::string_view way) {
   return false;
 }
 
-// The ways the focus comes to rest on Cancel, each followed by OK.
-std::vector<std::pair<const char*, std::function<void(QDialog&)>>> PassingCancelThenOK() {
+// The ways the focus comes to rest on Cancel or visits another window, each followed by OK.
+std::vector<std::pair<const char*, std::function<void(QDialog&)>>> FocusAwayThenOK() {
+  auto away = testing::PassingCancelWays();
+  away.emplace_back("another window takes the focus and gives it back",
+                    testing::VisitAnotherWindow);
   std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways;
-  for (const auto& [way, passCancel] : testing::PassingCancelWays()) {
-    ways.emplace_back(way, [passCancel = passCancel](QDialog& dialog) {
-      passCancel(dialog);
+  for (const auto& [way, goAway] : away) {
+    ways.emplace_back(way, [goAway = goAway](QDialog& dialog) {
+      goAway(dialog);
       Click(dialog, "OK");
     });
   }
@@ -256,7 +259,7 @@ TEST_F(UnitDialog, ARentAbandonedWithTheDialogIsNeverWarnedAbout) {
     QApplication::processEvents();
     Click(dialog, "Cancel");
   });
-  for (const auto& way : PassingCancelThenOK()) ways.push_back(way);
+  for (const auto& way : FocusAwayThenOK()) ways.push_back(way);
   for (const auto& [way, leave] : ways) {
     boxes.warnings.clear();
     bool kept = false;
@@ -325,7 +328,7 @@ TEST_F(UnitDialog, AnAreaTypedIsKeptUntilTheDialogIsLeft) {
   line->Rate = 10;
   line->CalcERV();
   unit.Areas.Add(std::move(line));
-  auto ways = PassingCancelThenOK();
+  auto ways = FocusAwayThenOK();
   for (const auto& way : testing::LeavingWays()) ways.push_back(way);
   for (const auto& [way, leave] : ways) {
     boxes.warnings.clear();
