@@ -296,6 +296,11 @@ bool TGridDataSource::setData(const QModelIndex& index, const QVariant& value, i
   return true;
 }
 
+TColumnKind TGridDataSource::CellKind(const QModelIndex& index) const {
+  const int record = RecordAt(index.row());
+  return IsRecord(record) ? KindOf(record, index.column()) : Column(index.column()).Kind;
+}
+
 Qt::ItemFlags TGridDataSource::flags(const QModelIndex& index) const {
   if (!index.isValid() || Rebuilding()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -304,8 +309,7 @@ Qt::ItemFlags TGridDataSource::flags(const QModelIndex& index) const {
   // The new-item row edits as the column declares; a record as the source says.
   const bool editable = IsRecord(record) ? IsEditable(record, column) : Column(column).Editable;
   if (!editable) return flags;
-  const TColumnKind kind = IsRecord(record) ? KindOf(record, column) : Column(column).Kind;
-  if (kind == TColumnKind::Check) return flags | Qt::ItemIsUserCheckable;
+  if (CellKind(index) == TColumnKind::Check) return flags | Qt::ItemIsUserCheckable;
   return flags | Qt::ItemIsEditable;
 }
 

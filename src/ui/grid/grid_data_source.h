@@ -90,6 +90,8 @@ class TGridDataSource : public TRebuildable<QAbstractTableModel> {
   // records differ (an amount here, a rate there) answers per record.
   virtual TColumnKind KindOf(int record, int column) const { return Column(column).Kind; }
   virtual bool IsEditable(int record, int column) const { return Column(column).Editable; }
+  // How the cell at index edits: the new-item row as its columns declare.
+  TColumnKind CellKind(const QModelIndex& index) const;
   // The objects a reference cell offers, named.
   virtual TNamedObjects Choices(int record, int column) const { return {}; }
   // The values an enumeration or image-combo cell offers.

@@ -147,9 +147,7 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   const TGridDataSource* source = SourceOf(index);
   if (source == nullptr) return TElidedTipDelegate::createEditor(parent, option, index);
   const int record = source->RecordAt(index.row());
-  const bool isRecord = record < source->ShownCount();
-  const TColumnKind kind =
-      isRecord ? source->KindOf(record, index.column()) : source->Column(index.column()).Kind;
+  const TColumnKind kind = source->CellKind(index);
   if (kind == TColumnKind::Suggested) {
     auto* combo = new TElidedCombo(parent);
     combo->setEditable(true);

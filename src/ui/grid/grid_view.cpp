@@ -273,11 +273,7 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
   const QModelIndex current = currentIndex();
   if (OpensList(*event) && quickEdit_ && source_ != nullptr && current.isValid() &&
       state() != EditingState) {
-    const int record = source_->RecordAt(current.row());
-    const TColumnKind kind = record < source_->ShownCount()
-                                 ? source_->KindOf(record, current.column())
-                                 : source_->Column(current.column()).Kind;
-    if (IsListOrDate(kind) && edit(current, AllEditTriggers, nullptr)) {
+    if (IsListOrDate(source_->CellKind(current)) && edit(current, AllEditTriggers, nullptr)) {
       if (auto* combo = qobject_cast<QComboBox*>(delegate_->OpenEditor())) combo->showPopup();
       event->accept();
       return;
