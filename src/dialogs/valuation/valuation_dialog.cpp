@@ -21,6 +21,7 @@
 #include "reports/driver/report_driver.h"
 #include "reports/preview/report_show_command.h"
 #include "ui/editors/date_edit.h"
+#include "ui/editors/editor_text.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/grid/grid_view.h"
@@ -55,6 +56,13 @@ QToolButton* NewEllipsis(const char* name, QWidget* parent) {
   button->setObjectName(name);
   button->setText("...");
   return button;
+}
+
+// Whether the yield typed into edit shows as held does: the yield shown, typed again, means the
+// yield held, not its rounding.
+bool TypedAsShown(TPercentEdit& edit, double held) {
+  edit.Value();
+  return edit.text().toStdString() == edit.TextOf(held);
 }
 
 bool ShowWork(TValuationWork& work, const char* caption, QWidget* parent) {
@@ -274,21 +282,32 @@ void TValuationDlgForm::ShowValuation() {
 }
 
 void TValuationDlgForm::EquivalentYieldExit() {
+  if (TypedAsShown(*equivalentYield_, work_->Valuation.EquivalentYield)) return ShowValues();
   Revalue([this] { work_->AtEquivalentYield(equivalentYield_->Value()); });
 }
 
 void TValuationDlgForm::TrueEquivalentYieldExit() {
+  if (TypedAsShown(*trueEquivalentYield_, work_->Valuation.TrueEquivalentYield))
+    return ShowValues();
   Revalue([this] { work_->AtTrueEquivalentYield(trueEquivalentYield_->Value()); });
 }
 
 void TValuationDlgForm::InitialYieldExit() {
-  work_->AtInitialYield(initialYield_->Value());
+  if (!work_->AtInitialYield(initialYield_->Value())) WarnNoIncome(0);
   ShowValuation();
 }
 
 void TValuationDlgForm::ReversionaryYieldExit() {
-  work_->AtReversionaryYield(reversionaryYield_->Value());
+  if (!work_->AtReversionaryYield(reversionaryYield_->Value()))
+    WarnNoIncome(work_->Valuation.RunningYields.GetCount() - 1);
   ShowValuation();
+}
+
+void TValuationDlgForm::WarnNoIncome(int index) {
+  const TDateTime from = work_->Valuation.RunningYields.GetItem(index).Date;
+  GetBrantorSystem().MessageBoxes().Warning(
+      "There is no net income from " + ShowDateText(from) +
+      ": no value gives it a yield. The valuation is left as it was.");
 }
 
 void TValuationDlgForm::ValuationDateExit() {
@@ -307,7 +326,8 @@ void TValuationDlgForm::RunningYieldEdited() {
   const int record = yieldsGrid_->FocusedRecord();
   if (record < 0 || record >= yields_->RecordCount()) return;
   TBusyCursor busy;
-  work_->AtRunningYield(record, yields_->GetValue(record, TdsRunningYield::kYield).toDouble());
+  if (!work_->AtRunningYield(record, yields_->GetValue(record, TdsRunningYield::kYield).toDouble()))
+    WarnNoIncome(record);
   ShowValues();
   yields_->DataChanged();
   yieldsGrid_->FocusRecord(std::min(record, yields_->RecordCount() - 1));

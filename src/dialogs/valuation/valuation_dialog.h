@@ -64,6 +64,8 @@ class TValuationDlgForm : public QDialog {
   void ValuationDateExit();
   void SayExit();
   void RunningYieldEdited();
+  // Says why a yield typed on the running yield at index left the valuation as it was.
+  void WarnNoIncome(int index);
   void LockedClicked();
   void UpdateValuationClicked(bool ticked);
   void Recalc();

@@ -57,26 +57,27 @@ void TValuationWork::AtTrueEquivalentYield(double yield) {
   RefreshIncome();
 }
 
-void TValuationWork::FromRunningYield(VRunningYield& item, double yield) {
+bool TValuationWork::FromRunningYield(VRunningYield& item, double yield) {
   item.Yield = yield;
-  Valuation.SetFromYield(item, settings_);
+  if (!Valuation.SetFromYield(item, settings_)) return false;
   RefreshIncome();
+  return true;
 }
 
-void TValuationWork::AtInitialYield(double yield) {
+bool TValuationWork::AtInitialYield(double yield) {
   VRunningYields& yields = Valuation.RunningYields;
-  if (yields.GetCount() > 0) FromRunningYield(yields.GetItem(0), yield);
+  return yields.GetCount() == 0 || FromRunningYield(yields.GetItem(0), yield);
 }
 
-void TValuationWork::AtReversionaryYield(double yield) {
+bool TValuationWork::AtReversionaryYield(double yield) {
   VRunningYields& yields = Valuation.RunningYields;
-  if (yields.GetCount() > 0) FromRunningYield(yields.GetItem(yields.GetCount() - 1), yield);
+  return yields.GetCount() == 0 || FromRunningYield(yields.GetItem(yields.GetCount() - 1), yield);
 }
 
-void TValuationWork::AtRunningYield(int index, double yield) {
+bool TValuationWork::AtRunningYield(int index, double yield) {
   VRunningYields& yields = Valuation.RunningYields;
-  if (yield == 0 || index < 0 || index >= yields.GetCount()) return;
-  FromRunningYield(yields.GetItem(index), yield);
+  if (yield == 0 || index < 0 || index >= yields.GetCount()) return true;
+  return FromRunningYield(yields.GetItem(index), yield);
 }
 
 void TValuationWork::SetLocked(bool locked) {

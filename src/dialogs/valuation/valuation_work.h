@@ -32,11 +32,12 @@ class TValuationWork {
   void AtEquivalentYield(double yield);
   void AtTrueEquivalentYield(double yield);
   // The value on the running-yield basis that gives the first or last entry that yield; ignored
-  // without running yields.
-  void AtInitialYield(double yield);
-  void AtReversionaryYield(double yield);
+  // without running yields. False, leaving the valuation as it was, when the entry has no
+  // income: no value gives it a yield.
+  bool AtInitialYield(double yield);
+  bool AtReversionaryYield(double yield);
   // As above for the entry at index; a yield of 0 is ignored.
-  void AtRunningYield(int index, double yield);
+  bool AtRunningYield(int index, double yield);
   // Unlocking derives the say value from the net-net value again.
   void SetLocked(bool locked);
   void SetSay(double value) { Valuation.NetSay = value; }
@@ -61,7 +62,7 @@ class TValuationWork {
  private:
   // The yields and running yields again for the gross value now held.
   void RefreshIncome();
-  void FromRunningYield(VRunningYield& item, double yield);
+  bool FromRunningYield(VRunningYield& item, double yield);
 
   VInvestment& investment_;
   const VValuationSettings& settings_;

@@ -185,27 +185,32 @@ void VValuation::CalcEquivalentYields(const VCurrency& currency, TDateTime date,
   }
 }
 
+void VValuation::SetGrossAt(VCapitalIncome& income, const VCurrency& currency,
+                            const VValuationSettings& settings, TDateTime date, double rate) {
+  income.SetRates(rate);
+  SetGross(settings, income.Capitalise(currency, date, 0));
+}
+
 void VValuation::CalculateAtRate(const VCurrency& currency, const VValuationSettings& settings,
                                  TDateTime date, double rate) {
-  Income.SetRates(rate);
-  SetGross(settings, Income.Capitalise(currency, date, 0));
+  SetGrossAt(EquivalentYieldIncome, currency, settings, date, rate);
 }
 
 void VValuation::CalculateAtTrueRate(const VCurrency& currency, const VValuationSettings& settings,
                                      TDateTime date, double rate) {
-  Income.SetTiming(TYPMethod::QuarterlyInAdvance);
-  CalculateAtRate(currency, settings, date, rate);
+  SetGrossAt(TrueEquivalentYieldIncome, currency, settings, date, rate);
 }
 
-void VValuation::SetFromYield(VRunningYield& item, const VValuationSettings& settings) {
-  if (item.Yield == 0) {
+bool VValuation::SetFromYield(VRunningYield& item, const VValuationSettings& settings) {
+  const bool hasIncome = item.NetIncome != 0;
+  if (item.Yield == 0 || !hasIncome) {
     // Without a basis value it stays 0.
     item.CalcYield(GetBasisValue(settings));
-    return;
+    return hasIncome;
   }
   const double value = item.NetIncome / (item.Yield / 100);
   // A yield too small to divide by leaves the valuation as it was.
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value)) return true;
   switch (settings.RunningYieldsBasis) {
     case TRunningYieldsBasis::Net:
       SetNet(settings, value);
@@ -219,6 +224,7 @@ void VValuation::SetFromYield(VRunningYield& item, const VValuationSettings& set
       SetGross(settings, value);
       break;
   }
+  return true;
 }
 
 VValuation& GetValuation(VInvestment& investment) {

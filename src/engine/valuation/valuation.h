@@ -68,15 +68,20 @@ class VValuation : public VCustomValuation {
   // working skips them.
   void CalcEquivalentYields(const VCurrency& currency, TDateTime date, double value,
                             VProgress& progress, TWorking working = TWorking::Written);
-  // Values Income at rate (percent) and sets the gross value to it.
+  // Values EquivalentYieldIncome, as CalcEquivalentYields left it, at rate (percent) and sets
+  // the gross value to it: the equivalent yield of that value is rate. The income at the
+  // valuation's own rates is not the one: an initial yield keeps its current rent in perpetuity
+  // there, while the equivalent yield may see it reviewed.
   void CalculateAtRate(const VCurrency& currency, const VValuationSettings& settings,
                        TDateTime date, double rate);
-  // As CalculateAtRate, with Income received quarterly in advance.
+  // As CalculateAtRate, with TrueEquivalentYieldIncome, received quarterly in advance.
   void CalculateAtTrueRate(const VCurrency& currency, const VValuationSettings& settings,
                            TDateTime date, double rate);
   // The user typed item's yield: the value on the basis is set so that item's income gives it.
-  // A yield of 0 is filled in from the basis value instead, and stays 0 without one.
-  void SetFromYield(VRunningYield& item, const VValuationSettings& settings);
+  // A yield of 0 is filled in from the basis value instead, and stays 0 without one. An item
+  // without income gives no value at any yield: false, its yield filled in as for 0 and the
+  // values left as they were.
+  bool SetFromYield(VRunningYield& item, const VValuationSettings& settings);
 
   VRunningYields RunningYields;
   VCapitalCosts CapitalCosts;  // the total is negative for costs
@@ -106,6 +111,9 @@ class VValuation : public VCustomValuation {
   // NetNet and the say value once Net is known.
   void DeductSellersCost();
   void SetSayValue();
+  // The gross value income is worth at rate.
+  void SetGrossAt(VCapitalIncome& income, const VCurrency& currency,
+                  const VValuationSettings& settings, TDateTime date, double rate);
 };
 
 // The investment's valuation, made empty on first use.

@@ -13,8 +13,12 @@ std::optional<double> TNumberEdit::ReadText(const std::string& text) const {
   return ReadNumberText(text, Pattern());
 }
 
+std::string TNumberEdit::TextOf(double value) const {
+  return ShowNumberText(value, Pattern());
+}
+
 std::string TNumberEdit::Shown() const {
-  return value_ ? ShowNumberText(*value_, Pattern()) : std::string();
+  return value_ ? TextOf(*value_) : std::string();
 }
 
 }  // namespace brantor

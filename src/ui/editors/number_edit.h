@@ -14,6 +14,9 @@ class TNumberEdit : public TPatternEdit<double> {
   explicit TNumberEdit(QWidget* parent = nullptr, std::string pattern = {},
                        const TFigure& figure = kNumberFigure);
 
+  // The text value shows as in the edit.
+  std::string TextOf(double value) const;
+
  protected:
   std::optional<double> ReadText(const std::string& text) const override;
   std::string Shown() const override;

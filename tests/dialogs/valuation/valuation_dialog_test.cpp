@@ -110,6 +110,70 @@ TEST_F(ValuationDialogTest, TypingAnEquivalentYieldOfSixChangesTheGrossAndTheRun
               1e-6);
 }
 
+// Shown to three decimals, the yields held are 6.980094636 % and 7.286425624 %: the figure shown
+// typed again means them, not 6.98 % or 7.286 %, which would move the gross by some pounds.
+TEST_F(ValuationDialogTest, TypingTheYieldShownChangesNothing) {
+  const double gross = work_.Valuation.Gross;
+  const QString grossShown = Shown("Gross");
+  for (const auto& [name, typed] :
+       {std::pair{"EquivalentYield", "6.980"}, std::pair{"TrueEquivalentYield", "7.286"}}) {
+    SCOPED_TRACE(name);
+    TypeAndLeave(name, typed);
+    EXPECT_EQ(work_.Valuation.Gross, gross);
+    EXPECT_EQ(Shown("Gross"), grossShown);
+    EXPECT_NEAR(work_.Valuation.EquivalentYield, 6.980094636, 1e-7);
+    EXPECT_EQ(Shown(name), QString(typed) + "%");
+  }
+}
+
+// Beside the let unit, a rent-free unit, both valued by an initial yield: at 9.5 % their income
+// converted to term and reversion is worth 1,693,633.45 (worked out in typed_yield_test.cpp),
+// and 9.5 % comes back.
+TEST_F(ValuationDialogTest, ATypedEquivalentYieldComesBackOnARentFreeUnit) {
+  VUnit& second = AddRentFreeUnit();
+  for (VUnit* unit : {&Unit, &second}) unit->LocalCapProfile.Method = TCapMethod::InitialYield;
+  TValuationWork work(Property, Property.GetValuationSettings(), Builder, Options);
+  ASSERT_TRUE(work.Open());
+  TValuationDlgForm dialog;
+  dialog.Bind(work);
+  QLineEdit& equivalent = *dialog.findChild<QLineEdit*>("EquivalentYield");
+  equivalent.setText("9.5");
+  emit equivalent.textEdited("9.5");
+  emit equivalent.editingFinished();
+  EXPECT_EQ(equivalent.text(), "9.500%");
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("Gross")->text(),
+            "\xC2\xA3"
+            "1,693,633");
+}
+
+// The let unit left out, the rent-free unit brings nothing in before 1/1/2008: a yield typed on
+// that period is refused with the reason, the figures as they were.
+TEST_F(ValuationDialogTest, AYieldTypedOnAPeriodWithoutIncomeIsRefused) {
+  AddRentFreeUnit();
+  Unit.Include = false;
+  TValuationWork work(Property, Property.GetValuationSettings(), Builder, Options);
+  ASSERT_TRUE(work.Open());
+  TValuationDlgForm dialog;
+  dialog.Bind(work);
+  const QString gross = dialog.findChild<QLineEdit*>("Gross")->text();
+  auto& grid = *dialog.findChild<TGridView*>("tvYields");
+  const QModelIndex first = grid.model()->index(0, TdsRunningYield::kYield);
+  grid.FocusRecord(0);
+  grid.model()->setData(first, 7.0, Qt::EditRole);
+  QCoreApplication::processEvents();
+  QLineEdit& initial = *dialog.findChild<QLineEdit*>("InitialYield");
+  initial.setText("7");
+  emit initial.textEdited("7");
+  emit initial.editingFinished();
+  const std::string warning =
+      "There is no net income from 01/01/2007: no value gives it a yield. The valuation is left "
+      "as it was.";
+  EXPECT_EQ(boxes_.warnings, std::vector<std::string>(2, warning));
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("Gross")->text(), gross);
+  EXPECT_EQ(initial.text(), "0.000%");
+  EXPECT_EQ(first.data().toString(), "0.000%");
+}
+
 TEST_F(ValuationDialogTest, LeavingAYieldUntypedRecalculatesNothing) {
   work_.Valuation.Gross = 1;
   emit Edit("EquivalentYield").editingFinished();

@@ -28,6 +28,25 @@ class LetUnitValuation : public LetUnitModel {
     return 100000 * (1 - deferred) / r + 120000 / r * deferred;
   }
 
+  // Beside the let unit, a second let from 1/1/2006 for ten years at 50,000 with the first two
+  // years rent-free, reviewed five-yearly (next on 1/1/2011) to an ERV of 50,000, valued term and
+  // reversion at 8 % and 9 %: on 1/1/2007 it pays nothing until 1/1/2008, then 50,000 for ever.
+  VUnit& AddRentFreeUnit() {
+    VUnit& unit = AddUnit("Unit 2");
+    unit.Lease.StartDate = Day(1, 1, 2006);
+    unit.Lease.ExpiryDate = Day(31, 12, 2015);
+    unit.Lease.ReviewFrequency = 5;
+    unit.NextReviewDate = Day(1, 1, 2011);
+    unit.RentFreePeriod = 24;
+    unit.CurrentRent = Money::FromDouble(50000);
+    unit.ERV.Value = 50000;
+    unit.Overage.Enabled = false;
+    unit.LocalCapProfile.Method = TCapMethod::TermReversion;
+    unit.LocalCapProfile.Rate1.Value = 8;
+    unit.LocalCapProfile.Rate2.Value = 9;
+    return unit;
+  }
+
   VPropertyValuationBuilder Builder;
 };
 

@@ -95,10 +95,16 @@ TEST_F(ValuationYieldsTest, AnIncomeWorthNothingHasNoEquivalentYield) {
   EXPECT_EQ(valuation_.TrueEquivalentYield, 0);
 }
 
+// A typed yield values the income the equivalent yields are solved on, not the one at the
+// valuation's own rates, which here is worth nothing.
 TEST_F(ValuationYieldsTest, ValuedAtOneRate) {
   auto property = std::make_unique<VPropertyIncome>(options_, "GBP", 1);
   property->Flows.Add(FlowOf({{kDate, 100000, 9}}));
-  valuation_.Income.Add(std::move(property));
+  valuation_.EquivalentYieldIncome.Add(std::move(property));
+  auto nothing = std::make_unique<VPropertyIncome>(options_, "GBP", 1);
+  nothing->Flows.Add(FlowOf({{kDate, 0, 9}}));
+  valuation_.Income.Add(std::move(nothing));
+  valuation_.CalcEquivalentYields(pounds_, kDate, 1000000, progress_);
 
   valuation_.CalculateAtRate(pounds_, settings_, kDate, 6);
   EXPECT_NEAR(valuation_.Gross, 100000 / 0.06, 1e-6);
@@ -107,7 +113,6 @@ TEST_F(ValuationYieldsTest, ValuedAtOneRate) {
   // Quarterly in advance a perpetuity at 6 % has a years' purchase of 1 / (4 (1 - 1.06^-0.25)).
   valuation_.CalculateAtTrueRate(pounds_, settings_, kDate, 6);
   EXPECT_NEAR(valuation_.Gross, 1728711.4682, 1e-4);
-  EXPECT_EQ(valuation_.Income.GetItem(0).Flows.GetItem(0).YPMethod, TYPMethod::QuarterlyInAdvance);
 }
 
 TEST_F(ValuationYieldsTest, RunningYieldsOnEachBasis) {
