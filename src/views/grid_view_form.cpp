@@ -64,6 +64,7 @@ TGridViewForm::TGridViewForm(QWidget* owner, TGridDataSource* source, const TTex
 
 void TGridViewForm::SetCommands(TGridActions::TCommands commands) {
   commands.Modified = [] { MarkModelChanged(); };
+  commands.EnterEdits = true;
   actions_ = new TGridActions(*grid_, std::move(commands));
   ConnectGuarded(btnAdd_, &QPushButton::clicked, this, [this] { actions_->Add(); });
 }

@@ -81,6 +81,7 @@ TPortfolioViewForm::TPortfolioViewForm(QWidget* owner, VModel& model)
        .IsIncluded = [this](int record) { return source_->Property(record)->Include; },
        .ToggleInclude = [this](int record) { ToggleInclude(record); },
        .Modified = [] { MarkModelChanged(); },
+       .EnterEdits = true,
        .AddQuestion = {}});
   ConnectGuarded(tvProperties_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                  [this] { FocusedRecordChanged(); });

@@ -48,12 +48,6 @@ inline void ClickCell(TGridView& grid, const QModelIndex& cell, bool twice = fal
   QApplication::processEvents();
 }
 
-// The line typed into in a cell's editor: the editor itself or its box's.
-inline QLineEdit* EditorLine(QWidget* editor) {
-  if (auto* box = qobject_cast<QComboBox*>(editor)) return box->lineEdit();
-  return qobject_cast<QLineEdit*>(editor);
-}
-
 // The keys of a grid edited in place, from cell, a cell typed into a line, in a shown window that
 // a dialog's Escape leaves (or not, for a view): every key move opens no editor and highlights
 // the cell reached; typing opens one holding the character typed; F2, a click and a double-click

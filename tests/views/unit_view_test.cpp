@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "ui/grid/grid_footer.h"
 #include "ui/grid/grid_values.h"
 #include "ui/grid/grid_view.h"
+#include "ui/read_only_look.h"
 #include "ui/system/brantor_system.h"
 #include "views/unit_source.h"
 #include "views/views_controller.h"
@@ -171,6 +173,57 @@ TEST_F(UnitView, ADigitOnTheAreaKeepsTheUnitWhoseRentIsTypedNext) {
 TEST_F(UnitView, InQuickEditKeysMoveAndTypingEdits) {
   view->SetQuickEdit(true);
   testing::ExpectSheetKeys(*view, view->Grid(), view->Source().index(0, TdsUnit::kName), false);
+}
+
+// In quick edit the Area, a sum of the unit's area lines, takes no typing: it is shaded as
+// read-only, unlike the cells beside it, and Tab and Shift+Tab pass over it; a figure typed on it
+// changes nothing.
+TEST_F(UnitView, InQuickEditTheAreaIsShadedAndTabPassesOverIt) {
+  view->SetQuickEdit(true);
+  TGridView& grid = view->Grid();
+  const TdsUnit& source = view->Source();
+  const QModelIndex area = source.index(0, TdsUnit::kArea);
+  EXPECT_FALSE(area.flags() & Qt::ItemIsEditable);
+  grid.setFocus();
+  grid.setCurrentIndex(source.index(0, TdsUnit::kTenant));
+  testing::PressIn(*view, Qt::Key_Tab);
+  EXPECT_EQ(grid.currentIndex(), source.index(0, TdsUnit::kCurrentRent));
+  testing::PressIn(*view, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid.currentIndex(), source.index(0, TdsUnit::kTenant));
+  grid.setCurrentIndex(area);
+  testing::TypeIn(*view, "850");
+  testing::PressIn(*view, Qt::Key_Tab);
+  EXPECT_DOUBLE_EQ(Unit(0).Areas.GetTotalArea(), 1000);
+
+  grid.setCurrentIndex(source.index(1, TdsUnit::kName));
+  const QImage picture = grid.viewport()->grab().toImage();
+  const auto background = [&](int row, int column) {
+    return picture.pixelColor(grid.visualRect(source.index(row, column)).topLeft() + QPoint(2, 2));
+  };
+  const QColor shade = ReadOnlyShade(grid.palette());
+  for (int row : {0, 1}) {
+    EXPECT_EQ(background(row, TdsUnit::kArea), shade) << row;
+    EXPECT_EQ(background(row, TdsUnit::kStatus), shade) << row;
+    EXPECT_NE(background(row, TdsUnit::kCurrentRent), shade) << row;
+  }
+  EXPECT_TRUE(testing::SaveWindowPicture(*view, "unit_view_quick_edit_read_only.png"));
+}
+
+// Outside quick edit Enter opens the unit focused, as a double-click does, and Shift+F10 opens
+// the units' menu, as the Menu key does.
+TEST_F(UnitView, EnterOpensTheUnitAndShiftF10TheMenu) {
+  TGridView& grid = view->Grid();
+  grid.setFocus();
+  grid.FocusRecord(1);
+  controller.steps = {[](VObject& unit) { unit.Name = "Shop 2a"; }};
+  testing::PressIn(*view, Qt::Key_Return);
+  EXPECT_EQ(controller.calls, std::vector<std::string>{"EditUnit"});
+  EXPECT_EQ(Unit(1).Name, "Shop 2a");
+  EXPECT_EQ(grid.FocusedRecord(), 1);
+  testing::PressIn(*view, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu& menu = view->PopupMenu();
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
 }
 
 // Tenant sorts on a click, and back on a second; the lease dates do not sort.

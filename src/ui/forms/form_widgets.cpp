@@ -9,12 +9,14 @@
 
 #include "ui/forms/named_widget.h"
 #include "ui/forms/section_form.h"
+#include "ui/read_only_look.h"
 
 namespace brantor {
 
 QLineEdit* NewReadOnly(const char* name) {
   QLineEdit* edit = NewText(name);
   edit->setReadOnly(true);
+  LookReadOnly(*edit);
   return edit;
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace brantor {
 
-// A text the form derives and shows (a term, a description), named name.
+// A text the form derives and shows (a term, a description), named name: shaded as read-only and
+// passed over by Tab.
 QLineEdit* NewReadOnly(const char* name);
 // A spin box named name taking minimum to maximum.
 QSpinBox* NewSpin(const char* name, int minimum, int maximum);

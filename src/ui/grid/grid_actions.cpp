@@ -100,9 +100,17 @@ void TGridActions::UpdateIncludeCaption() {
 }
 
 bool TGridActions::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &view_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+  if (watched != &view_ || event->type() != QEvent::KeyPress)
+    return QObject::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (key.key() == Qt::Key_Delete) {
     Guarded([this] { Delete(); });
+    return true;
+  }
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (enter && commands_.EnterEdits && !view_.QuickEdit() &&
+      (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    Guarded([this] { Edit(); });
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -30,6 +30,9 @@ class TGridActions : public QObject {
     std::function<void(int record)> ToggleInclude{};
     // Marks the model changed after a confirmed change.
     std::function<void()> Modified{};
+    // Enter on a record opens it as a double-click does, outside quick edit: in a view, where
+    // Enter has no default button to press.
+    bool EnterEdits = false;
     QString DeleteQuestion = "Delete this item?";
     // Asked by Edit with no record focused; Yes adds one. Empty hands that case to Edit, with
     // record -1.

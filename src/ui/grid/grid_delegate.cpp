@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "ui/grid/grid_values.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/prompts/program_prompts.h"
+#include "ui/read_only_look.h"
 
 namespace brantor {
 
@@ -69,12 +71,6 @@ QString EditText(TColumnKind kind, const QVariant& value, const QString& shown) 
 
 QString EditText(TColumnKind kind, const QModelIndex& index) {
   return EditText(kind, index.data(Qt::EditRole), index.data(Qt::DisplayRole).toString());
-}
-
-// The line an editor is typed into, if any.
-const QLineEdit* LineOf(const QWidget* editor) {
-  if (const auto* combo = qobject_cast<const QComboBox*>(editor)) return combo->lineEdit();
-  return qobject_cast<const QLineEdit*>(editor);
 }
 
 // What a numeric cell takes: its kind's figure within the column's limits.
@@ -138,6 +134,11 @@ void ShowWarning(const QString& text) {
 
 }  // namespace
 
+QLineEdit* EditorLine(QWidget* editor) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(editor);
+}
+
 TGridDelegate::TGridDelegate(QObject* parent) : TElidedTipDelegate(parent) {
   Warn = ShowWarning;
 }
@@ -181,7 +182,14 @@ void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   const QVariant value = index.data(Qt::EditRole);
   const auto kind = static_cast<TColumnKind>(editor->property("kind").toInt());
   if (kind == TColumnKind::Suggested) {
-    qobject_cast<QComboBox*>(editor)->setEditText(value.toString());
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    // Opening is no change; the list opens on the cell's own value, and a key typed replaces the
+    // text, as in every other cell.
+    const QSignalBlocker quiet(combo);
+    const QString text = value.toString();
+    combo->setCurrentIndex(combo->findText(text));
+    combo->setEditText(text);
+    combo->lineEdit()->selectAll();
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     int found = combo->findData(value);
     // A stored value the list does not offer is kept, shown as it is, until another is chosen.
@@ -283,10 +291,19 @@ bool TGridDelegate::LeavesCell(const QKeyEvent& key) const {
   const bool left = key.key() == Qt::Key_Left;
   if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) return true;
   if (!left && key.key() != Qt::Key_Right) return false;
-  const QLineEdit* line = LineOf(editor_);
+  const QLineEdit* line = EditorLine(editor_);
   if (openedByTyping_ || line == nullptr) return true;
   if (line->hasSelectedText()) return false;
   return line->cursorPosition() == (left ? 0 : line->text().size());
+}
+
+void TGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  TElidedTipDelegate::initStyleOption(option, index);
+  const TGridDataSource* source = SourceOf(index);
+  // While the grid is edited in place, a record's cell that takes no input looks so.
+  if (editable_ && source != nullptr && index.row() < source->ShownCount() &&
+      !(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+    option->backgroundBrush = ReadOnlyShade(option->palette);
 }
 
 bool TGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

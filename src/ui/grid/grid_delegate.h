@@ -7,6 +7,7 @@
 #include "ui/grid/elided_tip_delegate.h"
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace brantor {
 
@@ -19,7 +20,7 @@ namespace brantor {
 // Escape in an editor gives the cell back its value and goes no further. The arrows leave a cell
 // as in a sheet, writing what was typed: from an editor opened by typing each of them, from one
 // opened otherwise Up and Down, and Left and Right at the ends of the text. A text cut short is
-// shown whole on hover.
+// shown whole on hover. While the grid is edited in place, a cell that takes no input is shaded.
 class TGridDelegate : public TElidedTipDelegate {
   Q_OBJECT
 
@@ -43,7 +44,7 @@ class TGridDelegate : public TElidedTipDelegate {
   void SetOpenedByTyping(bool typed) { openedByTyping_ = typed; }
   // Whether the open editor holds text typed that its cell cannot take.
   bool HoldsRefusedText() const;
-  // Check boxes toggle only while the grid may be edited.
+  // Check boxes toggle, and cells that take no input are shaded, only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
   // Shows the warning refusing typed text; through the system's message boxes unless replaced.
   std::function<void(const QString&)> Warn;
@@ -54,6 +55,9 @@ class TGridDelegate : public TElidedTipDelegate {
   // The user changed the value in the open editor: the model has something unsaved.
   void EditorChanged();
 
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
  private:
   // Whether key, pressed in the open editor, leaves the cell.
   bool LeavesCell(const QKeyEvent& key) const;
@@ -63,5 +67,9 @@ class TGridDelegate : public TElidedTipDelegate {
   bool openedByTyping_ = false;
   bool editable_ = false;
 };
+
+// The line a cell's editor is typed into: the editor itself, or its list's; null for a list that
+// takes no typing.
+QLineEdit* EditorLine(QWidget* editor);
 
 }  // namespace brantor

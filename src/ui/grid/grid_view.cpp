@@ -1,6 +1,8 @@
 #include "ui/grid/grid_view.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
@@ -13,6 +15,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "ui/grid/column_widener.h"
 #include "ui/grid/grid_data_source.h"
@@ -41,12 +44,28 @@ bool IsListOrDate(TColumnKind kind) {
          kind == TColumnKind::Date;
 }
 
+bool OpensMenu(const QKeyEvent& key) {
+  return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+}
+
 // The editor shows its whole text selected, read from its start however narrow the cell.
 void ShowFromStart(QWidget* editor) {
-  auto* line = qobject_cast<QLineEdit*>(editor);
+  QLineEdit* line = EditorLine(editor);
   if (line == nullptr) return;
   const int length = static_cast<int>(line->text().size());
   line->setSelection(length, -length);
+}
+
+// F2 amends the text, as in a sheet: the caret at its end, nothing selected.
+void CaretAtEnd(QWidget* editor) {
+  QLineEdit* line = EditorLine(editor);
+  if (line == nullptr) return;
+  line->deselect();
+  line->end(false);
+}
+
+bool TakesInput(const QModelIndex& cell) {
+  return cell.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
 }
 
 }  // namespace
@@ -245,17 +264,62 @@ QModelIndex TGridView::FirstEditableCell(const QModelIndex& index) const {
 bool TGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   const bool typed = trigger == AnyKeyPressed;
   QModelIndex cell = index;
+  // Typed with no current cell, as after a click below the rows, the keys start a new item.
+  if (typed && !index.isValid() && source_ != nullptr && source_->NewItemRowShown())
+    cell = source_->index(source_->ShownCount(), 0);
   // A new item is typed in from its first column, whichever column the keys reached the row in.
-  if ((typed || trigger == EditKeyPressed) && index.isValid() && IsNewItemRow(index.row()) &&
+  if ((typed || trigger == EditKeyPressed) && cell.isValid() && IsNewItemRow(cell.row()) &&
       state() != EditingState) {
-    cell = FirstEditableCell(index);
+    cell = FirstEditableCell(cell);
     if (cell != index) setCurrentIndex(cell);
   }
   delegate_->SetOpenedByTyping(typed);
   QWidget* before = delegate_->OpenEditor();
   if (!QTableView::edit(cell, trigger, event)) return false;
-  if (!typed && delegate_->OpenEditor() != before) ShowFromStart(delegate_->OpenEditor());
+  QWidget* opened = delegate_->OpenEditor();
+  if (typed || opened == before) return true;
+  if (trigger == EditKeyPressed)
+    CaretAtEnd(opened);
+  else
+    ShowFromStart(opened);
   return true;
+}
+
+QModelIndex TGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (!quickEdit_ || model() == nullptr || (action != MoveNext && action != MovePrevious))
+    return QTableView::moveCursor(action, modifiers);
+  return NextInputCell(currentIndex(), action == MoveNext ? 1 : -1, model()->rowCount());
+}
+
+QModelIndex TGridView::CellAfter(const QModelIndex& current, int steps, int rows) const {
+  const QHeaderView& header = *horizontalHeader();
+  std::vector<int> columns;
+  for (int visual = 0; visual < header.count(); ++visual)
+    if (!header.isSectionHidden(header.logicalIndex(visual)))
+      columns.push_back(header.logicalIndex(visual));
+  const int width = static_cast<int>(columns.size());
+  if (rows <= 0 || width == 0) return {};
+  int position = 0;
+  if (current.isValid() && current.row() < rows) {
+    const int shown = header.visualIndex(current.column());
+    int before = 0;
+    for (int visual = 0; visual < shown; ++visual)
+      if (!header.isSectionHidden(header.logicalIndex(visual))) ++before;
+    position = current.row() * width + before + steps;
+  }
+  const int cells = rows * width;
+  position = ((position % cells) + cells) % cells;
+  return model()->index(position / width, columns[static_cast<std::size_t>(position % width)]);
+}
+
+QModelIndex TGridView::NextInputCell(const QModelIndex& current, int step, int rows) const {
+  const QModelIndex first = CellAfter(current, step, rows);
+  QModelIndex cell = first;
+  for (int left = rows * model()->columnCount(); cell.isValid() && !TakesInput(cell) && left > 0;
+       --left)
+    cell = CellAfter(cell, step, rows);
+  // With no cell to type into, Tab moves on one cell all the same.
+  return cell.isValid() && TakesInput(cell) ? cell : first;
 }
 
 void TGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -271,6 +335,11 @@ void TGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
 
 void TGridView::keyPressEvent(QKeyEvent* event) {
   const QModelIndex current = currentIndex();
+  if (OpensMenu(*event) && state() != EditingState) {
+    OpenMenuByKey();
+    event->accept();
+    return;
+  }
   if (OpensList(*event) && quickEdit_ && source_ != nullptr && current.isValid() &&
       state() != EditingState) {
     if (IsListOrDate(source_->CellKind(current)) && edit(current, AllEditTriggers, nullptr)) {
@@ -280,6 +349,14 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+}
+
+// As the Menu key does: the grid's menu at its current cell.
+void TGridView::OpenMenuByKey() {
+  const QRect cell = visualRect(currentIndex());
+  const QPoint at = cell.isValid() ? cell.center() : QPoint();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+  QApplication::sendEvent(viewport(), &menu);
 }
 
 void TGridView::mousePressEvent(QMouseEvent* event) {

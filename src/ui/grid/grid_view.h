@@ -23,7 +23,9 @@ inline constexpr QAbstractItemView::EditTriggers kCellEditTriggers =
 // a row scrolled into sight no longer fits; a click on a heading sorts by it, ascending then
 // descending, the current record kept. Keys move as in a sheet: a move opens no editor; typing,
 // F2, a double-click or, in quick edit, a click does, and Alt+Down or F4 on a list or date cell.
-// Typing in the new-item row starts the new item in its first editable column.
+// Typing in the new-item row, or with no current cell, starts the new item in its first editable
+// column. In quick edit Tab and Shift+Tab pass over the cells that take no input, which are
+// shaded. Shift+F10 opens the grid's menu as the Menu key does.
 class TGridView : public QTableView {
   Q_OBJECT
 
@@ -78,6 +80,13 @@ class TGridView : public QTableView {
   // with nothing being typed, so one Escape leaves it.
   void focusInEvent(QFocusEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // The cell steps cells on from current in reading order over the first rows and the shown
+  // columns, wrapping round; the first cell for no current one; invalid without rows.
+  QModelIndex CellAfter(const QModelIndex& current, int steps, int rows) const;
+  // The next cell from current, step 1 or -1, that can be typed into or ticked, over the first
+  // rows; the next cell at all when none can.
+  QModelIndex NextInputCell(const QModelIndex& current, int step, int rows) const;
   // Tab and Backtab out of an editor move on as they do without one: no editor opens there.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +98,7 @@ class TGridView : public QTableView {
  private:
   void FitRowsToFont();
   void ChooseColumns(const QPoint& position);
+  void OpenMenuByKey();
   void UpdateFooter();
   void SortIndicatorChanged(int column, Qt::SortOrder order);
   bool IsNewItemRow(int row) const;

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/model/container/model.h"
 #include "core/model/tenures/tenure.h"
@@ -18,6 +20,7 @@
 #include "support/let_unit_model.h"
 #include "support/recording_controller.h"
 #include "support/scripted_message_boxes.h"
+#include "support/sheet_keys.h"
 #include "support/window_picture.h"
 #include "ui/editors/enum_combo.h"
 #include "ui/editors/profile_combo.h"
@@ -103,6 +106,32 @@ TEST_F(HeadLeaseDialog, ShowsTheHeadLeaseWithItsGearingAndTerms) {
                                          "43/0/0", "01/01/2000", "31/12/2049",
                                          "English Traditional Qtr Days", "Name"}));
   EXPECT_EQ(tenure.Name, "Head Lease");
+}
+
+// The terms follow from the dates and take no typing: they are shaded as read-only and Tab,
+// going round the whole page, never stops on them.
+TEST_F(HeadLeaseDialog, TheTermsLookReadOnlyAndTabPassesOverThem) {
+  std::vector<QString> tabbed;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    const QColor white = dialog.findChild<QLineEdit*>("Name")->palette().color(QPalette::Base);
+    for (const char* name : {"Term", "UnexpiredTerm"}) {
+      const auto& term = *dialog.findChild<QLineEdit*>(name);
+      EXPECT_TRUE(term.isReadOnly()) << name;
+      EXPECT_EQ(term.palette().color(QPalette::Base), dialog.palette().color(QPalette::Window))
+          << name;
+      EXPECT_NE(term.palette().color(QPalette::Base), white) << name;
+    }
+    dialog.findChild<QWidget*>("Name")->setFocus();
+    for (int press = 0; press < 60; ++press) {
+      tabbed.push_back(dialog.focusWidget()->objectName());
+      testing::PressIn(dialog, Qt::Key_Tab);
+    }
+    Click(dialog, "Cancel");
+  }}));
+  EXPECT_NE(std::find(tabbed.begin(), tabbed.end(), "ExpiryDate"), tabbed.end());
+  EXPECT_NE(std::find(tabbed.begin(), tabbed.end(), "btnTerm"), tabbed.end());
+  for (const char* name : {"Term", "UnexpiredTerm"})
+    EXPECT_EQ(std::find(tabbed.begin(), tabbed.end(), name), tabbed.end()) << name;
 }
 
 // At either font the pattern name is shown whole.

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStyle>
@@ -318,6 +319,29 @@ TEST_F(UnitDialog, TheArrowsReachTheCellTypedIntoAndDownTheNewLine) {
   EXPECT_EQ(unit.Areas.GetArea(0).ERV, 35000);
   EXPECT_EQ(unit.Areas.GetArea(1).Floor, "Mezzanine");
   EXPECT_EQ(boxes.warnings, std::vector<std::string>{});
+}
+
+// With no area line and no current cell, as after a click below the new-item row, typing starts a
+// line at its Floor.
+TEST_F(UnitDialog, TypingOnAnEmptyAreasGridStartsALine) {
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    TGridView& grid = AreasGrid(dialog);
+    grid.setCurrentIndex({});
+    const QPoint below(10, grid.rowViewportPosition(0) + 3 * grid.rowHeight(0));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, below, grid.viewport()->mapToGlobal(below), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grid.viewport(), &click);
+    }
+    grid.setFocus(Qt::MouseFocusReason);
+    ASSERT_FALSE(grid.currentIndex().isValid());
+    testing::TypeIn(dialog, "Ground");
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, TdsArea::kFloor));
+    testing::PressIn(dialog, Qt::Key_Return);
+    Click(dialog, "OK");
+  }}));
+  ASSERT_EQ(unit.Areas.GetCount(), 1);
+  EXPECT_EQ(unit.Areas.GetArea(0).Floor, "Ground");
 }
 
 // An area typed into the Areas grid is stored when the focus rests on Cancel and OK follows, and

@@ -65,8 +65,9 @@ TEST_F(GridKeys, KeysMoveTypingEditsAndEscapeInAnEditorKeepsTheDialog) {
 }
 
 // Opened by typing, an editor is left by every arrow, as a sheet's entry is, what was typed kept;
-// opened by F2, Left and Right move its caret and leave it only at the ends of its text, while Up
-// and Down leave it at once. A list closed leaves its cell by Down too.
+// opened by F2, with the caret at the end of the text, Left and Right move its caret and leave it
+// only at the ends of its text, while Up and Down leave it at once. A list closed leaves its cell
+// by Down too.
 TEST_F(GridKeys, TheArrowsLeaveAnEditorAsInASheet) {
   struct Key {
     int key;
@@ -89,10 +90,14 @@ TEST_F(GridKeys, TheArrowsLeaveAnEditorAsInASheet) {
        7},
       {"typed, Tab", testing::kRate, {{Qt::Key_7, "7"}, {Qt::Key_Tab}}, 0, testing::kStart, false,
        7},
-      {"F2, Right", testing::kRate, {{Qt::Key_F2}, {Qt::Key_Right}}, 0, testing::kRate, true,
+      {"F2, Right", testing::kRate, {{Qt::Key_F2}, {Qt::Key_Right}}, 0, testing::kStart, false,
        kRate},
-      {"F2, Left, Left", testing::kRate, {{Qt::Key_F2}, {Qt::Key_Left}, {Qt::Key_Left}}, 0,
+      {"F2, Left", testing::kRate, {{Qt::Key_F2}, {Qt::Key_Left}}, 0, testing::kRate, true,
+       kRate},
+      {"F2, Home, Left", testing::kRate, {{Qt::Key_F2}, {Qt::Key_Home}, {Qt::Key_Left}}, 0,
        testing::kAmount, false, kRate},
+      {"F2, 1, Down", testing::kRate, {{Qt::Key_F2}, {Qt::Key_1, "1"}, {Qt::Key_Down}}, 1,
+       testing::kRate, false, 6.8451},
       {"F2, End, 1, Left", testing::kRate,
        {{Qt::Key_F2}, {Qt::Key_End}, {Qt::Key_1, "1"}, {Qt::Key_Left}}, 0, testing::kRate, true,
        kRate},
@@ -119,8 +124,8 @@ TEST_F(GridKeys, TheArrowsLeaveAnEditorAsInASheet) {
   }
 }
 
-// An editor shows a figure as its cell does, to its decimals, without grouping or symbols, whole
-// and read from its start; left as it opened, it keeps the figure stored, unrounded.
+// An editor shows a figure as its cell does, to its decimals, without grouping or symbols, the
+// caret at its end to amend it; left as it opened, it keeps the figure stored, unrounded.
 TEST_F(GridKeys, AnEditorShowsTheFigureAsItsCellDoesAndKeepsItWhenPassedOver) {
   const struct {
     int column;
@@ -135,8 +140,8 @@ TEST_F(GridKeys, AnEditorShowsTheFigureAsItsCellDoesAndKeepsItWhenPassedOver) {
       QLineEdit* editor = Line();
       ASSERT_NE(editor, nullptr) << cell.edited;
       EXPECT_EQ(editor->text(), cell.edited);
-      EXPECT_EQ(editor->selectedText(), cell.edited);
-      EXPECT_EQ(editor->cursorPosition(), 0);
+      EXPECT_FALSE(editor->hasSelectedText());
+      EXPECT_EQ(editor->cursorPosition(), editor->text().size());
       PressIn(dialog, pass);
       EXPECT_EQ(view.Delegate().OpenEditor(), nullptr) << cell.edited;
       EXPECT_EQ(Item(0).Rate, kRate) << cell.edited;

@@ -1,16 +1,14 @@
 #include "dialogs/unit/areas/area_grid_view.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <vector>
 
 #include "ui/grid/grid_data_source.h"
 
 namespace brantor {
 
 QModelIndex TAreaGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  if (action == MoveNext) return CellAfter(currentIndex(), 1);
-  if (action == MovePrevious) return CellAfter(currentIndex(), -1);
+  if (action == MoveNext) return NextInputCell(currentIndex(), 1, Lines());
+  if (action == MovePrevious) return NextInputCell(currentIndex(), -1, Lines());
   return TGridView::moveCursor(action, modifiers);
 }
 
@@ -22,7 +20,7 @@ void TAreaGridView::keyPressEvent(QKeyEvent* event) {
   }
   // An open editor's Enter closes it with the hint taken up below; this is its echo.
   if (state() != EditingState) {
-    const QModelIndex next = CellAfter(currentIndex(), 1);
+    const QModelIndex next = NextInputCell(currentIndex(), 1, Lines());
     if (next.isValid()) setCurrentIndex(next);
   }
   event->accept();
@@ -34,26 +32,8 @@ void TAreaGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
                                      : hint);
 }
 
-QModelIndex TAreaGridView::CellAfter(const QModelIndex& current, int steps) const {
-  const int lines = Source() != nullptr ? Source()->RecordCount() : 0;
-  const QHeaderView& header = *horizontalHeader();
-  std::vector<int> columns;
-  for (int visual = 0; visual < header.count(); ++visual)
-    if (!header.isSectionHidden(header.logicalIndex(visual)))
-      columns.push_back(header.logicalIndex(visual));
-  const int width = static_cast<int>(columns.size());
-  if (lines == 0 || width == 0) return {};
-  int position = 0;
-  if (current.isValid() && current.row() < lines) {
-    const int shown = header.visualIndex(current.column());
-    int before = 0;
-    for (int visual = 0; visual < shown; ++visual)
-      if (!header.isSectionHidden(header.logicalIndex(visual))) ++before;
-    position = current.row() * width + before + steps;
-  }
-  const int cells = lines * width;
-  position = ((position % cells) + cells) % cells;
-  return model()->index(position / width, columns[static_cast<std::size_t>(position % width)]);
+int TAreaGridView::Lines() const {
+  return Source() != nullptr ? Source()->RecordCount() : 0;
 }
 
 }  // namespace brantor

@@ -20,9 +20,8 @@ class TAreaGridView : public TGridView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
-  // The cell steps cells on from current in reading order over the lines and shown columns,
-  // wrapping round; invalid without lines.
-  QModelIndex CellAfter(const QModelIndex& current, int steps) const;
+  // The rows Tab and Enter walk: the lines, not the new-item row.
+  int Lines() const;
 };
 
 }  // namespace brantor
