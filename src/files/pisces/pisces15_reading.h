@@ -76,6 +76,15 @@ inline void ReadCategories(pugi::xml_node element, VCategoryList& categories) {
   });
 }
 
+// Whether a property or unit counts in its owner's figures, as this system's extension says;
+// left as it is without one.
+inline void ReadInclusion(pugi::xml_node element, bool& include) {
+  ForEachCustom(element, pisces_names::Orvane, pisces_names::OrvaneInclusion,
+                [&include](pugi::xml_node inclusion) {
+                  include = TextToBool(Attr(inclusion, pisces_names::Include));
+                });
+}
+
 inline int WholeMonths(TDateTime from, TDateTime to) {
   return static_cast<int>(RoundHalfUp(std::fabs(to - from) / kDaysPerMonth));
 }

@@ -17,6 +17,7 @@
 #include "files/pisces/pisces_readers.h"
 #include "files/pisces/pisces_saver.h"
 #include "files/pisces/pisces_writers.h"
+#include "pisces_round_trip.h"
 #include "pisces_writer_fakes.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
@@ -136,12 +137,8 @@ TEST_P(PISCESReimportTest, AnExitBeforeTheStartIsWrittenOnTheStartWithAMessage) 
   EXPECT_EQ(OnlyProperty(read).DCF->ExitDate, EncodeDate(2010, 3, 15));
 }
 
-std::string VersionName(const ::testing::TestParamInfo<const char*>& version) {
-  return std::string(version.param) == "1.5" ? "V15" : "V161";
-}
-
 INSTANTIATE_TEST_SUITE_P(BothVersions, PISCESReimportTest, ::testing::Values("1.5", "1.6.1"),
-                         VersionName);
+                         pisces_test::VersionName);
 
 }  // namespace
 }  // namespace brantor

@@ -4,6 +4,8 @@
 // against the one written.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
@@ -47,6 +49,11 @@ inline void ExpectSameUnit(const VUnit& written, const VUnit& read) {
     EXPECT_EQ(read.Areas.GetArea(line).Area, written.Areas.GetArea(line).Area);
     EXPECT_EQ(read.Areas.GetArea(line).Rate, written.Areas.GetArea(line).Rate);
   }
+}
+
+// The name of a test of each version, "V15" or "V161".
+inline std::string VersionName(const ::testing::TestParamInfo<const char*>& version) {
+  return std::string(version.param) == "1.5" ? "V15" : "V161";
 }
 
 // What every PISCES version carries of a tenure held on a head lease: its name, the landlord, the
