@@ -553,16 +553,16 @@ TEST_F(ModelDataTest, AFailedLoadShowsItsWarningsToo) {
 TEST_F(ModelDataTest, AnImportThatLeftPartOfTheFileOutSaysWhich) {
   ASSERT_TRUE(modelData.NewModel());
   const std::string partly = models.PathOf("partly.pie");
-  std::ofstream(partly)
-      << "<Pisces Version=\"1.5\"><Property>Mill<Job Date=\"01/01/2010\">"
-         "<DCFValuationMethod AnalysisPeriod=\"soon\"/></Job></Property></Pisces>";
+  std::ofstream(partly) << "<Pisces Version=\"1.5\"><Property>Mill<Job Date=\"01/01/2010\">"
+                           "<TenureInterest Type=\"2\" CurrentRent=\"2000000000000000\">Lease"
+                           "</TenureInterest></Job></Property></Pisces>";
   shell.piscesChoices = {TPISCESFileChoice{partly, ""}, TPISCESFileChoice{Pisces15File(), ""}};
   modelData.ImportPISCES();
   EXPECT_EQ(Names(), std::vector<std::string>{"Mill"});
   EXPECT_EQ(shell.pisces,
             (std::vector<std::string>{"Parts of the PISCES file were not read",
-                                      "Mill: the analysis period \"soon\" is not a period; 5 years "
-                                      "are used."}));
+                                      "Mill: the amount CurrentRent \"2000000000000000\" is out of "
+                                      "range and reads as 0."}));
   shell.pisces.clear();
   modelData.ImportPISCES();
   EXPECT_TRUE(shell.pisces.empty());
