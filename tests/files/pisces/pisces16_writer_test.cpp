@@ -31,6 +31,7 @@
 namespace brantor {
 namespace {
 
+using pisces_test::AddCapProfile;
 using pisces_test::CountedIdentities;
 using pisces_test::ExpectSameHeadLease;
 using pisces_test::ExpectSameUnit;
@@ -55,17 +56,6 @@ void AddBreak(VUnit& unit, TDateTime date, bool tenant, bool landlord) {
   brk->Tenant = tenant;
   brk->Landlord = landlord;
   unit.Breaks.Add(std::move(brk));
-}
-
-VCapProfile& AddCapProfile(VProperty& property, const char* name, TCapMethod method, double rate1,
-                           double rate2) {
-  auto* profile = new VCapProfile(&property.CapProfiles);
-  profile->Name = name;
-  profile->Method = method;
-  profile->Rate1.Value = rate1;
-  profile->Rate2.Value = rate2;
-  property.CapProfiles.Add(profile);
-  return *profile;
 }
 
 VCost& AddCost(VProperty& property, const char* name, TCostType type, double amount) {

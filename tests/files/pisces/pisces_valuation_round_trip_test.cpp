@@ -1,7 +1,6 @@
 // A valuer's model exported as PISCES and imported again is valued as it was, in each version.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,10 +20,6 @@
 #include "engine/valuation/property_valuation_builder.h"
 #include "engine/valuation/valuation.h"
 #include "files/pisces/pisces_figures.h"
-#include "files/pisces/pisces_loader.h"
-#include "files/pisces/pisces_readers.h"
-#include "files/pisces/pisces_saver.h"
-#include "files/pisces/pisces_writers.h"
 #include "pisces_round_trip.h"
 #include "pisces_writer_fakes.h"
 #include "support/let_unit_model.h"
@@ -33,6 +28,7 @@
 namespace brantor {
 namespace {
 
+using pisces_test::AddCapProfile;
 using testing::Day;
 
 VUnit& AddUnit(VProperty& property, const std::string& name) {
@@ -42,17 +38,6 @@ VUnit& AddUnit(VProperty& property, const std::string& name) {
   VUnit& added = *unit;
   property.Units.Add(unit.release());
   return added;
-}
-
-VCapProfile& AddCapProfile(VProperty& property, const std::string& name, TCapMethod method,
-                           double rate1, double rate2) {
-  auto* profile = new VCapProfile(&property.CapProfiles);
-  profile->Name = name;
-  profile->Method = method;
-  profile->Rate1.Value = rate1;
-  profile->Rate2.Value = rate2;
-  property.CapProfiles.Add(profile);
-  return *profile;
 }
 
 // Let for fifteen years from 2008 at rent, reviewed every five years, the next in 2013.
@@ -238,22 +223,14 @@ std::map<std::string, std::string> ValuedFields(const VProperty& property) {
 class PISCESValuationRoundTripTest : public ::testing::TestWithParam<const char*> {
  protected:
   void ExportAndImport() {
-    const std::string fileName = folder_.PathOf("kestrel.pie");
-    VSilentProgress progress;
-    pisces_test::CountedIdentities identities;
-    VEngineFigures figures;
-    VPISCESSaver saver(progress, clock_);
-    const std::unique_ptr<VPISCESWriterBase> writer =
-        CreatePISCESWriter(GetParam(), saver.Document, progress, figures, identities);
-    ASSERT_TRUE(saver.Save(fileName, written_, "", *writer));
-    VPISCESLoader loader(progress, fileName, CreatePISCESReader);
-    std::ifstream stream(fileName, std::ios::binary);
-    ASSERT_TRUE(loader.Load(stream, read_));
+    ASSERT_NO_FATAL_FAILURE(pisces_test::ExportAndImport(
+        GetParam(), written_, read_, folder_.PathOf("kestrel.pie"), figures_, clock_));
     ASSERT_EQ(read_.Model.Portfolio.Properties.GetCount(), 2);
   }
 
   VData written_;
   VData read_;
+  VEngineFigures figures_;
   testing::TempFolder folder_;
   FixedClock clock_{Day(4, 7, 2011)};
 };
