@@ -251,15 +251,10 @@ void VPISCES15Reader::ReadGrowthRates(pugi::xml_node element, VProperty& propert
 
 void VPISCES15Reader::SetNamedGrowthRate(pugi::xml_node rate, std::string_view name, VUnit& unit,
                                          VProperty& property) const {
-  VRateProfile* profile = property.GrowthProfiles.FindByName(name);
-  if (profile == nullptr) {
-    profile = new VRateProfile(&property.GrowthProfiles);
-    profile->Name = name;
-    property.GrowthProfiles.Add(profile);
-  }
-  unit.GrowthProfileRef.SetObject(*profile);
-  profile->SetRate(0, Float(Attr(rate, n::Rate)));
-  profile->StartYear = YearOf(Date(rate, n::Date));
+  VRateProfile& profile = FindOrAddNamed(property.GrowthProfiles, name);
+  unit.GrowthProfileRef.SetObject(profile);
+  profile.SetRate(0, Float(Attr(rate, n::Rate)));
+  profile.StartYear = YearOf(Date(rate, n::Date));
 }
 
 void VPISCES15Reader::SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty&) {

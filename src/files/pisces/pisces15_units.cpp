@@ -128,13 +128,7 @@ void VPISCES15Reader::ReadCapCategory(pugi::xml_node element, VUnit& unit,
                                       VProperty& property) const {
   if (const std::string_view category = TrimText(Attr(element, n::CapitalizationCategory));
       !category.empty()) {
-    VCapProfile* profile = property.CapProfiles.FindByName(category);
-    if (profile == nullptr) {
-      profile = new VCapProfile(&property.CapProfiles);
-      profile->Name = category;
-      property.CapProfiles.Add(profile);
-    }
-    unit.CapProfileRef.SetObject(*profile);
+    unit.CapProfileRef.SetObject(FindOrAddNamed(property.CapProfiles, category));
   }
 }
 
