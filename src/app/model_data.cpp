@@ -215,10 +215,9 @@ void TModelData::Merge() {
   TPISCESLoadHandler* messages = nullptr;
   const std::unique_ptr<VLoader> loader = CreateLoader(*fileName, *progress, messages);
   if (!loader) return;
-  if (!loader->LoadPortfolio(stream, Data.Model.Portfolio)) {
-    if (messages != nullptr) ShowPISCESErrors(*messages, *progress);
-    return;
-  }
+  const bool loaded = loader->LoadPortfolio(stream, Data.Model.Portfolio);
+  if (messages != nullptr) ShowPISCESMessages(*messages, *progress, loaded);
+  if (!loaded) return;
   MarkModelChanged();
   ModelChanged();
 }
@@ -369,17 +368,21 @@ bool TModelData::ReadPISCESFile(VData& data, const std::string& fileName,
   VPISCESLoader loader(*progress, fileName, CreatePISCESReader, std::move(handler));
   loader.OnPassword = this;
   loader.Password = password;
-  if (loader.Load(stream, data)) return true;
-  ShowPISCESErrors(messages, *progress);
-  return false;
+  const bool loaded = loader.Load(stream, data);
+  ShowPISCESMessages(messages, *progress, loaded);
+  return loaded;
 }
 
-void TModelData::ShowPISCESErrors(const TPISCESLoadHandler& messages, VProgress& progress) {
+void TModelData::ShowPISCESMessages(const TPISCESLoadHandler& messages, VProgress& progress,
+                                    bool loaded) {
   // A load the user cancelled is no fault of the file. One that failed says why, even when the
-  // reason is only a warning, as for a version this program does not read.
+  // reason is only a warning, as for a version this program does not read; one that loaded
+  // says what it left out, so that silence means the whole file was taken.
   if (messages.Messages.empty() || progress.Cancelled()) return;
-  services_.ModelDialogs.ShowPISCESMessages("PISCES Import", "PISCES file contains errors",
-                                            messages.Messages);
+  services_.ModelDialogs.ShowPISCESMessages(
+      "PISCES Import",
+      loaded ? "Parts of the PISCES file were not read" : "PISCES file contains errors",
+      messages.Messages);
 }
 
 bool TModelData::PasswordRequired(std::string& password) {

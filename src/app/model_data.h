@@ -106,7 +106,8 @@ class TModelData : private VPasswordPrompt {
   std::unique_ptr<VLoader> CreateLoader(const std::string& fileName, VProgress& progress,
                                         TPISCESLoadHandler*& messages);
   // The messages of a PISCES load that failed, unless the user cancelled it.
-  void ShowPISCESErrors(const TPISCESLoadHandler& messages, VProgress& progress);
+  // The messages of a PISCES load, failed or not.
+  void ShowPISCESMessages(const TPISCESLoadHandler& messages, VProgress& progress, bool loaded);
   bool SaveToFile(VData& data, std::string fileName);
   // False when the user cancelled: a model whose password fileName's type cannot hold is saved
   // as the protected type, the name changed to it, or without the password, as the user chose.

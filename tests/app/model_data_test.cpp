@@ -549,6 +549,26 @@ TEST_F(ModelDataTest, AFailedLoadShowsItsWarningsToo) {
   EXPECT_EQ(shell.unscripted, 0);
 }
 
+// A file read in all but a part says which part it left out; one read whole says nothing.
+TEST_F(ModelDataTest, AnImportThatLeftPartOfTheFileOutSaysWhich) {
+  ASSERT_TRUE(modelData.NewModel());
+  const std::string partly = models.PathOf("partly.pie");
+  std::ofstream(partly) << "<Pisces Version=\"1.5\"><Property>Mill<Job Date=\"01/01/2010\">"
+                           "<TenureInterest Type=\"2\" CurrentRent=\"2000000000000000\">Lease"
+                           "</TenureInterest></Job></Property></Pisces>";
+  shell.piscesChoices = {TPISCESFileChoice{partly, ""}, TPISCESFileChoice{Pisces15File(), ""}};
+  modelData.ImportPISCES();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Mill"});
+  EXPECT_EQ(shell.pisces,
+            (std::vector<std::string>{"Parts of the PISCES file were not read",
+                                      "Mill: the amount CurrentRent \"2000000000000000\" is out of "
+                                      "range and reads as 0."}));
+  shell.pisces.clear();
+  modelData.ImportPISCES();
+  EXPECT_TRUE(shell.pisces.empty());
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
 // The password typed in either dialog loses its blanks, so a file exported with " pw " imports
 // with "pw" and with " pw " alike, and becomes the data source's only file with "pw".
 TEST_F(ModelDataTest, APISCESExportImportsWithItsPasswordTrimmed) {

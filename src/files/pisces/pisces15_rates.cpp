@@ -146,6 +146,8 @@ void VPISCES15Reader::ReadYPSettings(pugi::xml_node method, VProperty& property)
   const std::string_view occurrence = Attr(method, n::YpOccurence);
   if (frequency == "A" && occurrence == "R") settings.YPMethod = TYPMethod::AnnuallyInArrears;
   if (frequency == "Q" && occurrence == "A") settings.YPMethod = TYPMethod::QuarterlyInAdvance;
+  // Only 1.6.1 documents have a monthly timing.
+  if (frequency == "M" && occurrence == "A") settings.YPMethod = TYPMethod::MonthlyInAdvance;
   if (const pugi::xml_node fund = method.child(n::SinkingFund);
       fund && Int(Attr(fund, n::Type)) == 2) {
     settings.SinkingFund = Float(Attr(fund, n::DualRate));
@@ -238,12 +240,21 @@ void VPISCES15Reader::ReadGrowthRates(pugi::xml_node element, VProperty& propert
   const pugi::xml_node rate = growth.child(n::GrowthRate);
   if (category.empty() || !rate) return;
   if (!AllDigits(category)) {
-    // A named profile serves no unit of the file: nothing would use its rate.
-    Warn(propertyName_ + ": the growth profile \"" + std::string(category) +
-         "\" names no unit and is ignored.");
+    // A profile of the property's, which the unit whose element names it grows by.
+    if (VUnit* unit = UnitOfIndex(property, Int(Attr(element, n::Index)))) {
+      SetNamedGrowthRate(rate, category, *unit, property);
+    }
     return;
   }
   if (VUnit* unit = UnitOfIndex(property, Int(category))) SetGrowthRate(rate, *unit, property);
+}
+
+void VPISCES15Reader::SetNamedGrowthRate(pugi::xml_node rate, std::string_view name, VUnit& unit,
+                                         VProperty& property) const {
+  VRateProfile& profile = FindOrAddNamed(property.GrowthProfiles, name);
+  unit.GrowthProfileRef.SetObject(profile);
+  profile.SetRate(0, Float(Attr(rate, n::Rate)));
+  profile.StartYear = YearOf(Date(rate, n::Date));
 }
 
 void VPISCES15Reader::SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty&) {

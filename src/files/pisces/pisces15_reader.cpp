@@ -123,6 +123,7 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
   });
   property.CurrencyCode = Attr(element, n::Currency);
   property.Ref = Attr(element, n::Reference);
+  ReadInclusion(element, property.Include);
   if (property.Name.empty() && address) property.Name = TrimText(Attr(address, n::Street));
   propertyName_ = property.Name;
 

@@ -103,6 +103,9 @@ class VPISCES15Reader : public VPISCESReader {
   void ReadPurchasersCosts(pugi::xml_node method, VProperty& property);
   void ReadUnitCapRates(pugi::xml_node element, VProperty& property);
   void ReadGrowthRates(pugi::xml_node element, VProperty& property);
+  // A growth profile of the property's, made when it has none of that name, for the unit.
+  void SetNamedGrowthRate(pugi::xml_node rate, std::string_view name, VUnit& unit,
+                          VProperty& property) const;
   void ReadSayValue(pugi::xml_node element, VProperty& property);
   void ReadDCFSettings(pugi::xml_node element, VProperty& property);
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/model/investment/property.h"
 #include "core/runtime/rounding.h"
@@ -74,6 +75,27 @@ inline void ReadCategories(pugi::xml_node element, VCategoryList& categories) {
     if (TrimText(Attr(category, pisces_names::Class)).empty()) return;
     categories.SetValue(Attr(category, pisces_names::Type), Attr(category, pisces_names::Class));
   });
+}
+
+// Whether a property or unit counts in its owner's figures, as this system's extension says;
+// left as it is without one.
+inline void ReadInclusion(pugi::xml_node element, bool& include) {
+  ForEachCustom(element, pisces_names::Orvane, pisces_names::OrvaneInclusion,
+                [&include](pugi::xml_node inclusion) {
+                  include = TextToBool(Attr(inclusion, pisces_names::Include));
+                });
+}
+
+// The profile of list named name, or a new one of that name added to it.
+template <typename List>
+inline auto& FindOrAddNamed(List& list, std::string_view name) {
+  auto* profile = list.FindByName(name);
+  if (profile == nullptr) {
+    profile = new std::remove_pointer_t<decltype(profile)>(&list);
+    profile->Name = name;
+    list.Add(profile);
+  }
+  return *profile;
 }
 
 inline int WholeMonths(TDateTime from, TDateTime to) {

@@ -59,6 +59,7 @@ void VPISCES15Reader::ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& p
   ReadCategories(element, unit.Categories);
   ReadCapCategory(element, unit, property);
   unit.Tag = Int(Attr(element, n::Index));
+  ReadInclusion(element, unit.Include);
   if (const pugi::xml_node interest = element.child(n::Job).child(n::Interest)) {
     ReadInterest(interest, unit, property);
   }
@@ -127,13 +128,7 @@ void VPISCES15Reader::ReadCapCategory(pugi::xml_node element, VUnit& unit,
                                       VProperty& property) const {
   if (const std::string_view category = TrimText(Attr(element, n::CapitalizationCategory));
       !category.empty()) {
-    VCapProfile* profile = property.CapProfiles.FindByName(category);
-    if (profile == nullptr) {
-      profile = new VCapProfile(&property.CapProfiles);
-      profile->Name = category;
-      property.CapProfiles.Add(profile);
-    }
-    unit.CapProfileRef.SetObject(*profile);
+    unit.CapProfileRef.SetObject(FindOrAddNamed(property.CapProfiles, category));
   }
 }
 

@@ -84,13 +84,7 @@ void VPISCES15Writer::WriteYearsPurchase(pugi::xml_node method,
   const bool quarterly = settings.YPMethod == TYPMethod::QuarterlyInAdvance;
   method.append_attribute(n::YpFrequency) = quarterly ? "Q" : "A";
   method.append_attribute(n::YpOccurence) = quarterly ? "A" : "R";
-  if (settings.SinkingFund == 0) return;
-  pugi::xml_node fund = method.append_child(n::SinkingFund);
-  WriteID(fund);
-  fund.append_attribute(n::Type) = "2";
-  fund.append_attribute(n::DualRate) = FloatToStr(settings.SinkingFund).c_str();
-  fund.append_attribute(n::TaxRate) = FloatToStr(settings.TaxRate).c_str();
-  fund.append_attribute(n::ApplyCorrection) = BoolToText(settings.Correction).c_str();
+  WriteSinkingFund(method, settings);
 }
 
 void VPISCES15Writer::WritePurchasersCosts(pugi::xml_node method, const VValueCosts& costs) {
@@ -174,17 +168,8 @@ void VPISCES15Writer::WriteUnitDCF(pugi::xml_node job, VUnit& unit, int position
   }
   rates.append_attribute(n::Initial) = FloatToStr(profile.ExitRate1.Value).c_str();
   rates.append_attribute(n::Reversion) = FloatToStr(profile.ExitRate2.Value).c_str();
-  pugi::xml_node growth = dcf.append_child(n::GrowthProfile);
-  WriteID(growth);
-  const VRateProfile& growthProfile = unit.GetGrowthProfile();
-  growth.append_attribute(n::Category) =
-      (unit.GrowthProfileRef.UsesLocal() ? index : growthProfile.Name).c_str();
-  // A profile with no rates has no first rate to tell.
-  if (growthProfile.GetCount() == 0) return;
-  pugi::xml_node rate = growth.append_child(n::GrowthRate);
-  WriteID(rate);
-  rate.append_attribute(n::Rate) = FloatToStr(growthProfile.GetRate(0)).c_str();
-  SetDateAttribute(rate, n::Date, EncodeDate(growthProfile.StartYear, 1, 1));
+  const VRateProfile& growth = unit.GetGrowthProfile();
+  WriteGrowthProfile(dcf, growth, unit.GrowthProfileRef.UsesLocal() ? index : growth.Name);
 }
 
 }  // namespace brantor

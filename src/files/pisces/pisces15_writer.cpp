@@ -36,20 +36,6 @@ void SetNextReviewAttribute(pugi::xml_node node, TDateTime date) {
   }
 }
 
-const char* LeaseholdBasisCode(const VHeadLease& headLease) {
-  if (headLease.HeadRent == THeadRentMethod::AsWhen) return "2";
-  if (headLease.HeadRent != THeadRentMethod::Profile) return "0";
-  if (!headLease.Geared) return "4";
-  switch (headLease.HeadRentGearedTo) {
-    case THeadRentGearedTo::RentalValue:
-      return "1";
-    case THeadRentGearedTo::PassingRent:
-      return "3";
-    default:
-      return "0";
-  }
-}
-
 }  // namespace
 
 bool VPISCES15Writer::Write(VData& data) {
@@ -76,6 +62,7 @@ void VPISCES15Writer::WriteProperty(pugi::xml_node element, VProperty& property)
   pugi::xml_node say = custom.append_child(n::VardelProperty);
   say.append_attribute(n::SayValue) = FloatToText0(valuation.NetSay).c_str();
   say.append_attribute(n::SayValueLocked) = BoolToText(valuation.Locked).c_str();
+  WriteExclusion(element, property.Include);
   WriteAddress(element.append_child(n::Address), property);
   WriteFloors(element, property);
   WriteCategories(element, property.Categories);
@@ -85,13 +72,7 @@ void VPISCES15Writer::WriteProperty(pugi::xml_node element, VProperty& property)
   pugi::xml_node note = element.append_child(n::Note);
   WriteID(note);
   note.append_child(pugi::node_pcdata).set_value(property.Notes.c_str());
-  pugi::xml_node purchase = element.append_child(n::Purchase);
-  WriteID(purchase);
-  SetDateAttribute(purchase, n::Date, property.Purchase.Date);
-  purchase.append_attribute(n::GrossPurchasePrice) =
-      FloatToText3(property.Purchase.Gross.ToDouble()).c_str();
-  purchase.append_attribute(n::NetPurchasePrice) =
-      FloatToText3(property.Purchase.Net.ToDouble()).c_str();
+  WritePurchase(element, property);
   pugi::xml_node sale = element.append_child(n::Sale);
   WriteID(sale);
   SetDateAttribute(sale, n::Date, property.Sale.Date);
@@ -146,11 +127,7 @@ void VPISCES15Writer::WriteTenureInterests(pugi::xml_node job, VProperty& proper
 
 void VPISCES15Writer::WriteHeadLease(pugi::xml_node element, const VHeadLease& headLease) {
   WriteRentPayment(element.append_child(n::RentPayment), headLease.RentReceived);
-  element.append_attribute(n::LeaseholdBasis) = LeaseholdBasisCode(headLease);
-  element.append_attribute(n::BaseRent) =
-      FloatToText3(headLease.MinimumRent.BaseRent.ToDouble()).c_str();
-  element.append_attribute(n::Margin) =
-      FloatToText3(headLease.MinimumRent.Margin.ToDouble()).c_str();
+  WriteLeaseholdBasis(element, headLease);
   element.append_attribute(n::HeadRentPercentage) =
       FloatToText3(headLease.HeadRent == THeadRentMethod::AsWhen ? headLease.HeadRentPercentage
                                                                  : headLease.Gearing)
@@ -169,6 +146,7 @@ void VPISCES15Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int positio
   WriteID(element);
   element.append_child(pugi::node_pcdata).set_value(unit.Name.c_str());
   WriteCategories(element, unit.Categories);
+  WriteExclusion(element, unit.Include);
   pugi::xml_node job = element.append_child(n::Job);
   WriteID(job);
   WriteInterest(job.append_child(n::Interest), unit);
@@ -180,16 +158,8 @@ void VPISCES15Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int positio
   }
   element.append_attribute(n::ERV) = FloatToText3(unit.ERV.Value).c_str();
   element.append_attribute(n::Index) = std::to_string(position + 1).c_str();
-  if (VTenure* tenure = unit.GetTenure()) {
-    pugi::xml_node apportion = element.append_child(n::IncomeApportionment);
-    WriteID(apportion);
-    apportion.append_attribute(n::TenureInterestIndex) =
-        std::to_string(property.Tenures.IndexOf(tenure) + 1).c_str();
-  }
-  pugi::xml_node overRented = element.append_child(n::ValueOverRented);
-  WriteID(overRented);
-  overRented.append_attribute(n::Enabled) = BoolToText(unit.Overage.Enabled).c_str();
-  SetDateAttribute(overRented, n::EndDate, unit.Overage.EndDate);
+  WriteIncomeApportionment(element, unit, property);
+  WriteOverRented(element, unit);
   WriteAdjustments(element, property, &unit);
   WriteAreas(element, unit.Areas);
   Checksum.Add(n::Unit);
@@ -210,12 +180,7 @@ void VPISCES15Writer::WriteInterest(pugi::xml_node interest, const VUnit& unit) 
   SetNextReviewAttribute(interest, unit.NextReviewDate);
   interest.append_attribute(n::ReviewFrequency) =
       std::to_string(unit.Lease.ReviewFrequency).c_str();
-  interest.append_attribute(n::EndVoidPeriod) = PeriodToDMYText(0, unit.FinalVoidPeriod, 0).c_str();
-  // An unknown lease start gives no rent start, rather than one near the calendar's origin.
-  if (!IsEmptyDate(unit.Lease.StartDate)) {
-    SetDateAttribute(interest, n::RentStartDate,
-                     IncMonth(unit.Lease.StartDate, unit.RentFreePeriod));
-  }
+  WriteVoids(interest, unit);
   interest.append_attribute(n::UpwardsOnly) = BoolToText(unit.Lease.UpwardOnly).c_str();
   pugi::xml_node note = interest.append_child(n::Note);
   WriteID(note);
@@ -337,6 +302,7 @@ void VPISCES15Writer::WriteAdjustments(pugi::xml_node parent, VProperty& propert
         pugi::xml_node element = parent.append_child(n::CapitalAdjustment);
         WriteAdjustment(element, *cost);
         element.append_attribute(n::DiscountRate) = FloatToText3(cost->DiscountRate).c_str();
+        element.append_attribute(n::ApplyInflation) = BoolToText(cost->ApplyInflation).c_str();
         WriteCostAmounts(element, *cost);
       } else {
         pugi::xml_node element = parent.append_child(n::RevenueAdjustment);

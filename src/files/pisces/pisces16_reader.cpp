@@ -125,6 +125,7 @@ void VPISCES16Reader::ReadUnit(pugi::xml_node element, VUnit& unit, VProperty& p
   ReadCategories(element, unit.Categories);
   ReadCapCategory(element, unit, property);
   unit.Tag = Int(Attr(element, n::Index));
+  ReadInclusion(element, unit.Include);
   if (const pugi::xml_node interest = element.child(n::Job).child(n::Interest)) {
     ReadInterest(interest, unit, property);
   }

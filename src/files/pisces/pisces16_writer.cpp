@@ -88,6 +88,8 @@ void VPISCES16Writer::WriteProperty(pugi::xml_node element, VProperty& property)
   element.append_attribute(n::Fund) = Model->Portfolio.Name.c_str();
   element.append_attribute(n::Dimensions) = DimensionsCode(property.Dimensions);
   WriteCategories(element, property.Categories);
+  WriteExclusion(element, property.Include);
+  WritePurchase(element, property);
   WriteSale(element.append_child(n::Sale), property);
   pugi::xml_node equity = element.append_child(n::EquityShare);
   WriteID(equity);
@@ -119,7 +121,7 @@ void VPISCES16Writer::WriteJob(pugi::xml_node job, VProperty& property) {
   SetDateAttribute(job, n::Date, valuationDate_);
   job.append_attribute(n::Company) = n::Publisher;
   WriteCapitalValuation(job.append_child(n::CapitalValuationMethod), property);
-  WriteAdjustments(job, property);
+  WriteAdjustments(job, property, nullptr);
   WriteDCF(job.append_child(n::DCFValuationMethod), property);
   double totalERV = 0;
   for (const VUnit* unit : property.Units.Items()) totalERV += unit->ERV.Value;
@@ -127,10 +129,10 @@ void VPISCES16Writer::WriteJob(pugi::xml_node job, VProperty& property) {
   for (int p = 0; p < property.Units.GetCount(); ++p) {
     pugi::xml_node unit = job.append_child(n::Unit);
     unit.append_attribute(n::Index) = std::to_string(p + 1).c_str();
-    WriteUnit(unit, *property.Units.GetItem(p));
+    WriteUnit(unit, *property.Units.GetItem(p), p, property);
   }
-  for (const VTenure* tenure : property.Tenures.Items()) {
-    WriteTenureInterest(job.append_child(n::TenureInterest), *tenure);
+  for (int t = 0; t < property.Tenures.GetCount(); ++t) {
+    WriteTenureInterest(job.append_child(n::TenureInterest), *property.Tenures.GetItem(t), t);
   }
 }
 
@@ -142,6 +144,7 @@ void VPISCES16Writer::WriteCapitalValuation(pugi::xml_node method, VProperty& pr
   const TYPMethod yp = property.GetValuationSettings().YPMethod;
   method.append_attribute(n::YpFrequency) = YPFrequencyCode(yp);
   method.append_attribute(n::YpOccurence) = YPOccurrenceCode(yp);
+  WriteSinkingFund(method, property.GetValuationSettings());
   const VValuation& valuation = GetValuation(property);
   method.append_attribute(n::OutputEquivalentYield) =
       FloatToText5(valuation.EquivalentYield).c_str();
@@ -169,15 +172,19 @@ void VPISCES16Writer::WriteCapitalValuation(pugi::xml_node method, VProperty& pr
   }
 }
 
-void VPISCES16Writer::WriteValuationGroup(pugi::xml_node group, const VCapProfile& profile) {
-  WriteID(group);
+void VPISCES16Writer::WriteIndexedRates(pugi::xml_node element, double rate1, double rate2) {
   int index = 0;
-  for (const double rate : {profile.Rate1.Value, profile.Rate2.Value}) {
-    pugi::xml_node rates = group.append_child(n::CapRates);
+  for (const double rate : {rate1, rate2}) {
+    pugi::xml_node rates = element.append_child(n::CapRates);
     WriteID(rates);
     rates.append_attribute(n::Index) = std::to_string(++index).c_str();
     rates.append_attribute(n::Rate) = FloatToText3(rate).c_str();
   }
+}
+
+void VPISCES16Writer::WriteValuationGroup(pugi::xml_node group, const VCapProfile& profile) {
+  WriteID(group);
+  WriteIndexedRates(group, profile.Rate1.Value, profile.Rate2.Value);
   group.append_attribute(n::CapitalizationCategory) = profile.Name.c_str();
   group.append_attribute(n::OverRentedRate) = FloatToText5(profile.ExcessRate.Value).c_str();
   group.append_attribute(n::Method) = CapMethodCode(profile.Method);
@@ -197,14 +204,27 @@ void VPISCES16Writer::WriteDCF(pugi::xml_node method, VProperty& property) {
       FloatToText3(property.Purchase.Gross.ToDouble()).c_str();
   method.append_attribute(n::DiscountRate) = FloatToText3(dcf.DiscountRate).c_str();
   method.append_attribute(n::IRR) = FloatToText5(StoredRate(dcf.IRR)).c_str();
+  pugi::xml_node exit = method.append_child(n::CapitalValuationMethod);
+  Checksum.Add(n::CapitalValuationMethod);
+  WriteID(exit);
+  for (const VCapProfile* profile : property.CapProfiles.Items()) {
+    pugi::xml_node group = exit.append_child(n::ValuationGroup);
+    WriteID(group);
+    group.append_attribute(n::CapitalizationCategory) = profile->Name.c_str();
+    WriteIndexedRates(group, profile->ExitRate1.Value, profile->ExitRate2.Value);
+  }
 }
 
 // A capital cost's explicit amount goes out twice: as its present value, and as the
 // "ExplicitAmount" the readers take it back from.
-void VPISCES16Writer::WriteAdjustments(pugi::xml_node job, VProperty& property) {
+void VPISCES16Writer::WriteAdjustments(pugi::xml_node parent, VProperty& property,
+                                       const VUnit* unit) {
+  const auto applies = [unit](VCost& cost) {
+    return unit != nullptr ? cost.IsForUnit(*unit) : cost.IsForProperty();
+  };
   for (VCost* cost : property.Costs.Items()) {
-    if (cost->Type != TCostType::Capital || !cost->IsForProperty()) continue;
-    pugi::xml_node element = job.append_child(n::CapitalAdjustment);
+    if (cost->Type != TCostType::Capital || !applies(*cost)) continue;
+    pugi::xml_node element = parent.append_child(n::CapitalAdjustment);
     WriteID(element);
     SetNodeText(element, cost->Name);
     SetDateAttribute(element, n::StartDate, cost->Recurrence.StartDate);
@@ -212,16 +232,18 @@ void VPISCES16Writer::WriteAdjustments(pugi::xml_node job, VProperty& property) 
     element.append_attribute(n::DiscountRate) = FloatToText3(cost->DiscountRate).c_str();
     element.append_attribute(n::NetPresentValue) = FloatToText3(cost->ExplicitAmount).c_str();
     element.append_attribute(n::InflationApplies) = BoolToText(cost->ApplyInflation).c_str();
+    // Also under the name the readers take it by.
+    element.append_attribute(n::ApplyInflation) = BoolToText(cost->ApplyInflation).c_str();
     element.append_attribute(n::InflationProfileIndex) = n::FirstInflationProfile;
     element.append_attribute(n::Basis) = GetBasisCode(cost->Basis).c_str();
     WriteCostAmounts(element, *cost);
   }
   for (VCost* cost : property.Costs.Items()) {
     if (cost->Type != TCostType::Income || cost->Schedule != TCostSchedule::Recurring ||
-        !cost->IsForProperty()) {
+        !applies(*cost)) {
       continue;
     }
-    pugi::xml_node element = job.append_child(n::RevenueAdjustment);
+    pugi::xml_node element = parent.append_child(n::RevenueAdjustment);
     WriteID(element);
     SetNodeText(element, cost->Name);
     element.append_attribute(n::Recoverable) = BoolToText(!cost->IncludeValuation).c_str();

@@ -30,12 +30,18 @@ class VPISCES16Writer : public VPISCESWriterBase {
   void WriteJob(pugi::xml_node job, VProperty& property);
   void WriteCapitalValuation(pugi::xml_node method, VProperty& property);
   void WriteValuationGroup(pugi::xml_node group, const VCapProfile& profile);
+  // Two "CapRates" children of element, indexed 1 and 2.
+  void WriteIndexedRates(pugi::xml_node element, double rate1, double rate2);
   void WriteDCF(pugi::xml_node method, VProperty& property);
-  // The costs of the whole property: capital ones, then recurring income ones.
-  void WriteAdjustments(pugi::xml_node job, VProperty& property);
+  // The costs of the unit, or of the whole property without one: capital ones, then recurring
+  // income ones.
+  void WriteAdjustments(pugi::xml_node parent, VProperty& property, const VUnit* unit);
 
   // Units and tenure interests.
-  void WriteUnit(pugi::xml_node element, VUnit& unit);
+  // The unit at position (from 0) of property.
+  void WriteUnit(pugi::xml_node element, VUnit& unit, int position, VProperty& property);
+  void WriteUnitCapitalValuation(pugi::xml_node job, const VUnit& unit, const std::string& index);
+  void WriteUnitDCF(pugi::xml_node job, VUnit& unit, const std::string& index);
   void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
   void WriteInterest(pugi::xml_node interest, VUnit& unit);
   void WriteRent(pugi::xml_node rent, const VRentProducer& producer);
@@ -43,7 +49,8 @@ class VPISCES16Writer : public VPISCESWriterBase {
   // of a monthly one (in the valuation date's month); a day past the month's end is its last.
   void WritePaymentDates(pugi::xml_node rent, const VRentReceived& rentReceived);
   void WriteBreak(pugi::xml_node interest, const VUnit& unit);
-  void WriteTenureInterest(pugi::xml_node element, const VTenure& tenure);
+  // The tenure at position (from 0) of its property.
+  void WriteTenureInterest(pugi::xml_node element, const VTenure& tenure, int position);
 
   TDateTime valuationDate_ = kEmptyDate;  // of the property being written
 };

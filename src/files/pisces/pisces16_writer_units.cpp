@@ -70,7 +70,8 @@ bool HasKnownTermEnd(const VUnit& unit) {
 
 }  // namespace
 
-void VPISCES16Writer::WriteUnit(pugi::xml_node element, VUnit& unit) {
+void VPISCES16Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int position,
+                                VProperty& property) {
   Checksum.Add(n::Unit);
   WriteID(element);
   SetNodeText(element, unit.Name);
@@ -79,12 +80,65 @@ void VPISCES16Writer::WriteUnit(pugi::xml_node element, VUnit& unit) {
   if (!unit.ActivityCode.empty()) {
     element.append_attribute(n::ActivityCode) = unit.ActivityCode.c_str();
   }
+  // The reader makes the shared profile from the name its first unit gives.
+  if (!unit.CapProfileRef.UsesLocal()) {
+    element.append_attribute(n::CapitalizationCategory) = unit.GetCapProfile().Name.c_str();
+  }
+  WriteCategories(element, unit.Categories);
+  WriteExclusion(element, unit.Include);
   WriteAreas(element, unit.Areas);
   pugi::xml_node job = element.append_child(n::Job);
   WriteID(job);
   Checksum.Add(n::Job);
   job.append_attribute(n::Type) = kUnitJob;
   WriteInterest(job.append_child(n::Interest), unit);
+  const std::string index = std::to_string(position + 1);
+  WriteUnitCapitalValuation(job, unit, index);
+  WriteUnitDCF(job, unit, index);
+  WriteIncomeApportionment(element, unit, property);
+  WriteOverRented(element, unit);
+  WriteAdjustments(element, property, &unit);
+}
+
+// Rates of the unit's own only: a shared profile's are its valuation group's.
+void VPISCES16Writer::WriteUnitCapitalValuation(pugi::xml_node job, const VUnit& unit,
+                                                const std::string& index) {
+  if (!unit.CapProfileRef.UsesLocal()) return;
+  pugi::xml_node method = job.append_child(n::CapitalValuationMethod);
+  Checksum.Add(n::CapitalValuationMethod);
+  WriteID(method);
+  const VCapProfile& profile = unit.LocalCapProfile;
+  pugi::xml_node rates = method.append_child(n::CapRates);
+  WriteID(rates);
+  rates.append_attribute(n::Type) = n::Unit;
+  rates.append_attribute(n::UnitIndex) = index.c_str();
+  WriteIndexedRates(rates, profile.Rate1.Value, profile.Rate2.Value);
+  if (profile.ExcessRate.Value == 0) return;
+  pugi::xml_node overRented = method.append_child(n::OverRentedCapRates);
+  WriteID(overRented);
+  overRented.append_attribute(n::UnitIndex) = index.c_str();
+  overRented.append_attribute(n::Rate) = FloatToText5(profile.ExcessRate.Value).c_str();
+}
+
+// The exit rates of the unit's own profile, and its growth.
+void VPISCES16Writer::WriteUnitDCF(pugi::xml_node job, VUnit& unit, const std::string& index) {
+  pugi::xml_node dcf = job.append_child(n::DCFValuationMethod);
+  Checksum.Add(n::DCFValuationMethod);
+  WriteID(dcf);
+  if (unit.CapProfileRef.UsesLocal()) {
+    pugi::xml_node method = dcf.append_child(n::CapitalValuationMethod);
+    Checksum.Add(n::CapitalValuationMethod);
+    WriteID(method);
+    pugi::xml_node rates = method.append_child(n::CapRates);
+    WriteID(rates);
+    rates.append_attribute(n::Type) = n::Unit;
+    rates.append_attribute(n::UnitIndex) = index.c_str();
+    rates.append_attribute(n::Initial) = FloatToStr(unit.LocalCapProfile.ExitRate1.Value).c_str();
+    rates.append_attribute(n::Reversion) = FloatToStr(unit.LocalCapProfile.ExitRate2.Value).c_str();
+  }
+  // The reader makes a profile of the property's for each rate; none is needed for no growth.
+  const VRateProfile& growth = unit.GetGrowthProfile();
+  if (growth.GetCount() > 0 && growth.GetRate(0) != 0) WriteGrowthProfile(dcf, growth, index);
 }
 
 void VPISCES16Writer::WriteAreas(pugi::xml_node element, const VAreaSchedule& areas) {
@@ -111,9 +165,12 @@ void VPISCES16Writer::WriteInterest(pugi::xml_node interest, VUnit& unit) {
       std::to_string(unit.Lease.ReviewFrequency).c_str();
   if (HasKnownTermEnd(unit)) SetDateAttribute(interest, n::ReletDate, unit.GetReletDate());
   interest.append_attribute(n::ReviewPercentage) = FloatToStr(unit.Gearing).c_str();
+  interest.append_attribute(n::UpwardsOnly) = BoolToText(unit.Lease.UpwardOnly).c_str();
+  WriteVoids(interest, unit);
   pugi::xml_node tenant = interest.append_child(n::Tenant);
   WriteID(tenant);
   tenant.append_attribute(n::TradeName) = unit.Tenant.c_str();
+  tenant.append_attribute(n::SICCode) = unit.SICCode.c_str();
   pugi::xml_node review = interest.append_child(n::RentReview);
   WriteID(review);
   SetDateAttribute(review, n::Date, unit.NextReviewDate);
@@ -156,15 +213,22 @@ void VPISCES16Writer::WriteBreak(pugi::xml_node element, const VUnit& unit) {
   if (active == nullptr) return;
   element.append_attribute(n::WhoseOption) =
       std::to_string((active->Tenant ? 1 : 0) + (active->Landlord ? 2 : 0)).c_str();
+  // Also under the names the readers take a break by.
+  element.append_attribute(n::Active) = BoolToText(true).c_str();
   if (HasKnownDate(*active, unit.Lease.StartDate)) {
-    SetDateAttribute(element, n::DateAssumedActive, active->GetBreakDate(unit.Lease.StartDate));
+    const TDateTime date = active->GetBreakDate(unit.Lease.StartDate);
+    SetDateAttribute(element, n::DateAssumedActive, date);
+    SetDateAttribute(element, n::Date, date);
   }
 }
 
-void VPISCES16Writer::WriteTenureInterest(pugi::xml_node element, const VTenure& tenure) {
+void VPISCES16Writer::WriteTenureInterest(pugi::xml_node element, const VTenure& tenure,
+                                          int position) {
   Checksum.Add(n::TenureInterest);
   WriteID(element);
   element.append_attribute(n::Description) = tenure.Name.c_str();
+  // Units find their tenure by it.
+  element.append_attribute(n::Index) = std::to_string(position + 1).c_str();
   element.append_attribute(n::Title) = tenure.HasHeadLease() ? "2" : "1";
   if (!tenure.HasHeadLease()) return;
   const VHeadLease& headLease = tenure.RequireHeadLease();
@@ -178,6 +242,8 @@ void VPISCES16Writer::WriteTenureInterest(pugi::xml_node element, const VTenure&
   element.append_attribute(n::ReviewPercentage) = FloatToStr(headLease.Gearing).c_str();
   element.append_attribute(n::HeadRentPercentage) =
       FloatToStr(headLease.HeadRentPercentage).c_str();
+  WriteLeaseholdBasis(element, headLease);
+  element.append_attribute(n::UpwardsOnly) = BoolToText(headLease.Lease.UpwardOnly).c_str();
   pugi::xml_node landlord = element.append_child(n::Landlord);
   WriteID(landlord);
   landlord.append_attribute(n::TradeName) = headLease.Landlord.c_str();

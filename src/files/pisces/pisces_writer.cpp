@@ -6,9 +6,15 @@
 #include "core/model/costs/cost.h"
 #include "core/model/costs/portfolio_cost.h"
 #include "core/model/investment/property.h"
+#include "core/model/settings/valuation_settings.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
+#include "core/model/units/unit.h"
+#include "core/profiles/rate_profile.h"
 #include "core/runtime/date_arithmetic.h"
 #include "core/runtime/error.h"
 #include "core/runtime/notifier.h"
+#include "core/runtime/number_format.h"
 #include "core/runtime/period.h"
 #include "core/runtime/progress.h"
 #include "core/runtime/text_conversions.h"
@@ -121,6 +127,99 @@ void VPISCESWriterBase::WriteCategories(pugi::xml_node node, const VCategoryList
     WriteID(element);
     element.append_attribute(n::Type) = category.Name.c_str();
     element.append_attribute(n::Class) = category.Value.c_str();
+  }
+}
+
+void VPISCESWriterBase::WritePurchase(pugi::xml_node element, const VProperty& property) {
+  pugi::xml_node purchase = element.append_child(n::Purchase);
+  WriteID(purchase);
+  SetDateAttribute(purchase, n::Date, property.Purchase.Date);
+  purchase.append_attribute(n::GrossPurchasePrice) =
+      FloatToText3(property.Purchase.Gross.ToDouble()).c_str();
+  purchase.append_attribute(n::NetPurchasePrice) =
+      FloatToText3(property.Purchase.Net.ToDouble()).c_str();
+}
+
+namespace {
+
+const char* LeaseholdBasisCode(const VHeadLease& headLease) {
+  if (headLease.HeadRent == THeadRentMethod::AsWhen) return "2";
+  if (headLease.HeadRent != THeadRentMethod::Profile) return "0";
+  if (!headLease.Geared) return "4";
+  switch (headLease.HeadRentGearedTo) {
+    case THeadRentGearedTo::RentalValue:
+      return "1";
+    case THeadRentGearedTo::PassingRent:
+      return "3";
+    default:
+      return "0";
+  }
+}
+
+}  // namespace
+
+void VPISCESWriterBase::WriteLeaseholdBasis(pugi::xml_node element, const VHeadLease& headLease) {
+  element.append_attribute(n::LeaseholdBasis) = LeaseholdBasisCode(headLease);
+  element.append_attribute(n::BaseRent) =
+      FloatToText3(headLease.MinimumRent.BaseRent.ToDouble()).c_str();
+  element.append_attribute(n::Margin) =
+      FloatToText3(headLease.MinimumRent.Margin.ToDouble()).c_str();
+}
+
+void VPISCESWriterBase::WriteSinkingFund(pugi::xml_node method,
+                                         const VValuationSettings& settings) {
+  if (settings.SinkingFund == 0) return;
+  pugi::xml_node fund = method.append_child(n::SinkingFund);
+  WriteID(fund);
+  fund.append_attribute(n::Type) = "2";
+  fund.append_attribute(n::DualRate) = FloatToStr(settings.SinkingFund).c_str();
+  fund.append_attribute(n::TaxRate) = FloatToStr(settings.TaxRate).c_str();
+  fund.append_attribute(n::ApplyCorrection) = BoolToText(settings.Correction).c_str();
+}
+
+void VPISCESWriterBase::WriteIncomeApportionment(pugi::xml_node element, VUnit& unit,
+                                                 const VProperty& property) {
+  const VTenure* tenure = unit.GetTenure();
+  if (tenure == nullptr) return;
+  pugi::xml_node apportion = element.append_child(n::IncomeApportionment);
+  WriteID(apportion);
+  apportion.append_attribute(n::TenureInterestIndex) =
+      std::to_string(property.Tenures.IndexOf(tenure) + 1).c_str();
+}
+
+void VPISCESWriterBase::WriteOverRented(pugi::xml_node element, const VUnit& unit) {
+  pugi::xml_node overRented = element.append_child(n::ValueOverRented);
+  WriteID(overRented);
+  overRented.append_attribute(n::Enabled) = BoolToText(unit.Overage.Enabled).c_str();
+  SetDateAttribute(overRented, n::EndDate, unit.Overage.EndDate);
+}
+
+void VPISCESWriterBase::WriteGrowthProfile(pugi::xml_node dcf, const VRateProfile& profile,
+                                           const std::string& category) {
+  pugi::xml_node growth = dcf.append_child(n::GrowthProfile);
+  WriteID(growth);
+  growth.append_attribute(n::Category) = category.c_str();
+  // A profile with no rates has no first rate to tell.
+  if (profile.GetCount() == 0) return;
+  pugi::xml_node rate = growth.append_child(n::GrowthRate);
+  WriteID(rate);
+  rate.append_attribute(n::Rate) = FloatToStr(profile.GetRate(0)).c_str();
+  SetDateAttribute(rate, n::Date, EncodeDate(profile.StartYear, 1, 1));
+}
+
+void VPISCESWriterBase::WriteExclusion(pugi::xml_node element, bool include) {
+  if (include) return;
+  pugi::xml_node custom = element.append_child(n::Custom);
+  custom.append_attribute(n::System) = n::Orvane;
+  custom.append_child(n::OrvaneInclusion).append_attribute(n::Include) = BoolToText(false).c_str();
+}
+
+void VPISCESWriterBase::WriteVoids(pugi::xml_node interest, const VUnit& unit) {
+  interest.append_attribute(n::EndVoidPeriod) = PeriodToDMYText(0, unit.FinalVoidPeriod, 0).c_str();
+  // An unknown lease start gives no rent start, rather than one near the calendar's origin.
+  if (!IsEmptyDate(unit.Lease.StartDate)) {
+    SetDateAttribute(interest, n::RentStartDate,
+                     IncMonth(unit.Lease.StartDate, unit.RentFreePeriod));
   }
 }
 

@@ -15,12 +15,16 @@ class VCategoryList;
 class VCost;
 class VData;
 class VModel;
+class VHeadLease;
 class VPISCESFigures;
 class VPISCESIdentities;
 class VPortfolioCost;
 class VProgress;
 class VProperty;
+class VRateProfile;
 class VRecurrence;
+class VUnit;
+struct VValuationSettings;
 
 // What the saver needs of a PISCES writer of one version.
 class VPISCESWriter {
@@ -54,6 +58,23 @@ class VPISCESWriterBase : public VPISCESWriter {
   void WritePortfolioCost(pugi::xml_node parent, VPortfolioCost& cost);
   void WriteAddress(pugi::xml_node address, const VProperty& property);
   void WriteCategories(pugi::xml_node node, const VCategoryList& categories);
+  // A "Purchase" child of element with the property's purchase date and prices.
+  void WritePurchase(pugi::xml_node element, const VProperty& property);
+  // How the head rent is set and its minimum, as attributes of element.
+  static void WriteLeaseholdBasis(pugi::xml_node element, const VHeadLease& headLease);
+  // A "SinkingFund" child of method for a dual-rate years' purchase; none without one.
+  void WriteSinkingFund(pugi::xml_node method, const VValuationSettings& settings);
+  // The unit's tenure as an "IncomeApportionment" child of element, when it has one.
+  void WriteIncomeApportionment(pugi::xml_node element, VUnit& unit, const VProperty& property);
+  void WriteOverRented(pugi::xml_node element, const VUnit& unit);
+  // A "GrowthProfile" child of dcf under category, with the profile's first yearly rate.
+  void WriteGrowthProfile(pugi::xml_node dcf, const VRateProfile& profile,
+                          const std::string& category);
+  // This system's extension saying a property or unit is left out of its owner's figures; none
+  // for one that counts, so that other readers meet nothing new.
+  static void WriteExclusion(pugi::xml_node element, bool include);
+  // "EndVoidPeriod" and "RentStartDate" of the unit's interest.
+  static void WriteVoids(pugi::xml_node interest, const VUnit& unit);
   // Brings the property's valuation and cash flow up to date; a failure is told to the user
   // and the property is written with what it holds.
   void UpdateFigures(VProperty& property);

@@ -31,6 +31,7 @@
 namespace brantor {
 namespace {
 
+using pisces_test::AddCapProfile;
 using pisces_test::CountedIdentities;
 using pisces_test::ExpectSameHeadLease;
 using pisces_test::ExpectSameUnit;
@@ -55,17 +56,6 @@ void AddBreak(VUnit& unit, TDateTime date, bool tenant, bool landlord) {
   brk->Tenant = tenant;
   brk->Landlord = landlord;
   unit.Breaks.Add(std::move(brk));
-}
-
-VCapProfile& AddCapProfile(VProperty& property, const char* name, TCapMethod method, double rate1,
-                           double rate2) {
-  auto* profile = new VCapProfile(&property.CapProfiles);
-  profile->Name = name;
-  profile->Method = method;
-  profile->Rate1.Value = rate1;
-  profile->Rate2.Value = rate2;
-  property.CapProfiles.Add(profile);
-  return *profile;
 }
 
 VCost& AddCost(VProperty& property, const char* name, TCostType type, double amount) {
@@ -327,7 +317,7 @@ TEST_F(PISCES16WriterTest, XPathTable) {
       {"string(//Property[1]/Job/DCFValuationMethod/@AssumedPurchasePrice)", "950000.000"},
       {"string(//Property[1]/Job/DCFValuationMethod/@DiscountRate)", "8.500"},
       {"string(//Property[1]/Job/DCFValuationMethod/@IRR)", "9.87654"},
-      // Only the whole property's costs: capital ones, and income ones that recur.
+      // Capital costs, and income costs that recur: the whole property's under its Job.
       {"count(//Property[1]/Job/CapitalAdjustment)", "1"},
       {"string(//Property[1]/Job/CapitalAdjustment/text())", "Roof"},
       {"string(//Property[1]/Job/CapitalAdjustment/@Amount)", "-500.000"},
@@ -339,7 +329,10 @@ TEST_F(PISCES16WriterTest, XPathTable) {
       {"string(//Property[1]/Job/RevenueAdjustment/@Recoverable)", "TRUE"},
       {"string(//Property[1]/Job/RevenueAdjustment/@Frequency)", "Q"},
       {"string(//Property[1]/Job/RevenueAdjustment/@Amount)", "-1200.000"},
-      {"count(//Unit/CapitalAdjustment) + count(//Unit/RevenueAdjustment)", "0"},
+      // A unit's under the unit.
+      {"string(//Property[1]/Job/Unit[1]/CapitalAdjustment/text())", "Refit"},
+      {"string(//Property[1]/Job/Unit[1]/RevenueAdjustment/text())", "Signage"},
+      {"count(//Unit/CapitalAdjustment) + count(//Unit/RevenueAdjustment)", "2"},
       // Units.
       {"string(//Property[1]/Job/Unit[1]/@Index)", "1"},
       {"string(//Property[1]/Job/Unit[3]/@Index)", "3"},
@@ -390,11 +383,16 @@ TEST_F(PISCES16WriterTest, XPathTable) {
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@AssumedActive)", "TRUE"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@WhoseOption)", "3"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@DateAssumedActive)", "24/06/2018"},
+      // And as the readers take it.
+      {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@Date)", "24/06/2018"},
+      {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@Active)", "TRUE"},
       {"string(//Property[1]/Job/Unit[2]/Job/Interest/Break/@AssumedActive)", "FALSE"},
       {"count(//Property[1]/Job/Unit[2]/Job/Interest/Break/@*)", "1"},
       // Tenure interests, after the units.
       {"string(name(//Property[1]/Job/TenureInterest/preceding-sibling::*[1]))", "Unit"},
-      {"count(//Property[1]/Job/TenureInterest/@*)", "2"},
+      // Its units find it by its Index.
+      {"count(//Property[1]/Job/TenureInterest/@*)", "3"},
+      {"string(//Property[1]/Job/TenureInterest/@Index)", "1"},
       {"count(//Property[1]/Job/TenureInterest/*)", "1"},
       {"string(//Property[1]/Job/TenureInterest/@Description)", "Freehold"},
       {"string(//Property[1]/Job/TenureInterest/@Title)", "1"},
@@ -501,11 +499,11 @@ TEST_F(PISCES16WriterTest, RoundTripsThroughTheReader) {
     for (int u = 0; u < copy.Units.GetCount(); ++u) {
       ASSERT_NO_FATAL_FAILURE(ExpectSameUnit(*original.Units.GetItem(u), *copy.Units.GetItem(u)));
     }
-    // The whole property's capital costs and recurring income costs, with their signs.
+    // The capital costs and recurring income costs, the units' too, with their signs.
     std::vector<std::string> written;
     for (VCost* cost : original.Costs.Items()) {
-      const bool carried = cost->IsForProperty() && (cost->Type == TCostType::Capital ||
-                                                     cost->Schedule == TCostSchedule::Recurring);
+      const bool carried =
+          cost->Type == TCostType::Capital || cost->Schedule == TCostSchedule::Recurring;
       if (carried) written.push_back(cost->Name);
     }
     ASSERT_EQ(copy.Costs.GetCount(), static_cast<int>(written.size()));
@@ -520,18 +518,17 @@ TEST_F(PISCES16WriterTest, RoundTripsThroughTheReader) {
       EXPECT_EQ(back.Type, match->Type) << back.Name;
     }
   }
+  // The timing 1.6.1 has and 1.5 has not.
+  EXPECT_EQ(read.Model.Portfolio.Properties.GetItem(0)->ValuationSettings.YPMethod,
+            TYPMethod::MonthlyInAdvance);
   const VTenure& tenure = *read.Model.Portfolio.Properties.GetItem(1)->Tenures.GetItem(0);
   ASSERT_NO_FATAL_FAILURE(ExpectSameHeadLease(
       *data_.Model.Portfolio.Properties.GetItem(1)->Tenures.GetItem(0), tenure));
   EXPECT_EQ(tenure.RequireHeadLease().NextReviewDate, EncodeDate(2015, 1, 1));
   // Not carried by 1.6.1 as written and read here:
   // - rents and ERVs to the whole unit only ("0" patterns);
-  // - final void: only inside ReletDate, which is not read; rent free: not written;
-  // - breaks: the active one only, as AssumedActive/DateAssumedActive, which are not read (the
-  //   reader takes Date and Active);
-  // - area floors and adjustments; unit costs and income costs that do not recur; a cost's
-  //   explicit amount, which the model does not hold;
-  // - the unit's tenure and capitalisation category, so valuation groups name no profile.
+  // - breaks: the active one only;
+  // - area floors and adjustments; income costs that do not recur.
 }
 
 }  // namespace

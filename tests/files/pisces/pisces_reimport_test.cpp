@@ -2,7 +2,6 @@
 // again: what the first import took from the file, the second takes too.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,10 +12,7 @@
 #include "core/runtime/date_time.h"
 #include "core/runtime/progress.h"
 #include "engine/valuation/valuation.h"
-#include "files/pisces/pisces_loader.h"
-#include "files/pisces/pisces_readers.h"
-#include "files/pisces/pisces_saver.h"
-#include "files/pisces/pisces_writers.h"
+#include "pisces_round_trip.h"
 #include "pisces_writer_fakes.h"
 #include "support/recording_notifier.h"
 #include "support/temp_folder.h"
@@ -24,7 +20,6 @@
 namespace brantor {
 namespace {
 
-using pisces_test::CountedIdentities;
 using pisces_test::PresetFigures;
 
 // A property of one unit, both with notes that hold the end of a CDATA section and blanks
@@ -66,16 +61,8 @@ class PISCESReimportTest : public ::testing::TestWithParam<const char*> {
  protected:
   // data exported in the version under test and imported into read.
   void ExportAndImport(VData& data, VData& read, const std::string& name) {
-    const std::string fileName = folder_.PathOf(name);
-    VSilentProgress progress;
-    CountedIdentities identities;
-    VPISCESSaver saver(progress, clock_);
-    const std::unique_ptr<VPISCESWriterBase> writer =
-        CreatePISCESWriter(GetParam(), saver.Document, progress, figures_, identities);
-    ASSERT_TRUE(saver.Save(fileName, data, "", *writer));
-    VPISCESLoader loader(progress, fileName, CreatePISCESReader);
-    std::ifstream stream(fileName, std::ios::binary);
-    ASSERT_TRUE(loader.Load(stream, read));
+    ASSERT_NO_FATAL_FAILURE(pisces_test::ExportAndImport(GetParam(), data, read,
+                                                         folder_.PathOf(name), figures_, clock_));
     ASSERT_EQ(read.Model.Portfolio.Properties.GetCount(), 1);
   }
 
@@ -136,12 +123,8 @@ TEST_P(PISCESReimportTest, AnExitBeforeTheStartIsWrittenOnTheStartWithAMessage) 
   EXPECT_EQ(OnlyProperty(read).DCF->ExitDate, EncodeDate(2010, 3, 15));
 }
 
-std::string VersionName(const ::testing::TestParamInfo<const char*>& version) {
-  return std::string(version.param) == "1.5" ? "V15" : "V161";
-}
-
 INSTANTIATE_TEST_SUITE_P(BothVersions, PISCESReimportTest, ::testing::Values("1.5", "1.6.1"),
-                         VersionName);
+                         pisces_test::VersionName);
 
 }  // namespace
 }  // namespace brantor

@@ -1,14 +1,27 @@
 #pragma once
 
-// The let shop both PISCES writer fixtures export, and how a unit or head lease read back is held
-// against the one written.
+// The let shop both PISCES writer fixtures export, how a unit or head lease read back is held
+// against the one written, and a model's way out to a file and back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/model/container/data.h"
+#include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
+#include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/money.h"
+#include "core/runtime/progress.h"
+#include "files/pisces/pisces_loader.h"
+#include "files/pisces/pisces_readers.h"
+#include "files/pisces/pisces_saver.h"
+#include "files/pisces/pisces_writers.h"
+#include "pisces_writer_fakes.h"
 
 namespace brantor::pisces_test {
 
@@ -47,6 +60,38 @@ inline void ExpectSameUnit(const VUnit& written, const VUnit& read) {
     EXPECT_EQ(read.Areas.GetArea(line).Area, written.Areas.GetArea(line).Area);
     EXPECT_EQ(read.Areas.GetArea(line).Rate, written.Areas.GetArea(line).Rate);
   }
+}
+
+// A shared capitalisation profile of the property.
+inline VCapProfile& AddCapProfile(VProperty& property, const std::string& name, TCapMethod method,
+                                  double rate1, double rate2) {
+  auto* profile = new VCapProfile(&property.CapProfiles);
+  profile->Name = name;
+  profile->Method = method;
+  profile->Rate1.Value = rate1;
+  profile->Rate2.Value = rate2;
+  property.CapProfiles.Add(profile);
+  return *profile;
+}
+
+// data exported as version to fileName and imported into read.
+inline void ExportAndImport(const std::string& version, VData& data, VData& read,
+                            const std::string& fileName, VPISCESFigures& figures,
+                            const Clock& clock) {
+  VSilentProgress progress;
+  CountedIdentities identities;
+  VPISCESSaver saver(progress, clock);
+  const std::unique_ptr<VPISCESWriterBase> writer =
+      CreatePISCESWriter(version, saver.Document, progress, figures, identities);
+  ASSERT_TRUE(saver.Save(fileName, data, "", *writer));
+  VPISCESLoader loader(progress, fileName, CreatePISCESReader);
+  std::ifstream stream(fileName, std::ios::binary);
+  ASSERT_TRUE(loader.Load(stream, read));
+}
+
+// The name of a test of each version, "V15" or "V161".
+inline std::string VersionName(const ::testing::TestParamInfo<const char*>& version) {
+  return std::string(version.param) == "1.5" ? "V15" : "V161";
 }
 
 // What every PISCES version carries of a tenure held on a head lease: its name, the landlord, the
