@@ -15,6 +15,7 @@
 
 #include "ui/editors/number_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/elided_tip_delegate.h"
 #include "ui/guards/slot_guard.h"
 
@@ -150,7 +151,7 @@ QWidget* TTablesDlgForm::NewInputs() {
   form->addRow(lblTax_, tax_);
   for (TNumberEdit* edit : {years_, yearsInterval_, rate_, rateInterval_, sinkingFund_, tax_}) {
     edit->setMaximumWidth(90);
-    ConnectGuarded(edit, &QLineEdit::editingFinished, this, [this] { InputChange(); });
+    ConnectGuarded(edit, &TFormattedEdit::Taken, this, [this] { InputChange(); });
   }
   layout->addWidget(inputs);
   layout->addStretch(1);
@@ -193,10 +194,10 @@ QWidget* TTablesDlgForm::NewTable() {
   sbYears_ = new QScrollBar(Qt::Vertical);
   sbYears_->setObjectName("sbYears");
   for (QScrollBar* bar : {sbRate_, sbYears_}) bar->setRange(0, kTableScrollMaximum);
-  ConnectGuarded(sbRate_, &QScrollBar::actionTriggered, this, [this](int action) {
+  ConnectActing(sbRate_, &QScrollBar::actionTriggered, this, [this](int action) {
     Scroll(sbRate_, rate_, rateInterval_, kGridColumns, action);
   });
-  ConnectGuarded(sbYears_, &QScrollBar::actionTriggered, this, [this](int action) {
+  ConnectActing(sbYears_, &QScrollBar::actionTriggered, this, [this](int action) {
     Scroll(sbYears_, years_, yearsInterval_, kGridRows, action);
   });
 

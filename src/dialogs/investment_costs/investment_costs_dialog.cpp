@@ -11,6 +11,7 @@
 #include "dialogs/investment_costs/value_cost_source.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/section_form.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
@@ -92,8 +93,8 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
     Fields().Boolean(vatElected_, investment.VATElected).Percent(vatRate_, investment.VATRate);
   }
   Fields().Load();
-  ConnectGuarded(insert, &QPushButton::clicked, this, [this] { InsertRow(); });
-  ConnectGuarded(remove, &QPushButton::clicked, this, [this] { DeleteRow(); });
+  ConnectActing(insert, &QPushButton::clicked, this, [this] { InsertRow(); });
+  ConnectActing(remove, &QPushButton::clicked, this, [this] { DeleteRow(); });
   resize(480, 360);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/forms/named_widget.h"
 #include "ui/forms/push_button.h"
 #include "ui/forms/tab_order.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/frozen_table_view.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/busy_cursor.h"
@@ -301,7 +302,7 @@ void TSAMainForm::ShowSetup() {
 }
 
 bool TSAMainForm::ShowResults() {
-  if (!CheckSelection() || !Calculate()) {
+  if (!ReadTypedText(*this) || !CheckSelection() || !Calculate()) {
     ShowSetup();
     return false;
   }
@@ -311,7 +312,7 @@ bool TSAMainForm::ShowResults() {
 }
 
 void TSAMainForm::Report() {
-  if (!CheckSelection() || !Calculate()) return;
+  if (!ReadTypedText(*this) || !CheckSelection() || !Calculate()) return;
   const std::string problem = TSASetup::ReportProblem(page_.get());
   if (!problem.empty()) {
     Inform(problem);

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/model/container/data.h"
 #include "core/model/investment/custom_portfolio.h"
@@ -24,6 +25,7 @@
 #include "ui/editors/editor_text.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
@@ -115,10 +117,20 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
   top->addWidget(close);
   top->addWidget(recalc);
   top->addStretch(1);
-  ConnectGuarded(close, &QPushButton::clicked, this, [this] { accept(); });
-  ConnectGuarded(recalc, &QPushButton::clicked, this, [this] { Recalc(); });
+  // A running yield the grid has just stored is valued before the window acts.
+  ConnectActing(close, &QPushButton::clicked, this, [this] {
+    RunningYieldEdited();
+    accept();
+  });
+  ConnectActing(recalc, &QPushButton::clicked, this, [this] {
+    RunningYieldEdited();
+    Recalc();
+  });
   auto* f9 = new QShortcut(Qt::Key_F9, this);
-  ConnectGuarded(f9, &QShortcut::activated, this, [this] { Recalc(); });
+  ConnectActing(f9, &QShortcut::activated, this, [this] {
+    RunningYieldEdited();
+    Recalc();
+  });
 
   pages_->setObjectName("PageControl");
   pages_->addTab(NewValuesPage(), "Values");
@@ -163,8 +175,8 @@ QWidget* TValuationDlgForm::NewValuesPage() {
   withEllipsis("Equivalent:", equivalentYield_, eqYield);
   withEllipsis("True Equivalent:", trueEquivalentYield_, trueEqYield);
   yieldForm->addRow(updateValuation_);
-  ConnectGuarded(eqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(false); });
-  ConnectGuarded(trueEqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(true); });
+  ConnectActing(eqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(false); });
+  ConnectActing(trueEqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(true); });
 
   auto* date = new QGroupBox("Valuation Date", page);
   auto* dateForm = new QFormLayout(date);
@@ -197,29 +209,26 @@ QWidget* TValuationDlgForm::NewRunningYieldsPage() {
   return page;
 }
 
-void TValuationDlgForm::OnTypedAndLeft(TFormattedEdit* edit, void (TValuationDlgForm::*act)()) {
-  connect(edit, &QLineEdit::textEdited, this, [this] { pendingEdit_ = true; });
-  ConnectGuarded(edit, &QLineEdit::editingFinished, this, [this, act] {
-    if (!pendingEdit_) return;
-    pendingEdit_ = false;
+void TValuationDlgForm::OnTyped(TFormattedEdit* edit, void (TValuationDlgForm::*act)()) {
+  ConnectGuarded(edit, &TFormattedEdit::Taken, this, [this, act] {
     TBusyCursor busy;
     (this->*act)();
   });
 }
 
 void TValuationDlgForm::ConnectControls() {
-  OnTypedAndLeft(equivalentYield_, &TValuationDlgForm::EquivalentYieldExit);
-  OnTypedAndLeft(trueEquivalentYield_, &TValuationDlgForm::TrueEquivalentYieldExit);
-  OnTypedAndLeft(initialYield_, &TValuationDlgForm::InitialYieldExit);
-  OnTypedAndLeft(reversionaryYield_, &TValuationDlgForm::ReversionaryYieldExit);
-  OnTypedAndLeft(valuationDate_, &TValuationDlgForm::ValuationDateExit);
-  // The say value is taken whenever it is left, typed into or not.
-  ConnectGuarded(say_, &QLineEdit::editingFinished, this, [this] { SayExit(); });
+  OnTyped(equivalentYield_, &TValuationDlgForm::EquivalentYieldExit);
+  OnTyped(trueEquivalentYield_, &TValuationDlgForm::TrueEquivalentYieldExit);
+  OnTyped(initialYield_, &TValuationDlgForm::InitialYieldExit);
+  OnTyped(reversionaryYield_, &TValuationDlgForm::ReversionaryYieldExit);
+  OnTyped(valuationDate_, &TValuationDlgForm::ValuationDateExit);
+  OnTyped(say_, &TValuationDlgForm::SayExit);
   ConnectGuarded(locked_, &QCheckBox::clicked, this, [this] { LockedClicked(); });
   ConnectGuarded(updateValuation_, &QCheckBox::clicked, this,
                  [this](bool ticked) { UpdateValuationClicked(ticked); });
   // Acted on once the grid has stored the typed yield and closed its editor.
   yields_->OnChange = [this](TGridDataSource&) {
+    runningYieldStored_ = true;
     QMetaObject::invokeMethod(
         this, [this] { Guarded([this] { RunningYieldEdited(); }); }, Qt::QueuedConnection);
   };
@@ -323,6 +332,7 @@ void TValuationDlgForm::SayExit() {
 }
 
 void TValuationDlgForm::RunningYieldEdited() {
+  if (!std::exchange(runningYieldStored_, false)) return;
   const int record = yieldsGrid_->FocusedRecord();
   if (record < 0 || record >= yields_->RecordCount()) return;
   TBusyCursor busy;

@@ -49,8 +49,8 @@ class TValuationDlgForm : public QDialog {
   QWidget* NewValuesPage();
   QWidget* NewRunningYieldsPage();
   void ConnectControls();
-  // edit sets the pending flag when typed into; act runs when it is left with the flag set.
-  void OnTypedAndLeft(TFormattedEdit* edit, void (TValuationDlgForm::*act)());
+  // act runs when what was typed into edit is read.
+  void OnTyped(TFormattedEdit* edit, void (TValuationDlgForm::*act)());
   void ShowValuation();
   // A portfolio's revaluation lets the window repaint while the running yields are rebuilt: the
   // grid shows none until the work is done, then the new valuation.
@@ -63,6 +63,7 @@ class TValuationDlgForm : public QDialog {
   void ReversionaryYieldExit();
   void ValuationDateExit();
   void SayExit();
+  // Values the running yield the grid stored, if it has not been valued yet.
   void RunningYieldEdited();
   // Says why a yield typed on the running yield at index left the valuation as it was.
   void WarnNoIncome(int index);
@@ -73,7 +74,7 @@ class TValuationDlgForm : public QDialog {
   void ViewEquivalentYield(bool trueYield);
 
   TValuationWork* work_ = nullptr;
-  bool pendingEdit_ = false;
+  bool runningYieldStored_ = false;
   QTabWidget* pages_;
   TMoneyEdit* gross_;
   TMoneyEdit* purchasersCosts_;

@@ -1,6 +1,5 @@
 #include "ui/editors/formatted_edit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
@@ -14,43 +13,43 @@
 namespace brantor {
 
 TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
+  // Return finishes the editing without moving the focus.
   connect(this, &QLineEdit::editingFinished, this, &TFormattedEdit::Commit);
 }
 
 void TFormattedEdit::Commit() {
-  Take(true);
-}
-
-void TFormattedEdit::CommitNow() {
-  Take(false);
-}
-
-void TFormattedEdit::Take(bool waitWhileAway) {
   // Comparing with the shown text, not isModified(), also catches a setText by a script.
   if (!HoldsTypedText()) return;
   const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
-  if (refusal && waitWhileAway && !LeavingWindow(*this)) {
-    if (toAnotherWindow_) return;
-    if (FocusAwayFromFields(*this)) return AwaitButton();
-  }
+  if (refusal && !LeavingWindow(*this) && (toAnotherWindow_ || FocusAwayFromFields(*this)))
+    return AwaitField();
+  disconnect(awaiting_);
   ShowValue();
-  if (refusal) Refuse(*refusal);
+  if (refusal) return Refuse(*refusal);
+  emit Taken();
 }
 
 void TFormattedEdit::focusOutEvent(QFocusEvent* event) {
-  // The line edit finishes its editing from inside its focus-out.
+  // Qt sends editingFinished only for text changed since it last sent it, so the edit reads on
+  // its own whatever it was left with.
   toAnotherWindow_ = FocusGoneToAnotherWindow(event->reason());
   QLineEdit::focusOutEvent(event);
+  Commit();
   toAnotherWindow_ = false;
 }
 
-void TFormattedEdit::AwaitButton() {
-  auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-  if (button == nullptr || button->window() != window()) return;
-  // Connected after the button's own slots: when the button is Cancel, the window is left by the
-  // time the text is read, and the text is dropped without a word.
-  connect(button, &QAbstractButton::clicked, this, &TFormattedEdit::CommitNow,
-          static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::SingleShotConnection));
+void TFormattedEdit::AwaitField() {
+  if (!awaiting_)
+    awaiting_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { FocusMoved(now); });
+}
+
+void TFormattedEdit::FocusMoved(QWidget* now) {
+  // Back in the edit, the text is read when the edit is left again.
+  if (now == this) return static_cast<void>(disconnect(awaiting_));
+  // Still away: in another window, or on a button.
+  if (now == nullptr || now->window() != window()) return;
+  Commit();
 }
 
 void TFormattedEdit::Refuse(const std::string& warning) {
@@ -65,12 +64,20 @@ void TFormattedEdit::Refuse(const std::string& warning) {
 }
 
 bool TFormattedEdit::Accepts() {
-  CommitNow();
-  if (!refused_) {
-    const std::optional<std::string> refusal = HeldRefusal();
-    if (!refusal) return true;
-    Refuse(*refusal);
+  std::optional<std::string> refusal;
+  if (HoldsTypedText()) {
+    refusal = Read(text().trimmed().toStdString());
+    disconnect(awaiting_);
+    if (!refusal) {
+      ShowValue();
+      emit Taken();
+    }
+  } else if (!refused_) {
+    refusal = HeldRefusal();
   }
+  // A refusal given as the text was left stands; the warning is not given twice.
+  if (refusal && !refused_) Refuse(*refusal);
+  if (!refused_) return true;
   setFocus();
   selectAll();
   return false;

@@ -9,12 +9,12 @@ namespace brantor {
 class VMessageBoxes;
 
 // A line edit over a value it shows formatted: text that differs from what it last showed is
-// read back when editing finishes, or at the latest when the value is asked for, so a typed
-// value is never lost by closing the form straight from the edit. Text the edit cannot take
-// leaves the value it held, shown again, and is warned about once the commit is over, never from
-// inside focus handling; never when the user is leaving the window, abandoning the text. Left
-// for a button, such text stays as typed until the button acts or the form accepts it; left for
-// another window, until the user comes back and leaves the edit or the form accepts it.
+// read back when the focus leaves it for another field or cell of its window, on Return, or at
+// the latest when the value is asked for or the window acts, so a typed value is never lost by
+// closing the form straight from the edit. Text the edit cannot take leaves the value it held and
+// is warned about once the reading is over, never from inside focus handling; never when the
+// user is leaving the window, abandoning the text. Left for a button or another window, such text
+// stays as typed until the focus reaches another field or cell of the window or the window acts.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
 
@@ -25,12 +25,16 @@ class TFormattedEdit : public QLineEdit {
   void SetMessageBoxes(VMessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
 
   // Reads the typed text, if any, and shows the value it then holds; text it cannot take waits
-  // as typed while the focus rests on a button.
+  // as typed while the focus is on a button or in another window.
   void Commit();
-  // Commits; false, with the focus put back in the edit, when typed text was refused and the
-  // warning is still to come, or when the value held is no longer one the edit takes (its kind
-  // changed after it was given), so that a dialog's OK or Return stays on the field.
+  // Reads the typed text before the window acts: false, with the focus put back in the edit and
+  // the text as typed, when the text was refused (the warning to come), or when the value held is
+  // no longer one the edit takes (its kind changed after it was given).
   bool Accepts();
+
+ signals:
+  // Typed text was read into the value the edit holds.
+  void Taken();
 
  protected:
   // Takes the value from typed text, trimmed; or keeps the value held and gives the warning
@@ -46,12 +50,10 @@ class TFormattedEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Reads the typed text, if any, refusing what it cannot take whatever has the focus.
-  void CommitNow();
-  void Take(bool waitWhileAway);
-  // Reads the text kept as typed once the button that has the focus acts.
-  void AwaitButton();
-  // Keeps the value held and warns once the commit is over.
+  // Reads text kept as typed once the focus reaches another field or cell of the window.
+  void AwaitField();
+  void FocusMoved(QWidget* now);
+  // Keeps the value held and warns once the reading is over.
   void Refuse(const std::string& warning);
 
   QString shown_;
@@ -59,6 +61,7 @@ class TFormattedEdit : public QLineEdit {
   bool refused_ = false;
   // Set while the focus leaves for another window.
   bool toAnotherWindow_ = false;
+  QMetaObject::Connection awaiting_;
 };
 
 }  // namespace brantor

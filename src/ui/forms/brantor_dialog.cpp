@@ -7,10 +7,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ui/editors/formatted_edit.h"
 #include "ui/forms/first_field.h"
-#include "ui/grid/grid_delegate.h"
-#include "ui/grid/grid_view.h"
+#include "ui/forms/typed_text.h"
 
 namespace brantor {
 
@@ -43,18 +41,9 @@ TBrantorDialog::TBrantorDialog(QWidget* parent)
 }
 
 void TBrantorDialog::accept() {
-  // A field whose typed text was just refused keeps the dialog open on it, rather than close
+  // A field or cell whose typed text is refused keeps the dialog open on it, rather than close
   // with the value it kept in place of what the user typed.
-  for (TFormattedEdit* edit : body_->findChildren<TFormattedEdit*>()) {
-    if (!edit->Accepts()) return;
-  }
-  // Likewise what a cell's editor still holds, as when OK is pressed by its key: a figure is
-  // stored, text the cell cannot take refused.
-  for (TGridView* grid : body_->findChildren<TGridView*>()) {
-    const bool refused = grid->Delegate().HoldsRefusedText();
-    grid->PostEdit();
-    if (refused) return;
-  }
+  if (!ReadTypedText(*this)) return;
   fields_.Store();
   if (!Validate()) return;
   QDialog::accept();

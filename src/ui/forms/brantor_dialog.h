@@ -10,9 +10,9 @@ namespace brantor {
 
 // The base of every dialog: its form in Body(), "OK" (the default button) and "Cancel" below,
 // centred on its parent's window, or on the active main window, when shown, with the focus in
-// the form's first field unless the dialog put it on another. OK stays on a field whose typed
-// text was refused; otherwise it stores every bound field into the edited object and closes only
-// when Validate() agrees.
+// the form's first field unless the dialog put it on another. OK reads what was typed and stays on
+// a field or cell whose typed text it refused; otherwise it stores every bound field into the
+// edited object and closes only when Validate() agrees.
 class TBrantorDialog : public QDialog {
   Q_OBJECT
 

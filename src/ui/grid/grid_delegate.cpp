@@ -1,5 +1,6 @@
 #include "ui/grid/grid_delegate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -41,7 +42,8 @@ bool IsChoice(TColumnKind kind) {
 // text without digits or one in the exponent form, which are not rounded.
 std::optional<int> ShownDecimals(const QString& shown) {
   static const QRegularExpression digit("\\d");
-  static const QRegularExpression exponent("\\dE[-+]?\\d", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression exponent("\\dE[-+]?\\d",
+                                           QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression decimals("\\d\\.(\\d+)");
   if (!shown.contains(digit) || shown.contains(exponent)) return std::nullopt;
   int count = 0;
@@ -125,6 +127,19 @@ std::optional<std::string> CellRefusal(const TGridColumn& column, TColumnKind ki
       return std::nullopt;
     default:
       return std::nullopt;
+  }
+}
+
+// Whether key, pressed in an open editor, ends the edit to go on.
+bool EndsEdit(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -222,13 +237,9 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   if (edit->text() == EditText(kind, index)) return;
   const std::string text = edit->text().trimmed().toStdString();
   const TGridColumn& column = source->Column(index.column());
-  if (const std::optional<std::string> refusal = CellRefusal(column, kind, text)) {
-    // The cell keeps its value; the warning is shown once the edit is over: a box opened while
-    // the editor commits would take the focus from the grid in the middle of it.
-    QTimer::singleShot(0, this,
-                       [this, warning = QString::fromStdString(*refusal)] { Warn(warning); });
-    return;
-  }
+  // The cell keeps its value.
+  if (const std::optional<std::string> refusal = CellRefusal(column, kind, text))
+    return WarnLater(*refusal);
   QVariant value;
   switch (kind) {
     case TColumnKind::Money:
@@ -249,20 +260,34 @@ void TGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 void TGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-  if (editor == editor_) editor_ = nullptr;
+  if (editor == editor_) {
+    editor_ = nullptr;
+    disconnect(awaiting_);
+  }
   TElidedTipDelegate::destroyEditor(editor, index);
 }
 
-bool TGridDelegate::HoldsRefusedText() const {
+std::optional<std::string> TGridDelegate::OpenEditorRefusal() const {
   const auto* edit = qobject_cast<const QLineEdit*>(editor_.data());
   const TGridDataSource* source = SourceOf(editorIndex_);
-  if (edit == nullptr || source == nullptr) return false;
+  if (edit == nullptr || source == nullptr) return std::nullopt;
   const auto kind = static_cast<TColumnKind>(edit->property("kind").toInt());
   // Passed over, the editor holds no text the user typed.
-  if (edit->text() == EditText(kind, editorIndex_)) return false;
+  if (edit->text() == EditText(kind, editorIndex_)) return std::nullopt;
   return CellRefusal(source->Column(editorIndex_.column()), kind,
-                     edit->text().trimmed().toStdString())
-      .has_value();
+                     edit->text().trimmed().toStdString());
+}
+
+bool TGridDelegate::TakesOpenEditor() const {
+  const std::optional<std::string> refusal = OpenEditorRefusal();
+  if (!refusal) return true;
+  WarnLater(*refusal);
+  editor_->setFocus();
+  return false;
+}
+
+void TGridDelegate::WarnLater(const std::string& warning) const {
+  QTimer::singleShot(0, this, [this, text = QString::fromStdString(warning)] { Warn(text); });
 }
 
 bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -271,11 +296,16 @@ bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
   if (object == editor_ && event->type() == QEvent::FocusOut && !LeavingWindow(*editor_) &&
       (FocusAwayFromFields(*editor_) ||
        FocusGoneToAnotherWindow(static_cast<QFocusEvent*>(event)->reason())) &&
-      HoldsRefusedText())
+      OpenEditorRefusal()) {
+    AwaitField();
     return false;
-  if (object != editor_ || event->type() != QEvent::KeyPress ||
-      !LeavesCell(static_cast<QKeyEvent&>(*event)))
+  }
+  if (object != editor_ || event->type() != QEvent::KeyPress)
     return TElidedTipDelegate::eventFilter(object, event);
+  const auto& key = static_cast<QKeyEvent&>(*event);
+  // Text the cell cannot take stays in its editor, as typed, for the user to mend.
+  if ((LeavesCell(key) || EndsEdit(key)) && !TakesOpenEditor()) return true;
+  if (!LeavesCell(key)) return TElidedTipDelegate::eventFilter(object, event);
   QWidget* editor = editor_;
   emit commitData(editor);
   // Committing may have closed the editor already, as when the grid was read again.
@@ -283,6 +313,19 @@ bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
   // Ignored, the key goes on to the grid, which moves as it does without an editor.
   event->ignore();
   return true;
+}
+
+void TGridDelegate::AwaitField() {
+  if (awaiting_) return;
+  awaiting_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    QWidget* editor = editor_;
+    // Back in the editor, the text is read when the editor is left again.
+    if (editor == nullptr || now == editor) return static_cast<void>(disconnect(awaiting_));
+    if (now == nullptr || now->window() != editor->window() || FocusAwayFromFields(*editor)) return;
+    disconnect(awaiting_);
+    emit commitData(editor);
+    if (editor_ == editor) emit closeEditor(editor, NoHint);
+  });
 }
 
 // A list shown takes its own keys before they come here.

@@ -3,6 +3,8 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "ui/grid/elided_tip_delegate.h"
 
@@ -15,8 +17,9 @@ namespace brantor {
 // money and dates, a drop-down list no wider than the window for references and enumerations;
 // check boxes toggle in place. An editor shows a figure as its cell does, to the cell's decimals.
 // A number or date typed that the cell cannot take leaves its value and, once the edit is over,
-// is warned about, or stays in its editor while the focus is on a button; an editor passed over,
-// or left in a window the user cancels, writes nothing.
+// is warned about; the keys that go on from the cell and the window's actions leave it in its
+// editor as typed, as does the focus going to a button; an editor passed over, or left in a
+// window the user cancels, writes nothing.
 // Escape in an editor gives the cell back its value and goes no further. The arrows leave a cell
 // as in a sheet, writing what was typed: from an editor opened by typing each of them, from one
 // opened otherwise Up and Down, and Left and Right at the ends of the text. A text cut short is
@@ -42,8 +45,12 @@ class TGridDelegate : public TElidedTipDelegate {
   QWidget* OpenEditor() const { return editor_; }
   // The editor about to open was opened by typing, so that Left and Right leave it.
   void SetOpenedByTyping(bool typed) { openedByTyping_ = typed; }
-  // Whether the open editor holds text typed that its cell cannot take.
-  bool HoldsRefusedText() const;
+  // The warning refusing the text typed into the open editor, when its cell cannot take it.
+  std::optional<std::string> OpenEditorRefusal() const;
+  // Refuses the open editor's text, if its cell cannot take it: the warning comes once the edit
+  // is over, the editor stays open with the text as typed and takes the focus. False when the
+  // text is refused.
+  bool TakesOpenEditor() const;
   // Check boxes toggle, and cells that take no input are shaded, only while the grid may be edited.
   void SetEditable(bool editable) { editable_ = editable; }
   // Shows the warning refusing typed text; through the system's message boxes unless replaced.
@@ -61,9 +68,15 @@ class TGridDelegate : public TElidedTipDelegate {
  private:
   // Whether key, pressed in the open editor, leaves the cell.
   bool LeavesCell(const QKeyEvent& key) const;
+  // Reads text kept as typed once the focus reaches another field or cell of the window.
+  void AwaitField();
+  // Shows the warning once the edit is over: a box opened while the editor commits would take
+  // the focus from the grid in the middle of it.
+  void WarnLater(const std::string& warning) const;
 
   mutable QPointer<QWidget> editor_;
   mutable QPersistentModelIndex editorIndex_;
+  mutable QMetaObject::Connection awaiting_;
   bool openedByTyping_ = false;
   bool editable_ = false;
 };

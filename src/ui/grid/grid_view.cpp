@@ -186,6 +186,12 @@ void TGridView::PostEdit() {
   if (delegate_->OpenEditor() == editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool TGridView::TakeEdit() {
+  if (!delegate_->TakesOpenEditor()) return false;
+  PostEdit();
+  return true;
+}
+
 int TGridView::FocusedRecord() const {
   const QModelIndex current = currentIndex();
   if (source_ == nullptr || !current.isValid() || current.row() >= source_->ShownCount()) return -1;
@@ -236,8 +242,7 @@ void TGridView::paintEvent(QPaintEvent* event) {
                    source_->NewItemPrompt());
 }
 
-void TGridView::selectionChanged(const QItemSelection& selected,
-                                 const QItemSelection& deselected) {
+void TGridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   QTableView::selectionChanged(selected, deselected);
   viewport()->update(NewItemPromptRect());
 }
@@ -371,8 +376,7 @@ void TGridView::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = QModelIndex();
   QTableView::mouseReleaseEvent(event);
   // In quick edit a click on a cell opens its editor at once.
-  if (click && quickEdit_ && state() != EditingState && released == currentIndex())
-    edit(released);
+  if (click && quickEdit_ && state() != EditingState && released == currentIndex()) edit(released);
 }
 
 void TGridView::changeEvent(QEvent* event) {

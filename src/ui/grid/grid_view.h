@@ -57,6 +57,9 @@ class TGridView : public QTableView {
   void FocusRecord(int record);
   // Posts the edit in progress, if any.
   void PostEdit();
+  // Posts the edit in progress when its cell can take what was typed; false, the editor kept
+  // open with the text as typed and the focus in it, when the cell refuses it.
+  bool TakeEdit();
   // Where the new-item row's prompt is drawn: across every shown column of the row, so that a
   // narrow first column does not cut it; empty while the row is hidden or being typed into.
   QRect NewItemPromptRect() const;
@@ -72,8 +75,7 @@ class TGridView : public QTableView {
   void keyboardSearch(const QString& search) override;
   void paintEvent(QPaintEvent* event) override;
   // The new-item row's prompt is highlighted across the row, not only in the cell selected.
-  void selectionChanged(const QItemSelection& selected,
-                        const QItemSelection& deselected) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   // Taking the focus selects the first cell, as a cell the user moved to is; the dialog opens

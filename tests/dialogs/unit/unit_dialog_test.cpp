@@ -409,6 +409,39 @@ TEST_F(UnitDialog, ARefusedAreaLeavesTheAreaLineAsItWas) {
                 "'7,5' is not a number. Type a number such as 7.5."}));
 }
 
+// "abc" typed as an Area and a key that goes on from the cell: the warning, once, and the editor
+// stays open on the cell with "abc" for the user to mend; the line keeps its area.
+TEST_F(UnitDialog, ARefusedAreaStaysInItsEditorAsTyped) {
+  auto line = std::make_unique<VArea>();
+  line->Area = 100;
+  line->Rate = 10;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return}) {
+    boxes.warnings.clear();
+    QString kept;
+    std::pair<int, int> current;
+    ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+      TGridView& grid = AreasGrid(dialog);
+      grid.setFocus();
+      grid.setCurrentIndex(grid.model()->index(0, TdsArea::kArea));
+      testing::TypeIn(dialog, "abc");
+      testing::PressIn(dialog, key);
+      const QLineEdit* editor = testing::EditorLine(grid.Delegate().OpenEditor());
+      kept = editor != nullptr ? editor->text() : QString();
+      current = {grid.currentIndex().row(), grid.currentIndex().column()};
+      testing::PressIn(dialog, Qt::Key_Escape);
+      Click(dialog, "OK");
+    }})) << key;
+    EXPECT_EQ(kept, "abc") << key;
+    EXPECT_EQ(current, std::pair(0, static_cast<int>(TdsArea::kArea))) << key;
+    EXPECT_EQ(boxes.warnings,
+              std::vector<std::string>{"'abc' is not a number. Type a number such as 7.5."})
+        << key;
+    EXPECT_EQ(unit.Areas.GetArea(0).Area, 100) << key;
+  }
+}
+
 // An area at its bound, typed, and a larger one loaded from a file stand whole in the Areas grid,
 // with their rates and ERVs.
 TEST_F(UnitDialog, AnAreaAtItsBoundAndALargerOneLoadedShowWhole) {

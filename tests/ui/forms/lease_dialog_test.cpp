@@ -220,13 +220,16 @@ TEST(LeaseDialog, ARefusedAmountKeepsTheDialogOpenOnIt) {
       onRent = dialog.focusWidget() == rent;
       shown = rent->text();
       QApplication::processEvents();
+      // The user mends the rent to the one the lease had.
+      rent->setText("1,250,000");
       Click(dialog, "OK");
     }});
     QWidget mainWindow;
     ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow)) << way;
     EXPECT_TRUE(open) << way;
     EXPECT_TRUE(onRent) << way;
-    EXPECT_EQ(shown, "£1,250,000") << way;
+    // Return reads the rent as it leaves it; OK stays on the text as typed.
+    EXPECT_EQ(shown, std::string(way) == "OK" ? "45,5" : "£1,250,000") << way;
     EXPECT_EQ(boxes.warnings,
               std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."})
         << way;

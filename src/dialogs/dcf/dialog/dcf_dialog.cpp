@@ -44,6 +44,7 @@
 #include "ui/editors/interval_combo.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
@@ -314,14 +315,14 @@ QWidget* TDCFDlgForm::BuildGoalSeekPage() {
 }
 
 void TDCFDlgForm::ConnectControls() {
-  ConnectGuarded(pnlTop_, &QLabel::linkActivated, this, [this](const QString& link) {
+  ConnectActing(pnlTop_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (SameText(link.toStdString(), "Close")) accept();
   });
-  ConnectGuarded(fileRecalc_, &QAction::triggered, this, [this] {
+  ConnectActing(fileRecalc_, &QAction::triggered, this, [this] {
     StoreInputs();
     Recalculate();
   });
-  ConnectGuarded(interval_, &QComboBox::currentIndexChanged, this, [this] {
+  ConnectActing(interval_, &QComboBox::currentIndexChanged, this, [this] {
     if (loading_) return;
     StoreInputs();
     Recalculate();
@@ -358,8 +359,8 @@ void TDCFDlgForm::ConnectControls() {
       {"btnFindPurchasePrice", &TDCFDlgForm::FindPurchasePrice},
       {"btnFindIRR", &TDCFDlgForm::FindIRR}};
   for (const auto& [name, slot] : goalSeek) {
-    ConnectGuarded(findChild<QPushButton*>(name), &QPushButton::clicked, this,
-                   [this, slot] { (this->*slot)(); });
+    ConnectActing(findChild<QPushButton*>(name), &QPushButton::clicked, this,
+                  [this, slot] { (this->*slot)(); });
   }
 }
 
