@@ -149,6 +149,8 @@ QWidget* TPortfolioDlgForm::NewPurchaseSalePage() {
   auto* layout = new QVBoxLayout(page);
   purchaseEditors_ = AddTransaction(page, "Purchase", "Valuation", "This is only for DCF");
   saleEditors_ = AddTransaction(page, "Sale", "Exit Valuation", {});
+  pricesCaption_ = Named(new QLabel(MixedCurrencyTotals("Prices").c_str()), "PricesCaption");
+  layout->addWidget(pricesCaption_);
   layout->addStretch(1);
   return page;
 }
@@ -296,10 +298,13 @@ void TPortfolioDlgForm::UpdateCurrency() {
   const VCurrencyCode* code = VOptions::Instance().CurrencyCodes->Find(currencyCode_);
   ShowWhole(*currency_,
             code == nullptr ? QString() : QString::fromStdString(code->GetDisplayText()));
+  // Without a currency of its own the prices are in the one its properties share.
+  const std::string amountCode = portfolio_.AmountCurrencyCodeOwning(currencyCode_);
   for (const TTransactionEditors* editors : {&purchaseEditors_, &saleEditors_})
     for (TMoneyEdit* edit : {editors->Gross, editors->Net, editors->NetNet})
-      edit->SetCurrency(currencyCode_);
-  costSource_.SetCurrency(currencyCode_);
+      edit->SetCurrency(amountCode);
+  pricesCaption_->setVisible(portfolio_.AddsUpMixedCurrenciesOwning(currencyCode_));
+  costSource_.SetCurrency(amountCode);
 }
 
 // An unticked Aggregate disables its whole section but leaves "Calc" as it was.

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -119,6 +120,8 @@ class TPortfolioDlgForm : public TBrantorDialog {
   QToolButton* localise_ = nullptr;
   TTransactionEditors purchaseEditors_{};
   TTransactionEditors saleEditors_{};
+  // Shown while the prices add up properties in several currencies, unconverted.
+  QLabel* pricesCaption_ = nullptr;
   TGridView* grid_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -99,7 +100,8 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
       updateValuation_(new QCheckBox("Update Valuation with Single Yield", this)),
       valuationDate_(NewEdit<TDateEdit>("ValuationDate", this)),
       yields_(new TdsRunningYield(this)),
-      yieldsGrid_(new TGridView(this)) {
+      yieldsGrid_(new TGridView(this)),
+      totalsCaption_(new QLabel(this)) {
   setObjectName("ValuationDlgForm");
   setWindowTitle("Valuation");
   setStyleSheet("QDialog#ValuationDlgForm { background: white; }");
@@ -116,6 +118,9 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
   recalc->setObjectName("btnRecalc");
   top->addWidget(close);
   top->addWidget(recalc);
+  top->addSpacing(16);
+  totalsCaption_->setObjectName("TotalsCaption");
+  top->addWidget(totalsCaption_);
   top->addStretch(1);
   // A running yield the grid has just stored is valued before the window acts.
   ConnectActing(close, &QPushButton::clicked, this, [this] {
@@ -251,7 +256,11 @@ bool TValuationDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VMod
 
 void TValuationDlgForm::Bind(TValuationWork& work) {
   work_ = &work;
-  const std::string currency = work.Investment().GetAmountCurrencyCode();
+  VInvestment& investment = work.Investment();
+  const std::string currency = investment.GetAmountCurrencyCode();
+  const std::string caption = investment.MixedTotalsCaption();
+  totalsCaption_->setText(QString::fromStdString(caption));
+  totalsCaption_->setVisible(!caption.empty());
   for (TMoneyEdit* amount :
        {gross_, purchasersCosts_, capitalExpenditure_, net_, sellersCosts_, netNet_, say_})
     amount->SetCurrency(currency);

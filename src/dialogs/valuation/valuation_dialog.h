@@ -5,6 +5,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -92,6 +93,8 @@ class TValuationDlgForm : public QDialog {
   TDateEdit* valuationDate_;
   TdsRunningYield* yields_;
   TGridView* yieldsGrid_;
+  // Shown where the totals add up several currencies unconverted.
+  QLabel* totalsCaption_;
 };
 
 }  // namespace brantor

@@ -30,6 +30,11 @@ class VCustomDCFBuilder {
   virtual VTransaction& GetSale() = 0;
   // Makes the purchase a manual one at price.
   virtual void SetPurchasePrice(double price) = 0;
+
+  // What the last build paid for the investment, purchaser's costs included, in the currency of
+  // its totals: its own purchase's gross price, or its properties' together where they are
+  // bought one by one.
+  double PurchasePrice = 0;
 };
 
 }  // namespace brantor

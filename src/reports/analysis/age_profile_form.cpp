@@ -8,6 +8,7 @@
 #include "engine/analysis/age_profile.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 #include "reports/valuation/valuation_datasets.h"
 
 namespace brantor {
@@ -37,12 +38,14 @@ TAgeProfileForm::TAgeProfileForm(TReportSources sources) : sources_(std::move(so
 void TAgeProfileForm::ShowPropertyAgeProfile(VProperty& property, ReportCommand& command) {
   Fill(property, *property.CreateUnitIterator(),
        VCurrency(property.CurrencyCode, &property.Converter));
+  SetTotalsCaption(report_, &property);
   Run("Property Income Age Profile", command);
 }
 
 void TAgeProfileForm::ShowPortfolioAgeProfile(VCustomPortfolio& portfolio, ReportCommand& command) {
   Fill(portfolio, *portfolio.CreateUnitIterator(),
        VCurrency(portfolio.GetAmountCurrencyCode(), &portfolio.RequireCurrencyConverter()));
+  SetTotalsCaption(report_, &portfolio);
   Run("Portfolio Income Age Profile", command);
 }
 

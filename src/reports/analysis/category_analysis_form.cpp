@@ -6,6 +6,7 @@
 #include "reports/analysis/ranked_rows.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 
 namespace brantor {
 
@@ -39,6 +40,7 @@ MemoryDataset& TCategoryAnalysisForm::Fill(VModel& model, const std::string& cat
 void TCategoryAnalysisForm::ShowCategoryAnalysis(VModel& model, ReportCommand& command) {
   report_.SetVariable("Title", model.Portfolio.Name);
   report_.SetVariable("Caption", "Category Analysis");
+  SetTotalsCaption(report_, &model.GetCurrentPortfolio());
   report_.onManualBuild = [this, &model](ReportBuilder& builder) {
     for (const char* name : kCategories) {
       Fill(model, name);

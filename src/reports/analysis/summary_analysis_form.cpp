@@ -6,6 +6,7 @@
 #include "reports/analysis/ranked_rows.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 #include "ui/guards/busy_cursor.h"
 
 namespace brantor {
@@ -60,6 +61,7 @@ void TSummaryAnalysisForm::Fill(VModel& model) {
   const VValuation& valuation = GetValuation(portfolio);
   summary_.Clear();
   summary_.Append();
+  SetTotalsCaption(report_, &portfolio);
   summary_.Set("PortfolioName", portfolio.Name);
   summary_.Set("FundName", portfolio.Fund);
   summary_.Set("CurrencyCode", currency);

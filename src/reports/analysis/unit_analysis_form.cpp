@@ -5,6 +5,7 @@
 #include "reports/analysis/report_dates.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 
 namespace brantor {
 
@@ -69,10 +70,11 @@ void TUnitAnalysisForm::AddUnits(const VProperty& property, TDateTime date) {
   }
 }
 
-void TUnitAnalysisForm::AddTotal(const VInvestment& investment, const VTotals& totals) {
+void TUnitAnalysisForm::AddTotal(VInvestment& investment, const VTotals& totals) {
+  SetTotalsCaption(report_, &investment);
   total_.Clear();
   total_.Append();
-  total_.Set("CurrencyCode", investment.CurrencyCode);
+  total_.Set("CurrencyCode", investment.GetAmountCurrencyCode());
   const double rent = totals.PassingRent.ToDouble();
   const double erv = totals.ERV.ToDouble();
   total_.Set("CurrentRent", rent);

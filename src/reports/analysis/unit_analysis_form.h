@@ -33,7 +33,7 @@ class TUnitAnalysisForm {
  private:
   // The units of property valued at date.
   void AddUnits(const VProperty& property, TDateTime date);
-  void AddTotal(const VInvestment& investment, const VTotals& totals);
+  void AddTotal(VInvestment& investment, const VTotals& totals);
   void Run(ReportCommand& command);
 
   TReportSources sources_;

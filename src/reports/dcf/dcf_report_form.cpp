@@ -9,6 +9,7 @@
 #include "engine/dcf/dcf.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 #include "reports/valuation/valuation_datasets.h"
 
 namespace brantor {
@@ -99,6 +100,7 @@ void TDCFReportForm::Run(const std::string& captionWord, VInvestment& investment
   summary_.Set("ExitDate", ReportDate(settings.ExitDate));
   summary_.Set("Interval", IntervalText(settings.Interval));
   report_.SetVariable("DCFCaption", captionWord + " DCF");
+  SetTotalsCaption(report_, &investment);
   LoadSourcedTemplate(report_, sources_, "SummaryDCF.xml");
   report_.Prepare();
   command.Execute(report_);

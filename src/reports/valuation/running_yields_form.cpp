@@ -5,6 +5,7 @@
 #include "engine/valuation/valuation.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 
 namespace brantor {
 
@@ -44,6 +45,7 @@ void TRunningYieldsForm::Run(const std::string& captionWord, VInvestment& invest
   data_.AddHeader("Valuation Date:", ReportDate(date));
   data_.AddTitle(investment.Name);
   report_.SetVariable("RunningYieldsCaption", captionWord + " Running Yields");
+  SetTotalsCaption(report_, &investment);
   LoadSourcedTemplate(report_, sources_, "RunningYields.xml");
   report_.Prepare();
   command.Execute(report_);

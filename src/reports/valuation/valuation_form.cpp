@@ -16,6 +16,7 @@
 #include "engine/valuation/valuation.h"
 #include "reports/output/report_command.h"
 #include "reports/valuation/report_sources.h"
+#include "reports/valuation/totals_caption.h"
 
 namespace brantor {
 
@@ -34,6 +35,7 @@ std::string MethodText(TCapMethod method) {
 TValuationForm::TValuationForm(TReportSources sources, ReportCommand& preview)
     : sources_(std::move(sources)), preview_(preview) {
   data_.AddTo(report_);
+  SetTotalsCaption(report_, nullptr);
 }
 
 void TValuationForm::ShowPropertyDetailedValuation(VProperty& property, const VValuation& valuation,
@@ -141,6 +143,7 @@ void TValuationForm::ShowUnitExitValuation(VProperty& property, VUnit& unit,
 void TValuationForm::FillInvestment(VInvestment& investment, const VValuation& valuation,
                                     TDateTime date, bool withCapitalCosts) {
   data_.Clear();
+  SetTotalsCaption(report_, &investment);
   data_.AddTitle(investment.Name);
   data_.AddHeader("Valuation Date:", ReportDate(date));
   data_.AddCapitalIncome(valuation.Income);

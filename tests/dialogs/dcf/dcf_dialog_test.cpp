@@ -221,8 +221,8 @@ TEST_F(DCFDialog, ExcelWritesTheGridToAWorkbookAndOpensIt) {
 
 // Bought for nothing, the property only ever receives money (rents of 30,000 less costs of 3,000 a
 // year, then its sale for 1,000,000): no rate makes that worth nothing today, so the IRR is
-// left blank beside a positive NPV, on the Cashflow page and in the goal seek. A price of
-// 1,000,000 has one again.
+// left blank beside a positive NPV, on the Cashflow page and in the goal seek, where Find IRR
+// at that price says so. A price of 1,000,000 has one again.
 TEST_F(DCFDialog, FlowsWithoutAnIRRShowNoneAndNotZero) {
   model.Property.Purchase.Gross = Money::FromDouble(0);
   Open();
@@ -245,7 +245,10 @@ TEST_F(DCFDialog, FlowsWithoutAnIRRShowNoneAndNotZero) {
     Child<QPushButton>("btnFindIRR").click();
     EXPECT_EQ(Text("GSIRR").isEmpty(), !c.hasIRR) << c.price;
   }
-  EXPECT_TRUE(system.boxes.informations.empty());
+  EXPECT_EQ(system.boxes.informations,
+            std::vector<std::string>{"The cash flow has no IRR at a purchase price of \xC2\xA3"
+                                     "0: no discount rate brings its net present value to "
+                                     "nothing."});
   QApplication::processEvents();
   EXPECT_TRUE(testing::SaveWindowPicture(form, "dcf_dialog_goal_seek_no_irr.png"));
 }

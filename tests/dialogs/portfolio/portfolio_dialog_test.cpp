@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -132,6 +133,37 @@ TEST_F(PortfolioDialog, ShowsThePortfolioOnEveryPage) {
                                          "\xC2\xA3"
                                          "25,000"}));
   EXPECT_EQ(scenarios, (QStringList{"(local)", "Default", "Budget"}));
+}
+
+// Without a currency of its own the portfolio's prices are in the one its properties share: the
+// home currency while it holds none, pounds beside a property in pounds. Beside one in dollars
+// too they add up two currencies, and the page says so.
+TEST_F(PortfolioDialog, PricesAreInTheCurrencyOfThePortfoliosAmounts) {
+  portfolio.CurrencyCode.clear();
+  const struct {
+    const char* added;  // the currency of a property added before the dialog opens
+    const char* gross;
+    bool mixed;
+  } cases[] = {{nullptr, "\u00A30", false}, {"GBP", "\u00A30", false}, {"USD", "0", true}};
+  QString caption;
+  for (const auto& c : cases) {
+    if (c.added != nullptr) portfolio.Properties.AddProperty().CurrencyCode = c.added;
+    QString gross;
+    bool captioned = false;
+    const auto read = [&](QDialog& dialog) {
+      gross = Text(dialog, "PurchaseGross");
+      if (auto* label = dialog.findChild<QLabel*>("PricesCaption")) {
+        captioned = label->isVisibleTo(&dialog);
+        caption = label->text();
+      }
+      if (c.mixed) testing::SaveWindowPicture(dialog, "portfolio_dialog_mixed_prices.png");
+      Click(dialog, "Cancel");
+    };
+    Execute({read}, TPortfolioDlgForm::kPurchaseSale);
+    EXPECT_EQ(gross.toStdString(), c.gross) << (c.added ? c.added : "none");
+    EXPECT_EQ(captioned, c.mixed) << (c.added ? c.added : "none");
+  }
+  EXPECT_EQ(caption.toStdString(), "Prices in mixed currencies, not converted");
 }
 
 TEST_F(PortfolioDialog, LocalisingFromDefaultCopiesItsRatesAndSelectsLocal) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/model/container/model.h"
 #include "core/runtime/number_format.h"
@@ -90,6 +91,39 @@ TEST_F(PortfolioAnalysisTest, CategoryShareIsOfTheConvertedGrossValue) {
     const std::vector<std::string> texts = PageTexts(form.GetReport().Prepared(), page);
     EXPECT_THAT(texts, Contains(text));
     EXPECT_THAT(texts, Not(Contains("Gross Value"))) << page;
+  }
+}
+
+// Without a currency of its own, holding a property in dollars and one in euros, the portfolio
+// adds their amounts up unconverted, and every page of its analyses says so above them.
+TEST_F(PortfolioAnalysisTest, AnalysesOfSeveralCurrenciesSayTheirTotalsAreMixed) {
+  model_.Portfolio.CurrencyCode.clear();
+  testing::AnalysisModel::AddUnit(Valued("A", "USD", 1000000, "North"), "Acme", 10000, 10000,
+                                  Day(31, 12, 2016));
+  testing::AnalysisModel::AddUnit(Valued("B", "EUR", 500000, "South"), "Bolt", 5000, 5000,
+                                  Day(31, 12, 2016));
+  TSummaryAnalysisForm summary(testing::SourceTreeReports());
+  TCategoryAnalysisForm categories(testing::SourceTreeReports());
+  const struct {
+    const char* name;
+    std::function<Report&()> show;
+  } cases[] = {{"Summary Analysis",
+                [&]() -> Report& {
+                  summary.ShowSummaryAnalysis(model_, command_);
+                  return summary.GetReport();
+                }},
+               {"Category Analysis", [&]() -> Report& {
+                  categories.ShowCategoryAnalysis(model_, command_);
+                  return categories.GetReport();
+                }}};
+  for (const auto& c : cases) {
+    const Report& report = c.show();
+    ASSERT_GT(command_.pages, 0) << c.name;
+    for (int page = 0; page < command_.pages; ++page) {
+      EXPECT_THAT(PageTexts(report.Prepared(), page),
+                  Contains("Totals in mixed currencies, not converted"))
+          << c.name << " page " << page;
+    }
   }
 }
 

@@ -154,6 +154,20 @@ TEST_F(UnitAnalysisFormTest, PortfolioTotalRatesReadTheAreaHeldInThePortfolioCur
   EXPECT_EQ(ValueToText(total.Field("CurrencyCode")), "GBP");
 }
 
+// Without a currency of its own the portfolio's total is in the one its properties share, as its
+// rows are: 100,000 + 60,000 = "£160,000", not a bare 160,000.
+TEST_F(UnitAnalysisFormTest, APortfolioWithoutACodeTotalsInItsPropertiesCurrency) {
+  Portfolio.CurrencyCode.clear();
+  Portfolio.ExchangeRates = "(local)";
+  AddUnit(property_, "Alpha", 100000, 100000, Day(31, 12, 2016));
+  AddUnit(AddProperty("Low Road"), "Bravo", 60000, 60000, Day(31, 12, 2016));
+  Portfolio.CalcTotals(VCurrency("", Portfolio.GetCurrencyConverter()), kDate, Options);
+  form_.ShowPortfolioUnitAnalysis(Portfolio, command_);
+  EXPECT_THAT(command_.texts, Contains("\xC2\xA3"
+                                       "160,000"));
+  EXPECT_THAT(command_.texts, Not(Contains("160,000")));
+}
+
 // Each unit row is in its property's currency, the total in the portfolio's; an excluded
 // property and an excluded unit give no rows.
 TEST_F(UnitAnalysisFormTest, PortfolioRowsKeepTheirPropertysCurrency) {

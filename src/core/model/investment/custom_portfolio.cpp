@@ -60,16 +60,23 @@ double VCustomPortfolio::GetERV() {
 }
 
 std::string VCustomPortfolio::GetAmountCurrencyCode() {
-  if (!CurrencyCode.empty()) return CurrencyCode;
+  return AmountCurrencyCodeOwning(CurrencyCode);
+}
+
+std::string VCustomPortfolio::AmountCurrencyCodeOwning(const std::string& ownCode) {
+  if (!ownCode.empty()) return ownCode;
   if (MixesCurrencies()) return {};
   auto properties = IncludedProperties();
   if (properties.begin() == properties.end()) return std::string(kHomeCurrencyCode);
   return (*properties.begin())->CurrencyCode;
 }
 
-std::string VCustomPortfolio::GetAmountCurrencyText() {
-  if (CurrencyCode.empty() && MixesCurrencies()) return "mixed currencies, not converted";
-  return GetAmountCurrencyCode();
+bool VCustomPortfolio::AddsUpMixedCurrencies() {
+  return AddsUpMixedCurrenciesOwning(CurrencyCode);
+}
+
+bool VCustomPortfolio::AddsUpMixedCurrenciesOwning(const std::string& ownCode) {
+  return ownCode.empty() && MixesCurrencies();
 }
 
 bool VCustomPortfolio::MixesCurrencies() {

@@ -42,9 +42,12 @@ class VCustomPortfolio : public VInvestment {
   // in the currency its included properties share: the home currency when it includes none, no
   // currency when they are valued in several.
   std::string GetAmountCurrencyCode() override;
-  // The same as a caption names it: without a currency of its own, adding up properties valued
-  // in several, it says so.
-  std::string GetAmountCurrencyText();
+  // The same, were ownCode its own currency: for a dialog choosing it.
+  std::string AmountCurrencyCodeOwning(const std::string& ownCode);
+  // Without a currency of its own, adding up properties valued in several.
+  bool AddsUpMixedCurrencies() override;
+  // The same, were ownCode its own currency.
+  bool AddsUpMixedCurrenciesOwning(const std::string& ownCode);
   // Whether its included properties are valued in more than one currency.
   bool MixesCurrencies();
 

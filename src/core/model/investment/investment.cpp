@@ -34,4 +34,26 @@ void VInvestment::ClearSheets() {
   }
 }
 
+namespace {
+
+constexpr std::string_view kMixedCurrencies = "mixed currencies, not converted";
+
+}  // namespace
+
+std::string MixedCurrencyTotals(std::string_view totals) {
+  return std::string(totals) + " in " + std::string(kMixedCurrencies);
+}
+
+std::string VInvestment::GetAmountCurrencyText() {
+  return AddsUpMixedCurrencies() ? std::string(kMixedCurrencies) : GetAmountCurrencyCode();
+}
+
+std::string VInvestment::NameTotals(std::string_view totals) {
+  return AddsUpMixedCurrencies() ? MixedCurrencyTotals(totals) : std::string(totals);
+}
+
+std::string VInvestment::MixedTotalsCaption() {
+  return AddsUpMixedCurrencies() ? MixedCurrencyTotals("Totals") : std::string();
+}
+
 }  // namespace brantor

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/identity/object.h"
 #include "core/model/finance/finance.h"
@@ -13,6 +14,10 @@
 namespace brantor {
 
 class VCurrencyConverter;
+
+// totals said to add up amounts in several currencies, unconverted: "Totals in mixed currencies,
+// not converted" for "Totals".
+std::string MixedCurrencyTotals(std::string_view totals);
 
 // Anything that can be valued, bought, sold and financed: a portfolio or a single property.
 class VInvestment : public VObject {
@@ -35,6 +40,18 @@ class VInvestment : public VObject {
   virtual int GetUnitCount() = 0;
   // The currency its amounts are shown in.
   virtual std::string GetAmountCurrencyCode() { return CurrencyCode; }
+  // Whether its amounts add up those of properties in several currencies, unconverted, so that
+  // no currency can be named for them.
+  virtual bool AddsUpMixedCurrencies() { return false; }
+  // The currency of its amounts as a caption names it: "mixed currencies, not converted" where
+  // they add up several.
+  std::string GetAmountCurrencyText();
+  // totals, followed by " in mixed currencies, not converted" where its amounts add up several
+  // currencies, so that no such sum stands bare.
+  std::string NameTotals(std::string_view totals);
+  // "Totals in mixed currencies, not converted" where its amounts add up several currencies, for
+  // a caption above them; empty otherwise.
+  std::string MixedTotalsCaption();
 
   TDateTime Date;
   std::string CurrencyCode;

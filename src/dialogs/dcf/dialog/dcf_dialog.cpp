@@ -134,17 +134,18 @@ QGroupBox* NewFieldGroup(const char* caption, QWidget* parent,
   return group;
 }
 
-// Shows the DCF that builder fills, once it has built; the form, builder and controller go with
-// the call.
-bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
-                  const std::string& currencyCode, const VModelOptions& options,
-                  const std::string& caption, const std::string& ownerName, VProgress& progress,
+// Shows the DCF of investment that builder fills, once it has built; the form, builder and
+// controller go with the call.
+bool ExecuteBuilt(VInvestment& investment, VCustomDCFBuilder& builder, TDCFController& controller,
+                  const VModelOptions& options, const std::string& caption, VProgress& progress,
                   QWidget* parent) {
+  VDCF& dcf = GetDCF(investment);
   if (!dcf.Build(builder, progress)) return false;
   TDCFDlgForm form(parent);
   form.setWindowTitle(QString::fromStdString(caption));
-  form.SetWorkbookTitle(DCFWorkbookTitle(ownerName));
-  form.Bind(dcf, builder, controller, currencyCode, options);
+  form.SetWorkbookTitle(DCFWorkbookTitle(investment.Name));
+  form.SetTotalsCaption(investment.MixedTotalsCaption());
+  form.Bind(dcf, builder, controller, investment.GetAmountCurrencyCode(), options);
   if (form.exec() != QDialog::Accepted) return false;
   form.StoreInputs();
   return true;
@@ -200,6 +201,8 @@ TDCFDlgForm::TDCFDlgForm(QWidget* parent)
       calcZoneARate_(NewCheckBox("btnCalcZoneARate", "Zone A Rate", this)),
       gsIRR_(NewEdit<TPercentEdit>("GSIRR", this, false)),
       gsPurchasePrice_(NewEdit<TMoneyEdit>("GSPurchasePrice", this, false)),
+      totalsCaption_(new QLabel(this)),
+      gsTotalsCaption_(new QLabel(this)),
       grid_(new TDCFGridView(this)) {
   setObjectName("DCFDlgForm");
   setWindowTitle("Discounted Cashflow");
@@ -225,6 +228,7 @@ TDCFDlgForm::TDCFDlgForm(QWidget* parent)
              Input(&VDCFSettings::CalcRentalValue, *calcRentalValue_),
              Input(&VDCFSettings::CalcRentalRate, *calcRentalRate_),
              Input(&VDCFSettings::CalcZoneARate, *calcZoneARate_)};
+  SetTotalsCaption({});
   ConnectControls();
 }
 
@@ -286,8 +290,10 @@ QWidget* TDCFDlgForm::BuildCashflowPage() {
   groups->addWidget(options);
   groups->addStretch(1);
   grid_->setObjectName("Grid");
+  totalsCaption_->setObjectName("TotalsCaption");
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(groups);
+  layout->addWidget(totalsCaption_);
   layout->addWidget(grid_, 1);
   return page;
 }
@@ -297,7 +303,7 @@ QWidget* TDCFDlgForm::BuildGoalSeekPage() {
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   form->addRow("IRR:", gsIRR_);
-  form->addRow("Purchase Price:", gsPurchasePrice_);
+  form->addRow("Purchase Price, purchaser's costs included:", gsPurchasePrice_);
   auto* buttons = new QHBoxLayout;
   for (const auto& [name, caption] :
        {std::pair{"btnUpdate", "Update"}, std::pair{"btnFindPurchasePrice", "Find Purchase Price"},
@@ -307,8 +313,10 @@ QWidget* TDCFDlgForm::BuildGoalSeekPage() {
     buttons->addWidget(button);
   }
   buttons->addStretch(1);
+  gsTotalsCaption_->setObjectName("GSTotalsCaption");
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
+  layout->addWidget(gsTotalsCaption_);
   layout->addLayout(buttons);
   layout->addStretch(1);
   return page;
@@ -367,20 +375,18 @@ void TDCFDlgForm::ConnectControls() {
 bool TDCFDlgForm::ExecuteProperty(VProperty& property, const VModelOptions& options,
                                   VProgress& progress, QWidget* parent,
                                   std::function<bool(VProperty&)> editAssumptions) {
-  VDCF& dcf = GetDCF(property);
-  VPropertyDCFBuilder builder(property, options, dcf);
+  VPropertyDCFBuilder builder(property, options, GetDCF(property));
   TPropertyDCFController controller(property, std::move(editAssumptions));
-  return ExecuteBuilt(dcf, builder, controller, property.CurrencyCode, options,
-                      PropertyDCFCaption(), property.Name, progress, parent);
+  return ExecuteBuilt(property, builder, controller, options, PropertyDCFCaption(), progress,
+                      parent);
 }
 
 bool TDCFDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
                                    VProgress& progress, QWidget* parent) {
-  VDCF& dcf = GetDCF(portfolio);
-  VPortfolioDCFBuilder builder(portfolio, options, dcf);
+  VPortfolioDCFBuilder builder(portfolio, options, GetDCF(portfolio));
   TPortfolioDCFController controller;
-  return ExecuteBuilt(dcf, builder, controller, portfolio.GetAmountCurrencyCode(), options,
-                      PortfolioDCFCaption(portfolio), portfolio.Name, progress, parent);
+  return ExecuteBuilt(portfolio, builder, controller, options, PortfolioDCFCaption(portfolio),
+                      progress, parent);
 }
 
 void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
@@ -405,6 +411,13 @@ void TDCFDlgForm::Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& co
   grid_->setModel(gridModel_);
   ShowResults();
   loading_ = false;
+}
+
+void TDCFDlgForm::SetTotalsCaption(const std::string& caption) {
+  for (QLabel* label : {totalsCaption_, gsTotalsCaption_}) {
+    label->setText(QString::fromStdString(caption));
+    label->setVisible(!caption.empty());
+  }
 }
 
 void TDCFDlgForm::LoadInputs() {
@@ -471,7 +484,7 @@ void TDCFDlgForm::ChangeLevelOfDetail(int level) {
 
 void TDCFDlgForm::LoadGoalSeek() {
   ShowRate(*gsIRR_, dcf_->Settings.IRR);
-  gsPurchasePrice_->SetValue(builder_->GetPurchase().Gross);
+  gsPurchasePrice_->SetValue(Money::FromDouble(builder_->PurchasePrice));
 }
 
 // The goal seek builds trial sheets and puts back the one the boxes ask for.
@@ -497,10 +510,17 @@ void TDCFDlgForm::FindIRR() {
   const double price = gsPurchasePrice_->Value().ToDouble();
   const bool found = SeekingGoal(
       [&](VProgress& progress) { return goalSeek_->EvaluateAtPrice(progress, price, irr); });
-  if (found)
-    ShowRate(*gsIRR_, irr);
-  else
+  if (!found) {
     GetBrantorSystem().MessageBoxes().Information(kUnableToCalculate);
+    return;
+  }
+  ShowRate(*gsIRR_, irr);
+  if (IsNoRate(irr)) {
+    GetBrantorSystem().MessageBoxes().Information(
+        "The cash flow has no IRR at a purchase price of " +
+        FormatCurrencyAmount(currencyCode_, ",0", price) +
+        ": no discount rate brings its net present value to nothing.");
+  }
 }
 
 void TDCFDlgForm::UpdatePurchasePrice() {

@@ -64,6 +64,9 @@ class TDCFDlgForm : public QDialog {
   void Bind(VDCF& dcf, VCustomDCFBuilder& builder, TDCFController& controller,
             const std::string& currencyCode, const VModelOptions& options);
 
+  // Shown above the grid and on the Goal Seek page where the totals add up several currencies
+  // unconverted; nothing when empty.
+  void SetTotalsCaption(const std::string& caption);
   void LoadInputs();
   void StoreInputs();
   // Builds, or projects when "Projections" is ticked, then shows the grid and the results, also
@@ -71,7 +74,7 @@ class TDCFDlgForm : public QDialog {
   void Recalculate();
   void ShowResults();
   void ChangeLevelOfDetail(int level);
-  // The goal seek's starting point: the DCF's IRR and the price its purchase has.
+  // The goal seek's starting point: the DCF's IRR and the price its last build paid.
   void LoadGoalSeek();
   void FindPurchasePrice();
   void FindIRR();
@@ -143,6 +146,8 @@ class TDCFDlgForm : public QDialog {
   QCheckBox* calcZoneARate_;
   TPercentEdit* gsIRR_;
   TMoneyEdit* gsPurchasePrice_;
+  QLabel* totalsCaption_;
+  QLabel* gsTotalsCaption_;
   TDCFGridModel* gridModel_ = nullptr;
   TDCFGridView* grid_;
 };

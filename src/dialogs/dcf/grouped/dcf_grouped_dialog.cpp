@@ -46,11 +46,13 @@ void ShowAll(QTreeView& view) {
   if (view.model()->columnCount() > 0) view.resizeColumnToContents(0);
 }
 
-bool ExecuteBuilt(VDCF& dcf, VCustomDCFBuilder& builder, const std::string& currencyCode,
+bool ExecuteBuilt(VInvestment& investment, VCustomDCFBuilder& builder,
                   const VCurrencyConverter& converter, bool portfolio, VProgress& progress,
                   QWidget* parent) {
+  VDCF& dcf = GetDCF(investment);
   if (!dcf.Build(builder, progress)) return false;
-  TDCFGroupedDlgForm form(dcf, currencyCode, converter, parent);
+  TDCFGroupedDlgForm form(dcf, investment.GetAmountCurrencyCode(), converter, parent);
+  form.SetTotalsCaption(investment.MixedTotalsCaption());
   form.Regroup();
   form.setWindowTitle(QString::fromStdString(GroupedDCFCaption(portfolio)));
   return form.exec() == QDialog::Accepted;
@@ -67,7 +69,8 @@ TDCFGroupedDlgForm::TDCFGroupedDlgForm(VDCF& dcf, const std::string& currencyCod
       tree_(new QStandardItemModel(this)),
       source_(new QStandardItemModel(this)),
       treeList_(NewTreeList("TreeList", *tree_, this)),
-      sourceTreeList_(NewTreeList("SourceTreeList", *source_, this)) {
+      sourceTreeList_(NewTreeList("SourceTreeList", *source_, this)),
+      totalsCaption_(new QLabel(this)) {
   setObjectName("DCFGroupedDlgForm");
   setWindowTitle("Inverted Discounted Cashflow");
   setSizeGripEnabled(true);
@@ -102,26 +105,30 @@ TDCFGroupedDlgForm::TDCFGroupedDlgForm(VDCF& dcf, const std::string& currencyCod
   pages->setObjectName("PageControl1");
   pages->addTab(treeList_, "Tree");
   pages->addTab(sourceTreeList_, "Data Source");
+  totalsCaption_->setObjectName("TotalsCaption");
+  totalsCaption_->hide();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(totalsCaption_);
   layout->addWidget(pages, 1);
+}
+
+void TDCFGroupedDlgForm::SetTotalsCaption(const std::string& caption) {
+  totalsCaption_->setText(QString::fromStdString(caption));
+  totalsCaption_->setVisible(!caption.empty());
 }
 
 bool TDCFGroupedDlgForm::ExecuteProperty(VProperty& property, const VModelOptions& options,
                                          VProgress& progress, QWidget* parent) {
-  VDCF& dcf = GetDCF(property);
-  VPropertyDCFBuilder builder(property, options, dcf);
-  return ExecuteBuilt(dcf, builder, property.CurrencyCode, *property.GetCurrencyConverter(), false,
-                      progress, parent);
+  VPropertyDCFBuilder builder(property, options, GetDCF(property));
+  return ExecuteBuilt(property, builder, *property.GetCurrencyConverter(), false, progress, parent);
 }
 
 bool TDCFGroupedDlgForm::ExecutePortfolio(VCustomPortfolio& portfolio, const VModelOptions& options,
                                           VProgress& progress, QWidget* parent) {
   const VCurrencyConverter& converter = portfolio.RequireCurrencyConverter();
-  VDCF& dcf = GetDCF(portfolio);
-  VPortfolioDCFBuilder builder(portfolio, options, dcf);
-  return ExecuteBuilt(dcf, builder, portfolio.GetAmountCurrencyCode(), converter, true, progress,
-                      parent);
+  VPortfolioDCFBuilder builder(portfolio, options, GetDCF(portfolio));
+  return ExecuteBuilt(portfolio, builder, converter, true, progress, parent);
 }
 
 void TDCFGroupedDlgForm::Regroup() {

@@ -5,6 +5,7 @@
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QStandardItemModel;
 class QTreeView;
 
@@ -37,6 +38,8 @@ class TDCFGroupedDlgForm : public QDialog {
   // Groups by the chosen columns, "Group" only under the section "Costs", and shows the tree;
   // a grouping the engine refuses keeps the tree shown before.
   void Regroup();
+  // Shown above the tree where its sums add up several currencies unconverted; nothing when empty.
+  void SetTotalsCaption(const std::string& caption);
 
   QStandardItemModel& TreeModel() const { return *tree_; }
   QStandardItemModel& SourceModel() const { return *source_; }
@@ -50,6 +53,7 @@ class TDCFGroupedDlgForm : public QDialog {
   QStandardItemModel* source_;
   QTreeView* treeList_;
   QTreeView* sourceTreeList_;
+  QLabel* totalsCaption_;
 };
 
 }  // namespace brantor

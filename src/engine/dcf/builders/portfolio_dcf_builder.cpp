@@ -68,7 +68,8 @@ bool VPortfolioDCFBuilder::BuildSheet(VProgress& progress, TDateTime startDate) 
   KeepSaleValuation(nullptr, kEmptyDate);
 
   const VCurrencyConverter& converter = Portfolio.RequireCurrencyConverter();
-  VDCFSummaryBuilder summary("Portfolio Totals", converter, Portfolio.GetAmountCurrencyCode());
+  VDCFSummaryBuilder summary(Portfolio.NameTotals("Portfolio Totals"), converter,
+                             Portfolio.GetAmountCurrencyCode());
   // The cash flow walks the whole fund's payments in day order once every property is added.
   summary.CountDaysOfSections();
   // The totals share out the fund's own costs; they are a walk over every unit, made only when
@@ -92,9 +93,9 @@ bool VPortfolioDCFBuilder::BuildSheet(VProgress& progress, TDateTime startDate) 
         AddPortfolioTransactions(summary);
     // Loans bought with the portfolio as a whole are measured on its price, otherwise on what
     // its properties cost together.
-    const double loanBaseValue =
+    PurchasePrice =
         Portfolio.Purchase.Aggregate ? transactions->PurchaseValuation.Gross : propertiesPurchase;
-    AddTotals(summary, loanBaseValue);
+    AddTotals(summary, PurchasePrice);
   }
   progress.Finish();
   return !cancelled;

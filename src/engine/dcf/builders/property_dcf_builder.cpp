@@ -64,6 +64,7 @@ void VPropertyDCFBuilder::BuildSheet(TDateTime startDate) {
   const bool valuedSale = Property.Sale.Method == TManualAuto::Auto;
   KeepSaleValuation(valuedSale ? &transactions.SaleValuation : nullptr, dates.Sale);
   transactions.AddRows();
+  PurchasePrice = transactions.PurchaseValuation.Gross;
 
   VDCFSummaryBuilder summary("Totals", Property.Converter, Property.CurrencyCode);
   const std::array<const VDCFSectionBuilder*, 4> sections{&grossRent, &headRent, &costs,
