@@ -487,7 +487,7 @@ TEST_F(TypedFigures, CloseReadsARunningYieldStillInItsEditor) {
       close->click();
       QApplication::processEvents();
       open = dialog.isVisible();
-      const QLineEdit* editor = testing::EditorLine(grid.Delegate().OpenEditor());
+      const QLineEdit* editor = EditorLine(grid.Delegate().OpenEditor());
       kept = editor != nullptr ? editor->text() : QString();
       outcome = acting.Outcome(dialog);
       CloseIfOpen(dialog);

@@ -427,7 +427,7 @@ TEST_F(UnitDialog, ARefusedAreaStaysInItsEditorAsTyped) {
       grid.setCurrentIndex(grid.model()->index(0, TdsArea::kArea));
       testing::TypeIn(dialog, "abc");
       testing::PressIn(dialog, key);
-      const QLineEdit* editor = testing::EditorLine(grid.Delegate().OpenEditor());
+      const QLineEdit* editor = EditorLine(grid.Delegate().OpenEditor());
       kept = editor != nullptr ? editor->text() : QString();
       current = {grid.currentIndex().row(), grid.currentIndex().column()};
       testing::PressIn(dialog, Qt::Key_Escape);
