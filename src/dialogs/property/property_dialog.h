@@ -63,6 +63,7 @@ class TPropertyDlgForm : public TBrantorDialog {
   void UpdatePriceControls();
   void UpdatePurchase();
   void UpdateSale();
+  void UpdatePrices();
   void PurchaseTyped(TPriceField field);
   void SaleTyped(TPriceField field);
 

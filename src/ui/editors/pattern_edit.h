@@ -36,6 +36,12 @@ class TPatternEdit : public TFormattedEdit {
     given_ = figure_;
     ShowValue();
   }
+  // Holds no value, as blank typed text leaves it: for a value that cannot be worked out.
+  void SetEmpty() {
+    value_.reset();
+    given_ = figure_;
+    ShowValue();
+  }
 
  protected:
   const std::string& Pattern() const { return pattern_; }

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <functional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -385,6 +386,68 @@ TEST_F(UnitDialog, ARefusedAreaLeavesTheAreaLineAsItWas) {
                 "'7,5' is not a number. Type a number such as 7.5."}));
 }
 
+// A rate or an ERV typed into the Areas grid that cannot be read is refused in a money field's
+// words, and the line stays as it was.
+TEST_F(UnitDialog, AnUnreadableRateOrERVIsRefusedAsAnAmount) {
+  auto line = std::make_unique<VArea>();
+  line->Area = 100;
+  line->Rate = 10;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
+    TGridView& grid = AreasGrid(dialog);
+    for (const int column : {TdsArea::kRate, TdsArea::kERV}) {
+      grid.setCurrentIndex(grid.model()->index(0, column));
+      grid.edit(grid.currentIndex());
+      auto* editor = qobject_cast<QLineEdit*>(grid.Delegate().OpenEditor());
+      ASSERT_NE(editor, nullptr);
+      editor->setText("abc");
+      grid.PostEdit();
+      QApplication::processEvents();
+    }
+    Click(dialog, "OK");
+  }}));
+  EXPECT_EQ(unit.Areas.GetArea(0).Rate, 10);
+  EXPECT_EQ(unit.Areas.GetArea(0).ERV, 1000);
+  EXPECT_EQ(boxes.warnings,
+            std::vector<std::string>(2, "'abc' is not a number. Type an amount such as 7.5."));
+}
+
+// In won, a line of 10,000 sq ft at ₩900,000,000 a sq ft is worth 10,000 x 900,000,000 =
+// ₩9,000,000,000,000 a year: the Areas grid shows the area grouped as the Total Area below
+// it, and every group's ERV stands whole in its grid.
+TEST_F(UnitDialog, AreasAreGroupedAndLargeGroupERVsStandWhole) {
+  model.Property.CurrencyCode = "KRW";
+  auto line = std::make_unique<VArea>();
+  line->Area = 10'000;
+  line->Rate = 900'000'000;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  QString area, totalArea;
+  std::vector<QString> ervs;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    TGridView& grid = AreasGrid(dialog);
+    area = grid.model()->index(0, TdsArea::kArea).data().toString();
+    totalArea = dialog.findChild<QLabel*>("lblTotalArea")->text();
+    const auto& groups = *dialog.findChild<QTableWidget*>("ERVGrid");
+    const int margins =
+        2 * (groups.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &groups) + 1);
+    for (int row = 0; row < groups.rowCount(); ++row) {
+      const QString erv = groups.item(row, 1)->text();
+      ervs.push_back(erv);
+      EXPECT_LE(groups.fontMetrics().horizontalAdvance(erv) + margins, groups.columnWidth(1))
+          << erv.toStdString();
+    }
+    testing::SaveWindowPicture(dialog, "unit_dialog_won_areas.png");
+    Click(dialog, "Cancel");
+  }}));
+  EXPECT_EQ(area, "10,000.00");
+  EXPECT_EQ(totalArea, "10,000.00");
+  const QString won = "\xE2\x82\xA9";
+  EXPECT_EQ(ervs, (std::vector<QString>{won + "9,000,000,000,000", won + "0", won + "0", won + "0",
+                                        won + "9,000,000,000,000"}));
+}
+
 // An area at its bound, typed, and a larger one loaded from a file stand whole in the Areas grid,
 // with their rates and ERVs.
 TEST_F(UnitDialog, AnAreaAtItsBoundAndALargerOneLoadedShowWhole) {
@@ -419,7 +482,7 @@ TEST_F(UnitDialog, AnAreaAtItsBoundAndALargerOneLoadedShowWhole) {
     testing::SaveWindowPicture(dialog, "unit_dialog_large_areas.png");
     Click(dialog, "OK");
   }}));
-  EXPECT_EQ(areas, (std::vector<QString>{"100000000.00", "200000000.00"}));
+  EXPECT_EQ(areas, (std::vector<QString>{"100,000,000.00", "200,000,000.00"}));
   EXPECT_EQ(unit.Areas.GetArea(0).Area, 100000000);
 }
 

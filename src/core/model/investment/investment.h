@@ -35,6 +35,8 @@ class VInvestment : public VObject {
   virtual int GetUnitCount() = 0;
   // The currency its amounts are shown in.
   virtual std::string GetAmountCurrencyCode() { return CurrencyCode; }
+  // How a message names it: its name, or without one whatever else tells it apart.
+  virtual std::string NameInMessages() const { return Name; }
 
   TDateTime Date;
   std::string CurrencyCode;
