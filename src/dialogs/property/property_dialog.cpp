@@ -174,13 +174,24 @@ void TPropertyDlgForm::BindFields() {
        {std::pair{&purchase_, &draft_.Purchase}, std::pair{&sale_, &draft_.Sale}}) {
     Fields()
         .Date(editors->Date, transaction->Date)
-        .Enumeration(editors->Price, transaction->Method)
-        .Amount(editors->Gross, transaction->Gross)
-        .Amount(editors->Net, transaction->Net)
-        .Amount(editors->NetNet, transaction->NetNet);
+        .Enumeration(editors->Price, transaction->Method);
+    BindPrice(*editors, *editors->Gross, transaction->Gross);
+    BindPrice(*editors, *editors->Net, transaction->Net);
+    BindPrice(*editors, *editors->NetNet, transaction->NetNet);
   }
   Fields().Custom([this] { notes_->setPlainText(QString::fromStdString(draft_.Notes)); },
                   [this] { draft_.Notes = notes_->toPlainText().toStdString(); });
+}
+
+// A valued price the dialog could not work out stands empty, and the property keeps the one it
+// had; a manual price left blank is none.
+void TPropertyDlgForm::BindPrice(const TTransactionEditors& editors, TMoneyEdit& edit,
+                                 Money& price) {
+  Fields().Custom([&edit, &price] { edit.SetValue(price); },
+                  [&editors, &edit, &price] {
+                    if (edit.HoldsValue() || editors.Price->Value() == kManual)
+                      price = edit.Value();
+                  });
 }
 
 void TPropertyDlgForm::Connect(const TTransactionEditors& editors,

@@ -30,6 +30,11 @@ class TPatternEdit : public TFormattedEdit {
     Commit();
     return value_.value_or(T{});
   }
+  // Whether it holds a value once typed text is read: not when blank or left empty.
+  bool HoldsValue() {
+    Commit();
+    return value_.has_value();
+  }
   // The value is given under the figure set now, and kept as given while that figure stands.
   void SetValue(T value) {
     value_ = value;
