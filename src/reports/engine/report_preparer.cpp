@@ -463,25 +463,31 @@ void ReportPreparer::PlaceCrossTab(const ReportObject& crossTab) {
   } while (first < cells.columnCount);
 }
 
-// A heading, whether the table's header rows or a row of captions without values, is never left
-// alone at the foot of a page: it goes with the rows below it down to the first row of values.
+// Whether row is a heading: one of the table's header rows, or a row of captions without values.
+bool ReportPreparer::IsHeadingRow(const ReportObject& crossTab, const CrossTabLayout& layout,
+                                  int row) {
+  if (row < crossTab.fixedRows) return true;
+  const CrossTabCells& cells = crossTab.cells;
+  for (int column = layout.FixedColumns(); column < cells.columnCount; ++column) {
+    const std::string* text = cells.Text(row, column);
+    if (text != nullptr && !text->empty()) return false;
+  }
+  return true;
+}
+
+// A heading is never left alone at the foot of a page: it goes with the rows below it down to the
+// first row of values. That run is kept whole at its first row, and only where a page can hold
+// it; otherwise a row needs only its own height.
 double ReportPreparer::KeptWithRow(const ReportObject& crossTab, const CrossTabLayout& layout,
                                    int row) const {
-  const CrossTabCells& cells = crossTab.cells;
-  const auto isHeading = [&](int at) {
-    if (at < crossTab.fixedRows) return true;
-    for (int column = layout.FixedColumns(); column < cells.columnCount; ++column) {
-      const std::string* text = cells.Text(at, column);
-      if (text != nullptr && !text->empty()) return false;
-    }
-    return true;
-  };
+  const double alone = layout.RowHeight(row);
+  if (row > 0 && IsHeadingRow(crossTab, layout, row - 1)) return alone;
   double height = 0;
-  for (int kept = row; kept < cells.rowCount; ++kept) {
+  for (int kept = row; kept < crossTab.cells.rowCount; ++kept) {
     height += layout.RowHeight(kept);
-    if (!isHeading(kept)) break;
+    if (!IsHeadingRow(crossTab, layout, kept)) break;
   }
-  return height;
+  return height <= bottom_ - template_.page.topMargin ? height : alone;
 }
 
 // A cell is its frame, filled in the header rows and columns, and its text set in from it.
