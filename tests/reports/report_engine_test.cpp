@@ -381,15 +381,21 @@ TEST(ReportEngineTest, WhatLiesBelowAGrownMemoMovesDownWithIt) {
   EXPECT_DOUBLE_EQ(std::get<PreparedText>(items.at(5)).rect.y, top + 13 + growth);
 }
 
-TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
-  Report report;
+// The cells of a report whose title holds one cross tab of 30 mm columns.
+CrossTabCells& CrossTabOfCellHeight(Report& report, int cellHeight) {
   report.LoadFromText(R"(<report>
     <band kind="ReportTitle" name="Title" height="0">
-      <crosstab name="Grid" cell-width="30" cell-height="5"/>
+      <crosstab name="Grid" cell-width="30" cell-height=")" +
+                          std::to_string(cellHeight) + R"("/>
     </band>
   </report>)",
                       "crosstab.xml");
-  CrossTabCells& cells = report.Template().FindObject("Grid")->cells;
+  return report.Template().FindObject("Grid")->cells;
+}
+
+TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
+  Report report;
+  CrossTabCells& cells = CrossTabOfCellHeight(report, 5);
   cells.SetText(0, 0, "Row");
   for (int column = 1; column <= 12; ++column) {
     cells.SetText(0, column, "C" + std::to_string(column));
@@ -414,13 +420,7 @@ TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
 // N27 to N40 with the row of values.
 TEST(ReportEngineTest, CrossTabCaptionsTallerThanAPageFlow) {
   Report report;
-  report.LoadFromText(R"(<report>
-    <band kind="ReportTitle" name="Title" height="0">
-      <crosstab name="Grid" cell-width="30" cell-height="10"/>
-    </band>
-  </report>)",
-                      "crosstab.xml");
-  CrossTabCells& cells = report.Template().FindObject("Grid")->cells;
+  CrossTabCells& cells = CrossTabOfCellHeight(report, 10);
   cells.SetText(0, 0, "Row");
   cells.SetText(0, 1, "C1");
   for (int row = 1; row <= 40; ++row) cells.SetText(row, 0, "N" + std::to_string(row));

@@ -354,63 +354,47 @@ TEST_F(UnitDialog, AnAreaTypedIsKeptUntilTheDialogIsLeft) {
   }
 }
 
-// An area the line cannot have leaves the line as it was, its area and its ERV alike.
+// A figure the line cannot have leaves the line as it was, its area, rate and ERV alike; a rate
+// or an ERV that cannot be read is refused in a money field's words.
 TEST_F(UnitDialog, ARefusedAreaLeavesTheAreaLineAsItWas) {
   auto line = std::make_unique<VArea>();
   line->Area = 100;
   line->Rate = 10;
   line->CalcERV();
   unit.Areas.Add(std::move(line));
-  ASSERT_TRUE(Execute({[&](QDialog& dialog) {
-    auto* grid = dialog.findChild<TGridView*>("tvAreas");
-    for (const char* typed : {"abc", "1e20", "-5", "7,5"}) {
-      grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
-      grid->edit(grid->currentIndex());
-      auto* editor = qobject_cast<QLineEdit*>(grid->Delegate().OpenEditor());
-      ASSERT_NE(editor, nullptr);
-      editor->setText(typed);
-      grid->PostEdit();
-      QApplication::processEvents();
-    }
-    Click(dialog, "OK");
-  }}));
-  EXPECT_EQ(unit.Areas.GetArea(0).Area, 100);
-  EXPECT_EQ(unit.Areas.GetArea(0).ERV, 1000);
-  EXPECT_EQ(boxes.warnings,
-            (std::vector<std::string>{
-                "'abc' is not a number. Type a number such as 7.5.",
-                "'1e20' is not a number the program can work with. Type a number between 0 and "
-                "100,000,000.",
-                "'-5' is not a number the program can work with. Type a number between 0 and "
-                "100,000,000.",
-                "'7,5' is not a number. Type a number such as 7.5."}));
-}
-
-// A rate or an ERV typed into the Areas grid that cannot be read is refused in a money field's
-// words, and the line stays as it was.
-TEST_F(UnitDialog, AnUnreadableRateOrERVIsRefusedAsAnAmount) {
-  auto line = std::make_unique<VArea>();
-  line->Area = 100;
-  line->Rate = 10;
-  line->CalcERV();
-  unit.Areas.Add(std::move(line));
+  const char* const notANumber = "'abc' is not a number. Type a number such as 7.5.";
+  const char* const notAnAmount = "'abc' is not a number. Type an amount such as 7.5.";
+  const char* const beyondAreas =
+      " is not a number the program can work with. Type a number between 0 and 100,000,000.";
+  const struct {
+    int column;
+    const char* typed;
+    std::string warning;
+  } cases[] = {{TdsArea::kArea, "abc", notANumber},
+               {TdsArea::kArea, "1e20", std::string("'1e20'") + beyondAreas},
+               {TdsArea::kArea, "-5", std::string("'-5'") + beyondAreas},
+               {TdsArea::kArea, "7,5", "'7,5' is not a number. Type a number such as 7.5."},
+               {TdsArea::kRate, "abc", notAnAmount},
+               {TdsArea::kERV, "abc", notAnAmount}};
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
     TGridView& grid = AreasGrid(dialog);
-    for (const int column : {TdsArea::kRate, TdsArea::kERV}) {
-      grid.setCurrentIndex(grid.model()->index(0, column));
+    for (const auto& c : cases) {
+      grid.setCurrentIndex(grid.model()->index(0, c.column));
       grid.edit(grid.currentIndex());
       auto* editor = qobject_cast<QLineEdit*>(grid.Delegate().OpenEditor());
       ASSERT_NE(editor, nullptr);
-      editor->setText("abc");
+      editor->setText(c.typed);
       grid.PostEdit();
       QApplication::processEvents();
     }
     Click(dialog, "OK");
   }}));
+  EXPECT_EQ(unit.Areas.GetArea(0).Area, 100);
   EXPECT_EQ(unit.Areas.GetArea(0).Rate, 10);
   EXPECT_EQ(unit.Areas.GetArea(0).ERV, 1000);
-  EXPECT_EQ(boxes.warnings,
-            std::vector<std::string>(2, "'abc' is not a number. Type an amount such as 7.5."));
+  std::vector<std::string> warnings;
+  for (const auto& c : cases) warnings.push_back(c.warning);
+  EXPECT_EQ(boxes.warnings, warnings);
 }
 
 // In won, a line of 10,000 sq ft at ₩900,000,000 a sq ft is worth 10,000 x 900,000,000 =
