@@ -29,6 +29,8 @@ std::vector<TGridColumn> UnitColumns() {
     date.Sortable = false;
     return date;
   };
+  TGridColumn ervColumn = summed("ERV", "ERV", TColumnKind::Float, true);
+  ervColumn.Amounts = true;
   TGridColumn voidMonths = column("Void", "Void", TColumnKind::Integer);
   voidMonths.Minimum = 0;
   voidMonths.Maximum = kLongestVoid;
@@ -39,7 +41,7 @@ std::vector<TGridColumn> UnitColumns() {
           column("Tenant", "Tenant"),
           summed("Area", "Area", TColumnKind::Float, false),
           summed("Current Rent", "CurrentRent", TColumnKind::Money, true),
-          summed("ERV", "ERV", TColumnKind::Float, true),
+          ervColumn,
           leaseDate("Lease Start", "LeaseStart"),
           leaseDate("Lease Expiry", "LeaseExpiry"),
           leaseDate("Rent Review", "RentReview"),

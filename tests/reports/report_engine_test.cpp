@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/runtime/error.h"
 #include "reports/engine/callback_dataset.h"
@@ -379,15 +381,21 @@ TEST(ReportEngineTest, WhatLiesBelowAGrownMemoMovesDownWithIt) {
   EXPECT_DOUBLE_EQ(std::get<PreparedText>(items.at(5)).rect.y, top + 13 + growth);
 }
 
-TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
-  Report report;
+// The cells of a report whose title holds one cross tab of 30 mm columns.
+CrossTabCells& CrossTabOfCellHeight(Report& report, int cellHeight) {
   report.LoadFromText(R"(<report>
     <band kind="ReportTitle" name="Title" height="0">
-      <crosstab name="Grid" cell-width="30" cell-height="5"/>
+      <crosstab name="Grid" cell-width="30" cell-height=")" +
+                          std::to_string(cellHeight) + R"("/>
     </band>
   </report>)",
                       "crosstab.xml");
-  CrossTabCells& cells = report.Template().FindObject("Grid")->cells;
+  return report.Template().FindObject("Grid")->cells;
+}
+
+TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
+  Report report;
+  CrossTabCells& cells = CrossTabOfCellHeight(report, 5);
   cells.SetText(0, 0, "Row");
   for (int column = 1; column <= 12; ++column) {
     cells.SetText(0, column, "C" + std::to_string(column));
@@ -404,6 +412,28 @@ TEST(ReportEngineTest, CrossTabSplitsAcrossPagesWithItsHeaders) {
                           "105", "R2", "201", "202", "203", "204", "205"));
   EXPECT_THAT(PageTexts(report.Prepared(), 2),
               ElementsAre("Row", "C11", "C12", "R1", "111", "112", "R2", "211", "212"));
+}
+
+// Captions without values keep with the first row of values below them only where a page can
+// hold them all: forty such rows between the header and the values flow from page to page.
+// 277 mm of room hold 27 rows of 10 mm: the header and N1 to N26, then the header again and
+// N27 to N40 with the row of values.
+TEST(ReportEngineTest, CrossTabCaptionsTallerThanAPageFlow) {
+  Report report;
+  CrossTabCells& cells = CrossTabOfCellHeight(report, 10);
+  cells.SetText(0, 0, "Row");
+  cells.SetText(0, 1, "C1");
+  for (int row = 1; row <= 40; ++row) cells.SetText(row, 0, "N" + std::to_string(row));
+  cells.SetText(41, 0, "Total");
+  cells.SetText(41, 1, "9");
+  report.Prepare();
+  ASSERT_EQ(report.Prepared().pages.size(), 2u);
+  const std::vector<std::string> first = PageTexts(report.Prepared(), 0);
+  const std::vector<std::string> second = PageTexts(report.Prepared(), 1);
+  EXPECT_THAT(std::vector(first.begin(), first.begin() + 3), ElementsAre("Row", "C1", "N1"));
+  EXPECT_EQ(first.back(), "N26");
+  EXPECT_THAT(std::vector(second.begin(), second.begin() + 3), ElementsAre("Row", "C1", "N27"));
+  EXPECT_THAT(std::vector(second.end() - 2, second.end()), ElementsAre("Total", "9"));
 }
 
 // Header columns widen to their texts up to half the room and wrap beyond it; value columns

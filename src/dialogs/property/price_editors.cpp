@@ -26,4 +26,9 @@ void TPriceEditors::Show(const TPrices& prices, std::optional<TPriceField> typed
     if (field != typed) Amount(field)->SetValue(Money::FromDouble(value));
 }
 
+void TPriceEditors::ShowValued(const std::function<TPrices()>& valued) const {
+  for (TMoneyEdit* edit : {Gross, Net, NetNet}) edit->SetEmpty();
+  Show(valued());
+}
+
 }  // namespace brantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "dialogs/property/property_prices.h"
@@ -17,6 +18,8 @@ struct TPriceEditors {
   TMoneyEdit* Amount(TPriceField field) const;
   // Shows prices in the editors, all but the one the user typed into.
   void Show(const TPrices& prices, std::optional<TPriceField> typed = std::nullopt) const;
+  // Shows the prices worked out by valued, the editors left empty when they cannot be.
+  void ShowValued(const std::function<TPrices()>& valued) const;
 };
 
 }  // namespace brantor

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "core/currencies/currency_code.h"
 #include "core/model/investment/property.h"
@@ -56,21 +58,23 @@ TPropertyDlgForm::TPropertyDlgForm(VProperty& property, const VModelOptions& opt
   Fields().Load();
   UpdateCurrency();
   UpdatePriceControls();
-  UpdatePurchase();
-  UpdateSale();
+  // A property whose figures cannot be worked out still opens, to be mended.
+  Guarded([this] { UpdatePrices(); });
   Connect(purchase_, &TPropertyDlgForm::UpdatePurchase, &TPropertyDlgForm::PurchaseTyped);
   Connect(sale_, &TPropertyDlgForm::UpdateSale, &TPropertyDlgForm::SaleTyped);
   ConnectGuarded(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (page != kPurchaseSale) return;
-    UpdatePurchase();
-    UpdateSale();
+    if (page == kPurchaseSale) UpdatePrices();
   });
 }
 
 bool TPropertyDlgForm::Execute(VProperty& property, int page, const VModelOptions& options,
                                QWidget* parent) {
   TPropertyDlgForm dialog(property, options, parent);
-  dialog.pages_->setCurrentIndex(page);
+  {
+    // The prices were just worked out: opening on their page does not work them out again.
+    const QSignalBlocker opening(dialog.pages_);
+    dialog.pages_->setCurrentIndex(page);
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.draft_.Store(property);
   return true;
@@ -170,13 +174,24 @@ void TPropertyDlgForm::BindFields() {
        {std::pair{&purchase_, &draft_.Purchase}, std::pair{&sale_, &draft_.Sale}}) {
     Fields()
         .Date(editors->Date, transaction->Date)
-        .Enumeration(editors->Price, transaction->Method)
-        .Amount(editors->Gross, transaction->Gross)
-        .Amount(editors->Net, transaction->Net)
-        .Amount(editors->NetNet, transaction->NetNet);
+        .Enumeration(editors->Price, transaction->Method);
+    BindPrice(*editors, *editors->Gross, transaction->Gross);
+    BindPrice(*editors, *editors->Net, transaction->Net);
+    BindPrice(*editors, *editors->NetNet, transaction->NetNet);
   }
   Fields().Custom([this] { notes_->setPlainText(QString::fromStdString(draft_.Notes)); },
                   [this] { draft_.Notes = notes_->toPlainText().toStdString(); });
+}
+
+// A valued price the dialog could not work out stands empty, and the property keeps the one it
+// had; a manual price left blank is none.
+void TPropertyDlgForm::BindPrice(const TTransactionEditors& editors, TMoneyEdit& edit,
+                                 Money& price) {
+  Fields().Custom([&edit, &price] { edit.SetValue(price); },
+                  [&editors, &edit, &price] {
+                    if (edit.HoldsValue() || editors.Price->Value() == kManual)
+                      price = edit.Value();
+                  });
 }
 
 void TPropertyDlgForm::Connect(const TTransactionEditors& editors,
@@ -229,14 +244,28 @@ void TPropertyDlgForm::UpdatePurchase() {
   if (purchase_.Price->Value() == kManual) {
     PurchaseTyped(TPriceField::Gross);
   } else {
-    purchase_.Show(prices_.ValuedPurchase(purchase_.Date->Value()));
+    purchase_.ShowValued([this] { return prices_.ValuedPurchase(purchase_.Date->Value()); });
   }
 }
 
 void TPropertyDlgForm::UpdateSale() {
   if (sale_.Price->Value() == kManual) return;
   prices_.SetEquityShare(equityShare_->Value());
-  sale_.Show(prices_.ValuedSale(sale_.Date->Value()));
+  sale_.ShowValued([this] { return prices_.ValuedSale(sale_.Date->Value()); });
+}
+
+// Both transactions are priced even when the first cannot be, and one message says why.
+void TPropertyDlgForm::UpdatePrices() {
+  std::exception_ptr failure;
+  for (void (TPropertyDlgForm::*update)() :
+       {&TPropertyDlgForm::UpdatePurchase, &TPropertyDlgForm::UpdateSale}) {
+    try {
+      (this->*update)();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void TPropertyDlgForm::PurchaseTyped(TPriceField field) {

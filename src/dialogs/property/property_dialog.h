@@ -55,6 +55,7 @@ class TPropertyDlgForm : public TBrantorDialog {
   TTransactionEditors AddTransaction(TSectionForm& form, const QString& prefix,
                                      const QString& valuedCaption);
   void BindFields();
+  void BindPrice(const TTransactionEditors& editors, TMoneyEdit& edit, Money& price);
   void Connect(const TTransactionEditors& editors, void (TPropertyDlgForm::*refresh)(),
                void (TPropertyDlgForm::*typed)(TPriceField));
 
@@ -63,6 +64,7 @@ class TPropertyDlgForm : public TBrantorDialog {
   void UpdatePriceControls();
   void UpdatePurchase();
   void UpdateSale();
+  void UpdatePrices();
   void PurchaseTyped(TPriceField field);
   void SaleTyped(TPriceField field);
 

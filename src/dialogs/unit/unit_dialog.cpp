@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/portfolio.h"
@@ -68,6 +70,15 @@ void SetMoney(TMoneyEdit* edit, double value) {
 
 double MoneyOf(TMoneyEdit* edit) {
   return edit->Value().ToDouble();
+}
+
+// The width of the group ERVs' column: any amount in the currency stands whole in it.
+int WidestAmountWidth(const QTableWidget& grid, const std::string& currencyCode) {
+  constexpr int kDesigned = 107;
+  const int margins =
+      2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+  const QString widest = QString::fromStdString(TAreaSummary::WidestERV(currencyCode));
+  return std::max(kDesigned, grid.fontMetrics().horizontalAdvance(widest) + margins);
 }
 
 }  // namespace
@@ -347,9 +358,10 @@ QWidget* TUnitDlgForm::NewAreasPage() {
   ervGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ervGrid_->setItemDelegate(new TElidedTipDelegate(ervGrid_));
   ervGrid_->setColumnWidth(0, 99);
-  ervGrid_->setColumnWidth(1, 107);
+  const int ervWidth = WidestAmountWidth(*ervGrid_, property_.CurrencyCode);
+  ervGrid_->setColumnWidth(1, ervWidth);
   for (int row = 0; row < 5; ++row) ervGrid_->setRowHeight(row, 21);
-  ervGrid_->setFixedSize(99 + 107 + 4, 21 * 6 + 6);
+  ervGrid_->setFixedSize(99 + ervWidth + 4, 21 * 6 + 6);
   ervGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ervGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   summary->addWidget(ervGrid_);

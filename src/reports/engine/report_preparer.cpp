@@ -450,10 +450,10 @@ void ReportPreparer::PlaceCrossTab(const ReportObject& crossTab) {
     const int end = std::min(first + layout.ValueColumnsPerPage(), cells.columnCount);
     for (int column = first; column < end; ++column) columns.push_back(column);
     for (int row = 0; row < cells.rowCount; ++row) {
-      const double height = layout.RowHeight(row);
-      if (!Fits(height) && row >= fixedRows) {
+      const bool startsRun = row == 0 || row >= fixedRows;
+      if (startsRun && !Fits(KeptWithRow(crossTab, layout, row))) {
         NewPage();
-        for (int header = 0; header < fixedRows; ++header) {
+        for (int header = 0; header < fixedRows && row > 0; ++header) {
           PlaceCrossTabRow(crossTab, layout, header, columns);
         }
       }
@@ -461,6 +461,33 @@ void ReportPreparer::PlaceCrossTab(const ReportObject& crossTab) {
     }
     first = end;
   } while (first < cells.columnCount);
+}
+
+// Whether row is a heading: one of the table's header rows, or a row of captions without values.
+bool ReportPreparer::IsHeadingRow(const ReportObject& crossTab, const CrossTabLayout& layout,
+                                  int row) {
+  if (row < crossTab.fixedRows) return true;
+  const CrossTabCells& cells = crossTab.cells;
+  for (int column = layout.FixedColumns(); column < cells.columnCount; ++column) {
+    const std::string* text = cells.Text(row, column);
+    if (text != nullptr && !text->empty()) return false;
+  }
+  return true;
+}
+
+// A heading is never left alone at the foot of a page: it goes with the rows below it down to the
+// first row of values. That run is kept whole at its first row, and only where a page can hold
+// it; otherwise a row needs only its own height.
+double ReportPreparer::KeptWithRow(const ReportObject& crossTab, const CrossTabLayout& layout,
+                                   int row) const {
+  const double alone = layout.RowHeight(row);
+  if (row > 0 && IsHeadingRow(crossTab, layout, row - 1)) return alone;
+  double height = 0;
+  for (int kept = row; kept < crossTab.cells.rowCount; ++kept) {
+    height += layout.RowHeight(kept);
+    if (!IsHeadingRow(crossTab, layout, kept)) break;
+  }
+  return height <= bottom_ - template_.page.topMargin ? height : alone;
 }
 
 // A cell is its frame, filled in the header rows and columns, and its text set in from it.

@@ -78,6 +78,9 @@ class ReportPreparer final : public ExpressionScope, public ReportBuilder {
   std::vector<ReportValue> GroupValues(const std::vector<Band*>& groups);
 
   void PlaceCrossTab(const ReportObject& crossTab);
+  static bool IsHeadingRow(const ReportObject& crossTab, const CrossTabLayout& layout, int row);
+  // The height of row with the rows that must go onto its page with it.
+  double KeptWithRow(const ReportObject& crossTab, const CrossTabLayout& layout, int row) const;
   void PlaceCrossTabRow(const ReportObject& crossTab, const CrossTabLayout& layout, int row,
                         const std::vector<int>& columns);
 

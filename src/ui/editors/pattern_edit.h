@@ -30,9 +30,20 @@ class TPatternEdit : public TFormattedEdit {
     Commit();
     return value_.value_or(T{});
   }
+  // Whether it holds a value once typed text is read: not when blank or left empty.
+  bool HoldsValue() {
+    Commit();
+    return value_.has_value();
+  }
   // The value is given under the figure set now, and kept as given while that figure stands.
   void SetValue(T value) {
     value_ = value;
+    given_ = figure_;
+    ShowValue();
+  }
+  // Holds no value, as blank typed text leaves it: for a value that cannot be worked out.
+  void SetEmpty() {
+    value_.reset();
     given_ = figure_;
     ShowValue();
   }

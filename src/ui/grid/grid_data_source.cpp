@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "core/runtime/money.h"
+#include "core/runtime/money_range.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_conversions.h"
 #include "ui/grid/grid_values.h"
@@ -14,6 +15,9 @@
 namespace brantor {
 
 namespace {
+
+// In place of a total no amount can hold: a figure there would be wrong, or cut to "#####".
+const char* const kTotalTooLarge = "Too large";
 
 bool IsNumeric(TColumnKind kind) {
   switch (kind) {
@@ -215,6 +219,17 @@ QVariant TGridDataSource::ColumnSum(int column) const {
   for (int record = 0; record < ShownCount(); ++record)
     sum += VariantToFloat(GetValue(record, column));
   return sum;
+}
+
+QString TGridDataSource::TotalText(int column) const {
+  QVariant sum;
+  try {
+    sum = ColumnSum(column);
+  } catch (const EVMoneyRangeError&) {
+    return kTotalTooLarge;
+  }
+  if (!MoneyHolds(VariantToFloat(sum))) return kTotalTooLarge;
+  return DisplayText(-1, column, sum);
 }
 
 void TGridDataSource::SetNewItemRow(bool shown, const QString& prompt) {

@@ -44,6 +44,9 @@ struct TGridColumn {
   std::string Format{};
   // The footer shows the column's sum over the records.
   bool Summed = false;
+  // A Float column of amounts: what it takes, and the warning refusing the rest, are a money
+  // field's.
+  bool Amounts = false;
   // Stays the same whatever the caption says: saved column layouts find the column by it.
   std::string Name{};
   // A click on the column's heading sorts the rows by it.
@@ -104,8 +107,8 @@ class TGridDataSource : public TRebuildable<QAbstractTableModel> {
   // as floating point.
   QVariant ColumnSum(int column) const;
   // The sum of a summed column as the column shows its cells (a currency, a pattern), asked of
-  // DisplayText with no record.
-  QString TotalText(int column) const { return DisplayText(-1, column, ColumnSum(column)); }
+  // DisplayText with no record. A sum beyond what money holds is no figure: it says so.
+  QString TotalText(int column) const;
 
   // The records the grid may read now: none while the list is rebuilt.
   int ShownCount() const { return Rebuilding() ? 0 : RecordCount(); }

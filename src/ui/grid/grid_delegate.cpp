@@ -78,7 +78,8 @@ QString EditText(TColumnKind kind, const QModelIndex& index) {
 // What a numeric cell takes: its kind's figure within the column's limits.
 TFigure CellFigure(const TGridColumn& column, TColumnKind kind) {
   TFigure figure = kNumberFigure;
-  if (kind == TColumnKind::Money) figure = kAmountFigure;
+  if (kind == TColumnKind::Money || (kind == TColumnKind::Float && column.Amounts))
+    figure = kAmountFigure;
   if (kind == TColumnKind::Percent) figure = kRateFigure;
   if (kind == TColumnKind::Integer)
     figure = {.Kind = TFigureKind::WholeNumber,

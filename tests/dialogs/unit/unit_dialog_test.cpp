@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <functional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -377,36 +378,82 @@ TEST_F(UnitDialog, AnAreaTypedIsKeptUntilTheDialogIsLeft) {
   }
 }
 
-// An area the line cannot have leaves the line as it was, its area and its ERV alike.
+// A figure the line cannot have leaves the line as it was, its area, rate and ERV alike; a rate
+// or an ERV that cannot be read is refused in a money field's words.
 TEST_F(UnitDialog, ARefusedAreaLeavesTheAreaLineAsItWas) {
   auto line = std::make_unique<VArea>();
   line->Area = 100;
   line->Rate = 10;
   line->CalcERV();
   unit.Areas.Add(std::move(line));
+  const char* const notANumber = "'abc' is not a number. Type a number such as 7.5.";
+  const char* const notAnAmount = "'abc' is not a number. Type an amount such as 7.5.";
+  const char* const beyondAreas =
+      " is not a number the program can work with. Type a number between 0 and 100,000,000.";
+  const struct {
+    int column;
+    const char* typed;
+    std::string warning;
+  } cases[] = {{TdsArea::kArea, "abc", notANumber},
+               {TdsArea::kArea, "1e20", std::string("'1e20'") + beyondAreas},
+               {TdsArea::kArea, "-5", std::string("'-5'") + beyondAreas},
+               {TdsArea::kArea, "7,5", "'7,5' is not a number. Type a number such as 7.5."},
+               {TdsArea::kRate, "abc", notAnAmount},
+               {TdsArea::kERV, "abc", notAnAmount}};
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
-    auto* grid = dialog.findChild<TGridView*>("tvAreas");
-    for (const char* typed : {"abc", "1e20", "-5", "7,5"}) {
-      grid->setCurrentIndex(grid->model()->index(0, TdsArea::kArea));
-      grid->edit(grid->currentIndex());
-      auto* editor = qobject_cast<QLineEdit*>(grid->Delegate().OpenEditor());
+    TGridView& grid = AreasGrid(dialog);
+    for (const auto& c : cases) {
+      grid.setCurrentIndex(grid.model()->index(0, c.column));
+      grid.edit(grid.currentIndex());
+      auto* editor = qobject_cast<QLineEdit*>(grid.Delegate().OpenEditor());
       ASSERT_NE(editor, nullptr);
-      editor->setText(typed);
-      grid->PostEdit();
+      editor->setText(c.typed);
+      grid.PostEdit();
       QApplication::processEvents();
     }
     Click(dialog, "OK");
   }}));
   EXPECT_EQ(unit.Areas.GetArea(0).Area, 100);
+  EXPECT_EQ(unit.Areas.GetArea(0).Rate, 10);
   EXPECT_EQ(unit.Areas.GetArea(0).ERV, 1000);
-  EXPECT_EQ(boxes.warnings,
-            (std::vector<std::string>{
-                "'abc' is not a number. Type a number such as 7.5.",
-                "'1e20' is not a number the program can work with. Type a number between 0 and "
-                "100,000,000.",
-                "'-5' is not a number the program can work with. Type a number between 0 and "
-                "100,000,000.",
-                "'7,5' is not a number. Type a number such as 7.5."}));
+  std::vector<std::string> warnings;
+  for (const auto& c : cases) warnings.push_back(c.warning);
+  EXPECT_EQ(boxes.warnings, warnings);
+}
+
+// In won, a line of 10,000 sq ft at ₩900,000,000 a sq ft is worth 10,000 x 900,000,000 =
+// ₩9,000,000,000,000 a year: the Areas grid shows the area grouped as the Total Area below
+// it, and every group's ERV stands whole in its grid.
+TEST_F(UnitDialog, AreasAreGroupedAndLargeGroupERVsStandWhole) {
+  model.Property.CurrencyCode = "KRW";
+  auto line = std::make_unique<VArea>();
+  line->Area = 10'000;
+  line->Rate = 900'000'000;
+  line->CalcERV();
+  unit.Areas.Add(std::move(line));
+  QString area, totalArea;
+  std::vector<QString> ervs;
+  ASSERT_FALSE(Execute({[&](QDialog& dialog) {
+    TGridView& grid = AreasGrid(dialog);
+    area = grid.model()->index(0, TdsArea::kArea).data().toString();
+    totalArea = dialog.findChild<QLabel*>("lblTotalArea")->text();
+    const auto& groups = *dialog.findChild<QTableWidget*>("ERVGrid");
+    const int margins =
+        2 * (groups.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &groups) + 1);
+    for (int row = 0; row < groups.rowCount(); ++row) {
+      const QString erv = groups.item(row, 1)->text();
+      ervs.push_back(erv);
+      EXPECT_LE(groups.fontMetrics().horizontalAdvance(erv) + margins, groups.columnWidth(1))
+          << erv.toStdString();
+    }
+    testing::SaveWindowPicture(dialog, "unit_dialog_won_areas.png");
+    Click(dialog, "Cancel");
+  }}));
+  EXPECT_EQ(area, "10,000.00");
+  EXPECT_EQ(totalArea, "10,000.00");
+  const QString won = "\xE2\x82\xA9";
+  EXPECT_EQ(ervs, (std::vector<QString>{won + "9,000,000,000,000", won + "0", won + "0", won + "0",
+                                        won + "9,000,000,000,000"}));
 }
 
 // "abc" typed as an Area and a key that goes on from the cell: the warning, once, and the editor
@@ -476,7 +523,7 @@ TEST_F(UnitDialog, AnAreaAtItsBoundAndALargerOneLoadedShowWhole) {
     testing::SaveWindowPicture(dialog, "unit_dialog_large_areas.png");
     Click(dialog, "OK");
   }}));
-  EXPECT_EQ(areas, (std::vector<QString>{"100000000.00", "200000000.00"}));
+  EXPECT_EQ(areas, (std::vector<QString>{"100,000,000.00", "200,000,000.00"}));
   EXPECT_EQ(unit.Areas.GetArea(0).Area, 100000000);
 }
 

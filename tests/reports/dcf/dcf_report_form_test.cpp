@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/dcf/value_row.h"
 #include "reports/command_output.h"
 #include "reports/output/report_pdf_command.h"
+#include "reports/prepared_texts.h"
 #include "reports/valuation/valuation_report_fixture.h"
 
 namespace brantor {
@@ -143,6 +145,77 @@ TEST_F(DCFReportFormTest, ARateThatDoesNotExistPrintsBlank) {
   // Both rates' lines hold nothing before the next column.
   EXPECT_THAT(text, ::testing::ContainsRegex("IRR +Exit Date"));
   EXPECT_THAT(text, ::testing::ContainsRegex("MIRR +Interval"));
+}
+
+// Keeps the texts of each prepared page.
+class PageTextsCommand : public ReportCommand {
+ public:
+  std::vector<std::vector<std::string>> pages;
+
+ protected:
+  void Output(Report& report) override {
+    pages.clear();
+    for (int page = 0; page < static_cast<int>(report.Prepared().pages.size()); ++page)
+      pages.push_back(testing::PageTexts(report.Prepared(), page));
+  }
+};
+
+// The portfolio grid: the dates, a row of amounts per caption, then the totals' heading, a
+// caption without amounts, and its two rows.
+class TotalsAtAPageFoot : public DCFReportFormTest {
+ protected:
+  void Fill(const std::vector<std::string>& captions, bool withTotals) {
+    VDCF& dcf = GetDCF(Portfolio);
+    dcf.Grid.Clear();
+    dcf.Grid.AddRow(Row({"", "2011", "2012", "2013"}, {}));
+    for (const std::string& caption : captions) dcf.Grid.AddRow(Row({caption}, {1, 2, 3}));
+    if (withTotals) {
+      dcf.Grid.AddRow(Row({"Portfolio Totals"}, {}));
+      dcf.Grid.AddRow(Row({"Gross Rent"}, {4, 5, 6}));
+      dcf.Grid.AddRow(Row({"Net Income"}, {7, 8, 9}));
+    }
+    dcf.ColCount = 4;
+  }
+  static std::vector<std::string> Captions(int count) {
+    std::vector<std::string> captions;
+    for (int row = 1; row <= count; ++row) captions.push_back("Row " + std::to_string(row));
+    return captions;
+  }
+  static bool On(const std::vector<std::string>& page, const std::string& text) {
+    return std::find(page.begin(), page.end(), text) != page.end();
+  }
+
+  PageTextsCommand pages_;
+};
+
+// How many rows of amounts the first page holds is found by printing more than it does; with one
+// fewer, the totals' heading would be the first page's last row. It starts the second page
+// instead, above its two rows, and the first page ends with the row before it.
+TEST_F(TotalsAtAPageFoot, TheHeadingStartsTheNextPageWithItsRows) {
+  Fill(Captions(80), false);
+  form_.ShowPortfolioSummaryDCF(Portfolio, pages_);
+  ASSERT_GE(pages_.pages.size(), 2u);
+  int fitting = 0;
+  while (On(pages_.pages[0], "Row " + std::to_string(fitting + 1))) ++fitting;
+  ASSERT_GT(fitting, 1);
+
+  const std::vector<std::string> before = Captions(fitting - 1);
+  Fill(before, true);
+  form_.ShowPortfolioSummaryDCF(Portfolio, pages_);
+  ASSERT_EQ(pages_.pages.size(), 2u);
+  EXPECT_TRUE(On(pages_.pages[0], before.back()));
+  for (const char* text : {"Portfolio Totals", "Gross Rent", "Net Income"}) {
+    EXPECT_FALSE(On(pages_.pages[0], text)) << text;
+    EXPECT_TRUE(On(pages_.pages[1], text)) << text;
+  }
+
+  if (!testing::HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::string file =
+      QCoreApplication::applicationDirPath().toStdString() + "/summary_dcf_totals.pdf";
+  ReportPdfCommand pdf(file);
+  form_.ShowPortfolioSummaryDCF(Portfolio, pdf);
+  testing::CommandOutput("pdftoppm -png -r 70 -f 2 -l 2 -singlefile '" + file + "' '" +
+                         file.substr(0, file.size() - 4) + "_page2'");
 }
 
 }  // namespace

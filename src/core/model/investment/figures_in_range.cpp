@@ -8,7 +8,7 @@
 namespace brantor {
 
 void RaiseFiguresTooLarge(const VInvestment& investment, const EVMoneyRangeError& error) {
-  std::string message = "The figures of " + investment.Name +
+  std::string message = "The figures of " + investment.NameInMessages() +
                         " are too large to work out: a sum or its growth passes what an amount "
                         "can hold.";
   // A payment says which it is and when.

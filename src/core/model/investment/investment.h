@@ -52,6 +52,8 @@ class VInvestment : public VObject {
   // "Totals in mixed currencies, not converted" where its amounts add up several currencies, for
   // a caption above them; empty otherwise.
   std::string MixedTotalsCaption();
+  // How a message names it: its name, or without one whatever else tells it apart.
+  virtual std::string NameInMessages() const { return Name; }
 
   TDateTime Date;
   std::string CurrencyCode;

@@ -4,6 +4,7 @@
 #include "core/model/investment/figures_in_range.h"
 #include "core/model/investment/portfolio.h"
 #include "core/model/investment/totals_combining.h"
+#include "core/runtime/text_compare.h"
 
 namespace brantor {
 
@@ -36,6 +37,12 @@ double VProperty::GetArea() {
 
 int VProperty::GetUnitCount() {
   return static_cast<int>(std::ranges::distance(IncludedUnits()));
+}
+
+std::string VProperty::NameInMessages() const {
+  if (!TrimText(Name).empty()) return Name;
+  if (!TrimText(Ref).empty()) return Ref;
+  return "this property";
 }
 
 const VValuationSettings& VProperty::GetValuationSettings() const {

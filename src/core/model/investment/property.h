@@ -40,6 +40,8 @@ class VProperty : public VInvestment {
   double GetERV() override;
   double GetArea() override;
   int GetUnitCount() override;
+  // Its name, else its Ref, else "this property".
+  std::string NameInMessages() const override;
   // The property's own settings while they override its portfolio's, else the portfolio's.
   const VValuationSettings& GetValuationSettings() const;
 

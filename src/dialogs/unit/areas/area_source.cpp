@@ -16,8 +16,13 @@ bool IsNullValue(const QVariant& value) {
          (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
 
-TGridColumn Number(const char* caption, const char* name, const char* format) {
-  return {.Caption = caption, .Kind = TColumnKind::Float, .Format = format, .Name = name};
+TGridColumn Amounts(const char* caption, const char* name, const char* format, bool summed) {
+  return {.Caption = caption,
+          .Kind = TColumnKind::Float,
+          .Format = format,
+          .Summed = summed,
+          .Amounts = true,
+          .Name = name};
 }
 
 TGridColumn Percent(const char* caption, const char* name) {
@@ -36,19 +41,15 @@ TdsArea::TdsArea(QObject* parent)
            {.Caption = "Description", .Name = "Description"},
            {.Caption = "Area",
             .Kind = TColumnKind::Float,
-            .Format = "0.00",
+            .Format = ",0.00",
             .Name = "Area",
             .Minimum = kAreaFigure.Lowest,
             .Maximum = kAreaFigure.Highest},
-           Number("Rate", "Rate", ",0.00"),
+           Amounts("Rate", "Rate", ",0.00", false),
            Percent("%", "Percentage"),
            {.Caption = "Units", .Kind = TColumnKind::Integer, .Name = "Units", .Minimum = 0},
            Percent("Adj", "Adjustment"),
-           {.Caption = "ERV",
-            .Kind = TColumnKind::Float,
-            .Format = ",0",
-            .Summed = true,
-            .Name = "ERV"}},
+           Amounts("ERV", "ERV", ",0", true)},
           parent) {}
 
 void TdsArea::SetSchedule(VAreaSchedule* schedule) {

@@ -13,6 +13,8 @@ class VAreaSchedule;
 // group of their own but count in the total ERV.
 struct TAreaSummary {
   static TAreaSummary Of(const VAreaSchedule& schedule, const std::string& currencyCode);
+  // The longest ERV text it can show: the largest amount money holds, below zero.
+  static std::string WidestERV(const std::string& currencyCode);
 
   // "Normal", "Retail", "Parking", "Site" and "Total", each with its ERV.
   std::array<std::pair<std::string, std::string>, 5> GroupERVs;

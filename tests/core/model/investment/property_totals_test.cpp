@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/model/investment/portfolio.h"
 #include "core/model/settings/model_options.h"
 #include "support/expect_error.h"
@@ -113,18 +115,30 @@ TEST(PropertyTotals, RentAtTheERVIsNeitherReversionNorOverRent) {
   EXPECT_DOUBLE_EQ(property.Totals.WeightedUnexpiredBreak, property.Totals.WeightedUnexpiredLease);
 }
 
+// A property without a name is named by its Ref, and without either as "this property"; a name
+// of spaces is none.
 TEST(PropertyTotals, TotalsBeyondTheMoneyRangeRaiseNamingTheProperty) {
-  VPortfolio portfolio;
-  VProperty& property = portfolio.Properties.AddProperty();
-  property.Name = "Tower";
-  // Each ERV fits money (the range ends near 9.22e14); their sum of 1.2e15 does not.
-  for (int i = 0; i < 2; ++i) {
-    AddUnit(property,
-            {.Start = EncodeDate(2005, 1, 1), .Expiry = EncodeDate(2014, 12, 31), .ERV = 6e14});
+  const struct {
+    const char* name;
+    const char* ref;
+    const char* named;
+  } cases[] = {{"Tower", "T1", "Tower"}, {"", "T1", "T1"}, {"  ", "", "this property"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    VPortfolio portfolio;
+    VProperty& property = portfolio.Properties.AddProperty();
+    property.Name = c.name;
+    property.Ref = c.ref;
+    // Each ERV fits money (the range ends near 9.22e14); their sum of 1.2e15 does not.
+    for (int i = 0; i < 2; ++i) {
+      AddUnit(property,
+              {.Start = EncodeDate(2005, 1, 1), .Expiry = EncodeDate(2014, 12, 31), .ERV = 6e14});
+    }
+    ExpectError([&] { property.CalcTotals(EncodeDate(2010, 1, 1), VModelOptions()); },
+                std::string("The figures of ") + c.named +
+                    " are too large to work out: a sum or its growth passes what an amount can "
+                    "hold.");
   }
-  ExpectError([&] { property.CalcTotals(EncodeDate(2010, 1, 1), VModelOptions()); },
-              "The figures of Tower are too large to work out: a sum or its growth passes what "
-              "an amount can hold.");
 }
 
 }  // namespace
