@@ -2,14 +2,19 @@
 // button does not make it the default, so Enter confirms the dialog wherever the focus stands.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/every_dialog.h"
+#include "support/sheet_keys.h"
 
 namespace brantor {
 namespace {
@@ -35,7 +40,54 @@ std::vector<QWidget*> TabStops(QDialog& dialog) {
   return stops;
 }
 
+bool InButtonBox(const QWidget& widget) {
+  return qobject_cast<QDialogButtonBox*>(widget.parentWidget()) != nullptr;
+}
+
+// Where Tab takes the focus, pressed from the first field of the dialog's focus chain until the
+// focus is back there: "button" for a button of the dialog's button box, "field" elsewhere. A
+// tab bar heads its pages, so Tab comes to it after the buttons, on its way back to the top;
+// grids, whose Tab moves between cells, are passed as one field. A Tab that never comes back
+// ends with "lost".
+std::vector<std::string> TabRound(QDialog& dialog) {
+  for (QAbstractItemView* grid : dialog.findChildren<QAbstractItemView*>())
+    grid->setTabKeyNavigation(false);
+  const std::vector<QWidget*> stops = TabStops(dialog);
+  const auto first = std::find_if(stops.begin(), stops.end(), [](QWidget* stop) {
+    return !InButtonBox(*stop) && qobject_cast<QTabBar*>(stop) == nullptr;
+  });
+  if (first == stops.end()) return {};
+  (*first)->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> kinds;
+  for (size_t tab = 0; tab <= stops.size(); ++tab) {
+    testing::PressIn(dialog, Qt::Key_Tab);
+    QWidget* focus = dialog.focusWidget();
+    if (focus == *first) return kinds;
+    if (focus != nullptr && qobject_cast<QTabBar*>(focus) == nullptr)
+      kinds.push_back(InButtonBox(*focus) ? "button" : "field");
+  }
+  kinds.push_back("lost");
+  return kinds;
+}
+
 class DialogButtons : public testing::EveryDialog {};
+
+// The page is read top to bottom and confirmed last: from the first field, Tab passes no button
+// of the box before the last field, and comes back to the first field after the buttons.
+TEST_F(DialogButtons, TabComesToTheButtonsLast) {
+  for (const testing::DialogCase& c : Cases()) {
+    SCOPED_TRACE(c.dialog);
+    std::unique_ptr<QDialog> dialog = c.make();
+    dialog->show();
+    QApplication::processEvents();
+    const std::vector<std::string> kinds = TabRound(*dialog);
+    const auto firstButton = std::find(kinds.begin(), kinds.end(), "button");
+    EXPECT_EQ(std::count(firstButton, kinds.end(), "field"), 0)
+        << "fields after the first button, of " << kinds.size() << " stops";
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "lost"), 0);
+    dialog->reject();
+  }
+}
 
 TEST_F(DialogButtons, OnlyOkIsEverTheDefault) {
   for (const testing::DialogCase& c : Cases()) {
