@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/forms/dialog_buttons.h"
+
 namespace brantor {
 
 namespace {
@@ -40,12 +42,13 @@ VPasswordEntryDialog::VPasswordEntryDialog(const QString& caption, const QString
 
   auto* ok = new QPushButton("OK");
   ok->setObjectName("btnOK");
-  ok->setDefault(true);
   auto* cancel = new QPushButton("Cancel");
   cancel->setObjectName("btnCancel");
   // OK is left to OkClicked, so the box is given it only for its place.
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+  // Made default once in the dialog, so that it stays the default when the focus passes over it.
+  ok->setDefault(true);
   buttons->addButton(cancel, QDialogButtonBox::RejectRole);
   connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -58,6 +61,12 @@ QString VPasswordEntryDialog::Text() const {
 
 void VPasswordEntryDialog::SetText(const QString& text) {
   edit_->setText(text);
+}
+
+void VPasswordEntryDialog::showEvent(QShowEvent* event) {
+  // The texts above and below the password come after the buttons were made.
+  SettleDialogButtons(*this);
+  QDialog::showEvent(event);
 }
 
 void VPasswordEntryDialog::AddAbove(QWidget* widget) {

@@ -29,6 +29,7 @@ class VPasswordEntryDialog : public QDialog {
   void AddBelow(QWidget* widget);
   // What OK does; by default it closes the dialog with OK.
   virtual void OkClicked();
+  void showEvent(QShowEvent* event) override;
 
   // Shows dialog modally: true on OK with the typed text in password, false on Cancel with
   // password unchanged.

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/forms/dialog_buttons.h"
+
 namespace brantor {
 
 VPISCESFileDialog::VPISCESFileDialog(const QString& caption, QWidget* parent)
@@ -35,7 +37,7 @@ VPISCESFileDialog::VPISCESFileDialog(const QString& caption, QWidget* parent)
   rows->addRow("Password:", password_);
   layout_->addLayout(rows);
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
   ok->setObjectName("btnOK");
   ok->setDefault(true);
@@ -60,6 +62,12 @@ void VPISCESFileDialog::SetFileName(const QString& fileName) {
 
 QString VPISCESFileDialog::Password() const {
   return password_->text();
+}
+
+void VPISCESFileDialog::showEvent(QShowEvent* event) {
+  // The versions come below the password, after the buttons were made.
+  SettleDialogButtons(*this);
+  QDialog::showEvent(event);
 }
 
 void VPISCESFileDialog::AddBelow(QWidget* widget) {

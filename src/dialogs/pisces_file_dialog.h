@@ -25,6 +25,7 @@ class VPISCESFileDialog : public QDialog {
   void AddBelow(QWidget* widget);
   // Asks for the file with a file dialog; nothing when the user cancels.
   virtual QString ChooseFile() = 0;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Browse();

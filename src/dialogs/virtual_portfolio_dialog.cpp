@@ -12,6 +12,7 @@
 #include "core/model/investment/virtual_portfolio.h"
 #include "core/runtime/plain_name.h"
 #include "core/runtime/text_compare.h"
+#include "ui/forms/dialog_buttons.h"
 #include "ui/grid/elided_tip_delegate.h"
 #include "ui/grid/grid_view.h"
 #include "ui/prompts/message_boxes.h"
@@ -96,6 +97,7 @@ TVirtualPortfolioDlgForm::TVirtualPortfolioDlgForm(const std::vector<std::string
   layout->addWidget(grid_, 1);
   layout->addWidget(help);
   layout->addWidget(buttons);
+  SettleDialogButtons(*this);
   resize(551, 500);
 }
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "dialogs/export_pisces_dialog.h"
 #include "dialogs/import_pisces_dialog.h"
+#include "dialogs/modal_script.h"
 #include "dialogs/pisces_messages_dialog.h"
+#include "support/sheet_keys.h"
 
 namespace brantor {
 namespace {
@@ -64,6 +69,32 @@ TEST(PISCESFileDialogs, ExportOffersTheVersionsWritten) {
   EXPECT_EQ(dialog.Version(), TPISCESVersion::PISCES15);
   buttons[1]->setChecked(true);
   EXPECT_EQ(dialog.Version(), TPISCESVersion::PISCES161);
+}
+
+// The version is chosen by keys as the page shows it, below the file and before the buttons:
+// Tab from the name reaches the versions without passing a button, Down picks 1.6.1, and Enter
+// confirms the export in that version.
+TEST(PISCESFileDialogs, ExportVersionChosenByKeysIsConfirmedByEnter) {
+  TExportPISCESDlgForm dialog("/data/");
+  dialog.SetFileName("/data/estate.pie");
+  std::vector<QString> passed;
+  testing::ModalScript script({[&](QDialog& shown) {
+    shown.findChild<QLineEdit*>("FileName")->setFocus(Qt::OtherFocusReason);
+    for (int tab = 0; tab < 6 && qobject_cast<QRadioButton*>(shown.focusWidget()) == nullptr;
+         ++tab) {
+      testing::PressIn(shown, Qt::Key_Tab);
+      if (qobject_cast<QPushButton*>(shown.focusWidget()) != nullptr)
+        passed.push_back(shown.focusWidget()->objectName());
+    }
+    testing::PressIn(shown, Qt::Key_Down);
+    testing::PressIn(shown, Qt::Key_Return);
+    // Not confirmed by the keys: the test fails rather than wait.
+    if (shown.isVisible()) shown.reject();
+  }});
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(passed, std::vector<QString>{});
+  EXPECT_EQ(dialog.Version(), TPISCESVersion::PISCES161);
+  EXPECT_EQ(dialog.FileName(), "/data/estate.pie");
 }
 
 TEST(PISCESMessagesDialog, ShowsTheHeadlineAndEveryLine) {

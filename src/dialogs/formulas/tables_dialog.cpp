@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -17,14 +17,15 @@
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/typed_text.h"
 #include "ui/grid/elided_tip_delegate.h"
+#include "ui/grid/frozen_table_view.h"
 #include "ui/guards/slot_guard.h"
 
 namespace brantor {
 
 namespace {
 
-constexpr int kGridColumns = TFormulaTable::kRateColumns + 1;
-constexpr int kGridRows = TFormulaTable::kTermRows + 1;
+constexpr int kGridColumns = TFormulaTable::kRateColumns;
+constexpr int kGridRows = TFormulaTable::kTermRows;
 
 TNumberEdit* NewYears(const char* name, double value) {
   auto* edit = new TNumberEdit(nullptr, "0.0000");
@@ -103,15 +104,15 @@ TTablesDlgForm::TTablesDlgForm(QWidget* parent)
   FormulaClick();
   InputChange();
   // Wide enough for the longest rate and term the bars reach.
-  grid_->item(0, 1)->setText("300.000%");
-  grid_->item(1, 0)->setText("Perpetuity");
+  cells_->setHeaderData(0, Qt::Horizontal, "300.000%");
+  cells_->setHeaderData(0, Qt::Vertical, "Perpetuity");
+  grid_->verticalHeader()->setFixedWidth(grid_->verticalHeader()->sizeHint().width());
   grid_->resizeColumnsToContents();
-  int width = 2 * grid_->frameWidth();
+  int width = 2 * grid_->frameWidth() + grid_->verticalHeader()->width();
   for (int column = 0; column < kGridColumns; ++column) width += grid_->columnWidth(column);
   grid_->setMinimumWidth(width);
-  // The rates share what is left; the terms keep the width of their longest label.
+  // The rates share the width the dialog gives the table.
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   FillGrid();
   setFixedSize(sizeHint().expandedTo(QSize(742, 517)));
 }
@@ -159,46 +160,47 @@ QWidget* TTablesDlgForm::NewInputs() {
 }
 
 QWidget* TTablesDlgForm::NewTable() {
-  grid_ = new QTableWidget(kGridRows, kGridColumns);
+  // The rates head the columns and the terms the rows, so the keys move over the factors only.
+  grid_ = new TFrozenTableView;
   grid_->setObjectName("Grid");
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
+  cells_ = new QStandardItemModel(kGridRows, kGridColumns, grid_);
+  grid_->setModel(cells_);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  QFont bold = grid_->font();
+  bold.setBold(true);
+  for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
+    header->setFont(bold);
+    header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->setSectionsClickable(false);
+  }
   const int rowHeight = std::max(21, grid_->fontMetrics().height() + 6);
   grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
   grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid_->horizontalHeader()->setFixedHeight(rowHeight);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setAlternatingRowColors(true);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setItemDelegate(new TElidedTipDelegate(grid_));
   // The rows share the height the dialog gives the table, leaving no empty band under it.
-  grid_->setMinimumHeight(kGridRows * rowHeight + 2 * grid_->frameWidth());
+  grid_->setMinimumHeight((kGridRows + 1) * rowHeight + 2 * grid_->frameWidth());
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  for (int row = 0; row < kGridRows; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      auto* cell = new QTableWidgetItem;
-      const bool fixed = row == 0 || column == 0;
-      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (fixed) {
-        cell->setBackground(palette().color(QPalette::Button));
-        QFont bold = cell->font();
-        bold.setBold(true);
-        cell->setFont(bold);
-      }
-      grid_->setItem(row, column, cell);
-    }
-  }
+  for (int row = 0; row < kGridRows; ++row)
+    for (int column = 0; column < kGridColumns; ++column)
+      cells_->setData(cells_->index(row, column), int(Qt::AlignRight | Qt::AlignVCenter),
+                      Qt::TextAlignmentRole);
 
   sbRate_ = new QScrollBar(Qt::Horizontal);
   sbRate_->setObjectName("sbRate");
   sbYears_ = new QScrollBar(Qt::Vertical);
   sbYears_->setObjectName("sbYears");
   for (QScrollBar* bar : {sbRate_, sbYears_}) bar->setRange(0, kTableScrollMaximum);
+  // A page moves by the lines shown, the caption's line among them.
   ConnectActing(sbRate_, &QScrollBar::actionTriggered, this, [this](int action) {
-    Scroll(sbRate_, rate_, rateInterval_, kGridColumns, action);
+    Scroll(sbRate_, rate_, rateInterval_, kGridColumns + 1, action);
   });
   ConnectActing(sbYears_, &QScrollBar::actionTriggered, this, [this](int action) {
-    Scroll(sbYears_, years_, yearsInterval_, kGridRows, action);
+    Scroll(sbYears_, years_, yearsInterval_, kGridRows + 1, action);
   });
 
   auto* table = new QWidget;
@@ -238,9 +240,14 @@ void TTablesDlgForm::InputChange() {
 void TTablesDlgForm::FillGrid() {
   const std::vector<std::vector<std::string>> texts = TFormulaTable::Texts(Input());
   grid_->setUpdatesEnabled(false);
-  for (int row = 0; row < kGridRows; ++row)
+  for (int column = 0; column < kGridColumns; ++column)
+    cells_->setHeaderData(column, Qt::Horizontal, QString::fromStdString(texts[0][column + 1]));
+  for (int row = 0; row < kGridRows; ++row) {
+    cells_->setHeaderData(row, Qt::Vertical, QString::fromStdString(texts[row + 1][0]));
     for (int column = 0; column < kGridColumns; ++column)
-      grid_->item(row, column)->setText(QString::fromStdString(texts[row][column]));
+      cells_->setData(cells_->index(row, column),
+                      QString::fromStdString(texts[row + 1][column + 1]));
+  }
   grid_->setUpdatesEnabled(true);
 }
 

@@ -8,10 +8,11 @@
 class QButtonGroup;
 class QLabel;
 class QScrollBar;
-class QTableWidget;
+class QStandardItemModel;
 
 namespace brantor {
 
+class TFrozenTableView;
 class TNumberEdit;
 
 // "Formula Tables": years' purchase, present value and amount of 1 looked up as in printed
@@ -42,7 +43,8 @@ class TTablesDlgForm : public QDialog {
   TNumberEdit* tax_;
   QLabel* lblSinkingFund_ = nullptr;
   QLabel* lblTax_ = nullptr;
-  QTableWidget* grid_ = nullptr;
+  TFrozenTableView* grid_ = nullptr;
+  QStandardItemModel* cells_ = nullptr;
   QScrollBar* sbRate_ = nullptr;
   QScrollBar* sbYears_ = nullptr;
 };

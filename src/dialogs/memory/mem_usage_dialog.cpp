@@ -49,7 +49,7 @@ TMemUsageDlgForm::TMemUsageDlgForm(const TMemoryUsageSummary& memory, const VMet
     form->addRow(captions[row], value);
   }
   // One button, both the default and the answer to Escape.
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   ok->setObjectName("OK");
   ok->setDefault(true);

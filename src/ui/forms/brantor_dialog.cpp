@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/forms/dialog_buttons.h"
 #include "ui/forms/first_field.h"
 #include "ui/forms/typed_text.h"
 
@@ -53,6 +54,7 @@ void TBrantorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window system's own show (restoring from minimised) keeps where the user put the dialog.
   if (event->spontaneous()) return;
+  SettleDialogButtons(*this);
   // The buttons are made before the form's fields, so Qt would start on OK, where the first
   // letters typed go nowhere and the first Space accepts the dialog.
   FocusFirstField(*body_);

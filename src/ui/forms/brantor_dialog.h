@@ -12,7 +12,8 @@ namespace brantor {
 // centred on its parent's window, or on the active main window, when shown, with the focus in
 // the form's first field unless the dialog put it on another. OK reads what was typed and stays on
 // a field or cell whose typed text it refused; otherwise it stores every bound field into the
-// edited object and closes only when Validate() agrees.
+// edited object and closes only when Validate() agrees. Tab comes to the buttons last, and Enter
+// presses OK wherever the focus stands outside a multi-line text or an open list.
 class TBrantorDialog : public QDialog {
   Q_OBJECT
 

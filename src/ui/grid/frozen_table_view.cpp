@@ -271,6 +271,8 @@ QModelIndex TFrozenTableView::moveCursor(CursorAction cursorAction,
   return next;
 }
 
+void TFrozenTableView::keyboardSearch(const QString&) {}
+
 // A frozen caption needs no scrolling along its own line: the table keeps its place there.
 void TFrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid()) return;

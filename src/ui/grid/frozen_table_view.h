@@ -33,6 +33,8 @@ class TFrozenTableView : public QTableView {
 
  protected:
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  // Type-to-search is off, as in the other grids: a figure typed is no way to move.
+  void keyboardSearch(const QString& search) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;

@@ -1,30 +1,46 @@
 // The formula tables dialog driven as a user would: its defaults, the formula choice, the scroll
-// bars and typing.
+// bars, typing and the keys that move over the table.
 #include "dialogs/formulas/tables_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/modal_script.h"
 #include "support/scripted_message_boxes.h"
+#include "support/sheet_keys.h"
 #include "support/window_picture.h"
 #include "ui/editors/number_edit.h"
 
 namespace brantor {
 namespace {
 
+// A factor by the term heading its row and the rate heading its column.
+using Place = std::pair<QString, QString>;
+
 class TablesDialogTest : public ::testing::Test {
  protected:
+  QTableView& Grid() { return *dialog.findChild<QTableView*>("Grid"); }
+  // As printed: row 0 the rates, column 0 the terms.
   QString Cell(int row, int column) {
-    return dialog.findChild<QTableWidget*>("Grid")->item(row, column)->text();
+    const QAbstractItemModel& cells = *Grid().model();
+    if (row == 0) return cells.headerData(column - 1, Qt::Horizontal).toString();
+    if (column == 0) return cells.headerData(row - 1, Qt::Vertical).toString();
+    return cells.index(row - 1, column - 1).data().toString();
+  }
+  Place PlaceOf(const QModelIndex& cell) {
+    const QAbstractItemModel& cells = *Grid().model();
+    return {cells.headerData(cell.row(), Qt::Vertical).toString(),
+            cells.headerData(cell.column(), Qt::Horizontal).toString()};
   }
   TNumberEdit& Edit(const char* name) { return *dialog.findChild<TNumberEdit*>(name); }
   void Type(const char* name, const QString& text) {
@@ -41,12 +57,12 @@ TEST(TablesDialog, ShowsItsTableWholeAtALargerFont) {
   TTablesDlgForm dialog;
   dialog.show();
   ASSERT_TRUE(testing::SaveWindowPicture(dialog, "tables_dialog_font12.png"));
-  const auto& grid = *dialog.findChild<QTableWidget*>("Grid");
+  const auto& grid = *dialog.findChild<QTableView*>("Grid");
   EXPECT_GE(grid.rowHeight(1), grid.fontMetrics().height());
-  EXPECT_LE(grid.rowViewportPosition(19) + grid.rowHeight(19), grid.viewport()->height());
+  EXPECT_LE(grid.rowViewportPosition(18) + grid.rowHeight(18), grid.viewport()->height());
   QFont bold = grid.font();
   bold.setBold(true);
-  EXPECT_GT(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance("Perpetuity"));
+  EXPECT_GT(grid.verticalHeader()->width(), QFontMetrics(bold).horizontalAdvance("Perpetuity"));
 }
 
 TEST_F(TablesDialogTest, OpensOnYearsPurchaseAtTenPerCentFromTermNought) {
@@ -125,6 +141,41 @@ TEST_F(TablesDialogTest, TypedValuesMoveTheBarsAndLettersAreRefusedWithAWarning)
   Type("Rate", "-4");
   EXPECT_EQ(Edit("Rate").text(), "0.000%");
   EXPECT_TRUE(script.captions.empty());
+}
+
+// The keys move over the factors as in the other grids, the rates and terms heading them: the
+// factor reached is the one highlighted, and typing a figure moves nowhere.
+TEST_F(TablesDialogTest, KeysMoveOverTheFactorsOnly) {
+  const struct {
+    const char* keys;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    Place reached;
+  } steps[] = {
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, {}, {"18", "11.500%"}},
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, {}, {"Perpetuity", "10.000%"}},
+      {"End", Qt::Key_End, Qt::NoModifier, {}, {"Perpetuity", "11.500%"}},
+      {"Home", Qt::Key_Home, Qt::NoModifier, {}, {"Perpetuity", "10.000%"}},
+      {"Up on the first term", Qt::Key_Up, Qt::NoModifier, {}, {"Perpetuity", "10.000%"}},
+      {"Left on the first rate", Qt::Key_Left, Qt::NoModifier, {}, {"Perpetuity", "10.000%"}},
+      {"Ctrl+End again", Qt::Key_End, Qt::ControlModifier, {}, {"18", "11.500%"}},
+      {"1 typed", Qt::Key_1, Qt::NoModifier, "1", {"18", "11.500%"}},
+      {"Ctrl+Home again", Qt::Key_Home, Qt::ControlModifier, {}, {"Perpetuity", "10.000%"}},
+      {"9 typed", Qt::Key_9, Qt::NoModifier, "9", {"Perpetuity", "10.000%"}},
+  };
+  dialog.show();
+  QApplication::processEvents();
+  Grid().setFocus(Qt::TabFocusReason);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    testing::PressIn(dialog, step.key, step.modifiers, step.text);
+    EXPECT_EQ(PlaceOf(Grid().currentIndex()), step.reached);
+    std::vector<Place> highlighted;
+    for (const QModelIndex& cell : Grid().selectionModel()->selectedIndexes())
+      highlighted.push_back(PlaceOf(cell));
+    EXPECT_EQ(highlighted, std::vector<Place>{step.reached});
+  }
 }
 
 }  // namespace
