@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -260,7 +260,8 @@ class TablesWindow : public ActingWindow {
   }
   // The rate the table starts at, from its first heading.
   std::optional<double> Outcome(QDialog& window) override {
-    const QString first = window.findChild<QTableWidget*>("Grid")->item(0, 1)->text();
+    const QString first =
+        window.findChild<QTableView*>("Grid")->model()->headerData(0, Qt::Horizontal).toString();
     const double rate = first.chopped(1).toDouble();
     if (rate == 10) return std::nullopt;
     return rate;
