@@ -33,6 +33,7 @@
 #include "dialogs/options/model_options_dialog.h"
 #include "dialogs/settings/system/system_options_dialog.h"
 #include "files/pisces/pisces_folder_export.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/grid_values.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
@@ -78,7 +79,11 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
   modelData_.OnFileOpened = [this](const std::string& name) { AddRecentFile(name); };
   modelData_.OnModelChanged = [this] { ModelChanged(); };
   // A value still in a grid's editor is part of the model before any question to save it.
-  modelData_.OnCommitEdits = [] { Controller().CommitEdits(); };
+  modelData_.OnCommitEdits = [this] {
+    if (!ReadTypedText(*this)) return false;
+    Controller().CommitEdits();
+    return true;
+  };
   ModelChanged();
 }
 

@@ -107,7 +107,7 @@ TModelData::TModelData(VData& data, TServices services, TFolders folders)
 TModelData::~TModelData() = default;
 
 bool TModelData::CheckSaveChanges() {
-  if (OnCommitEdits) OnCommitEdits();
+  if (OnCommitEdits && !OnCommitEdits()) return false;
   if (!Modified) return true;
   std::string text = "Do you want to save the changes";
   const std::string fileName = ModelFile.GetFileName();

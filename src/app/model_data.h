@@ -89,8 +89,9 @@ class TModelData : private VPasswordPrompt {
   std::function<void(const std::string&)> OnFileOpened;
   // After the model was replaced or extended: the views reload.
   std::function<void()> OnModelChanged;
-  // Before every question to save: values still being typed become part of the model.
-  std::function<void()> OnCommitEdits;
+  // Before every question to save: values still being typed become part of the model; false when
+  // some typed text was refused, and the question is not asked.
+  std::function<bool()> OnCommitEdits;
 
  private:
   // The model a new one, with no file open, after the user let the old one go.

@@ -63,7 +63,6 @@ TIncompatVerDlgForm::TIncompatVerDlgForm(QWidget* parent) : QDialog(parent) {
 
   auto* download = new QPushButton("Download Brantor");
   download->setObjectName("btnDownload");
-  download->setAutoDefault(false);
   connect(download, &QPushButton::clicked, this,
           [] { QDesktopServices::openUrl(QUrl(QString(kDownloadPage) + "?version=" + kVersion)); });
 

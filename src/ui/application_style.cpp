@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/forms/acting_gate.h"
 #include "ui/forms/page_keys.h"
 
 namespace brantor {
@@ -9,6 +10,7 @@ namespace brantor {
 void UseApplicationStyle(QApplication& application) {
   application.setStyle("Fusion");
   TurnPagesByKeys(application);
+  ReadTypedTextBeforeActs(application);
 }
 
 }  // namespace brantor

@@ -1,5 +1,5 @@
-// Every dialog with OK meets the keyboard the same way at its buttons: the focus passing over a
-// button does not make it the default, so Enter confirms the dialog wherever the focus stands.
+// Every dialog with OK meets the keyboard the same way at its buttons: Tab reaches them last, and
+// Enter presses the button with the focus, or OK from a field.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -89,7 +89,9 @@ TEST_F(DialogButtons, TabComesToTheButtonsLast) {
   }
 }
 
-TEST_F(DialogButtons, OnlyOkIsEverTheDefault) {
+// OK is the default on opening, and again whenever the focus is back in a field after passing
+// over the buttons, each of which is the default while it has the focus.
+TEST_F(DialogButtons, OkIsTheDefaultFromTheFields) {
   for (const testing::DialogCase& c : Cases()) {
     SCOPED_TRACE(c.dialog);
     std::unique_ptr<QDialog> dialog = c.make();
@@ -104,17 +106,20 @@ TEST_F(DialogButtons, OnlyOkIsEverTheDefault) {
     }
     const std::string expected = ok->objectName().toStdString();
     EXPECT_EQ(Defaults(*dialog), std::vector<std::string>{expected}) << "on opening";
+    QWidget* first = dialog->focusWidget();
+    ASSERT_NE(first, nullptr);
 
-    const std::vector<QWidget*> stops = TabStops(*dialog);
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
       if (!button->isVisibleTo(dialog.get()) || !button->isEnabled()) continue;
       button->setFocus(Qt::TabFocusReason);
       QApplication::processEvents();
-      EXPECT_EQ(Defaults(*dialog), std::vector<std::string>{expected})
-          << "focus on " << button->objectName().toStdString();
+      const std::string name = button->objectName().toStdString();
+      if (button->autoDefault())
+        EXPECT_EQ(Defaults(*dialog), std::vector<std::string>{name}) << "focus on " << name;
+      else
+        EXPECT_EQ(Defaults(*dialog), std::vector<std::string>{expected}) << "focus on " << name;
     }
-    ASSERT_FALSE(stops.empty());
-    stops.front()->setFocus(Qt::TabFocusReason);
+    first->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(Defaults(*dialog), std::vector<std::string>{expected}) << "back in the first field";
     dialog->reject();

@@ -41,6 +41,7 @@
 #include "engine/dcf/dcf.h"
 #include "engine/sensitivity/property/sa_property_model.h"
 #include "engine/sensitivity/sa_model.h"
+#include "support/every_act.h"
 #include "support/sheet_keys.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
@@ -465,6 +466,34 @@ TEST_F(TypedFigures, TextLeftAwayIsReadWhenTheFocusReachesAnotherField) {
       EXPECT_TRUE(OneWarningAbout(system.boxes.warnings, "abc")) << window.Name << ", " << way;
       system.boxes.warnings.clear();
     }
+  }
+}
+
+// Every act of the window, found among its own widgets and started as the user starts it, is
+// stopped by text that is no figure: a warning each time, the text as typed, nothing opened,
+// asked, reported or stored, no page or list changed.
+TEST_F(TypedFigures, EveryActOfTheWindowIsStoppedByTextThatIsNoFigure) {
+  const auto state = [this] {
+    const testing::RecordingController& controller = system.Controller();
+    return std::to_string(system.boxes.questions.size()) + " questions, " +
+           std::to_string(system.boxes.errors.size()) + " errors, " +
+           std::to_string(system.boxes.informations.size()) + " messages, " +
+           std::to_string(system.opener.opened.size()) + " opened, " +
+           std::to_string(system.reports.requests.size()) + " reports, " +
+           std::to_string(controller.modified) + " changes, " +
+           std::to_string(controller.calls.size()) + " calls";
+  };
+  for (const WindowCase& window : Windows()) {
+    SCOPED_TRACE(window.Name);
+    std::unique_ptr<ActingWindow> acting = window.Open();
+    acting->Run([&](QDialog& dialog) {
+      QLineEdit& edit = TypeInto(dialog, *acting, "abc");
+      testing::ExpectEveryActRefusesTheText(dialog, edit, system.boxes.warnings, state);
+      CloseIfOpen(dialog);
+    });
+    for (const std::string& warning : system.boxes.warnings)
+      EXPECT_TRUE(warning.starts_with("'abc' is not")) << warning;
+    system.boxes.warnings.clear();
   }
 }
 

@@ -24,6 +24,7 @@
 #include "dialogs/assumptions/update_property.h"
 #include "ui/editors/field_width.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/acting_gate.h"
 #include "ui/forms/named_widget.h"
 #include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
@@ -139,6 +140,7 @@ QLayout* TGlobalAssumptionsGridDlgForm::NewToolBars() {
   auto* snapshot = Named(new QToolBar("Snapshot", parent), "barSnapshot");
   QAction* close = snapshot->addAction("Close", this, &QDialog::reject);
   close->setObjectName("FileClose");
+  MarkLeaving(*close);
   // Snapshots are not kept from here: the actions stay out of sight.
   for (const char* name : {"Save Snapshot", "Delete"}) snapshot->addAction(name)->setVisible(false);
   auto* display = Named(new QToolBar("Display", parent), "barDisplay");

@@ -161,12 +161,19 @@ std::optional<std::string> TCurrencyScenarioDlgForm::RateRefusal(const QTableWid
 }
 
 void TCurrencyScenarioDlgForm::Refuse(QTableWidgetItem& cell, const std::string& warning) {
-  const QSignalBlocker quietCell(grid_);
-  cell.setText(cell.data(Qt::UserRole).toString());
   // Text abandoned with the dialog is put back without a word.
-  if (LeavingWindow(*grid_)) return;
-  // Once the cell's edit is over: a box opened while it commits would take the focus midway.
-  QTimer::singleShot(0, this, [warning] { ProgramMessageBoxes().Warning(warning); });
+  if (LeavingWindow(*grid_)) {
+    const QSignalBlocker quietCell(grid_);
+    cell.setText(cell.data(Qt::UserRole).toString());
+    return;
+  }
+  // The text stays as typed, in the cell's editor again for the user to mend, once the cell's
+  // edit is over: a box opened while it commits would take the focus midway.
+  QTimer::singleShot(0, this, [this, &cell, warning] {
+    ProgramMessageBoxes().Warning(warning);
+    grid_->setCurrentItem(&cell);
+    grid_->editItem(&cell);
+  });
 }
 
 void TCurrencyScenarioDlgForm::StoreRates() {

@@ -38,7 +38,8 @@ class TCurrencyScenarioDlgForm : public TBrantorDialog {
   void CellEdited(QTableWidgetItem* cell);
   // The warning refusing the text typed into a rate cell, if it is no rate.
   static std::optional<std::string> RateRefusal(const QTableWidgetItem& cell);
-  // Puts back the rate the cell last took and warns, unless the dialog is being left.
+  // Warns and opens the cell again on the text as typed; a dialog being left gets back the rate
+  // the cell last took, without a word.
   void Refuse(QTableWidgetItem& cell, const std::string& warning);
   static QString RateText(double rate);
   static double CellRate(const QTableWidgetItem& cell);

@@ -31,7 +31,6 @@ TDataSourceChangeLogDlgForm::TDataSourceChangeLogDlgForm(const VChangeLog& chang
   yes->setDefault(true);
   auto* no = new QPushButton("&No");
   no->setObjectName("btnNo");
-  no->setAutoDefault(false);
   // The question's own answers stand in for OK and Cancel; Escape still answers No.
   Buttons()->hide();
 

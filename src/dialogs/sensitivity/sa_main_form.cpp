@@ -118,7 +118,6 @@ TSAMainForm::TSAMainForm(TSAModel& model, TSACustomDialogs* callback, QWidget* p
   close_ = Named(Buttons()->button(QDialogButtonBox::Close), "btnClose");
   report_ = Buttons()->addButton("Report", QDialogButtonBox::ActionRole);
   report_->setObjectName("btnReport");
-  report_->setAutoDefault(false);
 
   auto* strip = new QHBoxLayout;
   strip->addWidget(setupButton_);

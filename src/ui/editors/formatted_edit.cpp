@@ -19,13 +19,17 @@ TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TFormattedEdit::Commit() {
   // Comparing with the shown text, not isModified(), also catches a setText by a script.
-  if (!HoldsTypedText()) return;
+  // Text refused once stays as typed for the user to mend; the next act refuses it again.
+  if (!HoldsTypedText() || text() == refusedText_) return;
   const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
   if (refusal && !LeavingWindow(*this) && (toAnotherWindow_ || FocusAwayFromFields(*this)))
     return AwaitField();
   disconnect(awaiting_);
+  if (refusal) {
+    refusedText_ = text();
+    return Refuse(*refusal);
+  }
   ShowValue();
-  if (refusal) return Refuse(*refusal);
   emit Taken();
 }
 
@@ -77,6 +81,7 @@ bool TFormattedEdit::Accepts() {
   }
   // A refusal given as the text was left stands; the warning is not given twice.
   if (refusal && !refused_) Refuse(*refusal);
+  if (refusal) refusedText_ = text();
   if (!refused_) return true;
   setFocus();
   selectAll();

@@ -11,9 +11,9 @@ class VMessageBoxes;
 // A line edit over a value it shows formatted: text that differs from what it last showed is
 // read back when the focus leaves it for another field or cell of its window, on Return, or at
 // the latest when the value is asked for or the window acts, so a typed value is never lost by
-// closing the form straight from the edit. Text the edit cannot take leaves the value it held and
-// is warned about once the reading is over, never from inside focus handling; never when the
-// user is leaving the window, abandoning the text. Left for a button or another window, such text
+// closing the form straight from the edit. Text the edit cannot take leaves the value it held,
+// stays as typed, and is warned about once the reading is over, never from inside focus
+// handling; never when the user is leaving the window, abandoning the text. Left for a button or another window, such text
 // stays as typed until the focus reaches another field or cell of the window or the window acts.
 class TFormattedEdit : public QLineEdit {
   Q_OBJECT
@@ -59,6 +59,8 @@ class TFormattedEdit : public QLineEdit {
   QString shown_;
   VMessageBoxes* messageBoxes_ = nullptr;
   bool refused_ = false;
+  // The text last refused as the focus left it, kept as typed.
+  QString refusedText_;
   // Set while the focus leaves for another window.
   bool toAnotherWindow_ = false;
   QMetaObject::Connection awaiting_;

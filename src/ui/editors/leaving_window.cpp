@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace brantor {
 
@@ -12,11 +14,16 @@ bool LeavingWindow(const QWidget& widget) {
   return window.windowHandle() != nullptr && window.isHidden();
 }
 
+bool IsActingButton(const QWidget& widget) {
+  return qobject_cast<const QAbstractButton*>(&widget) != nullptr &&
+         qobject_cast<const QCheckBox*>(&widget) == nullptr &&
+         qobject_cast<const QRadioButton*>(&widget) == nullptr;
+}
+
 bool FocusAwayFromFields(const QWidget& widget) {
-  // The focus moves to its new widget before the old one hears of it. A tick box or a choice of
-  // buttons is a field.
-  const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
-  return button != nullptr && button->window() == widget.window() && !button->isCheckable();
+  // The focus moves to its new widget before the old one hears of it.
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && focus->window() == widget.window() && IsActingButton(*focus);
 }
 
 bool FocusGoneToAnotherWindow(Qt::FocusReason reason) {

@@ -11,7 +11,11 @@ namespace brantor {
 // its close button rejects it.
 bool LeavingWindow(const QWidget& widget);
 
-// Whether the focus has left widget for a button of its window: typed text is then kept as it
+// Whether widget is a button that acts, a push or tool button, checkable or not; a tick box or a
+// choice of buttons is a field.
+bool IsActingButton(const QWidget& widget);
+
+// Whether the focus has left widget for a button of its window that acts: typed text is then kept as it
 // is, neither read nor refused yet, since a press on the button may still be dragged off it and
 // OK reads the text anyway.
 bool FocusAwayFromFields(const QWidget& widget);

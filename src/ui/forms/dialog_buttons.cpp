@@ -15,19 +15,6 @@ QDialogButtonBox* BoxOf(const QWidget& widget, const QDialog& dialog) {
   return box != nullptr && box->window() == &dialog ? box : nullptr;
 }
 
-bool IsAccept(QPushButton& button, const QDialog& dialog) {
-  QDialogButtonBox* box = BoxOf(button, dialog);
-  return box != nullptr && box->buttonRole(&button) == QDialogButtonBox::AcceptRole;
-}
-
-// A push button given the focus becomes the default until it loses it; Enter on Cancel, or on a
-// button beside a list, would then press that button rather than confirm the dialog.
-void KeepDefault(QDialog& dialog) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->window() == &dialog && !IsAccept(*button, dialog)) button->setAutoDefault(false);
-  }
-}
-
 // Widgets join a window's focus chain as they are made or placed, so a button box made before
 // the form, or fields added below it later, would put the buttons in the middle of the page's
 // Tab order. The box's buttons move, in their own order, behind the last widget that takes the
@@ -54,7 +41,6 @@ void ButtonsLast(QDialog& dialog) {
 }  // namespace
 
 void SettleDialogButtons(QDialog& dialog) {
-  KeepDefault(dialog);
   ButtonsLast(dialog);
 }
 

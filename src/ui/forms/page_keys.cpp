@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
+#include "ui/forms/typed_text.h"
+
 namespace brantor {
 
 namespace {
@@ -81,7 +83,8 @@ class TPageKeys : public QObject {
     if (QWidget* popup = QApplication::activePopupWidget();
         popup != nullptr && popup->isAncestorOf(focus))
       popup->close();
-    Turn(*pages, step);
+    // Turning the page is an act of the window: what was typed is read first.
+    if (ReadTypedText(*pages->window())) Turn(*pages, step);
     return true;
   }
 };

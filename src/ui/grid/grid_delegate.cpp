@@ -288,18 +288,28 @@ bool TGridDelegate::TakesOpenEditor() const {
 }
 
 void TGridDelegate::WarnLater(const std::string& warning) const {
-  QTimer::singleShot(0, this, [this, text = QString::fromStdString(warning)] { Warn(text); });
+  // One refusal, however many ways the text was left at once (the focus gone, then an act).
+  if (warning_) return;
+  warning_ = true;
+  QTimer::singleShot(0, this, [this, text = QString::fromStdString(warning)] {
+    warning_ = false;
+    Warn(text);
+  });
 }
 
 bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
-  // Text the cell cannot take stays in its editor while the focus is on a button or in another
-  // window: a press on Cancel may still be dragged off it, and OK reads the cell.
-  if (object == editor_ && event->type() == QEvent::FocusOut && !LeavingWindow(*editor_) &&
-      (FocusAwayFromFields(*editor_) ||
-       FocusGoneToAnotherWindow(static_cast<QFocusEvent*>(event)->reason())) &&
-      OpenEditorRefusal()) {
-    AwaitField();
-    return false;
+  // Text the cell cannot take stays in its editor, as typed, wherever the focus goes. On a button
+  // or in another window it waits unread: a press on Cancel may still be dragged off, and OK
+  // reads the cell. Gone to another field, it is refused at once.
+  if (object == editor_ && event->type() == QEvent::FocusOut && !LeavingWindow(*editor_)) {
+    if (const std::optional<std::string> refusal = OpenEditorRefusal()) {
+      if (FocusAwayFromFields(*editor_) ||
+          FocusGoneToAnotherWindow(static_cast<QFocusEvent*>(event)->reason()))
+        AwaitField();
+      else
+        WarnLater(*refusal);
+      return false;
+    }
   }
   if (object != editor_ || event->type() != QEvent::KeyPress)
     return TElidedTipDelegate::eventFilter(object, event);
@@ -324,6 +334,7 @@ void TGridDelegate::AwaitField() {
     if (editor == nullptr || now == editor) return static_cast<void>(disconnect(awaiting_));
     if (now == nullptr || now->window() != editor->window() || FocusAwayFromFields(*editor)) return;
     disconnect(awaiting_);
+    if (const std::optional<std::string> refusal = OpenEditorRefusal()) return WarnLater(*refusal);
     emit commitData(editor);
     if (editor_ == editor) emit closeEditor(editor, NoHint);
   });

@@ -77,6 +77,8 @@ class TGridDelegate : public TElidedTipDelegate {
   mutable QPointer<QWidget> editor_;
   mutable QPersistentModelIndex editorIndex_;
   mutable QMetaObject::Connection awaiting_;
+  // A warning is on its way.
+  mutable bool warning_ = false;
   bool openedByTyping_ = false;
   bool editable_ = false;
 };

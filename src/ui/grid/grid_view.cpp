@@ -365,6 +365,13 @@ void TGridView::OpenMenuByKey() {
 }
 
 void TGridView::mousePressEvent(QMouseEvent* event) {
+  // A click elsewhere in the grid leaves text the cell refused in its editor, as typed; leaving
+  // it for the grid has warned already.
+  if (QWidget* editor = delegate_->OpenEditor();
+      editor != nullptr && delegate_->OpenEditorRefusal()) {
+    editor->setFocus();
+    return;
+  }
   QTableView::mousePressEvent(event);
   const bool plain = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
   pressed_ = plain ? indexAt(event->position().toPoint()) : QModelIndex();

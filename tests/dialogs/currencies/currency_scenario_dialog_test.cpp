@@ -86,37 +86,52 @@ TEST_F(CurrencyScenario, ClearingOneCellDeletesOnlyThatDirection) {
   EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
 }
 
-// A rate the matrix cannot take is refused with a warning and the cell shows the rate it had,
-// which OK keeps: never 0, never "no rate".
-TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndTheCellKeepsItsRate) {
+// A rate the matrix cannot take is refused with a warning and stays as typed, in the cell's
+// editor again for the user to mend; OK refuses it too and keeps the dialog. The rate mended is
+// the one stored: never 0, never "no rate".
+TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndStaysAsTyped) {
   std::vector<QString> shown;
   std::vector<QString> warnings;
+  bool editing = false;
+  bool openAfterOk = false;
   const auto warned = [&](QDialog& box) {
     warnings.push_back(qobject_cast<QMessageBox*>(&box)->text());
     box.accept();
   };
   ModalScript script({[&](QDialog& dialog) {
+                        QTableWidget& grid = Grid(dialog);
                         for (const char* typed : {"2,5", "-1"}) {
                           TypeRate(dialog, kGBP, kUSD, typed);
-                          shown.push_back(Grid(dialog).item(kGBP, kUSD)->text());
                           QApplication::processEvents();
+                          shown.push_back(grid.item(kGBP, kUSD)->text());
                         }
+                        const auto* editor = grid.viewport()->findChild<QLineEdit*>();
+                        editing = editor != nullptr && editor->isVisible() &&
+                                  editor->text() == "-1" && grid.currentRow() == kGBP &&
+                                  grid.currentColumn() == kUSD;
+                        Click(dialog, "OK");
+                        QApplication::processEvents();
+                        openAfterOk = dialog.isVisible();
+                        TypeRate(dialog, kGBP, kUSD, "2.5");
                         Click(dialog, "OK");
                       },
-                      warned, warned});
+                      warned, warned, warned});
   TCurrencyScenarioDlgForm dialog(scenario, {"GBP", "USD", "EUR"});
   ASSERT_EQ(dialog.exec(), QDialog::Accepted);
-  EXPECT_EQ(shown, (std::vector<QString>{"2.0000", "2.0000"}));
-  EXPECT_EQ(warnings, (std::vector<QString>{
-                          "'2,5' is not a number. Type a number such as 7.5.",
-                          "'-1' is not a number the program can work with. Type a number between "
-                          "0 and 1,000,000,000,000."}));
-  EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2);
-  EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.5);
+  EXPECT_EQ(shown, (std::vector<QString>{"2,5", "-1"}));
+  EXPECT_TRUE(editing);
+  EXPECT_TRUE(openAfterOk);
+  const QString minus =
+      "'-1' is not a number the program can work with. Type a number between 0 and "
+      "1,000,000,000,000.";
+  EXPECT_EQ(warnings, (std::vector<QString>{"'2,5' is not a number. Type a number such as 7.5.",
+                                            minus, minus}));
+  EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2.5);
+  EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.4);
 }
 
 // A rate typed while the focus rests on Cancel stays as typed: OK refuses it once and keeps the
-// dialog, on the rate the cell had; leaving the dialog drops it without a word.
+// dialog, on the text as typed; leaving the dialog drops it without a word.
 TEST_F(CurrencyScenario, ARateTypedIsKeptUntilTheDialogIsLeft) {
   auto ways = testing::LeavingWays();
   for (const auto& [way, passCancel] : testing::PassingCancelWays()) {
@@ -156,7 +171,7 @@ TEST_F(CurrencyScenario, ARateTypedIsKeptUntilTheDialogIsLeft) {
               left ? std::vector<QString>{}
                    : std::vector<QString>{"'2,5' is not a number. Type a number such as 7.5."})
         << way;
-    if (!left) EXPECT_EQ(kept, "2.0000") << way;
+    if (!left) EXPECT_EQ(kept, "2,5") << way;
     EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2) << way;
   }
 }

@@ -110,7 +110,6 @@ QWidget* TCategorySetupDlgForm::NewListGroup(TListGroup& group, const char* list
   const auto button = [buttonPrefix](const QString& caption, const char* action) {
     auto* made = new QPushButton(caption);
     made->setObjectName(QString(buttonPrefix) + action);
-    made->setAutoDefault(false);
     return made;
   };
   group.Add = button("&Add", "Add");
