@@ -450,8 +450,9 @@ TEST_F(TypedFigures, TextLeftAwayIsReadWhenTheFocusReachesAnotherField) {
       if (tab && acting->Button == nullptr) continue;
       std::vector<std::string> whileAway;
       bool open = false;
+      QString kept;
       acting->Run([&, &goAway = goAway](QDialog& dialog) {
-        TypeInto(dialog, *acting, "abc");
+        QLineEdit& edit = TypeInto(dialog, *acting, "abc");
         goAway(dialog, acting->Button);
         QApplication::processEvents();
         whileAway = system.boxes.warnings;
@@ -459,10 +460,13 @@ TEST_F(TypedFigures, TextLeftAwayIsReadWhenTheFocusReachesAnotherField) {
             ->setFocus(tab ? Qt::TabFocusReason : Qt::MouseFocusReason);
         QApplication::processEvents();
         open = dialog.isVisible();
+        kept = edit.text();
         CloseIfOpen(dialog);
       });
       EXPECT_EQ(whileAway, std::vector<std::string>{}) << window.Name << ", " << way;
       EXPECT_TRUE(open) << window.Name << ", " << way;
+      // Refused, the text stays as typed for the user to mend.
+      EXPECT_EQ(kept, "abc") << window.Name << ", " << way;
       EXPECT_TRUE(OneWarningAbout(system.boxes.warnings, "abc")) << window.Name << ", " << way;
       system.boxes.warnings.clear();
     }

@@ -20,7 +20,7 @@ TFormattedEdit::TFormattedEdit(QWidget* parent) : QLineEdit(parent) {
 void TFormattedEdit::Commit() {
   // Comparing with the shown text, not isModified(), also catches a setText by a script.
   // Text refused once stays as typed for the user to mend; the next act refuses it again.
-  if (!HoldsTypedText() || text() == refusedText_) return;
+  if (!HoldsTypedText() || refusedText_ == text()) return;
   const std::optional<std::string> refusal = Read(text().trimmed().toStdString());
   if (refusal && !LeavingWindow(*this) && (toAnotherWindow_ || FocusAwayFromFields(*this)))
     return AwaitField();
@@ -90,6 +90,7 @@ bool TFormattedEdit::Accepts() {
 
 void TFormattedEdit::ShowValue() {
   shown_ = QString::fromStdString(Shown());
+  refusedText_.reset();
   setText(shown_);
   WidenFor(*this, shown_);
   // A field not being typed into shows its value from the start, not scrolled to the end.

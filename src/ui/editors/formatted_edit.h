@@ -60,7 +60,7 @@ class TFormattedEdit : public QLineEdit {
   VMessageBoxes* messageBoxes_ = nullptr;
   bool refused_ = false;
   // The text last refused as the focus left it, kept as typed.
-  QString refusedText_;
+  std::optional<QString> refusedText_;
   // Set while the focus leaves for another window.
   bool toAnotherWindow_ = false;
   QMetaObject::Connection awaiting_;

@@ -289,10 +289,11 @@ bool TGridDelegate::TakesOpenEditor() const {
 
 void TGridDelegate::WarnLater(const std::string& warning) const {
   // One refusal, however many ways the text was left at once (the focus gone, then an act).
-  if (warning_) return;
-  warning_ = true;
-  QTimer::singleShot(0, this, [this, text = QString::fromStdString(warning)] {
-    warning_ = false;
+  const QString text = QString::fromStdString(warning);
+  if (warning_ == text) return;
+  warning_ = text;
+  QTimer::singleShot(0, this, [this, text] {
+    warning_.clear();
     Warn(text);
   });
 }

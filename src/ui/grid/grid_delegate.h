@@ -77,8 +77,8 @@ class TGridDelegate : public TElidedTipDelegate {
   mutable QPointer<QWidget> editor_;
   mutable QPersistentModelIndex editorIndex_;
   mutable QMetaObject::Connection awaiting_;
-  // A warning is on its way.
-  mutable bool warning_ = false;
+  // The warning on its way.
+  mutable QString warning_;
   bool openedByTyping_ = false;
   bool editable_ = false;
 };

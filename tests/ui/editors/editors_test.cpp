@@ -119,7 +119,6 @@ TEST_F(FigureEditors, RefuseTextTheirFigureCannotBeAndKeepTheValueHeld) {
   for (const auto& c : cases) {
     Hold();
     const std::vector<double> held = Values();
-    const std::vector<QString> shown = Texts();
     for (std::size_t index = 0; index < Edits().size(); ++index) {
       SCOPED_TRACE(std::string(c.typed) + " in edit " + std::to_string(index));
       TFormattedEdit& edit = *Edits()[index];
@@ -133,7 +132,8 @@ TEST_F(FigureEditors, RefuseTextTheirFigureCannotBeAndKeepTheValueHeld) {
         EXPECT_TRUE(boxes.warnings.empty());
         continue;
       }
-      EXPECT_EQ(edit.text(), shown[index]);
+      // The value held stays; the text stays as typed, for the user to mend.
+      EXPECT_EQ(edit.text(), c.typed);
       EXPECT_EQ(Values()[index], held[index]);
       ASSERT_EQ(boxes.warnings.size(), 1u);
       EXPECT_EQ(boxes.warnings[0].rfind("'" + std::string(c.typed) + "' is not ", 0), 0u)
@@ -225,7 +225,8 @@ TEST_F(DateEdit, MayBeEmptyAndReadsTheShortDateFormat) {
 TEST_F(DateEdit, AnUnreadableDateWarnsOnceAfterTheCommit) {
   edit.SetValue(EncodeDate(2024, 3, 5));
   Enter(edit, "30/02/2024");
-  EXPECT_EQ(edit.text(), "05/03/2024");
+  EXPECT_EQ(edit.text(), "30/02/2024");
+  EXPECT_EQ(edit.Value(), EncodeDate(2024, 3, 5));
   // Leaving the edit afterwards commits again, with nothing new to read.
   QFocusEvent focusOut(QEvent::FocusOut);
   QApplication::sendEvent(&edit, &focusOut);

@@ -228,8 +228,8 @@ TEST(LeaseDialog, ARefusedAmountKeepsTheDialogOpenOnIt) {
     ASSERT_TRUE(TLeaseDialog::Execute(lease, &mainWindow)) << way;
     EXPECT_TRUE(open) << way;
     EXPECT_TRUE(onRent) << way;
-    // Return reads the rent as it leaves it; OK stays on the text as typed.
-    EXPECT_EQ(shown, std::string(way) == "OK" ? "45,5" : "£1,250,000") << way;
+    // Refused, by Return or OK, the rent stays as typed.
+    EXPECT_EQ(shown, "45,5") << way;
     EXPECT_EQ(boxes.warnings,
               std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."})
         << way;
