@@ -1,6 +1,8 @@
 // What a PISCES export cannot carry of a model and would change its figures, in a valuer's words:
 // whatever a reader of the version would give back otherwise than the model holds it.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/container/model.h"
@@ -8,6 +10,7 @@
 #include "core/model/investment/property.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/date_time.h"
+#include "core/runtime/text_compare.h"
 #include "files/pisces/pisces_writer.h"
 
 namespace brantor {
@@ -71,6 +74,23 @@ void NoteRelet(VUnit& unit, const VUnit& fresh, std::vector<std::string>& lost) 
   if (unit.RecurringLease.Active) lost.emplace_back("the leases assumed after the relet");
 }
 
+// A reader finds a unit's shared profile by its trimmed name: one without a name is no profile,
+// and of two of one name the first written gives its rates to both.
+void NoteSharedProfile(const VCapProfile& used, const std::vector<const VCapProfile*>& shared,
+                       std::vector<std::string>& lost) {
+  const std::string_view name = TrimText(used.Name);
+  if (name.empty()) {
+    lost.emplace_back("the rates of a capitalisation profile without a name");
+    return;
+  }
+  const auto first = std::ranges::find_if(
+      shared, [name](const VCapProfile* profile) { return TrimText(profile->Name) == name; });
+  if (*first != &used) {
+    lost.push_back("the rates of the portfolio's capitalisation profile \"" + std::string(name) +
+                   "\", which shares its name with one of the property's");
+  }
+}
+
 }  // namespace
 
 void VPISCESWriterBase::NotePortfolioLosses() {
@@ -102,8 +122,10 @@ void VPISCESWriterBase::NoteLosses(VProperty& property) {
   for (const std::string& what : lost) Losses.Add(property.NameInMessages(), what);
 
   const VUnit fresh;
+  const std::vector<const VCapProfile*> shared = SharedCapProfiles(property);
   for (VUnit* unit : property.Units.Items()) {
     lost.clear();
+    if (!unit->CapProfileRef.UsesLocal()) NoteSharedProfile(unit->GetCapProfile(), shared, lost);
     NoteRelet(*unit, fresh, lost);
     if (unit->GetCapProfile().ExitMethod != TCapMethod::TermReversion) {
       lost.emplace_back("the exit method");

@@ -144,6 +144,21 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
        parade + "the monthly years' purchase", ""},
       {"rates for every unit", [](VData& d) { Parade(d).GlobalAssumptions.Rates.Apply = true; },
        parade + "the rates applied to every unit", parade + "the rates applied to every unit"},
+      {"profiles of one name",
+       [](VData& d) {
+         auto* retail = new VCapProfile(&Parade(d).CapProfiles);
+         retail->Name = "Retail";
+         Parade(d).CapProfiles.Add(retail);
+         auto* fund = new VCapProfile(&d.Model.Portfolio.CapProfiles);
+         fund->Name = "Retail ";
+         fund->Rate1.Value = 7;
+         d.Model.Portfolio.CapProfiles.Add(fund);
+         Unit1(d).CapProfileRef.SetObject(*fund);
+       },
+       unit + "the rates of the portfolio's capitalisation profile \"Retail\", which shares its "
+              "name with one of the property's",
+       unit + "the rates of the portfolio's capitalisation profile \"Retail\", which shares its "
+              "name with one of the property's"},
       {"portfolio's date", [](VData& d) { d.Model.Portfolio.Date = EncodeDate(2011, 1, 1); },
        "Kestrel Fund: the valuation date", "Kestrel Fund: the valuation date"},
       {"portfolio's currency", [](VData& d) { d.Model.Portfolio.CurrencyCode = "EUR"; },
