@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/app_data.h"
 #include "app/model_dialogs.h"
@@ -442,7 +444,17 @@ bool TModelData::WritePISCESFile(VData& data, const std::string& fileName, TPISC
   VGUIDIdentities identities;
   const std::unique_ptr<VPISCESWriter> writer = CreatePISCESWriter(
       PISCESVersionNumber(version), saver.Document, *progress, figures, identities);
-  return saver.Save(fileName, data, password, *writer);
+  if (!saver.Save(fileName, data, password, *writer)) return false;
+  // Told once the file is there, so that what it lacks is read against what was written.
+  if (const std::vector<std::string> losses = writer->GetLosses(); !losses.empty()) {
+    services_.ModelDialogs.ShowPISCESMessages(
+        "PISCES Export",
+        "PISCES " + PISCESVersionNumber(version) +
+            " does not carry these parts of the model, which change its figures; the file was "
+            "written without them",
+        losses);
+  }
+  return true;
 }
 
 void TModelData::Replaced() {

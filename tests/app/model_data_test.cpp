@@ -622,6 +622,40 @@ TEST_F(ModelDataTest, ExportOffersTheModelsNameAndAsksBeforeReplacing) {
   EXPECT_TRUE(shell.errors.empty());
 }
 
+// Once the file is written, an export says what its version could not carry that changes the
+// figures, property by property; one that carries the whole model says nothing.
+TEST_F(ModelDataTest, AnExportSaysWhatItsVersionCouldNotCarry) {
+  ASSERT_TRUE(modelData.NewModel());
+  VProperty& property = *data.Model.Portfolio.Properties.GetItem(0);
+  property.Name = "Mill";
+  const std::string target = models.PathOf("mill.pie");
+  for (const TManualAuto purchase : {TManualAuto::Manual, TManualAuto::Auto}) {
+    property.Purchase.Method = purchase;
+    for (TPISCESVersion version : PISCESExportVersions()) {
+      const std::string trace = PISCESVersionCaption(version);
+      shell.pisces.clear();
+      std::filesystem::remove(target);
+      shell.piscesChoices = {TPISCESFileChoice{target, "", version}};
+      modelData.ExportPISCES();
+      ASSERT_TRUE(std::filesystem::exists(target)) << trace;
+      if (purchase == TManualAuto::Auto) {
+        EXPECT_TRUE(shell.pisces.empty()) << trace << ": " << shell.pisces.back();
+        continue;
+      }
+      EXPECT_EQ(shell.dialogs.back(), "PISCES Export") << trace;
+      EXPECT_EQ(shell.pisces,
+                (std::vector<std::string>{"PISCES " + PISCESVersionNumber(version) +
+                                              " does not carry these parts of the model, which "
+                                              "change its figures; the file was written without "
+                                              "them",
+                                          "Mill: the purchase price set by hand"}))
+          << trace;
+    }
+  }
+  EXPECT_TRUE(shell.errors.empty());
+  EXPECT_EQ(shell.unscripted, 0);
+}
+
 TEST_F(ModelDataTest, SaveAsAPISCESFileExportsAndKeepsTheOpenModel) {
   const std::string first = SavedModel("first.brx", "First");
   ASSERT_TRUE(modelData.OpenFile(first));

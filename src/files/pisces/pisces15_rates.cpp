@@ -173,6 +173,7 @@ void VPISCES15Reader::ReadGroupCapRates(pugi::xml_node job, VProperty& property)
     if (profile == nullptr) return;
     profile->Name = category;
     ReadCapRates(rates, *profile);
+    MarkRated(*profile);
   });
   ForEachChild(method, n::OverRentedCapRates, [&](pugi::xml_node rates) {
     const std::string_view category = TrimText(Attr(rates, n::CapCategory));

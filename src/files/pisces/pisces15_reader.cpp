@@ -131,6 +131,7 @@ void VPISCES15Reader::ReadProperty(pugi::xml_node element, VProperty& property) 
 }
 
 void VPISCES15Reader::ReadJob(pugi::xml_node parent, pugi::xml_node job, VProperty& property) {
+  ratedProfiles_.clear();
   ReadAdjustments(Version == n::Version14 ? parent : job, property, nullptr);
   ReadJobDate(job, property);
   ForEachChild(job, n::TenureInterest,
@@ -150,6 +151,7 @@ void VPISCES15Reader::ReadJob(pugi::xml_node parent, pugi::xml_node job, VProper
     ReadGroupCapRates(job, property);
     ReadPurchasersCosts(method, property);
   }
+  WarnUnratedCategories(property);
   if (const pugi::xml_node dcf = job.child(n::DCFValuationMethod)) ReadDCFSettings(dcf, property);
   ReadSayValue(parent, property);
 }
@@ -209,6 +211,19 @@ Money VPISCES15Reader::ReadMoney(pugi::xml_node element, const char* name) {
   Warn(propertyName_ + ": the amount " + name + " \"" + std::string(Attr(element, name)) +
        "\" is out of range and reads as 0.");
   return Money();
+}
+
+void VPISCES15Reader::WarnUnratedCategories(const VProperty& property) const {
+  for (VUnit* unit : property.Units.Items()) {
+    if (unit->CapProfileRef.UsesLocal()) continue;
+    const VCapProfile& profile = unit->GetCapProfile();
+    const bool rated = ratedProfiles_.contains(&profile);
+    if (rated && (profile.Rate1.Value != 0 || profile.Rate2.Value != 0)) continue;
+    const std::string name = unit->Name.empty() ? std::to_string(unit->Tag) : unit->Name;
+    Warn(propertyName_ + ", unit " + name + ": the capitalisation category \"" + profile.Name +
+         (rated ? "\" has no rates" : "\" has no rates in the file") +
+         "; the unit is valued at 0 % until they are set.");
+  }
 }
 
 void VPISCES15Reader::Warn(const std::string& text) const {

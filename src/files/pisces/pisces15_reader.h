@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ class VPISCES15Reader : public VPISCESReader {
   virtual void SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty& property);
   // The rates of the capitalisation categories the units use.
   virtual void ReadGroupCapRates(pugi::xml_node job, VProperty& property);
+  // A growth rate filed under a category that is not a unit's index, for the unit whose element
+  // holds it: a profile of the property's of that name, made when it has none.
+  virtual void SetNamedGrowthRate(pugi::xml_node rate, std::string_view name, VUnit& unit,
+                                  VProperty& property) const;
   // The say value that producer writes in the property's first extension.
   virtual void ReadFirstCustomSay(pugi::xml_node element, VProperty& property);
   // Amount is what the file says, explicitAmount its "ExplicitAmount", both as held.
@@ -73,6 +78,8 @@ class VPISCES15Reader : public VPISCESReader {
   void ReadAdjustments(pugi::xml_node element, VProperty& property, VUnit* unit);
   Money ReadMoney(pugi::xml_node element, const char* name);
   void Warn(const std::string& text) const;
+  // A capitalisation category a group of the property being read gave rates to.
+  void MarkRated(const VCapProfile& profile) { ratedProfiles_.insert(&profile); }
 
   TDateTime valuationDate_ = kEmptyDate;
   std::string propertyName_;
@@ -103,9 +110,8 @@ class VPISCES15Reader : public VPISCESReader {
   void ReadPurchasersCosts(pugi::xml_node method, VProperty& property);
   void ReadUnitCapRates(pugi::xml_node element, VProperty& property);
   void ReadGrowthRates(pugi::xml_node element, VProperty& property);
-  // A growth profile of the property's, made when it has none of that name, for the unit.
-  void SetNamedGrowthRate(pugi::xml_node rate, std::string_view name, VUnit& unit,
-                          VProperty& property) const;
+  // A unit on a category no group gives rates to, or one given none, would be valued at 0.
+  void WarnUnratedCategories(const VProperty& property) const;
   void ReadSayValue(pugi::xml_node element, VProperty& property);
   void ReadDCFSettings(pugi::xml_node element, VProperty& property);
 
@@ -113,6 +119,7 @@ class VPISCES15Reader : public VPISCESReader {
   VProgress& progress_;
   // Of the property being read.
   std::vector<VFloor> floors_;
+  std::set<const VCapProfile*> ratedProfiles_;
 };
 
 }  // namespace brantor

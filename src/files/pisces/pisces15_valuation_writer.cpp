@@ -36,7 +36,7 @@ const char* CapMethodCode(TCapMethod method) {
 void VPISCES15Writer::WriteCapitalValuation(pugi::xml_node job, VProperty& property) {
   pugi::xml_node method = job.append_child(n::CapitalValuationMethod);
   WriteID(method);
-  for (const VCapProfile* profile : property.CapProfiles.Items()) {
+  for (const VCapProfile* profile : SharedCapProfiles(property)) {
     pugi::xml_node rates = method.append_child(n::CapRates);
     WriteID(rates);
     rates.append_attribute(n::Type) = n::Group;
@@ -49,7 +49,7 @@ void VPISCES15Writer::WriteCapitalValuation(pugi::xml_node job, VProperty& prope
     overRented.append_attribute(n::Rate) = FloatToStr(profile->ExcessRate.Value).c_str();
   }
   WriteValuationFigures(method, GetValuation(property));
-  WriteYearsPurchase(method, property.ValuationSettings);
+  WriteYearsPurchase(method, property.GetValuationSettings());
   WritePurchasersCosts(method, property.Purchase.Costs.PurchasersCosts);
   Checksum.Add(n::CapitalValuationMethod);
 }
@@ -110,7 +110,7 @@ void VPISCES15Writer::WriteDCF(pugi::xml_node job, VProperty& property) {
   pugi::xml_node exit = dcf.append_child(n::CapitalValuationMethod);
   Checksum.Add(n::CapitalValuationMethod);
   WriteID(exit);
-  for (const VCapProfile* profile : property.CapProfiles.Items()) {
+  for (const VCapProfile* profile : SharedCapProfiles(property)) {
     pugi::xml_node rates = exit.append_child(n::CapRates);
     WriteID(rates);
     rates.append_attribute(n::Type) = n::Group;

@@ -182,6 +182,7 @@ void VPISCES15Writer::WriteInterest(pugi::xml_node interest, const VUnit& unit) 
       std::to_string(unit.Lease.ReviewFrequency).c_str();
   WriteVoids(interest, unit);
   interest.append_attribute(n::UpwardsOnly) = BoolToText(unit.Lease.UpwardOnly).c_str();
+  interest.append_attribute(n::HoldingOver) = BoolToText(unit.HoldingOver).c_str();
   pugi::xml_node note = interest.append_child(n::Note);
   WriteID(note);
   note.append_child(pugi::node_pcdata).set_value(unit.Notes.c_str());
@@ -337,12 +338,37 @@ std::vector<std::string> VPISCES15Writer::GetHeaderLines() const {
       R"(<!ATTLIST VardelProperty SayValue CDATA "0">)",
       R"(<!ATTLIST VardelProperty SayValueLocked (TRUE | FALSE) "FALSE">)",
       R"(<!ELEMENT OrvaneCompatibility (#PCDATA | Custom)*>)",
-      R"(<!ATTLIST OrvaneCompatibility RentFreeERV (TRUE | FALSE) "FALSE">]>)",
+      R"(<!ATTLIST OrvaneCompatibility RentFreeERV (TRUE | FALSE) "FALSE">)",
+      R"(<!ELEMENT OrvaneInclusion (#PCDATA | Custom)*>)",
+      R"(<!ATTLIST OrvaneInclusion Include (TRUE | FALSE) "TRUE">)",
+      R"(<!ELEMENT VardelPortfolio (#PCDATA | Custom)*>)",
+      R"(<!ATTLIST VardelPortfolio ValuationDate CDATA #IMPLIED>]>)",
   };
 }
 
 std::string VPISCES15Writer::GetVersion() const {
   return n::Version15;
+}
+
+void VPISCES15Writer::NotePropertyLosses(VProperty& property,
+                                         std::vector<std::string>& lost) const {
+  if (property.GetValuationSettings().YPMethod == TYPMethod::MonthlyInAdvance) {
+    lost.emplace_back("the monthly years' purchase");
+  }
+}
+
+void VPISCES15Writer::NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const {
+  if (!unit.RentalProfile.Auto) {
+    for (int i = 0; i < unit.RentalProfile.GetCount(); ++i) {
+      if (unit.RentalProfile.GetRow(i).Basis == TRentBasis::Amount) continue;
+      lost.emplace_back("the rents kept by hand other than fixed amounts");
+      break;
+    }
+  }
+  // Only a review already due is written as outstanding.
+  if (unit.OutstandingRR && unit.NextReviewDate > unit.RequireProperty().Date) {
+    lost.emplace_back("the outstanding review");
+  }
 }
 
 }  // namespace brantor

@@ -28,6 +28,8 @@ class VPISCES15Writer : public VPISCESWriterBase {
   bool Write(VData& data) override;
   std::vector<std::string> GetHeaderLines() const override;
   std::string GetVersion() const override;
+  void NotePropertyLosses(VProperty& property, std::vector<std::string>& lost) const override;
+  void NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const override;
 
   // The valuation date moved to the pattern's payment day (monthly) or payment day and month
   // (quarterly), the day kept within the month; other patterns pay from the valuation date.

@@ -240,6 +240,7 @@ void VPISCES16Reader::ReadGroupCapRates(pugi::xml_node job, VProperty& property)
     if (profile == nullptr) return;
     profile->ExcessRate.Value = CapRate(Attr(group, n::OverRentedRate));
     ReadCapRates(group, *profile);
+    MarkRated(*profile);
     profile->Method = CapMethodOfCode(Int(Attr(group, n::Method)), profile->Method);
   });
   const pugi::xml_node exit = job.child(n::DCFValuationMethod).child(n::CapitalValuationMethod);
@@ -259,6 +260,11 @@ void VPISCES16Reader::SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty&
   profile->SetRate(0, Float(Attr(rate, n::Rate)));
   profile->StartYear = YearOf(Date(rate, n::Date));
 }
+
+// A category that is not a unit's index names nothing in this version; files of other programs
+// rely on such a rate being ignored.
+void VPISCES16Reader::SetNamedGrowthRate(pugi::xml_node, std::string_view, VUnit&,
+                                         VProperty&) const {}
 
 // The say value is not locked in this version.
 void VPISCES16Reader::ReadFirstCustomSay(pugi::xml_node, VProperty&) {}

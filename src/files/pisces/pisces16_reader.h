@@ -27,6 +27,8 @@ class VPISCES16Reader : public VPISCES15Reader {
   void ReadCapRates(pugi::xml_node element, VCapProfile& profile) override;
   void SetGrowthRate(pugi::xml_node rate, VUnit& unit, VProperty& property) override;
   void ReadGroupCapRates(pugi::xml_node job, VProperty& property) override;
+  void SetNamedGrowthRate(pugi::xml_node rate, std::string_view name, VUnit& unit,
+                          VProperty& property) const override;
   void ReadFirstCustomSay(pugi::xml_node element, VProperty& property) override;
   void SettleCostAmount(VCost& cost, std::string_view frequency, double amount,
                         double explicitAmount) const override;

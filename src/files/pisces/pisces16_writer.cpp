@@ -1,10 +1,13 @@
 #include "files/pisces/pisces16_writer.h"
 
+#include <algorithm>
+
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
+#include "core/runtime/text_compare.h"
 #include "core/runtime/text_conversions.h"
 #include "core/xml/xml_helpers.h"
 #include "engine/valuation/valuation.h"
@@ -78,6 +81,21 @@ std::string VPISCES16Writer::GetVersion() const {
   return n::Version161;
 }
 
+void VPISCES16Writer::NotePropertyLosses(VProperty& property,
+                                         std::vector<std::string>& lost) const {
+  if (GetValuation(property).Locked) lost.emplace_back("the say value's lock");
+}
+
+void VPISCES16Writer::NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const {
+  if (!unit.RentalProfile.Auto) lost.emplace_back("the rents kept by hand");
+  if (unit.Gearing != 100) lost.emplace_back("the gearing");
+  if (unit.HoldingOver) lost.emplace_back("holding over");
+  if (unit.OutstandingRR) lost.emplace_back("the outstanding review");
+  if (unit.Breaks.GetCount() > (unit.Breaks.GetActiveBreak() != nullptr ? 1 : 0)) {
+    lost.emplace_back("the breaks not assumed active");
+  }
+}
+
 void VPISCES16Writer::WriteProperty(pugi::xml_node element, VProperty& property) {
   UpdateFigures(property);
   Checksum.Add(n::Property);
@@ -89,6 +107,10 @@ void VPISCES16Writer::WriteProperty(pugi::xml_node element, VProperty& property)
   element.append_attribute(n::Dimensions) = DimensionsCode(property.Dimensions);
   WriteCategories(element, property.Categories);
   WriteExclusion(element, property.Include);
+  pugi::xml_node custom = element.append_child(n::Custom);
+  custom.append_attribute(n::System) = n::Vardel;
+  custom.append_child(n::VardelProperty).append_attribute(n::SayValue) =
+      FloatToText0(GetValuation(property).NetSay).c_str();
   WritePurchase(element, property);
   WriteSale(element.append_child(n::Sale), property);
   pugi::xml_node equity = element.append_child(n::EquityShare);
@@ -120,6 +142,7 @@ void VPISCES16Writer::WriteJob(pugi::xml_node job, VProperty& property) {
   valuationDate_ = property.Date;
   SetDateAttribute(job, n::Date, valuationDate_);
   job.append_attribute(n::Company) = n::Publisher;
+  NameGroups(property);
   WriteCapitalValuation(job.append_child(n::CapitalValuationMethod), property);
   WriteAdjustments(job, property, nullptr);
   WriteDCF(job.append_child(n::DCFValuationMethod), property);
@@ -148,6 +171,8 @@ void VPISCES16Writer::WriteCapitalValuation(pugi::xml_node method, VProperty& pr
   const VValuation& valuation = GetValuation(property);
   method.append_attribute(n::OutputEquivalentYield) =
       FloatToText5(valuation.EquivalentYield).c_str();
+  // Also under the name the readers take it by.
+  method.append_attribute(n::EquivalentYield) = FloatToText5(valuation.EquivalentYield).c_str();
   method.append_attribute(n::OutputInitialYield) = FloatToText5(valuation.InitialYield).c_str();
   method.append_attribute(n::OutputReversionaryYield) =
       FloatToText5(valuation.ReversionaryYield).c_str();
@@ -167,8 +192,31 @@ void VPISCES16Writer::WriteCapitalValuation(pugi::xml_node method, VProperty& pr
   value.append_attribute(n::NetValue) = FloatToText0(valuation.Net).c_str();
   value.append_attribute(n::NetNetValue) = FloatToText0(valuation.NetNet).c_str();
   value.append_attribute(n::SayValue) = FloatToText0(valuation.NetSay).c_str();
-  for (const VCapProfile* profile : property.CapProfiles.Items()) {
-    WriteValuationGroup(method.append_child(n::ValuationGroup), *profile);
+  for (const auto& [name, profile] : groups_) {
+    WriteValuationGroup(method.append_child(n::ValuationGroup), name, *profile);
+  }
+}
+
+void VPISCES16Writer::NameGroups(const VProperty& property) {
+  groups_.clear();
+  ownGroups_.clear();
+  for (const VCapProfile* profile : SharedCapProfiles(property)) {
+    groups_.emplace_back(profile->Name, profile);
+  }
+  const auto taken = [this](const std::string& name) {
+    return std::ranges::any_of(
+        groups_, [&name](const auto& group) { return SameText(TrimText(group.first), name); });
+  };
+  for (int p = 0; p < property.Units.GetCount(); ++p) {
+    const VUnit* unit = property.Units.GetItem(p);
+    if (!unit->CapProfileRef.UsesLocal()) continue;
+    // Readers trim a category; a unit without a name is known by its place.
+    std::string base(TrimText(unit->Name));
+    if (base.empty()) base = "Unit " + std::to_string(p + 1);
+    std::string name = base;
+    for (int n = 2; taken(name); ++n) name = base + " (" + std::to_string(n) + ")";
+    groups_.emplace_back(name, &unit->LocalCapProfile);
+    ownGroups_[unit] = name;
   }
 }
 
@@ -182,10 +230,11 @@ void VPISCES16Writer::WriteIndexedRates(pugi::xml_node element, double rate1, do
   }
 }
 
-void VPISCES16Writer::WriteValuationGroup(pugi::xml_node group, const VCapProfile& profile) {
+void VPISCES16Writer::WriteValuationGroup(pugi::xml_node group, const std::string& name,
+                                          const VCapProfile& profile) {
   WriteID(group);
   WriteIndexedRates(group, profile.Rate1.Value, profile.Rate2.Value);
-  group.append_attribute(n::CapitalizationCategory) = profile.Name.c_str();
+  group.append_attribute(n::CapitalizationCategory) = name.c_str();
   group.append_attribute(n::OverRentedRate) = FloatToText5(profile.ExcessRate.Value).c_str();
   group.append_attribute(n::Method) = CapMethodCode(profile.Method);
   group.append_attribute(n::OtherMethodDescription) = n::NoOtherMethod;
@@ -207,10 +256,10 @@ void VPISCES16Writer::WriteDCF(pugi::xml_node method, VProperty& property) {
   pugi::xml_node exit = method.append_child(n::CapitalValuationMethod);
   Checksum.Add(n::CapitalValuationMethod);
   WriteID(exit);
-  for (const VCapProfile* profile : property.CapProfiles.Items()) {
+  for (const auto& [name, profile] : groups_) {
     pugi::xml_node group = exit.append_child(n::ValuationGroup);
     WriteID(group);
-    group.append_attribute(n::CapitalizationCategory) = profile->Name.c_str();
+    group.append_attribute(n::CapitalizationCategory) = name.c_str();
     WriteIndexedRates(group, profile->ExitRate1.Value, profile->ExitRate2.Value);
   }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/runtime/date_time.h"
 #include "files/pisces/pisces_writer.h"
@@ -15,21 +18,27 @@ class VTenure;
 class VUnit;
 
 // Writes a model as a PISCES 1.6.1 document: each property with its sale, address and a Job
-// holding its valuation, DCF, whole-property costs, units and tenure interests. No extension
-// elements and no header lines.
+// holding its valuation, DCF, whole-property costs, units and tenure interests. Of this system's
+// extensions only those the version's readers take; no header lines.
 class VPISCES16Writer : public VPISCESWriterBase {
  public:
   using VPISCESWriterBase::VPISCESWriterBase;
 
   bool Write(VData& data) override;
   std::string GetVersion() const override;
+  void NotePropertyLosses(VProperty& property, std::vector<std::string>& lost) const override;
+  void NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const override;
 
  private:
   void WriteProperty(pugi::xml_node element, VProperty& property);
   void WriteSale(pugi::xml_node sale, const VProperty& property);
   void WriteJob(pugi::xml_node job, VProperty& property);
+  // The valuation groups of the property: its shared profiles by their names, then each unit's
+  // own profile under a name of its own, as only a group carries a method in this version.
+  void NameGroups(const VProperty& property);
   void WriteCapitalValuation(pugi::xml_node method, VProperty& property);
-  void WriteValuationGroup(pugi::xml_node group, const VCapProfile& profile);
+  void WriteValuationGroup(pugi::xml_node group, const std::string& name,
+                           const VCapProfile& profile);
   // Two "CapRates" children of element, indexed 1 and 2.
   void WriteIndexedRates(pugi::xml_node element, double rate1, double rate2);
   void WriteDCF(pugi::xml_node method, VProperty& property);
@@ -40,7 +49,6 @@ class VPISCES16Writer : public VPISCESWriterBase {
   // Units and tenure interests.
   // The unit at position (from 0) of property.
   void WriteUnit(pugi::xml_node element, VUnit& unit, int position, VProperty& property);
-  void WriteUnitCapitalValuation(pugi::xml_node job, const VUnit& unit, const std::string& index);
   void WriteUnitDCF(pugi::xml_node job, VUnit& unit, const std::string& index);
   void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
   void WriteInterest(pugi::xml_node interest, VUnit& unit);
@@ -53,6 +61,10 @@ class VPISCES16Writer : public VPISCESWriterBase {
   void WriteTenureInterest(pugi::xml_node element, const VTenure& tenure, int position);
 
   TDateTime valuationDate_ = kEmptyDate;  // of the property being written
+  // Of the property being written: each group's name and profile, and the group of each unit
+  // valued on its own profile.
+  std::vector<std::pair<std::string, const VCapProfile*>> groups_;
+  std::map<const VUnit*, std::string> ownGroups_;
 };
 
 }  // namespace brantor

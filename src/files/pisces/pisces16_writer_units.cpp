@@ -80,10 +80,11 @@ void VPISCES16Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int positio
   if (!unit.ActivityCode.empty()) {
     element.append_attribute(n::ActivityCode) = unit.ActivityCode.c_str();
   }
-  // The reader makes the shared profile from the name its first unit gives.
-  if (!unit.CapProfileRef.UsesLocal()) {
-    element.append_attribute(n::CapitalizationCategory) = unit.GetCapProfile().Name.c_str();
-  }
+  // The reader makes the property's profile from the name its first unit gives; the unit's own
+  // has a group of its own name.
+  const auto own = ownGroups_.find(&unit);
+  element.append_attribute(n::CapitalizationCategory) =
+      (own != ownGroups_.end() ? own->second : unit.GetCapProfile().Name).c_str();
   WriteCategories(element, unit.Categories);
   WriteExclusion(element, unit.Include);
   WriteAreas(element, unit.Areas);
@@ -92,50 +93,17 @@ void VPISCES16Writer::WriteUnit(pugi::xml_node element, VUnit& unit, int positio
   Checksum.Add(n::Job);
   job.append_attribute(n::Type) = kUnitJob;
   WriteInterest(job.append_child(n::Interest), unit);
-  const std::string index = std::to_string(position + 1);
-  WriteUnitCapitalValuation(job, unit, index);
-  WriteUnitDCF(job, unit, index);
+  WriteUnitDCF(job, unit, std::to_string(position + 1));
   WriteIncomeApportionment(element, unit, property);
   WriteOverRented(element, unit);
   WriteAdjustments(element, property, &unit);
 }
 
-// Rates of the unit's own only: a shared profile's are its valuation group's.
-void VPISCES16Writer::WriteUnitCapitalValuation(pugi::xml_node job, const VUnit& unit,
-                                                const std::string& index) {
-  if (!unit.CapProfileRef.UsesLocal()) return;
-  pugi::xml_node method = job.append_child(n::CapitalValuationMethod);
-  Checksum.Add(n::CapitalValuationMethod);
-  WriteID(method);
-  const VCapProfile& profile = unit.LocalCapProfile;
-  pugi::xml_node rates = method.append_child(n::CapRates);
-  WriteID(rates);
-  rates.append_attribute(n::Type) = n::Unit;
-  rates.append_attribute(n::UnitIndex) = index.c_str();
-  WriteIndexedRates(rates, profile.Rate1.Value, profile.Rate2.Value);
-  if (profile.ExcessRate.Value == 0) return;
-  pugi::xml_node overRented = method.append_child(n::OverRentedCapRates);
-  WriteID(overRented);
-  overRented.append_attribute(n::UnitIndex) = index.c_str();
-  overRented.append_attribute(n::Rate) = FloatToText5(profile.ExcessRate.Value).c_str();
-}
-
-// The exit rates of the unit's own profile, and its growth.
+// The unit's growth; its exit rates are its group's.
 void VPISCES16Writer::WriteUnitDCF(pugi::xml_node job, VUnit& unit, const std::string& index) {
   pugi::xml_node dcf = job.append_child(n::DCFValuationMethod);
   Checksum.Add(n::DCFValuationMethod);
   WriteID(dcf);
-  if (unit.CapProfileRef.UsesLocal()) {
-    pugi::xml_node method = dcf.append_child(n::CapitalValuationMethod);
-    Checksum.Add(n::CapitalValuationMethod);
-    WriteID(method);
-    pugi::xml_node rates = method.append_child(n::CapRates);
-    WriteID(rates);
-    rates.append_attribute(n::Type) = n::Unit;
-    rates.append_attribute(n::UnitIndex) = index.c_str();
-    rates.append_attribute(n::Initial) = FloatToStr(unit.LocalCapProfile.ExitRate1.Value).c_str();
-    rates.append_attribute(n::Reversion) = FloatToStr(unit.LocalCapProfile.ExitRate2.Value).c_str();
-  }
   // The reader makes a profile of the property's for each rate; none is needed for no growth.
   const VRateProfile& growth = unit.GetGrowthProfile();
   if (growth.GetCount() > 0 && growth.GetRate(0) != 0) WriteGrowthProfile(dcf, growth, index);

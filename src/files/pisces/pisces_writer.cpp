@@ -34,15 +34,18 @@ pugi::xml_node VPISCESWriterBase::WriteContainer() {
   if (Model->Portfolio.Properties.GetCount() < 2) return root;
   pugi::xml_node group = root.append_child(n::Group);
   WriteGroup(group, *Model);
+  WritePortfolioDate(group);
   return group;
 }
 
 bool VPISCESWriterBase::WriteProperties(
     pugi::xml_node container, const std::function<void(pugi::xml_node, VProperty&)>& write) {
+  NotePortfolioLosses();
   for (VProperty* property : Model->Portfolio.Properties.Items()) {
     pugi::xml_node element = container.append_child(n::Property);
     Progress.SetMessage("Saving " + property->Name + "...");
     write(element, *property);
+    NoteLosses(*property);
     Progress.Step();
     if (Progress.Cancelled()) return false;
   }
@@ -207,6 +210,25 @@ void VPISCESWriterBase::WriteGrowthProfile(pugi::xml_node dcf, const VRateProfil
   SetDateAttribute(rate, n::Date, EncodeDate(profile.StartYear, 1, 1));
 }
 
+std::vector<const VCapProfile*> VPISCESWriterBase::SharedCapProfiles(const VProperty& property) {
+  std::vector<const VCapProfile*> profiles;
+  for (const VCapProfile* profile : property.CapProfiles.Items()) profiles.push_back(profile);
+  for (VUnit* unit : property.Units.Items()) {
+    if (unit->CapProfileRef.UsesLocal()) continue;
+    const VCapProfile* used = &unit->GetCapProfile();
+    if (std::ranges::find(profiles, used) == profiles.end()) profiles.push_back(used);
+  }
+  return profiles;
+}
+
+void VPISCESWriterBase::WritePortfolioDate(pugi::xml_node group) {
+  if (IsEmptyDate(Model->Portfolio.Date)) return;
+  pugi::xml_node custom = group.append_child(n::Custom);
+  custom.append_attribute(n::System) = n::Vardel;
+  SetDateAttribute(custom.append_child(n::VardelPortfolio), n::ValuationDate,
+                   Model->Portfolio.Date);
+}
+
 void VPISCESWriterBase::WriteExclusion(pugi::xml_node element, bool include) {
   if (include) return;
   pugi::xml_node custom = element.append_child(n::Custom);
@@ -215,7 +237,8 @@ void VPISCESWriterBase::WriteExclusion(pugi::xml_node element, bool include) {
 }
 
 void VPISCESWriterBase::WriteVoids(pugi::xml_node interest, const VUnit& unit) {
-  interest.append_attribute(n::EndVoidPeriod) = PeriodToDMYText(0, unit.FinalVoidPeriod, 0).c_str();
+  interest.append_attribute(n::EndVoidPeriod) =
+      PeriodToDMYText(0, unit.Assumptions.GetFinalVoid().GetFinalVoidPeriod(), 0).c_str();
   // An unknown lease start gives no rent start, rather than one near the calendar's origin.
   if (!IsEmptyDate(unit.Lease.StartDate)) {
     SetDateAttribute(interest, n::RentStartDate,

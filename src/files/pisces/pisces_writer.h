@@ -8,9 +8,11 @@
 #include "core/enums/enum_names.h"
 #include "core/runtime/date_time.h"
 #include "files/pisces/pisces_checksum.h"
+#include "files/pisces/pisces_losses.h"
 
 namespace brantor {
 
+class VCapProfile;
 class VCategoryList;
 class VCost;
 class VData;
@@ -35,6 +37,9 @@ class VPISCESWriter {
   // Lines that go between the XML declaration and the root element.
   virtual std::vector<std::string> GetHeaderLines() const { return {}; }
   virtual std::string GetVersion() const = 0;
+  // What the document could not carry that would change a figure, a line for each property or
+  // unit; empty when it carries everything.
+  virtual std::vector<std::string> GetLosses() const { return {}; }
 };
 
 // The steps the writers of both versions share. Nothing passed in is owned.
@@ -51,6 +56,14 @@ class VPISCESWriterBase : public VPISCESWriter {
   // under the progress; false once the progress is cancelled, else the checksum closes the root.
   bool WriteProperties(pugi::xml_node container,
                        const std::function<void(pugi::xml_node, VProperty&)>& write);
+  std::vector<std::string> GetLosses() const override { return Losses.Lines(); }
+  // What the version cannot carry of the master portfolio and of property with its units, added
+  // to Losses.
+  void NotePortfolioLosses();
+  void NoteLosses(VProperty& property);
+  // What of a property or unit only some versions carry, added to lost.
+  virtual void NotePropertyLosses(VProperty& property, std::vector<std::string>& lost) const;
+  virtual void NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const;
   void WriteID(pugi::xml_node node);
   // The master portfolio's name, and its recurring costs under one "OtherAsset".
   void WriteGroup(pugi::xml_node group, VModel& model);
@@ -70,10 +83,16 @@ class VPISCESWriterBase : public VPISCESWriter {
   // A "GrowthProfile" child of dcf under category, with the profile's first yearly rate.
   void WriteGrowthProfile(pugi::xml_node dcf, const VRateProfile& profile,
                           const std::string& category);
+  // The capitalisation profiles the property's units share, each once: the property's own, then
+  // any other owner's (a portfolio's) a unit uses, which a reader finds only as the property's.
+  static std::vector<const VCapProfile*> SharedCapProfiles(const VProperty& property);
+  // The portfolio's valuation date as this system's extension in group, read by both versions.
+  void WritePortfolioDate(pugi::xml_node group);
   // This system's extension saying a property or unit is left out of its owner's figures; none
   // for one that counts, so that other readers meet nothing new.
   static void WriteExclusion(pugi::xml_node element, bool include);
-  // "EndVoidPeriod" and "RentStartDate" of the unit's interest.
+  // "EndVoidPeriod" (the void the unit is valued with, its property's where that applies) and
+  // "RentStartDate" of the unit's interest.
   static void WriteVoids(pugi::xml_node interest, const VUnit& unit);
   // Brings the property's valuation and cash flow up to date; a failure is told to the user
   // and the property is written with what it holds.
@@ -96,6 +115,7 @@ class VPISCESWriterBase : public VPISCESWriter {
   VPISCESFigures& Figures;
   VPISCESIdentities& Identities;
   VPISCESChecksum Checksum;
+  VPISCESLosses Losses;
   VModel* Model = nullptr;  // of the data being written
 };
 

@@ -210,6 +210,7 @@ class PISCES15ExportFixture : public ::testing::Test {
     valuation.RunningYields.Add(
         {.Date = EncodeDate(2013, 6, 24), .GrossIncome = 78000, .NetIncome = 75000, .Yield = 6.1});
     VValuationSettings& settings = property.ValuationSettings;
+    settings.OverrideParent = true;
     settings.YPMethod = TYPMethod::QuarterlyInAdvance;
     settings.SinkingFund = 3;
     settings.TaxRate = 40;

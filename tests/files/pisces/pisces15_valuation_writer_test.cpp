@@ -30,6 +30,7 @@ const std::string kDCF = "/Pisces/Group/Property[1]/Job/DCFValuationMethod";
 const std::string kOtherCVM = "/Pisces/Group/Property[2]/Job/CapitalValuationMethod";
 
 TEST_F(PISCES15ValuationWriterTest, PropertyCapitalValuation) {
+  data_.Model.Portfolio.Properties.GetItem(1)->ValuationSettings.OverrideParent = true;
   data_.Model.Portfolio.Properties.GetItem(1)->ValuationSettings.YPMethod =
       TYPMethod::MonthlyInAdvance;
   const pugi::xml_document doc = Exported();

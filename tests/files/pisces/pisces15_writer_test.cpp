@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "core/profiles/rent_received.h"
 #include "core/runtime/period.h"
@@ -37,18 +39,52 @@ TEST_F(PISCES15WriterTest, StartsWithTheDeclarationTheHeaderLinesAndTheRoot) {
       EXPECT_EQ(line.back(), '\r') << line;
       lines.push_back(line.substr(0, line.size() - 1));
     }
-    ASSERT_GE(lines.size(), 16u);
+    ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="UTF-8"?>)");
     EXPECT_EQ(lines[1], R"(<!DOCTYPE Pisces SYSTEM "Pisces.dtd")");
     EXPECT_EQ(lines[2].rfind("[<!ELEMENT VardelCapRate ", 0), 0u) << lines[2];
-    EXPECT_EQ(lines[14].substr(lines[14].size() - 2), "]>");
-    EXPECT_EQ(lines[15],
+    EXPECT_EQ(lines[18].substr(lines[18].size() - 2), "]>");
+    EXPECT_EQ(lines[19],
               R"(<Pisces Version="1.5" Created="04/07/2011 13:05:09" With="Orvane Brantor" )"
               R"(By="Orvane" Purpose="Export">)");
     // Line breaks inside a text are not doubled.
     EXPECT_EQ(text.find("\r\r"), std::string::npos);
   }
   EXPECT_EQ(entry.Content, ReadFile(folder_ / "Data.pie"));
+}
+
+// A validating reader refuses an element its document type does not declare: every extension
+// the writer puts in a file, the exclusion of a property or unit and the portfolio's date among
+// them, is declared in the file's own subset.
+TEST_F(PISCES15WriterTest, EveryExtensionWrittenIsDeclared) {
+  data_.Model.Portfolio.Date = EncodeDate(2010, 3, 15);
+  VProperty& mill = *data_.Model.Portfolio.Properties.GetItem(1);
+  mill.Include = false;
+  mill.Units.GetItem(0)->Include = false;
+  const pugi::xml_document doc = Exported();
+  CountedIdentities identities;
+  VSilentProgress progress;
+  VPISCESSaver saver(progress, clock_);
+  std::string declared;
+  for (const std::string& line :
+       VPISCES15Writer(saver.Document, progress, figures_, identities).GetHeaderLines()) {
+    declared += line + "\n";
+  }
+  std::set<std::string> written;
+  for (const pugi::xpath_node& node : doc.select_nodes("//Custom/*")) {
+    written.insert(node.node().name());
+  }
+  for (const char* name : {"OrvaneInclusion", "VardelPortfolio", "VardelProperty"}) {
+    EXPECT_TRUE(written.contains(name)) << name;
+  }
+  for (const std::string& name : written) {
+    EXPECT_NE(declared.find("<!ELEMENT " + name + " "), std::string::npos) << name;
+    for (const pugi::xpath_node& node : doc.select_nodes(("//" + name + "/@*").c_str())) {
+      EXPECT_NE(declared.find("<!ATTLIST " + name + " " + node.attribute().name() + " "),
+                std::string::npos)
+          << name << " " << node.attribute().name();
+    }
+  }
 }
 
 TEST_F(PISCES15WriterTest, XPathTable) {

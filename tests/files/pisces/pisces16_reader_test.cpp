@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/model/container/data.h"
 #include "core/model/investment/property.h"
 #include "core/runtime/clock.h"
@@ -232,6 +236,34 @@ TEST(PISCES16Reader, TheScheduleInForceGivesTheCurrentRent) {
     const VUnit& unit = *data.Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
     EXPECT_EQ(unit.CurrentRent.Raw(), c.rent * 10000LL) << c.valuationDate;
   }
+}
+
+// Another program's file names a growth category where this version wants a unit's index: the
+// rate is ignored, as every reader of the version ignores it, and the unit grows as it would
+// without it. Of a unit's index the rate is read.
+TEST(PISCES16Reader, AGrowthCategoryThatIsNoUnitIndexIsIgnored) {
+  const auto read = [](const char* category) {
+    auto data = std::make_unique<VData>();
+    std::vector<std::string> lines;
+    EXPECT_TRUE(Load(std::string(R"(<Pisces Version="1.6.1"><Property>A<Job Type="1" )"
+                                 R"(Date="01/01/2010"><Unit Index="1">Shop<Job>)"
+                                 R"(<DCFValuationMethod><GrowthProfile Category=")") +
+                         category +
+                         R"("><GrowthRate Rate="9" Date="01/01/2010"/></GrowthProfile>)"
+                         R"(</DCFValuationMethod></Job></Unit></Job></Property></Pisces>)",
+                     *data, lines));
+    return data;
+  };
+  const std::unique_ptr<VData> named = read("Retail");
+  const VProperty& peer = *named->Model.Portfolio.Properties.GetItem(0);
+  const VUnit& shop = *peer.Units.GetItem(0);
+  EXPECT_TRUE(shop.GrowthProfileRef.UsesLocal());
+  EXPECT_EQ(shop.LocalGrowthProfile.GetRate(0), 0);
+  EXPECT_EQ(peer.GrowthProfiles.GetCount(), 0);
+
+  const std::unique_ptr<VData> indexed = read("1");
+  VUnit& grown = *indexed->Model.Portfolio.Properties.GetItem(0)->Units.GetItem(0);
+  EXPECT_EQ(grown.GetGrowthProfile().GetRate(0), 9);
 }
 
 }  // namespace

@@ -253,7 +253,13 @@ TEST_F(PISCES16WriterTest, XPathTable) {
     const char* expected;
   } cases[] = {
       {"string(/Pisces/@Version)", "1.6.1"},
-      {"count(/Pisces/Custom) + count(//Custom)", "0"},
+      // Of this system's extensions only the say value and the portfolio's date, which the
+      // version's readers take.
+      {"count(//Custom[not(VardelProperty) and not(VardelPortfolio)])", "0"},
+      {"count(/Pisces/Group/Custom[@System='VARDEL']/VardelPortfolio/@ValuationDate)", "1"},
+      {"count(/Pisces/Group/Property/Custom[@System='VARDEL']/VardelProperty)", "2"},
+      {"string(//Property[1]/Custom/VardelProperty/@SayValue)", "1150000"},
+      {"string(//Property[1]/Job/CapitalValuationMethod/@EquivalentYield)", "7.12346"},
       {"count(/Pisces/Group/Property)", "2"},
       {"string(//Property[1]/@Reference)", "P-1"},
       {"string(//Property[1]/@Fund)", "North Fund"},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/container/data.h"
 #include "core/model/investment/property.h"
@@ -74,16 +75,18 @@ inline VCapProfile& AddCapProfile(VProperty& property, const std::string& name, 
   return *profile;
 }
 
-// data exported as version to fileName and imported into read.
+// data exported as version to fileName and imported into read; what the export says it could not
+// carry into losses, when given.
 inline void ExportAndImport(const std::string& version, VData& data, VData& read,
                             const std::string& fileName, VPISCESFigures& figures,
-                            const Clock& clock) {
+                            const Clock& clock, std::vector<std::string>* losses = nullptr) {
   VSilentProgress progress;
   CountedIdentities identities;
   VPISCESSaver saver(progress, clock);
   const std::unique_ptr<VPISCESWriterBase> writer =
       CreatePISCESWriter(version, saver.Document, progress, figures, identities);
   ASSERT_TRUE(saver.Save(fileName, data, "", *writer));
+  if (losses != nullptr) *losses = writer->GetLosses();
   VPISCESLoader loader(progress, fileName, CreatePISCESReader);
   std::ifstream stream(fileName, std::ios::binary);
   ASSERT_TRUE(loader.Load(stream, read));

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
@@ -50,15 +51,26 @@ void LetFrom2008(VUnit& unit, double rent, double erv) {
   unit.ERV.Value = erv;
 }
 
-// Kestrel Parade, valued on 1/1/2010: Unit 1 let over its rental value on the shared
-// "Parade shops" profile, with a growth profile of the property; Unit 2 let last month with a
-// year rent free, valued by initial yield on a profile of its own name; Unit 3 on rates of its
-// own, with a service charge shortfall and a repair of its own. The property pays stamp duty
-// and has a roof to mend. Osprey House, held on a head lease and valued dual rate, is left out
-// of the portfolio's figures, and its Suite B out of its own.
+// Kestrel Parade, valued on 1/1/2010 like its portfolio and on the portfolio's quarterly years'
+// purchase: Unit 1 let over its rental value on the shared "Parade shops" profile, with a growth
+// profile of the property; Unit 2 let last month with a year rent free, valued by initial yield
+// on a profile of its own name; Unit 3 by initial yield on rates of its own, with a service
+// charge shortfall and a repair of its own; the Workshop on the portfolio's "Fund workshops"
+// profile. The property pays stamp duty and has a roof to mend. Osprey House, held on a head
+// lease, valued dual rate and with a 9-month final void for every unit, is left out of the
+// portfolio's figures, and its Suite B out of its own; Suite A is valued hardcore on its own
+// rates.
 void BuildKestrel(VData& data) {
   testing::KnowPounds();
   data.Model.Portfolio.Name = "Kestrel Fund";
+  data.Model.Portfolio.Date = Day(1, 1, 2010);
+  data.Model.Portfolio.ValuationSettings.YPMethod = TYPMethod::QuarterlyInAdvance;
+  auto* workshops = new VCapProfile(&data.Model.Portfolio.CapProfiles);
+  workshops->Name = "Fund workshops";
+  workshops->Rate1.Value = 8;
+  workshops->Rate2.Value = 9;
+  workshops->ExitRate1.Value = workshops->ExitRate2.Value = 9.5;
+  data.Model.Portfolio.CapProfiles.Add(workshops);
   VProperty& parade = data.Model.Portfolio.Properties.AddProperty();
   parade.Name = "Kestrel Parade";
   parade.CurrencyCode = "GBP";
@@ -68,8 +80,6 @@ void BuildKestrel(VData& data) {
   parade.DCF->DiscountRate = 8;
   parade.Purchase.Gross = Money::FromDouble(400000);
   parade.Purchase.Costs.PurchasersCosts.Add({"Stamp duty", TAmountType::Percentage, 5.8, 0});
-  parade.ValuationSettings.OverrideParent = true;
-  parade.ValuationSettings.YPMethod = TYPMethod::QuarterlyInAdvance;
 
   VCapProfile& shops = AddCapProfile(parade, "Parade shops", TCapMethod::TermReversion, 7, 8);
   shops.ExcessRate.Value = 9;
@@ -103,11 +113,16 @@ void BuildKestrel(VData& data) {
   VUnit& own = AddUnit(parade, "Unit 3");
   LetFrom2008(own, 20000, 24000);
   own.FinalVoidPeriod = 6;
+  own.LocalCapProfile.Method = TCapMethod::InitialYield;
   own.LocalCapProfile.Rate1.Value = 6.75;
   own.LocalCapProfile.Rate2.Value = 7.75;
   own.LocalCapProfile.ExitRate1.Value = own.LocalCapProfile.ExitRate2.Value = 8;
   own.LocalGrowthProfile.StartYear = 2010;
   own.LocalGrowthProfile.SetRate(0, 2);
+  VUnit& workshop = AddUnit(parade, "Workshop");
+  LetFrom2008(workshop, 15000, 16000);
+  workshop.CapProfileRef.SetObject(*workshops);
+
   const struct {
     const char* name;
     TCostType type;
@@ -137,6 +152,8 @@ void BuildKestrel(VData& data) {
   osprey.ValuationSettings.OverrideParent = true;
   osprey.ValuationSettings.SinkingFund = 3;
   osprey.ValuationSettings.TaxRate = 40;
+  osprey.GlobalAssumptions.FinalVoid.Apply = true;
+  osprey.GlobalAssumptions.FinalVoid.FinalVoidPeriod = 9;
   std::unique_ptr<VTenure> tenure = osprey.Tenures.NewTenure();
   tenure->Name = "Long leasehold";
   VHeadLease& headLease = tenure->CreateHeadLease();
@@ -153,6 +170,7 @@ void BuildKestrel(VData& data) {
   VUnit& office = AddUnit(osprey, "Suite A");
   office.TenureRef.SetObject(leasehold);
   LetFrom2008(office, 60000, 65000);
+  office.LocalCapProfile.Method = TCapMethod::Hardcore;
   office.LocalCapProfile.Rate1.Value = 7;
   office.LocalCapProfile.Rate2.Value = 7.5;
   VUnit& stripped = AddUnit(osprey, "Suite B");
@@ -189,9 +207,9 @@ std::map<std::string, std::string> ValuedFields(const VProperty& property) {
     }
   };
   add("property Include", property.Include);
-  add("years' purchase", static_cast<int>(property.ValuationSettings.YPMethod));
+  add("years' purchase", static_cast<int>(property.GetValuationSettings().YPMethod));
   add("gross purchase price", property.Purchase.Gross.ToDouble());
-  add("sinking fund", property.ValuationSettings.SinkingFund);
+  add("sinking fund", property.GetValuationSettings().SinkingFund);
   for (VCost* cost : property.Costs.Items()) {
     const std::string name = "cost " + cost->Name;
     add(name + " amount", cost->Amount);
@@ -201,7 +219,9 @@ std::map<std::string, std::string> ValuedFields(const VProperty& property) {
     const std::string name = unit->Name + " ";
     const VCapProfile& rates = unit->GetCapProfile();
     add(name + "Include", unit->Include);
-    add(name + "capitalisation profile", unit->CapProfileRef.UsesLocal() ? "(local)" : rates.Name);
+    // A unit's own rates may come back as a profile of its name, which only it uses.
+    const bool own = unit->CapProfileRef.UsesLocal() || rates.Name == unit->Name;
+    add(name + "capitalisation profile", own ? "(own)" : rates.Name);
     add(name + "capitalisation method", static_cast<int>(rates.Method));
     add(name + "rate 1", rates.Rate1.Value);
     add(name + "rate 2", rates.Rate2.Value);
@@ -212,7 +232,7 @@ std::map<std::string, std::string> ValuedFields(const VProperty& property) {
     add(name + "growth rate", growth.GetRate(0));
     add(name + "growth start year", growth.StartYear);
     add(name + "rent free", unit->RentFreePeriod);
-    add(name + "final void", unit->FinalVoidPeriod);
+    add(name + "final void", unit->Assumptions.GetFinalVoid().GetFinalVoidPeriod());
     add(name + "upward only", unit->Lease.UpwardOnly);
     add(name + "over-rent", unit->Overage.Enabled);
     add(name + "tenure", unit->TenureRef.GetObject() ? "held" : "none");
@@ -224,10 +244,11 @@ class PISCESValuationRoundTripTest : public ::testing::TestWithParam<const char*
  protected:
   void ExportAndImport() {
     ASSERT_NO_FATAL_FAILURE(pisces_test::ExportAndImport(
-        GetParam(), written_, read_, folder_.PathOf("kestrel.pie"), figures_, clock_));
+        GetParam(), written_, read_, folder_.PathOf("kestrel.pie"), figures_, clock_, &losses_));
     ASSERT_EQ(read_.Model.Portfolio.Properties.GetCount(), 2);
   }
 
+  std::vector<std::string> losses_;
   VData written_;
   VData read_;
   VEngineFigures figures_;
@@ -238,10 +259,18 @@ class PISCESValuationRoundTripTest : public ::testing::TestWithParam<const char*
 TEST_P(PISCESValuationRoundTripTest, EveryPropertyIsValuedAsBefore) {
   BuildKestrel(written_);
   ASSERT_NO_FATAL_FAILURE(ExportAndImport());
+  // Everything the model holds goes into the file, so the export has nothing to tell.
+  EXPECT_TRUE(losses_.empty()) << losses_.front();
+  EXPECT_EQ(read_.Model.Portfolio.Date, written_.Model.Portfolio.Date);
   for (int i = 0; i < 2; ++i) {
     VProperty& before = *written_.Model.Portfolio.Properties.GetItem(i);
     VProperty& after = *read_.Model.Portfolio.Properties.GetItem(i);
     SCOPED_TRACE(before.Name);
+    // The figures the file states, as the grid shows them before anything is valued again;
+    // 1.5 states yields to three decimals, and both versions the say value to the pound.
+    EXPECT_NEAR(GetValuation(after).EquivalentYield, GetValuation(before).EquivalentYield, 5e-4);
+    EXPECT_GT(GetValuation(before).NetSay, 0);
+    EXPECT_NEAR(GetValuation(after).NetSay, GetValuation(before).NetSay, 0.5);
     const auto expected = ValuedFields(before);
     auto got = ValuedFields(after);
     for (const auto& [field, value] : expected) {
