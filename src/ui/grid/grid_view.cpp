@@ -369,8 +369,7 @@ void TGridView::MoveCellwise(CursorAction action) {
 }
 
 bool TGridView::MovesOnByEnter(const QKeyEvent& key) const {
-  return enterMovesOn_ && quickEdit_ &&
-         (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+  return enterMovesOn_ && quickEdit_ && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
 }
 
 void TGridView::keyPressEvent(QKeyEvent* event) {

@@ -334,7 +334,7 @@ TEST_F(ValuationDialogTest, ARunningYieldTypedKeepsTheCurrentCellWhereTheKeysLef
     int row;
     const char* typed;
     int key;
-    int reached;  // the row whose Yield is current after
+    int reached;   // the row whose Yield is current after
     double gross;  // 0: as before
   } cases[] = {
       // 120,000 / 8 % = 1,500,000.
