@@ -19,6 +19,7 @@ TCapRatesViewForm::TCapRatesViewForm(QWidget* owner, VModel& model)
       source_(static_cast<TdsCapProfile*>(Grid().Source())) {
   setObjectName("CapRatesViewForm");
   Grid().setObjectName("tvProfiles");
+  Grid().SetEnterMovesOn(true);
 }
 
 VObjectList* TCapRatesViewForm::PropertyProfiles() const {

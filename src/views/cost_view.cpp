@@ -33,6 +33,7 @@ TCostViewForm::TCostViewForm(QWidget* owner, VModel& model)
       source_(static_cast<TdsCost*>(Grid().Source())) {
   setObjectName("CostViewForm");
   Grid().setObjectName("tvCosts");
+  Grid().SetEnterMovesOn(true);
   SetCommands({.Add =
                    [this] {
                      VCostList* costs = source_->GetList();

@@ -37,6 +37,7 @@ TUnitViewForm::TUnitViewForm(QWidget* owner, VModel& model)
       source_(static_cast<TdsUnit*>(Grid().Source())) {
   setObjectName("UnitViewForm");
   Grid().setObjectName("tvUnits");
+  Grid().SetEnterMovesOn(true);
   auto* defaults = new QPushButton("Defaults", this);
   defaults->setObjectName("btnDefaults");
   ButtonBar().addWidget(defaults);

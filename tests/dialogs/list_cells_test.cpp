@@ -1,5 +1,6 @@
 // The list cells one can type in take the keys as every other cell does: typing replaces the
-// value, F4 opens the list on it, F2 amends it from its end.
+// value, F4 opens the list on it, F2 amends it from its end; a value the list does not offer is
+// kept as well as one it does.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include "core/model/areas/area_schedule.h"
 #include "dialogs/every_dialog.h"
 #include "support/sheet_keys.h"
+#include "support/window_picture.h"
 #include "ui/grid/grid_data_source.h"
 
 namespace brantor {
@@ -41,16 +43,25 @@ const ListCell kListCells[] = {
     {"Unit", "Categories", "Use Type", 1, "Office"},
 };
 
+// The same cells holding values their lists do not offer; "Kiosk" only begins "Kiosk/Stall".
+const ListCell kUnofferedCells[] = {
+    {"Unit", "Areas", "", 2, "Kiosk corner"},
+    {"Property", "Categories", "Region", 1, "Far North"},
+    {"Unit", "Categories", "Use Type", 1, "Kiosk"},
+};
+
 class ListCells : public testing::EveryDialog {
  protected:
-  ListCells() {
+  ListCells() : ListCells(kListCells) {}
+  // The model holds the values of cells.
+  explicit ListCells(const ListCell (&cells)[3]) {
     auto line = std::make_unique<VArea>();
     line->Floor = "Ground";
     line->Type = TAreaType::Retail;
-    line->Description = "Zone B";
+    line->Description = cells[0].value;
     data.Unit.Areas.Add(std::move(line));
-    data.Property.Categories.SetValue("Region", "Eastern");
-    data.Unit.Categories.SetValue("Use Type", "Office");
+    data.Property.Categories.SetValue("Region", cells[1].value);
+    data.Unit.Categories.SetValue("Use Type", cells[2].value);
   }
 
   // Opens the cell's dialog on its page with the cell current in the grid, and runs keys there;
@@ -83,6 +94,47 @@ class ListCells : public testing::EveryDialog {
     return {};
   }
 
+  // Typed over, each value gives way to the text typed, whether the list offers it or not.
+  void ExpectTypingReplaces(const ListCell (&cells)[3]) {
+    const char* typed[] = {"Zone C", "Midlands", "Bank"};
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+      SCOPED_TRACE(cells[i].value);
+      EXPECT_EQ(Run(cells[i], [&](QDialog& dialog, TGridView&) { TypeIn(dialog, typed[i]); }),
+                typed[i]);
+    }
+  }
+
+  // F4 and Alt+Down open each list with its choice of the value highlighted, none when it offers
+  // no such choice; Enter there closes the list, and the cell keeps its value.
+  void ExpectTheListKeepsTheValue(const ListCell (&cells)[3], bool offered) {
+    for (const ListCell& cell : cells) {
+      for (const auto& [key, modifiers] :
+           {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+        SCOPED_TRACE(cell.value);
+        QString highlighted;
+        const QString held = Run(cell, [&](QDialog& dialog, TGridView& grid) {
+          PressIn(dialog, key, modifiers);
+          auto* list = qobject_cast<QComboBox*>(grid.Delegate().OpenEditor());
+          ASSERT_NE(list, nullptr);
+          ASSERT_TRUE(list->view()->isVisible());
+          highlighted = list->view()->currentIndex().data().toString();
+          if (key == Qt::Key_F4) {
+            const QString shown = QString("list_cell_%1_%2").arg(offered).arg(&cell - cells);
+            EXPECT_TRUE(testing::SaveWindowPicture(dialog, shown + ".png"));
+            EXPECT_TRUE(testing::SaveWindowPicture(*list->view()->window(), shown + "_list.png"));
+          }
+          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+          QApplication::sendEvent(list->view(), &enter);
+          QApplication::processEvents();
+          EXPECT_FALSE(list->view()->isVisible());
+          EXPECT_EQ(list->currentText(), cell.value);
+        });
+        EXPECT_EQ(highlighted, offered ? QString(cell.value) : QString());
+        EXPECT_EQ(held, cell.value);
+      }
+    }
+  }
+
   static QModelIndex CellOf(const TGridView& grid, const ListCell& cell) {
     const TGridDataSource& source = *grid.Source();
     for (int row = 0; row < source.ShownCount(); ++row)
@@ -92,37 +144,27 @@ class ListCells : public testing::EveryDialog {
   }
 };
 
-// Typed over, the value gives way to the text typed, whether the list offers it or not.
+class UnofferedListCells : public ListCells {
+ protected:
+  UnofferedListCells() : ListCells(kUnofferedCells) {}
+};
+
 TEST_F(ListCells, TypingReplacesTheValue) {
-  const char* typed[] = {"Zone C", "Midlands", "Bank"};
-  for (std::size_t i = 0; i < std::size(kListCells); ++i) {
-    SCOPED_TRACE(kListCells[i].value);
-    EXPECT_EQ(Run(kListCells[i], [&](QDialog& dialog, TGridView&) { TypeIn(dialog, typed[i]); }),
-              typed[i]);
-  }
+  ExpectTypingReplaces(kListCells);
 }
 
-// F4 and Alt+Down open the list on the value, so Enter there keeps it.
+TEST_F(UnofferedListCells, TypingReplacesTheValue) {
+  ExpectTypingReplaces(kUnofferedCells);
+}
+
 TEST_F(ListCells, TheListOpensOnTheValueAndEnterKeepsIt) {
-  for (const ListCell& cell : kListCells) {
-    for (const auto& [key, modifiers] :
-         {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
-      SCOPED_TRACE(cell.value);
-      QString highlighted;
-      const QString held = Run(cell, [&](QDialog& dialog, TGridView& grid) {
-        PressIn(dialog, key, modifiers);
-        auto* list = qobject_cast<QComboBox*>(grid.Delegate().OpenEditor());
-        ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(list->view()->isVisible());
-        highlighted = list->view()->currentIndex().data().toString();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(list->view(), &enter);
-        QApplication::processEvents();
-      });
-      EXPECT_EQ(highlighted, cell.value);
-      EXPECT_EQ(held, cell.value);
-    }
-  }
+  ExpectTheListKeepsTheValue(kListCells, true);
+}
+
+// Opened on "Far North", the list once highlighted its first region, which Enter then put in
+// its place.
+TEST_F(UnofferedListCells, TheListOpensOnNoChoiceAndEnterKeepsTheValue) {
+  ExpectTheListKeepsTheValue(kUnofferedCells, false);
 }
 
 // F2 puts the caret at the end of the value with nothing selected: a character typed is added.

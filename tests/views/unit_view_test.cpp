@@ -209,6 +209,74 @@ TEST_F(UnitView, InQuickEditTheAreaIsShadedAndTabPassesOverIt) {
   EXPECT_TRUE(testing::SaveWindowPicture(*view, "unit_view_quick_edit_read_only.png"));
 }
 
+// In quick edit Enter takes the next cell as Tab does, over the Area that takes no input: from an
+// editor, what was typed stored, and from a cell with no editor open.
+TEST_F(UnitView, InQuickEditEnterMovesOnAsTabDoes) {
+  view->SetQuickEdit(true);
+  TGridView& grid = view->Grid();
+  const TdsUnit& source = view->Source();
+  grid.setFocus();
+  grid.setCurrentIndex(source.index(0, TdsUnit::kName));
+  testing::TypeIn(*view, "Shop 1a");
+  testing::PressIn(*view, Qt::Key_Return);
+  EXPECT_EQ(Unit(0).Name, "Shop 1a");
+  EXPECT_EQ(grid.Delegate().OpenEditor(), nullptr);
+  EXPECT_EQ(grid.currentIndex(), source.index(0, TdsUnit::kTenant));
+  testing::PressIn(*view, Qt::Key_Return);
+  EXPECT_EQ(grid.currentIndex(), source.index(0, TdsUnit::kCurrentRent));
+  testing::PressIn(*view, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(grid.currentIndex(), source.index(0, TdsUnit::kERV));
+  testing::TypeIn(*view, "125000");
+  testing::PressIn(*view, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Unit(0).ERV.Value, 125000);
+  EXPECT_EQ(grid.currentIndex(), source.index(0, TdsUnit::kLeaseStart));
+  EXPECT_TRUE(view->isVisible());
+}
+
+// On the new-item row typing lands in the cell highlighted. Tab from the last unit's last cell
+// highlights Include, then Ref, then Name alone; reached by Down the row is highlighted whole and
+// typing starts at Ref, the first column that takes text, whichever column the keys came down;
+// Left from there highlights Name alone again.
+TEST_F(UnitView, TypingOnTheNewItemRowLandsInTheCellHighlighted) {
+  view->SetQuickEdit(true);
+  TGridView& grid = view->Grid();
+  const TdsUnit& source = view->Source();
+  const struct {
+    const char* name;
+    int from;  // the column of the last unit the keys start from
+    std::vector<int> keys;
+    int typedInto;
+    bool whole;  // the row highlighted whole
+  } cases[] = {
+      {"Tab", TdsUnit::kVoid, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, TdsUnit::kName, false},
+      {"Down", TdsUnit::kTenant, {Qt::Key_Down}, TdsUnit::kRef, true},
+      {"Down, Left", TdsUnit::kTenant, {Qt::Key_Down, Qt::Key_Left}, TdsUnit::kName, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int row = source.ShownCount();
+    grid.setFocus();
+    grid.setCurrentIndex(source.index(row - 1, c.from));
+    for (const int key : c.keys) testing::PressIn(*view, key);
+    ASSERT_EQ(grid.currentIndex().row(), row);
+    const QImage picture = grid.viewport()->grab().toImage();
+    const auto background = [&](int column) {
+      const QRect cell = grid.visualRect(source.index(row, column));
+      return picture.pixelColor(cell.left() + 2, cell.bottom() - 2);
+    };
+    EXPECT_EQ(background(TdsUnit::kRef) == background(TdsUnit::kName), c.whole);
+    EXPECT_TRUE(testing::SaveWindowPicture(
+        *view, QString("unit_view_new_item_row_%1.png").arg(c.whole ? "whole" : "cell")));
+    testing::TypeIn(*view, "Kiosk");
+    EXPECT_EQ(grid.currentIndex(), source.index(row, c.typedInto));
+    testing::PressIn(*view, Qt::Key_Return);
+    ASSERT_EQ(property.Units.GetCount(), row + 1);
+    const VUnit& added = Unit(row);
+    EXPECT_EQ(c.typedInto == TdsUnit::kName ? added.Name : added.Ref, "Kiosk");
+    EXPECT_NE(c.typedInto == TdsUnit::kName ? added.Ref : added.Name, "Kiosk");
+  }
+}
+
 // Outside quick edit Enter opens the unit focused, as a double-click does, and Shift+F10 opens
 // the units' menu, as the Menu key does.
 TEST_F(UnitView, EnterOpensTheUnitAndShiftF10TheMenu) {

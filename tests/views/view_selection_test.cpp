@@ -14,6 +14,7 @@
 #include "core/model/container/model.h"
 #include "core/model/costs/cost_list.h"
 #include "support/scripted_message_boxes.h"
+#include "ui/grid/grid_delegate.h"
 #include "ui/grid/grid_view.h"
 #include "ui/system/brantor_system.h"
 #include "view_cases.h"
@@ -118,6 +119,31 @@ TEST_F(ViewSelection, EveryGridViewHighlightsTheFocusedRecordAlone) {
       }
       grid->SetQuickEdit(false, false, {});
     }
+  }
+}
+
+// In quick edit Enter takes the next cell as Tab does in the views typed in as a sheet, the
+// Units, Costs and Capitalisation Rates views; elsewhere it leaves the cell where it is.
+TEST_F(ViewSelection, InQuickEditEnterTakesTheNextCellWhereTheViewIsTypedInAsASheet) {
+  const std::set<std::string> movingOn = {"Units", "Costs", "Capitalisation Rates"};
+  for (const ViewCase& c : kViews) {
+    std::unique_ptr<QWidget> view = Show(c);
+    auto* grid = view->findChild<TGridView*>();
+    if (grid == nullptr) continue;
+    SCOPED_TRACE(c.view);
+    grid->SetQuickEdit(true, false, {});
+    const QModelIndex start = grid->model()->index(0, 0);
+    QModelIndex reached = start;
+    if (movingOn.contains(c.view)) {
+      grid->setCurrentIndex(start);
+      Press(*grid, Qt::Key_Tab);
+      reached = grid->currentIndex();
+      ASSERT_NE(reached, start);
+    }
+    grid->setCurrentIndex(start);
+    Press(*grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex(), reached);
+    EXPECT_EQ(grid->Delegate().OpenEditor(), nullptr);
   }
 }
 

@@ -1,9 +1,11 @@
 #include "dialogs/preferences/preferences_dialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +19,11 @@ TPreferencesDlgForm::TPreferencesDlgForm(QWidget* parent)
   setWindowTitle("Preferences");
   viewFont_->setObjectName("ViewFont");
   viewFont_->setFontFilters(QFontComboBox::ScalableFonts | QFontComboBox::ProportionalFonts);
+  // Enter confirms the dialog: it neither adds the name typed to the fonts offered nor puts the
+  // font the list stands on in place of the name shown, as completing a name in the field would.
+  // A name typed offers its matches in a list instead.
+  viewFont_->setInsertPolicy(QComboBox::NoInsert);
+  viewFont_->completer()->setCompletionMode(QCompleter::PopupCompletion);
   viewFontSize_->setObjectName("ViewFontSize");
   viewFontSize_->setEditable(true);
   auto* page = new QWidget;
@@ -33,6 +40,10 @@ TPreferencesDlgForm::TPreferencesDlgForm(QWidget* parent)
   layout->addWidget(pages);
   // The sizes offered follow the font chosen.
   connect(viewFont_, &QFontComboBox::currentFontChanged, this, [this] { FillSizes(); });
+  // A font the computer lacks shows as loaded, while the list stands on the one that would be
+  // drawn in its place; the list moves on its own when the fonts installed change.
+  connect(viewFont_, &QComboBox::activated, this, [this] { fontChosen_ = true; });
+  connect(viewFont_->lineEdit(), &QLineEdit::textEdited, this, [this] { fontChosen_ = true; });
   FillSizes();
   resize(QSize(428, 327).expandedTo(sizeHint()));
 }
@@ -49,10 +60,12 @@ void TPreferencesDlgForm::LoadPrefs(const TBrantorPrefs& prefs) {
   viewFont_->setCurrentFont(QFont(QString::fromStdString(prefs.FontName)));
   viewFont_->setEditText(QString::fromStdString(prefs.FontName));
   viewFontSize_->setEditText(QString::number(prefs.FontSize));
+  loadedFont_ = prefs.FontName;
+  fontChosen_ = false;
 }
 
 void TPreferencesDlgForm::SavePrefs(TBrantorPrefs& prefs) const {
-  prefs.FontName = viewFont_->currentText().toStdString();
+  prefs.FontName = fontChosen_ ? viewFont_->currentText().toStdString() : loadedFont_;
   prefs.SetFontSizeText(viewFontSize_->currentText().trimmed().toStdString());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/forms/brantor_dialog.h"
 
 class QComboBox;
@@ -20,7 +22,8 @@ class TPreferencesDlgForm : public TBrantorDialog {
   static bool Execute(TBrantorPrefs& prefs, QWidget* parent = nullptr);
 
   void LoadPrefs(const TBrantorPrefs& prefs);
-  // A size that is no whole number becomes 9, one outside 6 to 14 becomes 10.
+  // A size that is no whole number becomes 9, one outside 6 to 14 becomes 10. The font loaded
+  // is given back as it was, even one this computer lacks, unless the user chose another.
   void SavePrefs(TBrantorPrefs& prefs) const;
 
  private:
@@ -28,6 +31,9 @@ class TPreferencesDlgForm : public TBrantorDialog {
 
   QFontComboBox* viewFont_;
   QComboBox* viewFontSize_;
+  std::string loadedFont_;
+  // The user picked or typed a font since it was loaded.
+  bool fontChosen_ = false;
 };
 
 }  // namespace brantor

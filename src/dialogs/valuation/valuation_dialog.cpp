@@ -28,6 +28,7 @@
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
+#include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
@@ -233,7 +234,8 @@ void TValuationDlgForm::ConnectControls() {
                  [this](bool ticked) { UpdateValuationClicked(ticked); });
   // Acted on once the grid has stored the typed yield and closed its editor.
   yields_->OnChange = [this](TGridDataSource&) {
-    runningYieldStored_ = true;
+    // The cell typed into is still current: Tab or Enter move on only once it is stored.
+    storedRunningYield_ = yieldsGrid_->FocusedRecord();
     QMetaObject::invokeMethod(
         this, [this] { Guarded([this] { RunningYieldEdited(); }); }, Qt::QueuedConnection);
   };
@@ -341,15 +343,15 @@ void TValuationDlgForm::SayExit() {
 }
 
 void TValuationDlgForm::RunningYieldEdited() {
-  if (!std::exchange(runningYieldStored_, false)) return;
-  const int record = yieldsGrid_->FocusedRecord();
+  const int record = std::exchange(storedRunningYield_, -1);
   if (record < 0 || record >= yields_->RecordCount()) return;
   TBusyCursor busy;
   if (!work_->AtRunningYield(record, yields_->GetValue(record, TdsRunningYield::kYield).toDouble()))
     WarnNoIncome(record);
   ShowValues();
+  // The current cell stays where the user left it, the yield refused or not.
+  const TKeptViewPlace place(*yieldsGrid_);
   yields_->DataChanged();
-  yieldsGrid_->FocusRecord(std::min(record, yields_->RecordCount() - 1));
 }
 
 void TValuationDlgForm::LockedClicked() {
@@ -367,9 +369,10 @@ void TValuationDlgForm::UpdateValuationClicked(bool ticked) {
   Revalue([this] { work_->ResetSingleYield(); });
 }
 
+// As the window shows it: at the yield typed when the single yield is ticked.
 void TValuationDlgForm::Recalc() {
   TBusyCursor busy;
-  Revalue([this] { work_->Revalue(); });
+  Revalue([this] { work_->Recalculate(updateValuation_->isChecked()); });
 }
 
 void TValuationDlgForm::Revalue(const std::function<void()>& work) {

@@ -75,7 +75,8 @@ class TValuationDlgForm : public QDialog {
   void ViewEquivalentYield(bool trueYield);
 
   TValuationWork* work_ = nullptr;
-  bool runningYieldStored_ = false;
+  // The record whose yield the grid stored and the window has not valued yet, or -1.
+  int storedRunningYield_ = -1;
   QTabWidget* pages_;
   TMoneyEdit* gross_;
   TMoneyEdit* purchasersCosts_;

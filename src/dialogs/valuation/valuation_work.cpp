@@ -89,10 +89,14 @@ void TValuationWork::SetLocked(bool locked) {
 
 void TValuationWork::MoveDate(TDateTime date) {
   Date = date;
-  const bool useSingleYield = investment_.UseSingleYield;
-  const double singleYield = investment_.SingleYield.Value;
-  investment_.UseSingleYield = true;
-  investment_.SingleYield.Value = Valuation.EquivalentYield;
+  RevalueAs(true, Valuation.EquivalentYield);
+}
+
+void TValuationWork::Recalculate(bool singleYield) {
+  RevalueAs(singleYield, singleYield ? Valuation.EquivalentYield : investment_.SingleYield.Value);
+}
+
+void TValuationWork::RevalueAs(bool useSingleYield, double singleYield) {
   // Put back however the valuation ends, so a failure never leaves the investment changed.
   struct TRestore {
     VInvestment& investment;
@@ -102,7 +106,9 @@ void TValuationWork::MoveDate(TDateTime date) {
       investment.UseSingleYield = useSingleYield;
       investment.SingleYield.Value = singleYield;
     }
-  } restore{investment_, useSingleYield, singleYield};
+  } restore{investment_, investment_.UseSingleYield, investment_.SingleYield.Value};
+  investment_.UseSingleYield = useSingleYield;
+  investment_.SingleYield.Value = singleYield;
   Revalue();
 }
 

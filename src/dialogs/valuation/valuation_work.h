@@ -47,8 +47,9 @@ class TValuationWork {
   // Leaves the single-yield mode at once (the investment's fields, not the working copy's) and
   // values the investment again.
   void ResetSingleYield();
-  // Values the investment again at the date, at its own rates or its single yield.
-  void Revalue();
+  // Values the investment again at the date: with singleYield every layer at the working
+  // equivalent yield, else at its own rates; its own single-yield fields untouched.
+  void Recalculate(bool singleYield);
 
   // The investment's income at the date with the yields at which it gives the gross value: the
   // detailed workings behind the equivalent yields.
@@ -60,6 +61,11 @@ class TValuationWork {
   TDateTime Date = kEmptyDate;
 
  private:
+  // Values the investment again at the date, as its own fields say.
+  void Revalue();
+  // Revalue with the investment's single-yield fields as given for the while, put back
+  // however the valuation ends.
+  void RevalueAs(bool useSingleYield, double singleYield);
   // The yields and running yields again for the gross value now held.
   void RefreshIncome();
   bool FromRunningYield(VRunningYield& item, double yield);

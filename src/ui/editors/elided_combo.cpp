@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolTip>
@@ -34,10 +36,24 @@ TElidedCombo::TElidedCombo(QWidget* parent) : QComboBox(parent) {
   setMinimumContentsLength(20);
   setItemDelegate(new TListChoiceDelegate(this));
   view()->setTextElideMode(Qt::ElideRight);
+  view()->installEventFilter(this);
+}
+
+int TElidedCombo::TypedChoice() const {
+  const QString typed = lineEdit()->text();
+  if (currentIndex() >= 0 && itemText(currentIndex()) == typed) return currentIndex();
+  return findText(typed);
 }
 
 void TElidedCombo::showPopup() {
   QComboBox::showPopup();
+  // Opened on a text it does not offer, the list would otherwise highlight its first choice, which
+  // Enter would then put in place of the text.
+  if (isEditable()) {
+    const int typed = TypedChoice();
+    view()->setCurrentIndex(typed < 0 ? QModelIndex()
+                                      : model()->index(typed, modelColumn(), rootModelIndex()));
+  }
   // The list is made as wide as its longest choice, up to the whole screen.
   QWidget* list = view()->window();
   const QRect room = window()->geometry();
@@ -47,6 +63,17 @@ void TElidedCombo::showPopup() {
   frame.moveLeft(room.left());
   list->setGeometry(frame);
   view()->doItemsLayout();
+}
+
+bool TElidedCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && event->type() == QEvent::KeyPress && !view()->currentIndex().isValid()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      hidePopup();
+      return true;
+    }
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 bool TElidedCombo::event(QEvent* event) {

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -229,21 +231,39 @@ void TGridView::paintEvent(QPaintEvent* event) {
   const QRect prompt = NewItemPromptRect();
   if (prompt.isEmpty()) return;
   QPainter painter(viewport());
-  // Selected, the row is highlighted under the whole prompt, not only under the cell the
-  // selection holds, which a longer prompt would run out of.
-  if (selectionModel()->rowIntersectsSelection(source_->ShownCount())) {
-    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  // Selected whole, the row is highlighted under the whole prompt, not only under the cell the
+  // selection holds, which a longer prompt would run out of; otherwise the cell typing lands in
+  // shows through the prompt.
+  QRect highlighted;
+  if (selectionModel()->rowIntersectsSelection(source_->ShownCount()))
+    highlighted = newItemRowWhole_ ? prompt : visualRect(currentIndex()).intersected(prompt);
+  if (newItemRowWhole_ && !highlighted.isEmpty())
     painter.fillRect(prompt, palette().brush(group, QPalette::Highlight));
-    painter.setPen(palette().color(group, QPalette::HighlightedText));
-  } else {
-    painter.setPen(palette().color(QPalette::PlaceholderText));
-  }
-  painter.drawText(prompt.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   source_->NewItemPrompt());
+  const QRect text = prompt.adjusted(4, 0, -4, 0);
+  const auto draw = [&](const QColor& colour) {
+    painter.setPen(colour);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, source_->NewItemPrompt());
+  };
+  painter.setClipRegion(QRegion(prompt).subtracted(highlighted));
+  draw(palette().color(QPalette::PlaceholderText));
+  if (highlighted.isEmpty()) return;
+  painter.setClipRect(highlighted);
+  draw(palette().color(group, QPalette::HighlightedText));
 }
 
 void TGridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   QTableView::selectionChanged(selected, deselected);
+  viewport()->update(NewItemPromptRect());
+}
+
+void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!IsNewItemRow(current.row())) return;
+  if (!previous.isValid() || !IsNewItemRow(previous.row()))
+    newItemRowWhole_ = !movingCellwise_;
+  else if (current.column() != previous.column())
+    newItemRowWhole_ = false;
   viewport()->update(NewItemPromptRect());
 }
 
@@ -272,9 +292,10 @@ bool TGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
   // Typed with no current cell, as after a click below the rows, the keys start a new item.
   if (typed && !index.isValid() && source_ != nullptr && source_->NewItemRowShown())
     cell = source_->index(source_->ShownCount(), 0);
-  // A new item is typed in from its first column, whichever column the keys reached the row in.
+  // A new item is typed in from its first column when the row is highlighted whole, whichever
+  // column the keys reached it in; in the one cell highlighted otherwise.
   if ((typed || trigger == EditKeyPressed) && cell.isValid() && IsNewItemRow(cell.row()) &&
-      state() != EditingState) {
+      state() != EditingState && (!index.isValid() || newItemRowWhole_)) {
     cell = FirstEditableCell(cell);
     if (cell != index) setCurrentIndex(cell);
   }
@@ -328,18 +349,37 @@ QModelIndex TGridView::NextInputCell(const QModelIndex& current, int step, int r
 }
 
 void TGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Enter in an editor ends its edit with this hint.
+  if (hint == QAbstractItemDelegate::SubmitModelCache && enterMovesOn_ && quickEdit_)
+    hint = QAbstractItemDelegate::EditNextItem;
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
     QTableView::closeEditor(editor, hint);
     return;
   }
   QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  const QModelIndex reached = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
-  if (reached.isValid()) setCurrentIndex(reached);
+  MoveCellwise(next ? MoveNext : MovePrevious);
+}
+
+void TGridView::MoveCellwise(CursorAction action) {
+  const QModelIndex reached = moveCursor(action, Qt::NoModifier);
+  if (!reached.isValid()) return;
+  const QScopedValueRollback cellwise(movingCellwise_, true);
+  setCurrentIndex(reached);
+}
+
+bool TGridView::MovesOnByEnter(const QKeyEvent& key) const {
+  return enterMovesOn_ && quickEdit_ && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
 }
 
 void TGridView::keyPressEvent(QKeyEvent* event) {
   const QModelIndex current = currentIndex();
+  if (MovesOnByEnter(*event)) {
+    // An open editor's Enter closes it with the hint taken up in closeEditor; this is its echo.
+    if (state() != EditingState) MoveCellwise(MoveNext);
+    event->accept();
+    return;
+  }
   if (OpensMenu(*event) && state() != EditingState) {
     OpenMenuByKey();
     event->accept();
@@ -353,6 +393,8 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  const QScopedValueRollback cellwise(movingCellwise_, movingCellwise_ || tab);
   QTableView::keyPressEvent(event);
 }
 

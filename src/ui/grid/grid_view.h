@@ -3,6 +3,8 @@
 #include <QPersistentModelIndex>
 #include <QTableView>
 
+class QKeyEvent;
+
 namespace brantor {
 
 class TColumnWidener;
@@ -23,9 +25,11 @@ inline constexpr QAbstractItemView::EditTriggers kCellEditTriggers =
 // a row scrolled into sight no longer fits; a click on a heading sorts by it, ascending then
 // descending, the current record kept. Keys move as in a sheet: a move opens no editor; typing,
 // F2, a double-click or, in quick edit, a click does, and Alt+Down or F4 on a list or date cell.
-// Typing in the new-item row, or with no current cell, starts the new item in its first editable
-// column. In quick edit Tab and Shift+Tab pass over the cells that take no input, which are
-// shaded. Shift+F10 opens the grid's menu as the Menu key does.
+// The new-item row reached from another row by anything but Tab or Enter is highlighted whole,
+// and typing there, or with no current cell, starts the new item in its first editable column;
+// reached by Tab or Enter, or moved along, it highlights the one cell typing lands in. In quick
+// edit Tab and Shift+Tab pass over the cells that take no input, which are shaded. Shift+F10
+// opens the grid's menu as the Menu key does.
 class TGridView : public QTableView {
   Q_OBJECT
 
@@ -44,6 +48,9 @@ class TGridView : public QTableView {
   bool QuickEdit() const { return quickEdit_; }
   // Grids whose rows keep the list's order turn the heading clicks off.
   void SetSortable(bool on);
+  // In quick edit Enter, in an editor or not, takes the next cell as Tab does, where a grid is
+  // typed in as a sheet; off, Enter ends an edit where it stands and otherwise goes to the window.
+  void SetEnterMovesOn(bool on) { enterMovesOn_ = on; }
   // A column whose width was set other than by fitting keeps it through refits.
   bool ColumnSizedByUser(int column) const;
   // Sizes every column not sized by the user to its heading, its first rows and its total.
@@ -76,6 +83,7 @@ class TGridView : public QTableView {
   void paintEvent(QPaintEvent* event) override;
   // The new-item row's prompt is highlighted across the row, not only in the cell selected.
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   // Taking the focus selects the first cell, as a cell the user moved to is; the dialog opens
@@ -106,12 +114,21 @@ class TGridView : public QTableView {
   bool IsNewItemRow(int row) const;
   // The cell of row in the first shown column that can be edited; index when there is none.
   QModelIndex FirstEditableCell(const QModelIndex& index) const;
+  bool MovesOnByEnter(const QKeyEvent& key) const;
+  // Makes the cell after (MoveNext) or before (MovePrevious) the current one current, as Tab and
+  // Shift+Tab do.
+  void MoveCellwise(CursorAction action);
 
   TGridDataSource* source_ = nullptr;
   TGridDelegate* delegate_;
   TGridFooter* footer_;
   TColumnWidener* widener_;
   bool quickEdit_ = true;
+  bool enterMovesOn_ = false;
+  // The new-item row is highlighted whole, not in its current cell alone.
+  bool newItemRowWhole_ = true;
+  // The current cell is being moved on cell by cell, by Tab or Enter.
+  bool movingCellwise_ = false;
   // The heading the rows are sorted by, -1 for none.
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <vector>
 
@@ -261,6 +262,113 @@ TEST_F(ValuationDialogTest, CloseStoresTheWorkingEquivalentYieldAsTheSingleYield
   EXPECT_FALSE(Property.UseSingleYield);
   EXPECT_NEAR(Property.SingleYield.Value, 6, 1e-5);
   EXPECT_NEAR(GetValuation(Property).Gross, 1946539.76, 0.005);
+}
+
+// The single yield of 5.654 % held and ticked, 5 typed as the Equivalent yield and, still in the
+// field, Recalc pressed, or F9: every layer at 5 %, 100,000 x YP(3 y, 5 %) + 120,000 / 5 % x
+// 1.05^-3 = 272,324.80 + 2,073,210.24 = 2,345,535.04, and 5 % stays; Close stores it ticked. With
+// the box unticked (the reset answered No, the investment still holding the mode) Recalc values
+// the let unit's own 6 % and 7 % again, 1,666,668.98, as Close would store the mode off.
+TEST_F(ValuationDialogTest, RecalcValuesAsTheWindowShowsTheYieldAndTheTick) {
+  const struct {
+    const char* name;
+    bool ticked;
+    bool byKey;
+    double gross;
+    const char* shown;
+  } cases[] = {
+      {"Recalc, ticked", true, false, 2345535.04, "5.000%"},
+      {"F9, ticked", true, true, 2345535.04, "5.000%"},
+      {"Recalc, unticked", false, false, 1666668.98, "6.980%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Property.UseSingleYield = true;
+    Property.SingleYield.Value = 5.654;
+    TValuationWork work(Property, Property.GetValuationSettings(), Builder, Options);
+    ASSERT_TRUE(work.Open());
+    EXPECT_NEAR(work.Valuation.EquivalentYield, 5.654, 1e-6);
+    TValuationDlgForm dialog;
+    dialog.Bind(work);
+    dialog.show();
+    QCheckBox& tick = *dialog.findChild<QCheckBox*>("UpdateValuation");
+    ASSERT_TRUE(tick.isChecked());
+    if (!c.ticked) {
+      boxes_.confirmAnswers = {false};
+      tick.click();
+    }
+    QLineEdit& equivalent = *dialog.findChild<QLineEdit*>("EquivalentYield");
+    equivalent.setFocus();
+    equivalent.setText("5");
+    emit equivalent.textEdited("5");
+    if (c.byKey) {
+      auto& f9 = *dialog.findChild<QShortcut*>();
+      EXPECT_EQ(f9.key(), QKeySequence(Qt::Key_F9));
+      emit f9.activated();
+    } else
+      dialog.findChild<QPushButton*>("btnRecalc")->click();
+    EXPECT_NEAR(work.Valuation.Gross, c.gross, 0.005);
+    EXPECT_EQ(equivalent.text(), c.shown);
+    EXPECT_EQ(tick.isChecked(), c.ticked);
+    if (c.byKey) {
+      EXPECT_TRUE(testing::SaveWindowPicture(dialog, "valuation_dialog_recalc.png"));
+    }
+    dialog.Store();
+    EXPECT_EQ(Property.UseSingleYield, c.ticked);
+    EXPECT_NEAR(GetValuation(Property).Gross, c.gross, 0.005);
+    if (c.ticked) {
+      EXPECT_NEAR(Property.SingleYield.Value, 5, 1e-6);
+    }
+  }
+  EXPECT_TRUE(boxes_.warnings.empty());
+}
+
+// A running yield typed on the Running Yields page values the investment from its record, and the
+// current cell stays where the keys left it: Enter keeps it on the yield typed, refused or not,
+// and Tab takes the next yield while the one typed is the one valued. The let unit left out, the
+// rent-free unit's first period has no income, so 7 there is refused.
+TEST_F(ValuationDialogTest, ARunningYieldTypedKeepsTheCurrentCellWhereTheKeysLeftIt) {
+  const struct {
+    const char* name;
+    bool rentFreeOnly;
+    int row;
+    const char* typed;
+    int key;
+    int reached;   // the row whose Yield is current after
+    double gross;  // 0: as before
+  } cases[] = {
+      // 120,000 / 8 % = 1,500,000.
+      {"Enter", false, 1, "8", Qt::Key_Return, 1, 1500000},
+      {"Tab", false, 1, "8", Qt::Key_Tab, 0, 1500000},
+      {"Enter on a period without income", true, 0, "7", Qt::Key_Return, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes_.warnings.clear();
+    if (c.rentFreeOnly) {
+      AddRentFreeUnit();
+      Unit.Include = false;
+    }
+    TValuationWork work(Property, Property.GetValuationSettings(), Builder, Options);
+    ASSERT_TRUE(work.Open());
+    const double before = work.Valuation.Gross;
+    TValuationDlgForm dialog;
+    dialog.Bind(work);
+    dialog.show();
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+    auto& grid = *dialog.findChild<TGridView*>("tvYields");
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(c.row, TdsRunningYield::kYield));
+    testing::TypeIn(dialog, c.typed);
+    testing::PressIn(dialog, c.key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(c.reached, TdsRunningYield::kYield));
+    if (c.rentFreeOnly) {
+      EXPECT_TRUE(testing::SaveWindowPicture(dialog, "valuation_dialog_yield_refused.png"));
+    }
+    EXPECT_NEAR(work.Valuation.Gross, c.gross == 0 ? before : c.gross, 0.005);
+    EXPECT_EQ(boxes_.warnings.size(), c.gross == 0 ? 1u : 0u);
+  }
 }
 
 TEST_F(ValuationDialogTest, ANewDateRevaluesAtTheEquivalentYieldAndAnEmptyOneIsRefused) {

@@ -12,12 +12,10 @@ class TAreaGridView : public TGridView {
   Q_OBJECT
 
  public:
-  using TGridView::TGridView;
+  explicit TAreaGridView(QWidget* parent = nullptr);
 
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   // The rows Tab and Enter walk: the lines, not the new-item row.
