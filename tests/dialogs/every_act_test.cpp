@@ -88,7 +88,7 @@ QPushButton* DefaultButton(QDialog& dialog) {
 std::vector<QAbstractButton*> SideButtons(QDialog& dialog) {
   std::vector<QAbstractButton*> side;
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-    if (!button->isVisible() || !button->isEnabled() || button->window() != &dialog) continue;
+    if (button->isHidden() || !button->isEnabled() || button->window() != &dialog) continue;
     auto* push = qobject_cast<QPushButton*>(button);
     const bool tool = qobject_cast<QToolButton*>(button) != nullptr &&
                       QString(button->text()).remove('&') != "Close";
@@ -199,6 +199,7 @@ TEST_F(EveryAct, EnterInAFieldOrBesideOnePressesTheDefault) {
       }
       QWidget* focus = place.empty() ? static_cast<QWidget*>(FigureField(*dialog)) : side;
       ASSERT_NE(focus, nullptr);
+      ShowPageOf(*focus);
       QSignalSpy defaultPressed(pressed, &QAbstractButton::clicked);
       int sidePressed = 0;
       if (side != nullptr)

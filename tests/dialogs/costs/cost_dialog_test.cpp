@@ -111,6 +111,7 @@ TEST_F(CostDialog, APercentageOfTheRentIsBoundedAsInTheCostsGrid) {
   cost.Amount = 50;
   testing::ScriptedMessageBoxes boxes;
   QString shown;
+  bool open = false;
   ASSERT_TRUE(Execute({[&](QDialog& dialog) {
     dialog.findChild<TFormattedEdit*>("Amount")->SetMessageBoxes(boxes);
     Click(dialog, "btnPassingRent");
@@ -118,13 +119,21 @@ TEST_F(CostDialog, APercentageOfTheRentIsBoundedAsInTheCostsGrid) {
     shown = Text(dialog, "Amount");
     QApplication::processEvents();
     Click(dialog, "OK");
+    QApplication::processEvents();
+    open = dialog.isVisible();
+    // The user mends the rate.
+    Enter(dialog, "Amount", "40");
+    Click(dialog, "OK");
   }}));
-  EXPECT_EQ(shown, "50.000%");
+  // Refused, the rate stays as typed, and OK refuses it again.
+  EXPECT_EQ(shown, "1000.5");
+  EXPECT_TRUE(open);
   EXPECT_EQ(cost.Basis, TCostBasis::PassingRent);
-  EXPECT_DOUBLE_EQ(cost.Amount, 50);
-  EXPECT_EQ(boxes.warnings, std::vector<std::string>{"'1000.5' is not a rate the program can work "
-                                                     "with. Type a percentage between -1000 and "
-                                                     "1000."});
+  EXPECT_DOUBLE_EQ(cost.Amount, 40);
+  const std::string refusal =
+      "'1000.5' is not a rate the program can work with. Type a percentage between -1000 and "
+      "1000.";
+  EXPECT_EQ(boxes.warnings, (std::vector<std::string>{refusal, refusal}));
 }
 
 TEST_F(CostDialog, OKRefusesAnAmountTheBasisSwitchedToCannotTake) {

@@ -311,12 +311,15 @@ TEST_F(DCFDialogRun, ARefusedDiscountRateLeavesTheDCFAtTheRateItHad) {
     shown = edit->text();
     QApplication::processEvents();
     warnedBeforeClose = system.boxes.warnings;
+    // The user mends the rate to the one shown before.
+    edit->setText("8");
     QMetaObject::invokeMethod(dialog.findChild<QLabel*>("pnlTop"), "linkActivated",
                               Q_ARG(QString, "CLOSE"));
   }});
   VSilentProgress progress;
   EXPECT_TRUE(TDCFDlgForm::ExecuteProperty(model.Property, model.Options, progress));
-  EXPECT_EQ(shown, "8.000%");
+  // Refused, the rate stays as typed for the user to mend.
+  EXPECT_EQ(shown, "7,5");
   EXPECT_EQ(model.Property.DCF->DiscountRate, rate);
   EXPECT_EQ(warnedBeforeClose,
             std::vector<std::string>{"'7,5' is not a number. Type a percentage such as 7.5."});

@@ -134,7 +134,8 @@ TEST_F(TablesDialogTest, TypedValuesMoveTheBarsAndLettersAreRefusedWithAWarning)
   EXPECT_EQ(Cell(0, 1), "7.600%");
   Type("Rate", "abc");
   QApplication::processEvents();
-  EXPECT_EQ(Edit("Rate").text(), "7.600%");
+  // Refused, the text stays as typed, and the table at the rate it had.
+  EXPECT_EQ(Edit("Rate").text(), "abc");
   EXPECT_EQ(Cell(0, 1), "7.600%");
   EXPECT_EQ(boxes.warnings,
             std::vector<std::string>{"'abc' is not a number. Type a percentage such as 7.5."});

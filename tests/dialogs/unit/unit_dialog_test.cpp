@@ -216,12 +216,13 @@ TEST_F(UnitDialog, ARentThatCannotBeReadIsRefusedOnReturnAndTheRentKept) {
     open = dialog.isVisible();
     shown = edit->text();
     QApplication::processEvents();
+    // The user mends the rent to the one shown before.
+    edit->setText("100000");
     Click(dialog, "OK");
   }}));
   EXPECT_TRUE(open);
-  EXPECT_EQ(shown,
-            "\xC2\xA3"
-            "100,000");
+  // Refused, the rent stays as typed for the user to mend.
+  EXPECT_EQ(shown, "45,5");
   EXPECT_EQ(unit.CurrentRent, rent);
   EXPECT_EQ(boxes.warnings,
             std::vector<std::string>{"'45,5' is not a number. Type an amount such as 7.5."});
