@@ -1,0 +1,424 @@
+// A model with every attribute of its model document set away from where it stood, where the
+// engine reads it, exported as PISCES and imported again: each attribute that comes back
+// otherwise and moves a figure is named by the export, and the export names nothing that came
+// back whole. The attributes are found by walking the document, so a field the model gains later
+// is held to this too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "away_from_defaults.h"
+#include "core/model/assumptions/break.h"
+#include "core/model/container/data.h"
+#include "core/model/costs/cost.h"
+#include "core/model/costs/portfolio_cost.h"
+#include "core/model/investment/property.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
+#include "core/model/units/unit.h"
+#include "core/runtime/clock.h"
+#include "core/runtime/date_time.h"
+#include "core/runtime/number_format.h"
+#include "files/model/model_vocabulary.h"
+#include "files/pisces/pisces_figures.h"
+#include "model_document_figures.h"
+#include "model_document_pair.h"
+#include "pisces_round_trip.h"
+#include "support/let_unit_model.h"
+#include "support/temp_folder.h"
+
+namespace brantor {
+namespace {
+
+namespace names = model_names;
+using pisces_test::VDocumentDifference;
+using testing::Day;
+
+VUnit& AddUnit(VProperty& property, const std::string& name) {
+  std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+  unit->Name = name;
+  VUnit& added = *unit;
+  property.Units.Add(unit.release());
+  return added;
+}
+
+VCost& AddCost(VProperty& property, const std::string& name, TCostType type, double amount) {
+  std::unique_ptr<VCost> cost = property.Costs.NewCost();
+  cost->Name = name;
+  cost->Type = type;
+  cost->Amount = cost->ExplicitAmount = amount;
+  cost->DiscountRate = 8;
+  VCost& added = *cost;
+  property.Costs.Add(cost.release());
+  return added;
+}
+
+// A tenure of property held from 1990 for a hundred years at rent, reviewed every 25 years,
+// geared to the units' rents and valued at 9 %.
+VTenure& Leasehold(VProperty& property, const std::string& name, double rent) {
+  std::unique_ptr<VTenure> tenure = property.Tenures.NewTenure();
+  tenure->Name = name;
+  VHeadLease& head = tenure->CreateHeadLease();
+  head.Landlord = "Estate Trust";
+  head.HeadRent = THeadRentMethod::Profile;
+  head.Geared = true;
+  head.Gearing = 10;
+  head.CurrentRent = Money::FromDouble(rent);
+  head.ERV.Value = rent * 1.2;
+  head.Lease.StartDate = Day(1, 1, 1990);
+  head.Lease.ExpiryDate = Day(31, 12, 2089);
+  head.Lease.ReviewFrequency = 25;
+  head.NextReviewDate = Day(1, 1, 2015);
+  head.LocalCapProfile.Rate1.Value = 9;
+  head.LocalCapProfile.Rate2.Value = 9;
+  VTenure& added = *tenure;
+  property.Tenures.Add(tenure.release());
+  return added;
+}
+
+// Let from 25/3/2008 for fifteen years, reviewed every five, on rates of its own.
+void Let(VUnit& unit, double rent, double erv) {
+  unit.Tenant = unit.Name + " tenant";
+  unit.CurrentRent = Money::FromDouble(rent);
+  unit.ERV.Value = erv;
+  unit.Lease.StartDate = Day(25, 3, 2008);
+  unit.Lease.ExpiryDate = Day(24, 3, 2023);
+  unit.Lease.ReviewFrequency = 5;
+  unit.NextReviewDate = Day(25, 3, 2013);
+  unit.LocalCapProfile.Rate1.Value = 7;
+  unit.LocalCapProfile.Rate2.Value = 8;
+  unit.LocalCapProfile.ExitRate1.Value = unit.LocalCapProfile.ExitRate2.Value = 8;
+}
+
+// A valuer's model of two properties valued on 1/1/2010, with what the walk cannot set of
+// itself: flags a model switches off, names, sets of members and lists of rows. Kestrel Parade,
+// in pounds, has a unit let with a break and relet terms, rent received on Scottish quarter
+// days, a unit on a stepped rent, a recurring cost left out of the valuation, a one-off capital
+// cost and another for insurance, and Unit 2 is held on a ground lease; Osprey House, in euros, is
+// held on a long lease. Both head rents are geared. The portfolio buys
+// both as one at a price set by hand.
+void BuildModel(VData& data) {
+  testing::KnowPounds();
+  VPortfolio& portfolio = data.Model.Portfolio;
+  portfolio.Name = "Kestrel Fund";
+  portfolio.Date = Day(1, 1, 2010);
+  portfolio.DCF->StartDate = portfolio.Date;
+  portfolio.DCF->ExitDate = Day(1, 1, 2015);
+  portfolio.DCF->DiscountRate = 8;
+  portfolio.Purchase.Aggregate = true;
+  portfolio.Purchase.Method = TManualAuto::Manual;
+  portfolio.Purchase.Gross = Money::FromDouble(1500000);
+  data.Model.Options.ApportionRentStartExit = false;
+  data.Model.Options.ApportionRentReviews = false;
+
+  VProperty& parade = portfolio.Properties.AddProperty();
+  parade.Name = "Kestrel Parade";
+  parade.CurrencyCode = "GBP";
+  parade.Date = parade.DCF->StartDate = portfolio.Date;
+  parade.DCF->ExitDate = Day(1, 1, 2015);
+  parade.DCF->DiscountRate = 8;
+  parade.Purchase.Gross = Money::FromDouble(400000);
+  parade.Purchase.Costs.PurchasersCosts.Add({"Stamp duty", TAmountType::Percentage, 5.8, 0});
+
+  VTenure& ground = Leasehold(parade, "Ground lease", 2000);
+
+  VUnit& shop = AddUnit(parade, "Unit 1");
+  Let(shop, 40000, 36000);
+  shop.RentReceived.QuarterDaysProfileName = "Scottish Traditional";
+  shop.IndexationScope = TIndexationScope{TIndexationScopeItem::Valuation};
+  shop.NextLease.RentFreePeriod = 6;
+  auto relative = std::make_unique<VBreak>();
+  relative->BreakType = TBreakType::Relative;
+  relative->Years = 10;
+  relative->Tenant = true;
+  shop.Breaks.Add(std::move(relative));
+  shop.Breaks.SetActiveBreakIndex(0);
+
+  VUnit& stepped = AddUnit(parade, "Unit 2");
+  Let(stepped, 20000, 24000);
+  stepped.RentReceived.QuarterDaysProfileName = "Scottish Traditional";
+  stepped.TenureRef.SetObject(ground);
+  stepped.RentalProfile.Auto = false;
+  for (const auto& [date, amount] : {std::pair{Day(25, 3, 2008), 20000.0},
+                                     std::pair{Day(25, 3, 2011), 22000.0}}) {
+    auto row = std::make_unique<VRentalRow>();
+    row->Date = date;
+    row->Amount = amount;
+    stepped.RentalProfile.Add(std::move(row));
+  }
+
+  AddCost(parade, "Insurance", TCostType::Income, 800);
+  VCost& shortfall = AddCost(parade, "Service charge shortfall", TCostType::Income, 1500);
+  shortfall.IncludeValuation = false;
+  shortfall.Recurrence.StartDate = Day(1, 7, 2010);
+  VCost& shopfront = AddCost(parade, "Shopfront", TCostType::Capital, 5000);
+  shopfront.Schedule = TCostSchedule::NonRecurring;
+  shopfront.Date = Day(1, 7, 2012);
+  shopfront.ApplyUnitRef.SetObject(shop);
+
+  VProperty& osprey = portfolio.Properties.AddProperty();
+  osprey.Name = "Osprey House";
+  osprey.CurrencyCode = "EUR";
+  osprey.Date = osprey.DCF->StartDate = portfolio.Date;
+  osprey.DCF->ExitDate = Day(1, 1, 2015);
+  osprey.DCF->DiscountRate = 7;
+  VTenure& leasehold = Leasehold(osprey, "Long leasehold", 5000);
+  VUnit& suite = AddUnit(osprey, "Suite A");
+  Let(suite, 60000, 65000);
+  suite.TenureRef.SetObject(leasehold);
+}
+
+// Each owner values on a copy of the profile and settings it uses, of its own: what a unit is
+// valued on compares alike whether it shares a profile or holds one, and a property whether it
+// overrides its portfolio's settings or takes them.
+void UseOwnProfiles(VData& data) {
+  for (VProperty* property : data.Model.Portfolio.Properties.Items()) {
+    property->ValuationSettings.Assign(property->GetValuationSettings());
+    property->ValuationSettings.OverrideParent = true;
+    for (VUnit* unit : property->Units.Items()) {
+      unit->CapProfileRef.UseLocalCopy();
+      unit->GrowthProfileRef.UseLocalCopy();
+      unit->IndexationProfileRef.UseLocalCopy();
+      unit->NextLease.CapProfileID.UseLocalCopy();
+    }
+    for (VTenure* tenure : property->Tenures.Items()) {
+      if (tenure->HasHeadLease()) tenure->RequireHeadLease().CapProfileRef.UseLocalCopy();
+    }
+    for (VCost* cost : property->Costs.Items()) cost->GrowthProfileRef.UseLocalCopy();
+  }
+  for (VPortfolioCost* cost : data.Model.Portfolio.Costs.Items()) {
+    cost->GrowthProfileRef.UseLocalCopy();
+  }
+}
+
+std::unique_ptr<pugi::xml_document> OwnProfilesDocument(VData& data) {
+  UseOwnProfiles(data);
+  return pisces_test::ModelDocument(data);
+}
+
+// The line an export names a difference on: its unit's, its property's or the portfolio's.
+std::string SubjectOf(const VDocumentDifference& difference) {
+  const int side = difference.Parents[0] ? 0 : 1;
+  pugi::xml_node node = difference.Nodes[side] ? difference.Nodes[side] : difference.Parents[side];
+  std::string unit;
+  std::string property;
+  std::string portfolio;
+  for (; node; node = node.parent()) {
+    const std::string_view name = node.name();
+    const char* title = node.attribute(names::Name).value();
+    if (name == names::Unit && unit.empty()) unit = title;
+    if (name == names::Property && property.empty()) property = title;
+    if (name == names::Portfolio) portfolio = title;
+  }
+  if (!unit.empty()) return property + ", " + unit;
+  if (!property.empty()) return property;
+  return portfolio.empty() ? "The portfolio" : portfolio;
+}
+
+// The path without names and places: "/Model/Portfolio/Property/Unit/NextLease@RentFreePeriod".
+std::string BarePath(std::string_view path) {
+  std::string bare;
+  bool skipping = false;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const char c = path[i];
+    if (c == '[') skipping = true;
+    if (c == '#') {
+      while (i + 1 < path.size() && std::isdigit(static_cast<unsigned char>(path[i + 1]))) ++i;
+      continue;
+    }
+    if (!skipping) bare += c;
+    if (c == ']') skipping = false;
+  }
+  return bare;
+}
+
+// What a named loss covers: the words that name it in the export's line, and the attributes of
+// the model document it stands for, each a piece of the bare path.
+struct VNamedLoss {
+  const char* Words;
+  std::vector<const char*> Attributes;
+};
+
+// The more particular words first: a part of a line is taken as the first loss whose words it
+// holds.
+const VNamedLoss kNamedLosses[] = {
+    {"purchase price set by hand", {"/Purchase@Method", "/Purchase@Gross"}},
+    {"sale price set by hand", {"/Sale@Method", "/Sale@Gross"}},
+    {"seller's costs", {"/SellersCost@"}},
+    {"VAT election", {"@VATElected"}},
+    {"single yield", {"@UseSingleYield", "@SingleYield"}},
+    {"nominal rates", {"@UseNominalRate"}},
+    {"dual rate on the excess", {"@DualRateOnExcess"}},
+    {"purchaser's costs are taken", {"@PurchCostsPosition"}},
+    {"hardcore method", {"@HardcoreMethod"}},
+    {"reversion event", {"@ReversionEvent"}},
+    {"running yields' basis", {"@RunningYieldsBasis"}},
+    {"monthly years' purchase", {"@YPMethod"}},
+    {"exit rates applied to every unit", {"/GlobalAssumptions/ExitRates@"}},
+    {"rates applied to every unit", {"/GlobalAssumptions/Rates@"}},
+    {"growth applied to every unit", {"/GlobalAssumptions/Growth"}},
+    {"indexation applied to every unit", {"/GlobalAssumptions/Indexation"}},
+    {"relet rent-free period applied to every unit", {"/GlobalAssumptions/ReletRentFree@"}},
+    {"break rule applied to every unit", {"/GlobalAssumptions/Break@"}},
+    {"rent-free period", {"/NextLease@RentFreePeriod"}},
+    {"probability", {"/NextLease@ReletProbability"}},
+    {"capitalisation rates", {"/NextLease/LocalCapProfile@"}},
+    {"reviews", {"/NextLease@ReviewFrequency"}},
+    {"leases assumed after the relet", {"/RecurringLease"}},
+    {"capitalisation profile", {"/Unit/LocalCapProfile@"}},
+    {"shares its name", {"/Unit/LocalCapProfile@"}},
+    {"exit method", {"/Unit/LocalCapProfile@ExitMethod"}},
+    {"growth after the first year", {"/Unit/LocalGrowthProfile/Rate"}},
+    {"index-linked rent", {"/Unit@LeaseType", "/Unit/LocalIndexationProfile"}},
+    {"rents kept by hand", {"/Unit/RentalProfile"}},
+    {"gearing", {"/Unit@Gearing"}},
+    {"holding over", {"/Unit@HoldingOver"}},
+    {"outstanding review", {"/Unit@OutstandingRR"}},
+    {"breaks not assumed active", {"/Unit/Break"}},
+    {"say value's lock", {"/Valuation@Locked"}},
+    {"valuation date", {"/Portfolio@Date"}},
+    {"currency", {"@CurrencyCode"}},
+};
+
+bool Covers(const VNamedLoss& loss, const std::string& barePath) {
+  for (const char* attribute : loss.Attributes) {
+    if (barePath.find(attribute) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The parts of a line after its subject, "the relet rent-free period and probability" giving
+// two.
+std::vector<std::string> Parts(std::string_view what) {
+  std::vector<std::string> parts;
+  while (!what.empty()) {
+    std::size_t end = std::min(what.find(", "), what.find(" and "));
+    parts.emplace_back(what.substr(0, end));
+    if (end == std::string_view::npos) break;
+    what.remove_prefix(end + (what.substr(end).starts_with(", ") ? 2 : 5));
+  }
+  return parts;
+}
+
+const VNamedLoss* LossNamedBy(std::string_view part) {
+  for (const VNamedLoss& loss : kNamedLosses) {
+    if (part.find(loss.Words) != std::string_view::npos) return &loss;
+  }
+  return nullptr;
+}
+
+class PISCESExportAttributesTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The model with every attribute away from where it stood, walked once for both versions.
+  static void SetUpTestSuite() {
+    VData data;
+    BuildModel(data);
+    fixture_ = pisces_test::ModelDocument(data);
+    const pisces_test::VWalk walk = pisces_test::SetAwayFromDefaults(*fixture_);
+    ::testing::Test::RecordProperty("AttributesWalked", walk.Walked);
+    ::testing::Test::RecordProperty("AttributesSetAway", walk.Kept);
+  }
+  static void TearDownTestSuite() { fixture_.reset(); }
+
+  static std::unique_ptr<pugi::xml_document> fixture_;
+  testing::TempFolder folder_;
+  FixedClock clock_{Day(4, 7, 2011)};
+};
+
+std::unique_ptr<pugi::xml_document> PISCESExportAttributesTest::fixture_;
+
+TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNothingElse) {
+  VData model;
+  pisces_test::ReadModelDocument(*fixture_, model);
+  VData read;
+  VEngineFigures engine;
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(pisces_test::ExportAndImport(
+      GetParam(), model, read, folder_.PathOf("kestrel.pie"), engine, clock_, &lines));
+
+  VData before;
+  pisces_test::ReadModelDocument(*fixture_, before);
+  const std::unique_ptr<pugi::xml_document> documents[2] = {OwnProfilesDocument(before),
+                                                            OwnProfilesDocument(read)};
+  pisces_test::VDocumentPair pair(*documents[0], *documents[1]);
+  const std::vector<pisces_test::VModelFigure> figures[2] = {
+      pisces_test::ValueModelDocument(*documents[0]),
+      pisces_test::ValueModelDocument(*documents[1])};
+
+  // What the export named, line by line.
+  std::vector<std::pair<std::string, std::vector<const VNamedLoss*>>> named;
+  for (const std::string& line : lines) {
+    const std::size_t colon = line.find(": ");
+    ASSERT_NE(colon, std::string::npos) << line;
+    auto& [subject, losses] =
+        named.emplace_back(line.substr(0, colon), std::vector<const VNamedLoss*>{});
+    for (const std::string& part : Parts(std::string_view(line).substr(colon + 2))) {
+      const VNamedLoss* loss = LossNamedBy(part);
+      if (loss == nullptr) {
+        ADD_FAILURE() << "No attribute is known to stand for \"" << part << "\" of: " << line;
+      } else {
+        losses.push_back(loss);
+      }
+    }
+  }
+  const auto isNamed = [&named](const std::string& subject, const std::string& barePath) {
+    for (const auto& [lineSubject, losses] : named) {
+      if (lineSubject != subject) continue;
+      for (const VNamedLoss* loss : losses) {
+        if (Covers(*loss, barePath)) return true;
+      }
+    }
+    return false;
+  };
+
+  std::vector<std::pair<std::string, std::string>> differing;
+  int moving = 0;
+  for (const VDocumentDifference& difference : pair.Differences()) {
+    const std::string subject = SubjectOf(difference);
+    const std::string barePath = BarePath(difference.Path);
+    differing.emplace_back(subject, barePath);
+    // Put back alone in the import, and taken alone into the model: a value the export only
+    // moved elsewhere, as a setting in force, moves a figure one way only.
+    std::string moved[2];
+    for (int to : {1, 0}) {
+      pair.WithOtherSide(difference, to, [&] {
+        const std::vector<pisces_test::VModelFigure> now =
+            pisces_test::ValueModelDocument(*documents[to]);
+        const pisces_test::VModelFigure* figure = pisces_test::FirstMovedFigure(figures[to], now);
+        if (figure == nullptr) return;
+        const std::size_t at = static_cast<std::size_t>(figure - now.data());
+        moved[to] = figure->Label + " " + FloatToStr(figures[to].at(at).Value) + " becomes " +
+                    FloatToStr(figure->Value);
+      });
+      if (moved[to].empty()) break;
+    }
+    if (moved[0].empty() || moved[1].empty()) continue;
+    ++moving;
+    EXPECT_TRUE(isNamed(subject, barePath))
+        << subject << ": " << difference.Path << " was \"" << difference.Texts[0]
+        << "\" and came back \"" << difference.Texts[1] << "\", unnamed; put back, "
+        << moved[1];
+  }
+  for (const auto& [subject, losses] : named) {
+    for (const VNamedLoss* loss : losses) {
+      const bool differs = std::ranges::any_of(differing, [&](const auto& found) {
+        return found.first == subject && Covers(*loss, found.second);
+      });
+      EXPECT_TRUE(differs) << subject << ": \"" << loss->Words
+                           << "\" is named, but came back whole";
+    }
+  }
+  RecordProperty("AttributesDiffering", static_cast<int>(pair.Differences().size()));
+  RecordProperty("AttributesMovingAFigure", moving);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVersions, PISCESExportAttributesTest,
+                         ::testing::Values("1.5", "1.6.1"), pisces_test::VersionName);
+
+}  // namespace
+}  // namespace brantor
