@@ -129,9 +129,7 @@ void VPISCES15Writer::WriteHeadLease(pugi::xml_node element, const VHeadLease& h
   WriteRentPayment(element.append_child(n::RentPayment), headLease.RentReceived);
   WriteLeaseholdBasis(element, headLease);
   element.append_attribute(n::HeadRentPercentage) =
-      FloatToText3(headLease.HeadRent == THeadRentMethod::AsWhen ? headLease.HeadRentPercentage
-                                                                 : headLease.Gearing)
-          .c_str();
+      FloatToText3(HeadRentPercentage(headLease)).c_str();
   SetDateAttribute(element, n::LeaseStartDate, headLease.Lease.StartDate);
   SetNextReviewAttribute(element, headLease.NextReviewDate);
   SetDateAttribute(element, n::ExpiryDate, headLease.Lease.ExpiryDate);
@@ -186,7 +184,7 @@ void VPISCES15Writer::WriteInterest(pugi::xml_node interest, const VUnit& unit) 
   pugi::xml_node note = interest.append_child(n::Note);
   WriteID(note);
   note.append_child(pugi::node_pcdata).set_value(unit.Notes.c_str());
-  WriteBreaks(interest, unit.Breaks);
+  WriteBreaks(interest, unit);
   WriteRents(interest, unit);
   Checksum.Add(n::Interest);
 }
@@ -211,14 +209,17 @@ void VPISCES15Writer::WriteRents(pugi::xml_node interest, const VUnit& unit) {
   }
 }
 
-void VPISCES15Writer::WriteBreaks(pugi::xml_node interest, const VBreakSchedule& breaks) {
+void VPISCES15Writer::WriteBreaks(pugi::xml_node interest, const VUnit& unit) {
+  const VBreakSchedule& breaks = unit.Breaks;
   for (int i = 0; i < breaks.GetCount(); ++i) {
     const VBreak& brk = breaks.GetBreak(i);
-    if (!brk.Tenant && !brk.Landlord) continue;
+    if (!IsRealBreak(brk)) continue;
     pugi::xml_node element = interest.append_child(n::Break);
     WriteID(element);
-    SetDateAttribute(element, n::Date, brk.Date);
-    element.append_attribute(n::WhoseOption) = brk.Landlord ? (brk.Tenant ? "3" : "2") : "1";
+    if (HasKnownDate(brk, unit.Lease.StartDate)) {
+      SetDateAttribute(element, n::Date, brk.GetBreakDate(unit.Lease.StartDate));
+    }
+    element.append_attribute(n::WhoseOption) = WhoseOptionCode(brk).c_str();
     element.append_attribute(n::Active) = BoolToText(i == breaks.GetActiveBreakIndex()).c_str();
   }
 }
@@ -226,44 +227,8 @@ void VPISCES15Writer::WriteBreaks(pugi::xml_node interest, const VBreakSchedule&
 void VPISCES15Writer::WriteRentPayment(pugi::xml_node payment, const VRentReceived& rentReceived) {
   WriteID(payment);
   payment.append_attribute(n::InAdvance) = BoolToText(rentReceived.Advance).c_str();
-  const char* code = "8";
-  switch (rentReceived.Recurrence) {
-    case TRentRecurrence::Weekly:
-      code = rentReceived.Frequency == 1   ? "1"
-             : rentReceived.Frequency == 2 ? "2"
-             : rentReceived.Frequency == 4 ? "3"
-                                           : "0";
-      break;
-    case TRentRecurrence::Monthly:
-      code = "4";
-      break;
-    case TRentRecurrence::Quarterly:
-      code = "5";
-      break;
-    case TRentRecurrence::HalfYearly:
-      code = "6";
-      break;
-    case TRentRecurrence::Yearly:
-      code = "7";
-      break;
-    default:
-      break;
-  }
-  payment.append_attribute(n::Periodicity) = code;
+  payment.append_attribute(n::Periodicity) = PeriodicityCode(rentReceived);
   SetDateAttribute(payment, n::Qtr1Date, QuarterOneDate(rentReceived, valuationDate_));
-}
-
-TDateTime VPISCES15Writer::QuarterOneDate(const VRentReceived& rentReceived,
-                                          TDateTime valuationDate) {
-  if (IsEmptyDate(valuationDate)) return valuationDate;
-  const int year = YearOf(valuationDate);
-  int month = MonthOf(valuationDate);
-  if (rentReceived.Recurrence == TRentRecurrence::Quarterly) {
-    month = std::clamp(rentReceived.MonthOfYear, 1, 12);
-  } else if (rentReceived.Recurrence != TRentRecurrence::Monthly) {
-    return valuationDate;
-  }
-  return EncodeDate(year, month, std::clamp(rentReceived.DayOfMonth, 1, DaysInMonth(year, month)));
 }
 
 void VPISCES15Writer::WriteAreas(pugi::xml_node element, const VAreaSchedule& areas) {
@@ -317,7 +282,7 @@ void VPISCES15Writer::WriteAdjustments(pugi::xml_node parent, VProperty& propert
 void VPISCES15Writer::WriteAdjustment(pugi::xml_node element, const VCost& cost) {
   WriteID(element);
   SetNodeText(element, cost.Name);
-  SetDateAttribute(element, n::StartDate, cost.Date);
+  SetDateAttribute(element, n::StartDate, AdjustmentStartDate(cost));
   SetDateAttribute(element, n::EndDate, cost.Recurrence.EndDate);
   element.append_attribute(n::Frequency) = GetFrequencyCode(cost.Recurrence).c_str();
   element.append_attribute(n::Basis) = GetBasisCode(cost.Basis).c_str();
@@ -358,17 +323,40 @@ void VPISCES15Writer::NotePropertyLosses(VProperty& property,
 }
 
 void VPISCES15Writer::NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const {
-  if (!unit.RentalProfile.Auto) {
-    for (int i = 0; i < unit.RentalProfile.GetCount(); ++i) {
-      if (unit.RentalProfile.GetRow(i).Basis == TRentBasis::Amount) continue;
-      lost.emplace_back("the rents kept by hand other than fixed amounts");
-      break;
-    }
+  // Fixed amounts are written, and come back as reviews.
+  const std::vector<const VRentalRow*> kept = RowsKeptByHand(unit);
+  if (std::ranges::any_of(kept, [](const VRentalRow* row) {
+        return row->Basis == TRentBasis::Amount && row->Event != TRentEvent::Review;
+      })) {
+    lost.emplace_back("the rent steps, which come back as rent reviews");
+  }
+  if (std::ranges::any_of(kept,
+                          [](const VRentalRow* row) { return row->Basis != TRentBasis::Amount; })) {
+    lost.emplace_back("the rents kept by hand other than fixed amounts");
   }
   // Only a review already due is written as outstanding.
   if (unit.OutstandingRR && unit.NextReviewDate > unit.RequireProperty().Date) {
     lost.emplace_back("the outstanding review");
   }
+}
+
+void VPISCES15Writer::NoteHeadLeaseLosses(const VHeadLease& headLease,
+                                          std::vector<std::string>& lost) const {
+  if (headLease.Lease.UpwardOnly) lost.emplace_back("the upward-only reviews");
+  // The percentage the method uses is written, which a reader takes as both; the other, where
+  // the valuer set one, is lost.
+  const double written = HeadRentPercentage(headLease);
+  if (headLease.Gearing != 0 && headLease.Gearing != written) {
+    lost.emplace_back("the head rent's gearing");
+  }
+  if (headLease.HeadRentPercentage != 0 && headLease.HeadRentPercentage != written) {
+    lost.emplace_back("the head rent's share of the rents");
+  }
+}
+
+double VPISCES15Writer::HeadRentPercentage(const VHeadLease& headLease) {
+  return headLease.HeadRent == THeadRentMethod::AsWhen ? headLease.HeadRentPercentage
+                                                       : headLease.Gearing;
 }
 
 }  // namespace brantor

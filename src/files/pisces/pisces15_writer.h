@@ -9,7 +9,6 @@
 namespace brantor {
 
 class VAreaSchedule;
-class VBreakSchedule;
 class VCapProfile;
 class VCost;
 class VHeadLease;
@@ -30,10 +29,8 @@ class VPISCES15Writer : public VPISCESWriterBase {
   std::string GetVersion() const override;
   void NotePropertyLosses(VProperty& property, std::vector<std::string>& lost) const override;
   void NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const override;
-
-  // The valuation date moved to the pattern's payment day (monthly) or payment day and month
-  // (quarterly), the day kept within the month; other patterns pay from the valuation date.
-  static TDateTime QuarterOneDate(const VRentReceived& rentReceived, TDateTime valuationDate);
+  void NoteHeadLeaseLosses(const VHeadLease& headLease,
+                           std::vector<std::string>& lost) const override;
 
  private:
   void WriteProperty(pugi::xml_node element, VProperty& property);
@@ -43,9 +40,13 @@ class VPISCES15Writer : public VPISCESWriterBase {
   void WriteJob(pugi::xml_node job, VProperty& property);
   void WriteTenureInterests(pugi::xml_node job, VProperty& property);
   void WriteHeadLease(pugi::xml_node element, const VHeadLease& headLease);
+  // The one percentage the version holds: the share of the rents taken as and when, else the
+  // gearing.
+  static double HeadRentPercentage(const VHeadLease& headLease);
   void WriteUnit(pugi::xml_node element, VUnit& unit, int position, VProperty& property);
   void WriteInterest(pugi::xml_node interest, const VUnit& unit);
-  void WriteBreaks(pugi::xml_node interest, const VBreakSchedule& breaks);
+  // Every real break, on the date it falls on.
+  void WriteBreaks(pugi::xml_node interest, const VUnit& unit);
   // The amounts of a profile the user keeps by hand, and a review still outstanding.
   void WriteRents(pugi::xml_node interest, const VUnit& unit);
   void WriteRentPayment(pugi::xml_node parent, const VRentReceived& rentReceived);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/units/unit.h"
 #include "core/runtime/no_rate.h"
 #include "core/runtime/number_format.h"
 #include "core/runtime/text_compare.h"
@@ -86,13 +89,44 @@ void VPISCES16Writer::NotePropertyLosses(VProperty& property,
   if (GetValuation(property).Locked) lost.emplace_back("the say value's lock");
 }
 
+// A one-off income cost has no place in the version.
+bool VPISCES16Writer::WritesCost(const VCost& cost) const {
+  return cost.Type == TCostType::Capital || cost.Schedule == TCostSchedule::Recurring;
+}
+
 void VPISCES16Writer::NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const {
-  if (!unit.RentalProfile.Auto) lost.emplace_back("the rents kept by hand");
+  if (!RowsKeptByHand(unit).empty()) lost.emplace_back("the rents kept by hand");
   if (unit.Gearing != 100) lost.emplace_back("the gearing");
   if (unit.HoldingOver) lost.emplace_back("holding over");
   if (unit.OutstandingRR) lost.emplace_back("the outstanding review");
-  if (unit.Breaks.GetCount() > (unit.Breaks.GetActiveBreak() != nullptr ? 1 : 0)) {
+  const VBreak* active = unit.Breaks.GetActiveBreak();
+  for (int i = 0; i < unit.Breaks.GetCount(); ++i) {
+    const VBreak& brk = unit.Breaks.GetBreak(i);
+    if (&brk == active || !IsRealBreak(brk)) continue;
     lost.emplace_back("the breaks not assumed active");
+    break;
+  }
+  NoteUpwardOnly(unit, lost);
+}
+
+void VPISCES16Writer::NoteHeadLeaseLosses(const VHeadLease& headLease,
+                                          std::vector<std::string>& lost) const {
+  if (headLease.Gearing != 0) lost.emplace_back("the head rent's gearing");
+  NoteUpwardOnly(headLease, lost);
+}
+
+void VPISCES16Writer::NoteModelLosses(std::vector<std::string>& lost) const {
+  if (Model->Options.RentFreeERV) {
+    lost.emplace_back("the rental value taken from the end of rent-free periods");
+  }
+}
+
+// A reader takes upward-only reviews from the next review, which gives a date only when there is
+// one.
+void VPISCES16Writer::NoteUpwardOnly(const VRentProducer& producer,
+                                     std::vector<std::string>& lost) {
+  if (producer.Lease.UpwardOnly && !(producer.NextReviewDate > 0)) {
+    lost.emplace_back("the upward-only reviews");
   }
 }
 
@@ -276,7 +310,7 @@ void VPISCES16Writer::WriteAdjustments(pugi::xml_node parent, VProperty& propert
     pugi::xml_node element = parent.append_child(n::CapitalAdjustment);
     WriteID(element);
     SetNodeText(element, cost->Name);
-    SetDateAttribute(element, n::StartDate, cost->Recurrence.StartDate);
+    SetDateAttribute(element, n::StartDate, AdjustmentStartDate(*cost));
     SetDateAttribute(element, n::EndDate, cost->Recurrence.EndDate);
     element.append_attribute(n::DiscountRate) = FloatToText3(cost->DiscountRate).c_str();
     element.append_attribute(n::NetPresentValue) = FloatToText3(cost->ExplicitAmount).c_str();
@@ -288,15 +322,13 @@ void VPISCES16Writer::WriteAdjustments(pugi::xml_node parent, VProperty& propert
     WriteCostAmounts(element, *cost);
   }
   for (VCost* cost : property.Costs.Items()) {
-    if (cost->Type != TCostType::Income || cost->Schedule != TCostSchedule::Recurring ||
-        !applies(*cost)) {
-      continue;
-    }
+    if (cost->Type != TCostType::Income || !WritesCost(*cost) || !applies(*cost)) continue;
     pugi::xml_node element = parent.append_child(n::RevenueAdjustment);
     WriteID(element);
     SetNodeText(element, cost->Name);
+    // Other systems' word for a cost the tenants bear, which a valuation leaves out.
     element.append_attribute(n::Recoverable) = BoolToText(!cost->IncludeValuation).c_str();
-    SetDateAttribute(element, n::StartDate, cost->Recurrence.StartDate);
+    SetDateAttribute(element, n::StartDate, AdjustmentStartDate(*cost));
     SetDateAttribute(element, n::EndDate, cost->Recurrence.EndDate);
     element.append_attribute(n::Frequency) = GetFrequencyCode(cost->Recurrence).c_str();
     element.append_attribute(n::Basis) = GetBasisCode(cost->Basis).c_str();

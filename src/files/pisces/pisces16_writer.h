@@ -28,8 +28,13 @@ class VPISCES16Writer : public VPISCESWriterBase {
   std::string GetVersion() const override;
   void NotePropertyLosses(VProperty& property, std::vector<std::string>& lost) const override;
   void NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const override;
+  void NoteHeadLeaseLosses(const VHeadLease& headLease,
+                           std::vector<std::string>& lost) const override;
+  void NoteModelLosses(std::vector<std::string>& lost) const override;
+  bool WritesCost(const VCost& cost) const override;
 
  private:
+  static void NoteUpwardOnly(const VRentProducer& producer, std::vector<std::string>& lost);
   void WriteProperty(pugi::xml_node element, VProperty& property);
   void WriteSale(pugi::xml_node sale, const VProperty& property);
   void WriteJob(pugi::xml_node job, VProperty& property);
@@ -42,8 +47,8 @@ class VPISCES16Writer : public VPISCESWriterBase {
   // Two "CapRates" children of element, indexed 1 and 2.
   void WriteIndexedRates(pugi::xml_node element, double rate1, double rate2);
   void WriteDCF(pugi::xml_node method, VProperty& property);
-  // The costs of the unit, or of the whole property without one: capital ones, then recurring
-  // income ones.
+  // The costs of the unit, or of the whole property without one, that WritesCost: capital
+  // ones, then income ones.
   void WriteAdjustments(pugi::xml_node parent, VProperty& property, const VUnit* unit);
 
   // Units and tenure interests.
@@ -53,8 +58,8 @@ class VPISCES16Writer : public VPISCESWriterBase {
   void WriteAreas(pugi::xml_node element, const VAreaSchedule& areas);
   void WriteInterest(pugi::xml_node interest, VUnit& unit);
   void WriteRent(pugi::xml_node rent, const VRentProducer& producer);
-  // The payment day in the valuation date's year: "Qtr1Date" of a quarterly pattern, "Qtr2Date"
-  // of a monthly one (in the valuation date's month); a day past the month's end is its last.
+  // The payment day in the valuation date's year as QuarterOneDate, in "Qtr1Date" where the
+  // readers take it and for a monthly pattern also in "Qtr2Date".
   void WritePaymentDates(pugi::xml_node rent, const VRentReceived& rentReceived);
   void WriteBreak(pugi::xml_node interest, const VUnit& unit);
   // The tenure at position (from 0) of its property.

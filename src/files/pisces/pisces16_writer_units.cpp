@@ -20,26 +20,9 @@ namespace {
 
 constexpr const char* kUnitJob = "2";
 
-const char* PeriodicityCode(TRentRecurrence recurrence) {
-  switch (recurrence) {
-    case TRentRecurrence::Weekly:
-      return "1";
-    case TRentRecurrence::Monthly:
-      return "4";
-    case TRentRecurrence::Quarterly:
-      return "5";
-    case TRentRecurrence::HalfYearly:
-      return "6";
-    case TRentRecurrence::Yearly:
-      return "7";
-    default:
-      return "8";
-  }
-}
-
 void WritePaymentPattern(pugi::xml_node node, const VRentReceived& rentReceived) {
   node.append_attribute(n::AdvanceOrArrears) = rentReceived.Advance ? "1" : "0";
-  node.append_attribute(n::Periodicity) = PeriodicityCode(rentReceived.Recurrence);
+  node.append_attribute(n::Periodicity) = VPISCESWriterBase::PeriodicityCode(rentReceived);
 }
 
 const char* AreaTypeCode(TAreaType type) {
@@ -53,17 +36,12 @@ const char* AreaTypeCode(TAreaType type) {
   }
 }
 
-// A break counted in years from a lease start the unit does not have falls on no known date.
-bool HasKnownDate(const VBreak& brk, TDateTime leaseStart) {
-  return brk.BreakType != TBreakType::Relative || !IsEmptyDate(leaseStart);
-}
-
 // The term ends at a known date: a dated break the unit's rule picks, else the expiry. With
 // neither, the relet date would be counted from the calendar's origin.
 bool HasKnownTermEnd(const VUnit& unit) {
   const int index = unit.Breaks.IndexOfRuleBreak(unit.Assumptions.GetBreak().GetBreakRule());
   if (index >= 0 && unit.GetBreakDate() > 0) {
-    return HasKnownDate(unit.Breaks.GetBreak(index), unit.Lease.StartDate);
+    return VPISCESWriterBase::HasKnownDate(unit.Breaks.GetBreak(index), unit.Lease.StartDate);
   }
   return !IsEmptyDate(unit.Lease.ExpiryDate);
 }
@@ -163,15 +141,15 @@ void VPISCES16Writer::WriteRent(pugi::xml_node rent, const VRentProducer& produc
 void VPISCES16Writer::WritePaymentDates(pugi::xml_node rent, const VRentReceived& rentReceived) {
   // Without a valuation date there is no year to pay in.
   if (IsEmptyDate(valuationDate_) || rentReceived.DayOfMonth == 0) return;
-  const int year = YearOf(valuationDate_);
   if (rentReceived.Recurrence == TRentRecurrence::Quarterly) {
     if (rentReceived.MonthOfYear < 1 || rentReceived.MonthOfYear > 12) return;
-    SetDateAttribute(rent, n::Qtr1Date,
-                     EncodeDateClamped(year, rentReceived.MonthOfYear, rentReceived.DayOfMonth));
-  } else if (rentReceived.Recurrence == TRentRecurrence::Monthly) {
-    SetDateAttribute(rent, n::Qtr2Date,
-                     EncodeDateClamped(year, MonthOf(valuationDate_), rentReceived.DayOfMonth));
+  } else if (rentReceived.Recurrence != TRentRecurrence::Monthly) {
+    return;
   }
+  const TDateTime date = QuarterOneDate(rentReceived, valuationDate_);
+  SetDateAttribute(rent, n::Qtr1Date, date);
+  // Also where the version places a monthly day.
+  if (rentReceived.Recurrence == TRentRecurrence::Monthly) SetDateAttribute(rent, n::Qtr2Date, date);
 }
 
 void VPISCES16Writer::WriteBreak(pugi::xml_node element, const VUnit& unit) {
@@ -179,8 +157,7 @@ void VPISCES16Writer::WriteBreak(pugi::xml_node element, const VUnit& unit) {
   const VBreak* active = unit.Breaks.GetActiveBreak();
   element.append_attribute(n::AssumedActive) = BoolToText(active != nullptr).c_str();
   if (active == nullptr) return;
-  element.append_attribute(n::WhoseOption) =
-      std::to_string((active->Tenant ? 1 : 0) + (active->Landlord ? 2 : 0)).c_str();
+  element.append_attribute(n::WhoseOption) = WhoseOptionCode(*active).c_str();
   // Also under the names the readers take a break by.
   element.append_attribute(n::Active) = BoolToText(true).c_str();
   if (HasKnownDate(*active, unit.Lease.StartDate)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/assumptions/break.h"
 #include "core/model/container/model.h"
 #include "core/model/costs/cost.h"
 #include "core/model/costs/portfolio_cost.h"
@@ -266,6 +267,58 @@ std::string VPISCESWriterBase::GetFrequencyCode(const VRecurrence& recurrence) {
       break;
   }
   return "";
+}
+
+TDateTime VPISCESWriterBase::AdjustmentStartDate(const VCost& cost) {
+  if (cost.Type == TCostType::Income && cost.Schedule == TCostSchedule::Recurring) {
+    return cost.Recurrence.StartDate;
+  }
+  return cost.Date;
+}
+
+const char* VPISCESWriterBase::PeriodicityCode(const VRentReceived& rentReceived) {
+  switch (rentReceived.Recurrence) {
+    case TRentRecurrence::Weekly:
+      return rentReceived.Frequency == 1   ? "1"
+             : rentReceived.Frequency == 2 ? "2"
+             : rentReceived.Frequency == 4 ? "3"
+                                           : "0";
+    case TRentRecurrence::Monthly:
+      return "4";
+    case TRentRecurrence::Quarterly:
+      return "5";
+    case TRentRecurrence::HalfYearly:
+      return "6";
+    case TRentRecurrence::Yearly:
+      return "7";
+    default:
+      return "8";
+  }
+}
+
+TDateTime VPISCESWriterBase::QuarterOneDate(const VRentReceived& rentReceived,
+                                            TDateTime valuationDate) {
+  if (IsEmptyDate(valuationDate)) return valuationDate;
+  const int year = YearOf(valuationDate);
+  int month = MonthOf(valuationDate);
+  if (rentReceived.Recurrence == TRentRecurrence::Quarterly) {
+    month = std::clamp(rentReceived.MonthOfYear, 1, 12);
+  } else if (rentReceived.Recurrence != TRentRecurrence::Monthly) {
+    return valuationDate;
+  }
+  return EncodeDate(year, month, std::clamp(rentReceived.DayOfMonth, 1, DaysInMonth(year, month)));
+}
+
+bool VPISCESWriterBase::IsRealBreak(const VBreak& brk) {
+  return brk.BreakType == TBreakType::Relative ? brk.Years != 0 : !IsEmptyDate(brk.Date);
+}
+
+bool VPISCESWriterBase::HasKnownDate(const VBreak& brk, TDateTime leaseStart) {
+  return brk.BreakType != TBreakType::Relative || !IsEmptyDate(leaseStart);
+}
+
+std::string VPISCESWriterBase::WhoseOptionCode(const VBreak& brk) {
+  return std::to_string((brk.Tenant ? 1 : 0) + (brk.Landlord ? 2 : 0));
 }
 
 std::string VPISCESWriterBase::GetBasisCode(TCostBasis basis) {

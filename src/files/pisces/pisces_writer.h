@@ -12,6 +12,7 @@
 
 namespace brantor {
 
+struct VBreak;
 class VCapProfile;
 class VCategoryList;
 class VCost;
@@ -25,6 +26,8 @@ class VProgress;
 class VProperty;
 class VRateProfile;
 class VRecurrence;
+class VRentReceived;
+struct VRentalRow;
 class VUnit;
 struct VValuationSettings;
 
@@ -61,9 +64,18 @@ class VPISCESWriterBase : public VPISCESWriter {
   // to Losses.
   void NotePortfolioLosses();
   void NoteLosses(VProperty& property);
-  // What of a property or unit only some versions carry, added to lost.
+  // What of a property, unit or head lease only some versions carry, added to lost.
   virtual void NotePropertyLosses(VProperty& property, std::vector<std::string>& lost) const;
   virtual void NoteUnitLosses(const VUnit& unit, std::vector<std::string>& lost) const;
+  // Whether the version writes the cost at all.
+  virtual bool WritesCost(const VCost& cost) const;
+  // The rows of a profile kept by hand that the unit's automatic profile does not give alike
+  // (date, event and basis), which a reader can only make again from what is written of them.
+  std::vector<const VRentalRow*> RowsKeptByHand(const VUnit& unit) const;
+  virtual void NoteHeadLeaseLosses(const VHeadLease& headLease,
+                                   std::vector<std::string>& lost) const;
+  // What of the model as a whole only some versions carry, added to lost.
+  virtual void NoteModelLosses(std::vector<std::string>& lost) const;
   void WriteID(pugi::xml_node node);
   // The master portfolio's name, and its recurring costs under one "OtherAsset".
   void WriteGroup(pugi::xml_node group, VModel& model);
@@ -108,6 +120,20 @@ class VPISCESWriterBase : public VPISCESWriter {
   // "Amount" and "ExplicitAmount" of a property's cost, with the opposite sign.
   static void WriteCostAmounts(pugi::xml_node element, const VCost& cost);
   static std::string GetFrequencyCode(const VRecurrence& recurrence);
+  // The date an adjustment starts on: a recurring income cost's recurrence start, else the
+  // cost's own date, from which a capital cost is valued.
+  static TDateTime AdjustmentStartDate(const VCost& cost);
+  // "Periodicity" of a rent payment; weekly rents other than every 1, 2 or 4 weeks have none.
+  static const char* PeriodicityCode(const VRentReceived& rentReceived);
+  // The valuation date moved to the pattern's payment day (monthly) or payment day and month
+  // (quarterly), the day kept within the month; other patterns pay from the valuation date.
+  static TDateTime QuarterOneDate(const VRentReceived& rentReceived, TDateTime valuationDate);
+  // A break with a date or a number of years; the empty slots of a schedule are none.
+  static bool IsRealBreak(const VBreak& brk);
+  // A break counted in years from a lease start the unit does not have falls on no known date.
+  static bool HasKnownDate(const VBreak& brk, TDateTime leaseStart);
+  // "WhoseOption": 1 the tenant's, 2 the landlord's, 3 both's, 0 neither named.
+  static std::string WhoseOptionCode(const VBreak& brk);
   static std::string GetBasisCode(TCostBasis basis);
 
   pugi::xml_document& Document;

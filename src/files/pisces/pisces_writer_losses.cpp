@@ -1,16 +1,21 @@
 // What a PISCES export cannot carry of a model and would change its figures, in a valuer's words:
 // whatever a reader of the version would give back otherwise than the model holds it.
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/model/container/model.h"
 #include "core/model/investment/portfolio.h"
+#include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/date_time.h"
 #include "core/runtime/text_compare.h"
+#include "files/pisces/pisces_field_losses.h"
 #include "files/pisces/pisces_writer.h"
 
 namespace brantor {
@@ -21,6 +26,28 @@ std::string UnitSubject(const VProperty& property, const VUnit& unit) {
   const std::string name =
       unit.Name.empty() ? "unit " + std::to_string(property.Units.IndexOf(&unit) + 1) : unit.Name;
   return property.NameInMessages() + ", " + name;
+}
+
+std::string TenureSubject(const VProperty& property, const VTenure& tenure) {
+  const std::string name = tenure.Name.empty()
+                               ? "tenure " + std::to_string(property.Tenures.IndexOf(&tenure) + 1)
+                               : tenure.Name;
+  return property.NameInMessages() + ", " + name;
+}
+
+// Without a currency of its own a portfolio adds up its properties' amounts unconverted, which
+// matters only where they are not all in its currency.
+void NoteCurrency(VPortfolio& portfolio, std::vector<std::string>& lost) {
+  if (portfolio.CurrencyCode.empty() ||
+      portfolio.AmountCurrencyCodeOwning("") == portfolio.CurrencyCode) {
+    return;
+  }
+  lost.emplace_back(portfolio.AddsUpMixedCurrenciesOwning("")
+                        ? "the currency, without which its totals add its properties' currencies "
+                          "unconverted"
+                        : "the currency, without which its totals stay in " +
+                              portfolio.AmountCurrencyCodeOwning("") + ", unconverted into " +
+                              portfolio.CurrencyCode);
 }
 
 bool SameRates(const VCapProfile& a, const VCapProfile& b) {
@@ -94,15 +121,17 @@ void NoteSharedProfile(const VCapProfile& used, const std::vector<const VCapProf
 }  // namespace
 
 void VPISCESWriterBase::NotePortfolioLosses() {
-  const VPortfolio& master = Model->Portfolio;
+  VPortfolio& master = Model->Portfolio;
   std::vector<std::string> lost;
   // With one property there is no group to hold the date: a reader takes the property's.
   if (master.Properties.GetCount() == 1 && !IsEmptyDate(master.Date) &&
       master.Date != master.Properties.GetItem(0)->Date) {
     lost.emplace_back("the valuation date");
   }
-  // A reader leaves the portfolio without a currency of its own.
-  if (!master.CurrencyCode.empty()) lost.emplace_back("the currency");
+  NoteCurrency(master, lost);
+  pisces_field_losses::NotePortfolioDeals(master, lost);
+  pisces_field_losses::NoteModelOptions(Model->Options, lost);
+  NoteModelLosses(lost);
   const std::string subject = master.Name.empty() ? "The portfolio" : master.Name;
   for (const std::string& what : lost) Losses.Add(subject, what);
 }
@@ -119,7 +148,25 @@ void VPISCESWriterBase::NoteLosses(VProperty& property) {
   NoteSettings(property.GetValuationSettings(), lost);
   NoteAppliedAssumptions(property.GlobalAssumptions, lost);
   NotePropertyLosses(property, lost);
+  for (VCost* cost : property.Costs.Items()) {
+    if (WritesCost(*cost)) {
+      pisces_field_losses::NoteCost(*cost, lost);
+    } else {
+      lost.push_back("the cost \"" + cost->Name + "\", which is left out");
+    }
+  }
   for (const std::string& what : lost) Losses.Add(property.NameInMessages(), what);
+
+  for (const VTenure* tenure : property.Tenures.Items()) {
+    if (!tenure->HasHeadLease()) continue;
+    const VHeadLease& headLease = tenure->RequireHeadLease();
+    lost.clear();
+    pisces_field_losses::NoteHeadLease(headLease, lost);
+    NoteHeadLeaseLosses(headLease, lost);
+    pisces_field_losses::NoteRentReceived(headLease.RentReceived, property.Date, "the head rent",
+                                          lost);
+    for (const std::string& what : lost) Losses.Add(TenureSubject(property, *tenure), what);
+  }
 
   const VUnit fresh;
   const std::vector<const VCapProfile*> shared = SharedCapProfiles(property);
@@ -136,14 +183,48 @@ void VPISCESWriterBase::NoteLosses(VProperty& property) {
       lost.emplace_back("the growth after the first year");
       break;
     }
-    if (unit->LeaseType == TLeaseType::IndexLinked) lost.emplace_back("the index-linked rent");
+    if (unit->LeaseType == TLeaseType::IndexLinked) {
+      lost.emplace_back("the index-linked rent");
+    } else if (unit->IndexationScope != TIndexationScope{}) {
+      // A reader indexes only an index-linked rent.
+      lost.emplace_back("where the rent's indexation applies");
+    }
+    pisces_field_losses::NoteRentReceived(unit->RentReceived, property.Date, "rent", lost);
     NoteUnitLosses(*unit, lost);
     for (const std::string& what : lost) Losses.Add(UnitSubject(property, *unit), what);
   }
 }
 
+std::vector<const VRentalRow*> VPISCESWriterBase::RowsKeptByHand(const VUnit& unit) const {
+  std::vector<const VRentalRow*> rows;
+  if (unit.RentalProfile.Auto) return rows;
+  VRentalProfile automatic;
+  unit.BuildAutoProfile(automatic, unit.RequireProperty().Date, Model->Options);
+  for (int i = 0; i < unit.RentalProfile.GetCount(); ++i) {
+    const VRentalRow& row = unit.RentalProfile.GetRow(i);
+    if (row.Event != TRentEvent::Relet && row.Event != TRentEvent::Review &&
+        row.Event != TRentEvent::Step) {
+      continue;
+    }
+    const bool given = std::ranges::any_of(std::views::iota(0, automatic.GetCount()), [&](int j) {
+      const VRentalRow& made = automatic.GetRow(j);
+      return made.Date == row.Date && made.Event == row.Event && made.Basis == row.Basis;
+    });
+    if (!given) rows.push_back(&row);
+  }
+  return rows;
+}
+
 void VPISCESWriterBase::NotePropertyLosses(VProperty&, std::vector<std::string>&) const {}
 
 void VPISCESWriterBase::NoteUnitLosses(const VUnit&, std::vector<std::string>&) const {}
+
+void VPISCESWriterBase::NoteHeadLeaseLosses(const VHeadLease&, std::vector<std::string>&) const {}
+
+void VPISCESWriterBase::NoteModelLosses(std::vector<std::string>&) const {}
+
+bool VPISCESWriterBase::WritesCost(const VCost&) const {
+  return true;
+}
 
 }  // namespace brantor

@@ -162,6 +162,8 @@ class PISCES15ExportFixture : public ::testing::Test {
       cost->Amount = c.amount;
       cost->Date = EncodeDate(2011, 1, 1);
       cost->Recurrence.Type = TRecurrenceType::Yearly;
+      // An income cost recurs from its recurrence's start; a capital one is valued from its date.
+      if (c.type == TCostType::Income) cost->Recurrence.StartDate = EncodeDate(2011, 4, 1);
       if (c.forUnit) cost->ApplyUnitRef.SetObject(unit);
       property.Costs.Add(cost.release());
     }

@@ -91,13 +91,15 @@ TEST_F(PISCES15RoundTripTest, KeepsPropertiesUnitsLeasesAndAreas) {
   EXPECT_EQ(vacant.AnticipatedRent, 30000);
   EXPECT_TRUE(let.Overage.Enabled);
   EXPECT_EQ(let.Notes, "Rent ]]> passing\nSecond line\nThird");
-  // The breaks with an option come back, the active one still active.
+  // Every dated break comes back, the active one still active.
   const VBreakSchedule& breaks = let.Breaks;
-  ASSERT_EQ(breaks.GetCount(), 2);
-  EXPECT_EQ(breaks.GetBreak(0).Date, EncodeDate(2013, 6, 24));
-  EXPECT_TRUE(breaks.GetBreak(0).Tenant && !breaks.GetBreak(0).Landlord);
-  EXPECT_EQ(breaks.GetActiveBreakIndex(), 0);
-  EXPECT_TRUE(breaks.GetBreak(1).Tenant && breaks.GetBreak(1).Landlord);
+  ASSERT_EQ(breaks.GetCount(), 3);
+  EXPECT_EQ(breaks.GetBreak(0).Date, EncodeDate(2011, 6, 24));
+  EXPECT_TRUE(!breaks.GetBreak(0).Tenant && !breaks.GetBreak(0).Landlord);
+  EXPECT_EQ(breaks.GetBreak(1).Date, EncodeDate(2013, 6, 24));
+  EXPECT_TRUE(breaks.GetBreak(1).Tenant && !breaks.GetBreak(1).Landlord);
+  EXPECT_EQ(breaks.GetActiveBreakIndex(), 1);
+  EXPECT_TRUE(breaks.GetBreak(2).Tenant && breaks.GetBreak(2).Landlord);
 }
 
 TEST_F(PISCES15RoundTripTest, KeepsTenuresAndRates) {
@@ -147,7 +149,11 @@ TEST_F(PISCES15RoundTripTest, KeepsCosts) {
     EXPECT_EQ(match->Amount, written->Amount) << written->Name;
     EXPECT_EQ(match->Type, written->Type) << written->Name;
     EXPECT_EQ(match->Basis, written->Basis) << written->Name;
-    EXPECT_EQ(match->Date, written->Date) << written->Name;
+    // The date each is worked out from: a capital cost's own, an income cost's recurrence start.
+    const auto from = [](const VCost& cost) {
+      return cost.Type == TCostType::Capital ? cost.Date : cost.Recurrence.StartDate;
+    };
+    EXPECT_EQ(from(*match), from(*written)) << written->Name;
     EXPECT_EQ(match->IsForProperty(), written->IsForProperty()) << written->Name;
   }
 }

@@ -129,11 +129,13 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       {"string(//Unit[1]/Job/Interest/RentPayment/@Qtr1Date)", "30/06/2010"},
       {"string(//Unit[1]/Job/Interest/RentPayment/@Periodicity)", "5"},
       // A break with neither option is left out but still counts for the active one.
-      {"count(//Unit[1]/Job/Interest/Break)", "2"},
-      {"string(//Unit[1]/Job/Interest/Break[1]/@WhoseOption)", "1"},
-      {"string(//Unit[1]/Job/Interest/Break[1]/@Active)", "TRUE"},
-      {"string(//Unit[1]/Job/Interest/Break[2]/@WhoseOption)", "3"},
-      {"string(//Unit[1]/Job/Interest/Break[2]/@Active)", "FALSE"},
+      // Every dated break, one that neither party holds alone binding both alike.
+      {"count(//Unit[1]/Job/Interest/Break)", "3"},
+      {"string(//Unit[1]/Job/Interest/Break[1]/@WhoseOption)", "0"},
+      {"string(//Unit[1]/Job/Interest/Break[2]/@WhoseOption)", "1"},
+      {"string(//Unit[1]/Job/Interest/Break[2]/@Active)", "TRUE"},
+      {"string(//Unit[1]/Job/Interest/Break[3]/@WhoseOption)", "3"},
+      {"string(//Unit[1]/Job/Interest/Break[3]/@Active)", "FALSE"},
       // Capital costs before income costs, each under the unit it applies to or the property.
       {"string(/Pisces/Group/Property[1]/Job/Unit[1]/CapitalAdjustment/text())", "Refit"},
       {"string(/Pisces/Group/Property[1]/Job/Unit[1]/CapitalAdjustment/@Amount)", "-500.000"},
@@ -142,7 +144,8 @@ TEST_F(PISCES15WriterTest, XPathTable) {
       {"count(/Pisces/Group/Property[1]/Job/CapitalAdjustment)", "1"},
       {"string(/Pisces/Group/Property[1]/Job/CapitalAdjustment/text())", "Roof"},
       {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@Amount)", "-1200.000"},
-      {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@StartDate)", "01/01/2011"},
+      {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@StartDate)", "01/04/2011"},
+      {"string(/Pisces/Group/Property[1]/Job/CapitalAdjustment/@StartDate)", "01/01/2011"},
       {"string(/Pisces/Group/Property[1]/Job/RevenueAdjustment/@Frequency)", "A"},
       {"string(name(/Pisces/Group/Property[1]/Job/RevenueAdjustment/preceding-sibling::*[1]))",
        "CapitalAdjustment"},

@@ -374,7 +374,8 @@ TEST_F(PISCES16WriterTest, XPathTable) {
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/@Periodicity)", "4"},
       // Paid monthly on the 25th, valued 10/07/2010.
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/@Qtr2Date)", "25/07/2010"},
-      {"count(//Property[1]/Job/Unit[1]/Job/Interest/Rent/@Qtr1Date)", "0"},
+      // And where the readers take the day from.
+      {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/@Qtr1Date)", "25/07/2010"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/PaymentSchedule/@Amount)", "25000"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Rent/PaymentSchedule/@StartDate)",
        "24/06/2008"},
@@ -382,9 +383,10 @@ TEST_F(PISCES16WriterTest, XPathTable) {
       {"string(//Property[1]/Job/Unit[2]/Job/Interest/Rent/@Qtr1Date)", "25/03/2010"},
       {"string(//Property[1]/Job/Unit[2]/Job/Interest/Rent/@AdvanceOrArrears)", "0"},
       {"count(//Property[1]/Job/Unit[2]/Job/Interest/Rent/@Qtr2Date)", "0"},
-      {"string(//Property[1]/Job/Unit[3]/Job/Interest/Rent/@Periodicity)", "1"},
+      // Every two weeks.
+      {"string(//Property[1]/Job/Unit[3]/Job/Interest/Rent/@Periodicity)", "2"},
       {"count(//Property[1]/Job/Unit[3]/Job/Interest/Rent/@*[starts-with(name(), 'Qtr')])", "0"},
-      {"string(//Property[1]/Job/Unit[3]/Job/Interest/OtherCharges/@Periodicity)", "1"},
+      {"string(//Property[1]/Job/Unit[3]/Job/Interest/OtherCharges/@Periodicity)", "2"},
       {"count(//Property[1]/Job/Unit[1]/Job/Interest/Break)", "1"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@AssumedActive)", "TRUE"},
       {"string(//Property[1]/Job/Unit[1]/Job/Interest/Break/@WhoseOption)", "3"},

@@ -10,7 +10,10 @@
 
 #include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
+#include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
+#include "core/model/tenures/head_lease.h"
+#include "core/model/tenures/tenure.h"
 #include "core/model/units/unit.h"
 #include "core/runtime/clock.h"
 #include "core/runtime/date_time.h"
@@ -51,6 +54,45 @@ VProperty& Parade(VData& data) {
 
 VUnit& Unit1(VData& data) {
   return *Parade(data).Units.GetItem(0);
+}
+
+// The roof, a capital cost of the whole property from 1/7/2010, recurring yearly from then.
+VCost& Roof(VData& data) {
+  std::unique_ptr<VCost> cost = Parade(data).Costs.NewCost();
+  cost->Name = "Roof";
+  cost->Type = TCostType::Capital;
+  cost->Amount = cost->ExplicitAmount = 15000;
+  cost->Date = cost->Recurrence.StartDate = EncodeDate(2010, 7, 1);
+  cost->DiscountRate = 8;
+  VCost& added = *cost;
+  Parade(data).Costs.Add(cost.release());
+  return added;
+}
+
+// The parade held on a long lease at a fixed head rent, Unit 1 under it.
+VHeadLease& HeadLease(VData& data) {
+  std::unique_ptr<VTenure> tenure = Parade(data).Tenures.NewTenure();
+  tenure->Name = "Long leasehold";
+  VHeadLease& headLease = tenure->CreateHeadLease();
+  headLease.Landlord = "Estate Trust";
+  headLease.HeadRent = THeadRentMethod::Profile;
+  headLease.CurrentRent = Money::FromDouble(5000);
+  headLease.Lease.StartDate = EncodeDate(1990, 1, 1);
+  headLease.Lease.ExpiryDate = EncodeDate(2089, 12, 31);
+  headLease.Lease.ReviewFrequency = 25;
+  headLease.NextReviewDate = EncodeDate(2015, 1, 1);
+  Unit1(data).TenureRef.SetObject(*tenure);
+  Parade(data).Tenures.Add(tenure.release());
+  return headLease;
+}
+
+// Osprey House, valued in pounds, beside the parade.
+void AddOsprey(VData& data) {
+  VProperty& osprey = data.Model.Portfolio.Properties.AddProperty();
+  osprey.Name = "Osprey House";
+  osprey.CurrencyCode = "GBP";
+  osprey.Date = osprey.DCF->StartDate = EncodeDate(2010, 1, 1);
+  osprey.DCF->ExitDate = EncodeDate(2020, 1, 1);
 }
 
 VValuationSettings& OwnSettings(VData& data) {
@@ -120,8 +162,141 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
          Unit1(d).Breaks.Add(std::move(brk));
        },
        "", unit + "the breaks not assumed active"},
-      {"rents kept by hand", [](VData& d) { Unit1(d).RentalProfile.Auto = false; }, "",
-       unit + "the rents kept by hand"},
+      // Every step is a fixed amount, which 1.5 writes and reads as a review.
+      {"stepped rent",
+       [](VData& d) {
+         Unit1(d).RentalProfile.Auto = false;
+         Unit1(d).RentalProfile.AddRow(TRentEvent::Step, TRentBasis::Amount,
+                                       EncodeDate(2011, 3, 25), Money::FromDouble(42000));
+       },
+       unit + "the rent steps, which come back as rent reviews", unit + "the rents kept by hand"},
+      {"review at rental value set by hand off the review pattern",
+       [](VData& d) {
+         Unit1(d).RentalProfile.Auto = false;
+         Unit1(d).RentalProfile.AddRow(TRentEvent::Review, TRentBasis::ERV,
+                                       EncodeDate(2011, 3, 25), Money());
+       },
+       unit + "the rents kept by hand other than fixed amounts", unit + "the rents kept by hand"},
+      // Kept by hand as the automatic profile has it: a reader gives the same rows back.
+      {"profile kept by hand as it is worked out",
+       [](VData& d) {
+         Unit1(d).CalcRentalProfile(Parade(d).Date, d.Model.Options);
+         Unit1(d).RentalProfile.Auto = false;
+       },
+       "", ""},
+      {"empty break slots",
+       [](VData& d) {
+         for (int slot = 0; slot < 4; ++slot) Unit1(d).Breaks.Add(std::make_unique<VBreak>());
+       },
+       "", ""},
+      {"cost left out of the valuation", [](VData& d) { Roof(d).IncludeValuation = false; },
+       parade + "the cost \"Roof\" left out of the valuation, which comes back counted",
+       parade + "the cost \"Roof\" left out of the valuation, which comes back counted"},
+      {"cost left out of the cash flow", [](VData& d) { Roof(d).IncludeDCF = false; },
+       parade + "the cost \"Roof\" left out of the cash flow, which comes back counted",
+       parade + "the cost \"Roof\" left out of the cash flow, which comes back counted"},
+      {"one-off capital cost",
+       [](VData& d) {
+         Roof(d).Schedule = TCostSchedule::NonRecurring;
+       },
+       parade + "the cost \"Roof\" paid once, which comes back as a recurring cost",
+       parade + "the cost \"Roof\" paid once, which comes back as a recurring cost"},
+      {"one-off income cost",
+       [](VData& d) {
+         VCost& repairs = Roof(d);
+         repairs.Name = "Repairs";
+         repairs.Type = TCostType::Income;
+         repairs.Schedule = TCostSchedule::NonRecurring;
+       },
+       parade + "the cost \"Repairs\" paid once, which comes back as a recurring cost",
+       parade + "the cost \"Repairs\", which is left out"},
+      {"cost as a total over its dates",
+       [](VData& d) { Roof(d).Recurrence.Amount = TRecurrenceAmount::Total; },
+       parade + "the cost \"Roof\" as a total over its dates, which comes back as a yearly amount",
+       parade +
+           "the cost \"Roof\" as a total over its dates, which comes back as a yearly amount"},
+      {"spread cost", [](VData& d) { Roof(d).Spread = 4; },
+       parade + "the cost \"Roof\" spread over 4 periods, which comes back unspread",
+       parade + "the cost \"Roof\" spread over 4 periods, which comes back unspread"},
+      {"cost's day and month",
+       [](VData& d) {
+         Roof(d).Recurrence.DayOfMonth = 25;
+         Roof(d).Recurrence.MonthOfYear = 3;
+       },
+       parade + "the day and month the cost \"Roof\" falls due on",
+       parade + "the day and month the cost \"Roof\" falls due on"},
+      {"capital cost recurring from another date than its own",
+       [](VData& d) { Roof(d).Recurrence.StartDate = EncodeDate(2011, 7, 1); },
+       parade + "the start of the recurring cost \"Roof\", which comes back on its date",
+       parade + "the start of the recurring cost \"Roof\", which comes back on its date"},
+      {"cost carried whole", [](VData& d) { Roof(d); }, "", ""},
+      {"head lease's rental value", [](VData& d) { HeadLease(d).ERV.Value = 8000; },
+       "Kestrel Parade, Long leasehold: the head lease's rental value",
+       "Kestrel Parade, Long leasehold: the head lease's rental value"},
+      {"head lease upward only", [](VData& d) { HeadLease(d).Lease.UpwardOnly = true; },
+       "Kestrel Parade, Long leasehold: the upward-only reviews", ""},
+      {"head rent as a capital value",
+       [](VData& d) { HeadLease(d).HeadRentValuation = THeadRentValuation::CapitalValue; },
+       "Kestrel Parade, Long leasehold: the head rent valued as a capital value, which comes "
+       "back deducted from income",
+       "Kestrel Parade, Long leasehold: the head rent valued as a capital value, which comes "
+       "back deducted from income"},
+      {"head rent deducted in total",
+       [](VData& d) { HeadLease(d).HeadRentDeduction = THeadRentDeduction::TotalGrossRent; },
+       "Kestrel Parade, Long leasehold: the head rent deducted from the total rent, which comes "
+       "back deducted unit by unit",
+       "Kestrel Parade, Long leasehold: the head rent deducted from the total rent, which comes "
+       "back deducted unit by unit"},
+      {"head rent apportioned by area",
+       [](VData& d) { HeadLease(d).HeadRentApportionMethod = TApportionMethod::Area; },
+       "Kestrel Parade, Long leasehold: how the head rent is apportioned between the units",
+       "Kestrel Parade, Long leasehold: how the head rent is apportioned between the units"},
+      // 1.5 holds the gearing where 1.6.1 has no place a reader takes it from.
+      {"geared head rent",
+       [](VData& d) {
+         VHeadLease& headLease = HeadLease(d);
+         headLease.Geared = true;
+         headLease.HeadRentGearedTo = THeadRentGearedTo::RentalValue;
+         headLease.Gearing = 10;
+       },
+       "", "Kestrel Parade, Long leasehold: the head rent's gearing"},
+      {"head rent paid on the Irish quarter days",
+       [](VData& d) { HeadLease(d).RentReceived.QuarterDaysProfileName = "Irish"; },
+       "Kestrel Parade, Long leasehold: the head rent received on the Irish quarter days, which "
+       "comes back on the English Traditional ones",
+       "Kestrel Parade, Long leasehold: the head rent received on the Irish quarter days, which "
+       "comes back on the English Traditional ones"},
+      {"rent paid on the Scottish quarter days",
+       [](VData& d) { Unit1(d).RentReceived.QuarterDaysProfileName = "Scottish Traditional"; },
+       unit + "rent received on the Scottish Traditional quarter days, which comes back on the "
+              "English Traditional ones",
+       unit + "rent received on the Scottish Traditional quarter days, which comes back on the "
+              "English Traditional ones"},
+      {"rent paid monthly on the 28th",
+       [](VData& d) {
+         Unit1(d).RentReceived.Recurrence = TRentRecurrence::Monthly;
+         Unit1(d).RentReceived.DayOfMonth = 28;
+       },
+       "", ""},
+      {"rent paid every two months",
+       [](VData& d) {
+         Unit1(d).RentReceived.Recurrence = TRentRecurrence::Monthly;
+         Unit1(d).RentReceived.Frequency = 2;
+       },
+       unit + "how often rent is received", unit + "how often rent is received"},
+      {"rent paid yearly on 29 September",
+       [](VData& d) {
+         Unit1(d).RentReceived.Recurrence = TRentRecurrence::Yearly;
+         Unit1(d).RentReceived.DayOfMonth = 29;
+         Unit1(d).RentReceived.MonthOfYear = 9;
+       },
+       unit + "the day and month rent is received on",
+       unit + "the day and month rent is received on"},
+      {"indexation in the valuation",
+       [](VData& d) {
+         Unit1(d).IndexationScope = TIndexationScope{TIndexationScopeItem::Valuation};
+       },
+       unit + "where the rent's indexation applies", unit + "where the rent's indexation applies"},
       {"manual purchase", [](VData& d) { Parade(d).Purchase.Method = TManualAuto::Manual; },
        parade + "the purchase price set by hand", parade + "the purchase price set by hand"},
       {"manual sale", [](VData& d) { Parade(d).Sale.Method = TManualAuto::Manual; },
@@ -162,7 +337,42 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
       {"portfolio's date", [](VData& d) { d.Model.Portfolio.Date = EncodeDate(2011, 1, 1); },
        "Kestrel Fund: the valuation date", "Kestrel Fund: the valuation date"},
       {"portfolio's currency", [](VData& d) { d.Model.Portfolio.CurrencyCode = "EUR"; },
-       "Kestrel Fund: the currency", "Kestrel Fund: the currency"},
+       "Kestrel Fund: the currency, without which its totals stay in GBP, unconverted into EUR",
+       "Kestrel Fund: the currency, without which its totals stay in GBP, unconverted into EUR"},
+      {"currency every property shares",
+       [](VData& d) { d.Model.Portfolio.CurrencyCode = Parade(d).CurrencyCode = "EUR"; }, "", ""},
+      {"properties in two currencies",
+       [](VData& d) {
+         d.Model.Portfolio.CurrencyCode = Parade(d).CurrencyCode = "EUR";
+         AddOsprey(d);
+       },
+       "Kestrel Fund: the currency, without which its totals add its properties' currencies "
+       "unconverted",
+       "Kestrel Fund: the currency, without which its totals add its properties' currencies "
+       "unconverted"},
+      {"portfolio bought as a whole at a price set by hand",
+       [](VData& d) {
+         d.Model.Portfolio.Purchase.Aggregate = true;
+         d.Model.Portfolio.Purchase.Method = TManualAuto::Manual;
+         d.Model.Portfolio.Purchase.Gross = Money::FromDouble(5000000);
+       },
+       "Kestrel Fund: the portfolio bought as a whole at a price set by hand, which comes back "
+       "bought property by property",
+       "Kestrel Fund: the portfolio bought as a whole at a price set by hand, which comes back "
+       "bought property by property"},
+      {"rents not apportioned at start and exit",
+       [](VData& d) { d.Model.Options.ApportionRentStartExit = false; },
+       "Kestrel Fund: the rents not apportioned at the cash flow's start and exit, which come "
+       "back apportioned",
+       "Kestrel Fund: the rents not apportioned at the cash flow's start and exit, which come "
+       "back apportioned"},
+      {"rents not apportioned at reviews",
+       [](VData& d) { d.Model.Options.ApportionRentReviews = false; },
+       "Kestrel Fund: the rents not apportioned at reviews, which come back apportioned",
+       "Kestrel Fund: the rents not apportioned at reviews, which come back apportioned"},
+      {"rental value from the end of rent-free periods",
+       [](VData& d) { d.Model.Options.RentFreeERV = true; }, "",
+       "Kestrel Fund: the rental value taken from the end of rent-free periods"},
   };
   for (const auto& c : cases) {
     for (const char* version : {"1.5", "1.6.1"}) {

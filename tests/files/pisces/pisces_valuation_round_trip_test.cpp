@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/model/investment/property.h"
@@ -56,7 +57,8 @@ void LetFrom2008(VUnit& unit, double rent, double erv) {
 // profile of the property; Unit 2 let last month with a year rent free, valued by initial yield
 // on a profile of its own name; Unit 3 by initial yield on rates of its own, with a service
 // charge shortfall and a repair of its own; the Workshop on the portfolio's "Fund workshops"
-// profile. The property pays stamp duty and has a roof to mend. Osprey House, held on a head
+// profile, with a tenant's break four years into its lease. Unit 3 pays monthly in advance on the
+// 28th. The property pays stamp duty and has a roof to mend. Osprey House, held on a head
 // lease, valued dual rate and with a 9-month final void for every unit, is left out of the
 // portfolio's figures, and its Suite B out of its own; Suite A is valued hardcore on its own
 // rates.
@@ -119,9 +121,18 @@ void BuildKestrel(VData& data) {
   own.LocalCapProfile.ExitRate1.Value = own.LocalCapProfile.ExitRate2.Value = 8;
   own.LocalGrowthProfile.StartYear = 2010;
   own.LocalGrowthProfile.SetRate(0, 2);
+  own.RentReceived.Recurrence = TRentRecurrence::Monthly;
+  own.RentReceived.Advance = true;
+  own.RentReceived.DayOfMonth = 28;
   VUnit& workshop = AddUnit(parade, "Workshop");
   LetFrom2008(workshop, 15000, 16000);
   workshop.CapProfileRef.SetObject(*workshops);
+  // The tenant may break four years into the lease, on 25/3/2012, and is assumed to.
+  auto brk = std::make_unique<VBreak>();
+  brk->BreakType = TBreakType::Relative;
+  brk->Years = 4;
+  brk->Tenant = true;
+  workshop.Breaks.SetActiveBreakIndex(workshop.Breaks.Add(std::move(brk)));
 
   const struct {
     const char* name;
@@ -236,6 +247,9 @@ std::map<std::string, std::string> ValuedFields(const VProperty& property) {
     add(name + "upward only", unit->Lease.UpwardOnly);
     add(name + "over-rent", unit->Overage.Enabled);
     add(name + "tenure", unit->TenureRef.GetObject() ? "held" : "none");
+    add(name + "break date", unit->GetBreakDate());
+    add(name + "rent received", unit->RentReceived.GetDescription());
+    add(name + "rent day", unit->RentReceived.DayOfMonth);
   }
   return fields;
 }
@@ -284,6 +298,37 @@ TEST_P(PISCESValuationRoundTripTest, EveryPropertyIsValuedAsBefore) {
     EXPECT_NEAR(b.EquivalentYield, a.EquivalentYield, 1e-9);
     EXPECT_NEAR(b.NPV, a.NPV, 0.005);
   }
+}
+
+// A one-off capital cost is valued from its own date in both versions, although it comes back
+// recurring, as the export says.
+TEST_P(PISCESValuationRoundTripTest, AOneOffCapitalCostIsDiscountedFromItsDate) {
+  BuildKestrel(written_);
+  VProperty& parade = *written_.Model.Portfolio.Properties.GetItem(0);
+  std::unique_ptr<VCost> cost = parade.Costs.NewCost();
+  cost->Name = "Refurbishment";
+  cost->Type = TCostType::Capital;
+  cost->Schedule = TCostSchedule::NonRecurring;
+  cost->Amount = cost->ExplicitAmount = 10000;
+  cost->Date = Day(1, 1, 2012);
+  cost->DiscountRate = 8;
+  parade.Costs.Add(cost.release());
+  ASSERT_NO_FATAL_FAILURE(ExportAndImport());
+  EXPECT_EQ(losses_, std::vector<std::string>{"Kestrel Parade: the cost \"Refurbishment\" paid "
+                                              "once, which comes back as a recurring cost"});
+  VProperty& read = *read_.Model.Portfolio.Properties.GetItem(0);
+  VValuation valuation;
+  ASSERT_TRUE(
+      VPropertyValuationBuilder(read).Calculate(valuation, read_.Model.Options, read.Date));
+  const VCapitalCosts& costs = valuation.CapitalCosts;
+  int found = 0;
+  for (int i = 0; i < costs.GetCount(); ++i) {
+    if (costs.GetCost(i).Name != "Refurbishment") continue;
+    ++found;
+    // 730 days from 1/1/2010 are two years at 8 %: 10,000 / 1.08^2 = 8,573.39.
+    EXPECT_NEAR(costs.GetCost(i).PresentValue, -8573.39, 0.005);
+  }
+  EXPECT_EQ(found, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, PISCESValuationRoundTripTest,
