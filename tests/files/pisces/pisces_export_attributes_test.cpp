@@ -201,21 +201,25 @@ std::unique_ptr<pugi::xml_document> OwnProfilesDocument(VData& data) {
   return pisces_test::ModelDocument(data);
 }
 
-// The line an export names a difference on: its unit's, its property's or the portfolio's.
+// The line an export names a difference on: its unit's, its tenure's, its property's or the
+// portfolio's.
 std::string SubjectOf(const VDocumentDifference& difference) {
   const int side = difference.Parents[0] ? 0 : 1;
   pugi::xml_node node = difference.Nodes[side] ? difference.Nodes[side] : difference.Parents[side];
   std::string unit;
+  std::string tenure;
   std::string property;
   std::string portfolio;
   for (; node; node = node.parent()) {
     const std::string_view name = node.name();
     const char* title = node.attribute(names::Name).value();
     if (name == names::Unit && unit.empty()) unit = title;
+    if (name == names::Tenure && tenure.empty()) tenure = title;
     if (name == names::Property && property.empty()) property = title;
     if (name == names::Portfolio) portfolio = title;
   }
   if (!unit.empty()) return property + ", " + unit;
+  if (!tenure.empty()) return property + ", " + tenure;
   if (!property.empty()) return property;
   return portfolio.empty() ? "The portfolio" : portfolio;
 }
@@ -244,9 +248,22 @@ struct VNamedLoss {
   std::vector<const char*> Attributes;
 };
 
-// The more particular words first: a part of a line is taken as the first loss whose words it
-// holds.
+// The more particular words first: the words of a loss are taken out of a part of a line once
+// found, so that no loss whose words they hold is found in them as well.
 const VNamedLoss kNamedLosses[] = {
+    // The portfolio and the model.
+    {"bought as a whole", {"/Portfolio@AggregatePurchase", "/Portfolio/Purchase@"}},
+    {"sold as a whole", {"/Portfolio@AggregateSale", "/Portfolio/Sale@"}},
+    {"the portfolio's own costs", {"/Portfolio/Cost"}},
+    {"not apportioned at the cash flow's start and exit", {"/Options@ApportionRentStartExit"}},
+    {"not apportioned at reviews", {"/Options@ApportionRentReviews"}},
+    {"how rents are apportioned", {"/Options@ApportionRentMethod"}},
+    {"how costs and head rents are apportioned", {"/Options@ApportionMethod"}},
+    {"in perpetuity", {"/Options@YPPerp"}},
+    {"rental value taken from the end of rent-free periods", {"/Options@RentFreeERV"}},
+    {"valuation date", {"/Portfolio@Date"}},
+    {"currency", {"@CurrencyCode"}},
+    // Properties and their costs.
     {"purchase price set by hand", {"/Purchase@Method", "/Purchase@Gross"}},
     {"sale price set by hand", {"/Sale@Method", "/Sale@Gross"}},
     {"seller's costs", {"/SellersCost@"}},
@@ -259,15 +276,46 @@ const VNamedLoss kNamedLosses[] = {
     {"reversion event", {"@ReversionEvent"}},
     {"running yields' basis", {"@RunningYieldsBasis"}},
     {"monthly years' purchase", {"@YPMethod"}},
+    {"say value's lock", {"/Valuation@Locked"}},
     {"exit rates applied to every unit", {"/GlobalAssumptions/ExitRates@"}},
     {"rates applied to every unit", {"/GlobalAssumptions/Rates@"}},
     {"growth applied to every unit", {"/GlobalAssumptions/Growth"}},
     {"indexation applied to every unit", {"/GlobalAssumptions/Indexation"}},
     {"relet rent-free period applied to every unit", {"/GlobalAssumptions/ReletRentFree@"}},
     {"break rule applied to every unit", {"/GlobalAssumptions/Break@"}},
+    {"left out of the valuation", {"/Cost@IncludeValuation"}},
+    {"left out of the cash flow", {"/Cost@IncludeDCF"}},
+    {"comes back as a recurring cost", {"/Cost@Schedule"}},
+    {"spread over", {"/Cost@Spread"}},
+    {"as a receipt", {"/Cost@Receipt"}},
+    {"the inflation of the cost", {"/Cost@ApplyInflation", "/Cost/LocalGrowthProfile"}},
+    {"how the head rent is apportioned", {"/HeadLease@HeadRentApportionMethod"}},
+    {"is apportioned between the units", {"/Cost@ApportionMethod"}},
+    {"as a total over its dates", {"/Cost/Recurrence@Amount"}},
+    {"how often the cost", {"/Cost/Recurrence@Frequency", "/Cost/Recurrence@Type"}},
+    {"the weekday the cost", {"/Cost/Recurrence@WeekDay"}},
+    {"the day and month the cost", {"/Cost/Recurrence@DayOfMonth", "/Cost/Recurrence@MonthOfYear"}},
+    {"the start of the recurring cost", {"/Cost/Recurrence@StartDate", "/Cost@Date"}},
+    {"which is left out", {"/Cost"}},
+    // Head leases.
+    {"head lease's rental value", {"/HeadLease@ERV"}},
+    {"head rent valued as a capital value", {"/HeadLease@HeadRentValuation"}},
+    {"head rent deducted from the total rent", {"/HeadLease@HeadRentDeduction"}},
+    {"head rent's gearing", {"/HeadLease@Gearing", "/HeadLease@Geared"}},
+    {"head rent's share of the rents", {"/HeadLease@HeadRentPercentage"}},
+    // Rent received, of units and head leases.
+    {"quarter days", {"/RentReceived@QuarterDaysProfileName"}},
+    {"how often", {"/RentReceived@Frequency", "/RentReceived@Recurrence"}},
+    {"the weekday", {"/RentReceived@WeekDay"}},
+    {"the day of the month", {"/RentReceived@DayOfMonth"}},
+    {"the day and month", {"/RentReceived@DayOfMonth", "/RentReceived@MonthOfYear"}},
+    {"upward-only reviews", {"/Lease@UpwardOnly"}},
+    // Units.
+    {"relet rent-free period", {"/NextLease@RentFreePeriod"}},
     {"rent-free period", {"/NextLease@RentFreePeriod"}},
     {"probability", {"/NextLease@ReletProbability"}},
     {"capitalisation rates", {"/NextLease/LocalCapProfile@"}},
+    {"rent steps", {"/Unit/RentalProfile"}},
     {"reviews", {"/NextLease@ReviewFrequency"}},
     {"leases assumed after the relet", {"/RecurringLease"}},
     {"capitalisation profile", {"/Unit/LocalCapProfile@"}},
@@ -275,41 +323,66 @@ const VNamedLoss kNamedLosses[] = {
     {"exit method", {"/Unit/LocalCapProfile@ExitMethod"}},
     {"growth after the first year", {"/Unit/LocalGrowthProfile/Rate"}},
     {"index-linked rent", {"/Unit@LeaseType", "/Unit/LocalIndexationProfile"}},
+    {"where the rent's indexation applies", {"/Unit/IndexationScope"}},
     {"rents kept by hand", {"/Unit/RentalProfile"}},
     {"gearing", {"/Unit@Gearing"}},
     {"holding over", {"/Unit@HoldingOver"}},
     {"outstanding review", {"/Unit@OutstandingRR"}},
     {"breaks not assumed active", {"/Unit/Break"}},
-    {"say value's lock", {"/Valuation@Locked"}},
-    {"valuation date", {"/Portfolio@Date"}},
-    {"currency", {"@CurrencyCode"}},
 };
 
-bool Covers(const VNamedLoss& loss, const std::string& barePath) {
-  for (const char* attribute : loss.Attributes) {
-    if (barePath.find(attribute) != std::string::npos) return true;
+// A loss named in a part of a line: what it covers, and the name in quotes the part gives the
+// thing it belongs to, as "Roof" of 'the cost "Roof" spread over 4 periods', if any.
+struct VNamed {
+  const VNamedLoss* Loss;
+  std::string Owner;
+};
+
+bool Covers(const VNamed& named, const std::string& path, const std::string& barePath) {
+  if (!named.Owner.empty() && path.find("[" + named.Owner + "]") == std::string::npos) {
+    return false;
   }
-  return false;
+  return std::ranges::any_of(named.Loss->Attributes, [&barePath](const char* attribute) {
+    return barePath.find(attribute) != std::string::npos;
+  });
 }
 
-// The parts of a line after its subject, "the relet rent-free period and probability" giving
-// two.
+// The parts of a line after its subject, each a thing lost: "the relet rent-free period and
+// probability, the exit method and how often rent is received" gives three. A part begins as a
+// loss's words do, and "which comes back" carries on the part before it.
 std::vector<std::string> Parts(std::string_view what) {
   std::vector<std::string> parts;
-  while (!what.empty()) {
-    std::size_t end = std::min(what.find(", "), what.find(" and "));
-    parts.emplace_back(what.substr(0, end));
-    if (end == std::string_view::npos) break;
-    what.remove_prefix(end + (what.substr(end).starts_with(", ") ? 2 : 5));
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < what.size(); ++at) {
+    for (std::string_view joint : {", ", " and "}) {
+      if (what.substr(at, joint.size()) != joint) continue;
+      const std::string_view next = what.substr(at + joint.size());
+      if (next.starts_with("the ") || next.starts_with("how ") || next.starts_with("where ") ||
+          next.starts_with("holding ")) {
+        parts.emplace_back(what.substr(start, at - start));
+        start = at + joint.size();
+      }
+    }
   }
+  parts.emplace_back(what.substr(start));
   return parts;
 }
 
-const VNamedLoss* LossNamedBy(std::string_view part) {
-  for (const VNamedLoss& loss : kNamedLosses) {
-    if (part.find(loss.Words) != std::string_view::npos) return &loss;
+// Every loss whose words part holds; none when the test knows no attribute it stands for.
+std::vector<VNamed> LossesNamedBy(std::string part) {
+  std::string owner;
+  const std::size_t open = part.find('"');
+  if (open != std::string::npos) {
+    owner = part.substr(open + 1, part.find('"', open + 1) - open - 1);
   }
-  return nullptr;
+  std::vector<VNamed> found;
+  for (const VNamedLoss& loss : kNamedLosses) {
+    const std::size_t at = part.find(loss.Words);
+    if (at == std::string::npos) continue;
+    found.push_back({&loss, owner});
+    part.replace(at, std::string_view(loss.Words).size(), "|");
+  }
+  return found;
 }
 
 class PISCESExportAttributesTest : public ::testing::TestWithParam<const char*> {
@@ -351,37 +424,35 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
       pisces_test::ValueModelDocument(*documents[1])};
 
   // What the export named, line by line.
-  std::vector<std::pair<std::string, std::vector<const VNamedLoss*>>> named;
+  std::vector<std::pair<std::string, std::vector<VNamed>>> named;
   for (const std::string& line : lines) {
     const std::size_t colon = line.find(": ");
     ASSERT_NE(colon, std::string::npos) << line;
     auto& [subject, losses] =
-        named.emplace_back(line.substr(0, colon), std::vector<const VNamedLoss*>{});
+        named.emplace_back(line.substr(0, colon), std::vector<VNamed>{});
     for (const std::string& part : Parts(std::string_view(line).substr(colon + 2))) {
-      const VNamedLoss* loss = LossNamedBy(part);
-      if (loss == nullptr) {
-        ADD_FAILURE() << "No attribute is known to stand for \"" << part << "\" of: " << line;
-      } else {
-        losses.push_back(loss);
-      }
+      const std::vector<VNamed> found = LossesNamedBy(part);
+      EXPECT_FALSE(found.empty()) << "No attribute is known to stand for \"" << part
+                                  << "\" of: " << line;
+      losses.insert(losses.end(), found.begin(), found.end());
     }
   }
-  const auto isNamed = [&named](const std::string& subject, const std::string& barePath) {
+  const auto isNamed = [&named](const std::string& subject, const std::string& path) {
     for (const auto& [lineSubject, losses] : named) {
       if (lineSubject != subject) continue;
-      for (const VNamedLoss* loss : losses) {
-        if (Covers(*loss, barePath)) return true;
+      for (const VNamed& loss : losses) {
+        if (Covers(loss, path, BarePath(path))) return true;
       }
     }
     return false;
   };
 
+  // Each difference's subject and path.
   std::vector<std::pair<std::string, std::string>> differing;
   int moving = 0;
   for (const VDocumentDifference& difference : pair.Differences()) {
     const std::string subject = SubjectOf(difference);
-    const std::string barePath = BarePath(difference.Path);
-    differing.emplace_back(subject, barePath);
+    differing.emplace_back(subject, difference.Path);
     // Put back alone in the import, and taken alone into the model: a value the export only
     // moved elsewhere, as a setting in force, moves a figure one way only.
     std::string moved[2];
@@ -399,17 +470,17 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
     }
     if (moved[0].empty() || moved[1].empty()) continue;
     ++moving;
-    EXPECT_TRUE(isNamed(subject, barePath))
+    EXPECT_TRUE(isNamed(subject, difference.Path))
         << subject << ": " << difference.Path << " was \"" << difference.Texts[0]
         << "\" and came back \"" << difference.Texts[1] << "\", unnamed; put back, "
         << moved[1];
   }
   for (const auto& [subject, losses] : named) {
-    for (const VNamedLoss* loss : losses) {
+    for (const VNamed& loss : losses) {
       const bool differs = std::ranges::any_of(differing, [&](const auto& found) {
-        return found.first == subject && Covers(*loss, found.second);
+        return found.first == subject && Covers(loss, found.second, BarePath(found.second));
       });
-      EXPECT_TRUE(differs) << subject << ": \"" << loss->Words
+      EXPECT_TRUE(differs) << subject << ": \"" << loss.Loss->Words
                            << "\" is named, but came back whole";
     }
   }
