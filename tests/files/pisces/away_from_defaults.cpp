@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <span>
@@ -89,13 +90,6 @@ bool AnyNewFailure(const std::vector<VModelFigure>& before, const std::vector<VM
   return false;
 }
 
-// A flag or a word switches a way of working on, or another on, and can stop the engine reading
-// other attributes: each is set away once per attribute of its kind, in the first place that
-// moves a figure, and its other places keep theirs.
-bool SwitchesAWay(std::string_view text) {
-  return !IsNumber(text) && !IsDate(text);
-}
-
 // "Model/Portfolio/Property/Unit@Include": the attribute's kind, wherever it is.
 std::string KindOf(pugi::xml_node element, const char* attribute) {
   std::string kind = std::string("@") + attribute;
@@ -138,51 +132,49 @@ class VWalker {
  private:
   // Keeps each change of changes that moves a figure, in order, halving them until one is
   // left: most attributes are read by no figure, and a half that moves none is done with at
-  // the cost of one valuation.
-  void Keep(std::span<const VChange> changes) {
-    if (changes.empty() || !Touches(changes)) return;
+  // the cost of one valuation. A change of a kind already set away elsewhere is left out.
+  void Keep(std::span<const VChange> all) {
+    std::vector<VChange> changes;
+    std::ranges::copy_if(all, std::back_inserter(changes),
+                         [this](const VChange& change) { return !setAway_.contains(change.Kind); });
+    if (changes.empty()) return;
+    std::vector<VModelFigure> moved = Apply(changes);
+    const bool fails = AnyNewFailure(figures_, moved);
+    if (!fails && FirstMovedFigure(figures_, moved) == nullptr) return;
     if (changes.size() > 1) {
-      Keep(changes.first(changes.size() / 2));
-      Keep(changes.subspan(changes.size() / 2));
+      const std::span<const VChange> both(changes);
+      Keep(both.first(changes.size() / 2));
+      Keep(both.subspan(changes.size() / 2));
       return;
     }
-    const VChange& change = changes.front();
-    const bool switches = SwitchesAWay(change.Attribute.value());
-    if (switches && switched_.contains(change.Kind)) return;
-    pugi::xml_attribute attribute = change.Attribute;
-    const std::string was = attribute.value();
-    attribute.set_value(change.Away.c_str());
-    std::vector<VModelFigure> moved = ValueModelDocument(document_);
-    if (AnyNewFailure(figures_, moved) || FirstMovedFigure(figures_, moved) == nullptr) {
-      attribute.set_value(was.c_str());
-      return;
-    }
+    if (fails) return;
+    pugi::xml_attribute attribute = changes.front().Attribute;
+    attribute.set_value(changes.front().Away.c_str());
     figures_ = std::move(moved);
+    setAway_.insert(changes.front().Kind);
     ++walk_.Kept;
-    if (switches) switched_.insert(change.Kind);
   }
 
-  // Whether the changes together move a figure, or stop the engine working one out; the
-  // attributes keep their values.
-  bool Touches(std::span<const VChange> changes) {
+  // The figures with the changes made; the attributes keep their values.
+  std::vector<VModelFigure> Apply(std::span<const VChange> changes) {
     std::vector<std::string> were;
     for (const VChange& change : changes) {
       pugi::xml_attribute attribute = change.Attribute;
       were.emplace_back(attribute.value());
       attribute.set_value(change.Away.c_str());
     }
-    const std::vector<VModelFigure> moved = ValueModelDocument(document_);
+    std::vector<VModelFigure> moved = ValueModelDocument(document_);
     for (std::size_t i = 0; i < changes.size(); ++i) {
       pugi::xml_attribute attribute = changes[i].Attribute;
       attribute.set_value(were[i].c_str());
     }
-    return AnyNewFailure(figures_, moved) || FirstMovedFigure(figures_, moved) != nullptr;
+    return moved;
   }
 
   pugi::xml_document& document_;
   std::vector<VModelFigure> figures_;
   std::vector<VChange> changes_;
-  std::set<std::string> switched_;
+  std::set<std::string> setAway_;
   VWalk walk_;
 };
 

@@ -10,8 +10,12 @@ namespace brantor::pisces_test {
 // flag is switched on (one switched off, as an inclusion, can stop the engine reading others), a
 // whole number raised by one, a decimal or amount taken down a tenth (1.5 for a nought), a date
 // put a month later, and a word of a list the next word of that list. The value is kept where it
-// moves a figure of the model valued afresh, and put back otherwise. Returns how many attributes
-// were walked and how many kept.
+// moves a figure of the model valued afresh and leaves every figure worked out, and put back
+// otherwise. Each kind of attribute (its path without names, as every unit's rent-free period) is
+// set away once, in the first place where it moves a figure: its other places keep what the model
+// gave them, so a word that switches a way of working on does not switch it on everywhere and
+// stop the engine reading what the other way reads. Returns how many attributes were walked and
+// how many set away.
 struct VWalk {
   int Walked = 0;
   int Kept = 0;

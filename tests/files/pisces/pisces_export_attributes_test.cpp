@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "away_from_defaults.h"
@@ -96,12 +97,10 @@ void Let(VUnit& unit, double rent, double erv) {
 }
 
 // A valuer's model of two properties valued on 1/1/2010, with what the walk cannot set of
-// itself: flags a model switches off, names, sets of members and lists of rows. Kestrel Parade,
-// in pounds, has a unit let with a break and relet terms, rent received on Scottish quarter
-// days, a unit on a stepped rent, a recurring cost left out of the valuation, a one-off capital
-// cost and another for insurance, and Unit 2 is held on a ground lease; Osprey House, in euros, is
-// held on a long lease. Both head rents are geared. The portfolio buys
-// both as one at a price set by hand.
+// itself: names, sets of members and rows. Kestrel Parade, in pounds, has a unit let with a
+// relative break and relet terms, rent received on Scottish quarter days, a unit held on a ground
+// lease, a one-off capital cost and two recurring costs; Osprey House, in euros, is held on a long
+// lease. Both head rents are geared. The portfolio buys both as one at a price set by hand.
 void BuildModel(VData& data) {
   testing::KnowPounds();
   VPortfolio& portfolio = data.Model.Portfolio;
@@ -113,8 +112,6 @@ void BuildModel(VData& data) {
   portfolio.Purchase.Aggregate = true;
   portfolio.Purchase.Method = TManualAuto::Manual;
   portfolio.Purchase.Gross = Money::FromDouble(1500000);
-  data.Model.Options.ApportionRentStartExit = false;
-  data.Model.Options.ApportionRentReviews = false;
 
   VProperty& parade = portfolio.Properties.AddProperty();
   parade.Name = "Kestrel Parade";
@@ -143,18 +140,9 @@ void BuildModel(VData& data) {
   Let(stepped, 20000, 24000);
   stepped.RentReceived.QuarterDaysProfileName = "Scottish Traditional";
   stepped.TenureRef.SetObject(ground);
-  stepped.RentalProfile.Auto = false;
-  for (const auto& [date, amount] : {std::pair{Day(25, 3, 2008), 20000.0},
-                                     std::pair{Day(25, 3, 2011), 22000.0}}) {
-    auto row = std::make_unique<VRentalRow>();
-    row->Date = date;
-    row->Amount = amount;
-    stepped.RentalProfile.Add(std::move(row));
-  }
 
   AddCost(parade, "Insurance", TCostType::Income, 800);
   VCost& shortfall = AddCost(parade, "Service charge shortfall", TCostType::Income, 1500);
-  shortfall.IncludeValuation = false;
   shortfall.Recurrence.StartDate = Day(1, 7, 2010);
   VCost& shopfront = AddCost(parade, "Shopfront", TCostType::Capital, 5000);
   shopfront.Schedule = TCostSchedule::NonRecurring;
@@ -171,6 +159,36 @@ void BuildModel(VData& data) {
   VUnit& suite = AddUnit(osprey, "Suite A");
   Let(suite, 60000, 65000);
   suite.TenureRef.SetObject(leasehold);
+}
+
+template <typename T, typename List>
+T& Named(List& list, const std::string& name) {
+  const auto items = list.Items();
+  const auto found = std::ranges::find_if(items, [&name](T* item) { return item->Name == name; });
+  EXPECT_NE(found, items.end()) << name;
+  return **found;
+}
+
+// What the walk cannot set, as it switches flags on only, made once it is done: the rents not
+// apportioned at the cash flow's start, exit and reviews, the service charge shortfall left out
+// of the valuation, and Unit 2's rent kept by hand, stepped from £20,000 to £22,000 in 2011.
+void SwitchOff(VData& data) {
+  data.Model.Options.ApportionRentStartExit = false;
+  data.Model.Options.ApportionRentReviews = false;
+  VProperty& parade = *data.Model.Portfolio.Properties.GetItem(0);
+  Named<VCost>(parade.Costs, "Service charge shortfall").IncludeValuation = false;
+  VUnit& stepped = Named<VUnit>(parade.Units, "Unit 2");
+  stepped.RentalProfile.Auto = false;
+  stepped.RentalProfile.Clear();
+  for (const auto& [date, amount, event] :
+       {std::tuple{Day(25, 3, 2008), 20000.0, TRentEvent::LeaseStart},
+        std::tuple{Day(25, 3, 2011), 22000.0, TRentEvent::Step}}) {
+    auto row = std::make_unique<VRentalRow>();
+    row->Date = date;
+    row->Amount = amount;
+    row->Event = event;
+    stepped.RentalProfile.Add(std::move(row));
+  }
 }
 
 // Each owner values on a copy of the profile and settings it uses, of its own: what a unit is
@@ -209,14 +227,19 @@ std::string SubjectOf(const VDocumentDifference& difference) {
   std::string unit;
   std::string tenure;
   std::string property;
-  std::string portfolio;
+  // The model's options are the master portfolio's to name.
+  std::string portfolio = node.root()
+                              .first_element_by_path(names::ORVANEBRANTOR)
+                              .child(names::Model)
+                              .child(names::Portfolio)
+                              .attribute(names::Name)
+                              .value();
   for (; node; node = node.parent()) {
     const std::string_view name = node.name();
     const char* title = node.attribute(names::Name).value();
     if (name == names::Unit && unit.empty()) unit = title;
     if (name == names::Tenure && tenure.empty()) tenure = title;
     if (name == names::Property && property.empty()) property = title;
-    if (name == names::Portfolio) portfolio = title;
   }
   if (!unit.empty()) return property + ", " + unit;
   if (!tenure.empty()) return property + ", " + tenure;
@@ -391,8 +414,12 @@ class PISCESExportAttributesTest : public ::testing::TestWithParam<const char*> 
   static void SetUpTestSuite() {
     VData data;
     BuildModel(data);
-    fixture_ = pisces_test::ModelDocument(data);
-    const pisces_test::VWalk walk = pisces_test::SetAwayFromDefaults(*fixture_);
+    const std::unique_ptr<pugi::xml_document> walked = pisces_test::ModelDocument(data);
+    const pisces_test::VWalk walk = pisces_test::SetAwayFromDefaults(*walked);
+    VData away;
+    pisces_test::ReadModelDocument(*walked, away);
+    SwitchOff(away);
+    fixture_ = pisces_test::ModelDocument(away);
     ::testing::Test::RecordProperty("AttributesWalked", walk.Walked);
     ::testing::Test::RecordProperty("AttributesSetAway", walk.Kept);
   }
