@@ -187,6 +187,7 @@ void SwitchOff(VData& data) {
     row->Date = date;
     row->Amount = amount;
     row->Event = event;
+    row->Basis = TRentBasis::Amount;
     stepped.RentalProfile.Add(std::move(row));
   }
 }
@@ -308,7 +309,9 @@ const VNamedLoss kNamedLosses[] = {
     {"break rule applied to every unit", {"/GlobalAssumptions/Break@"}},
     {"left out of the valuation", {"/Cost@IncludeValuation"}},
     {"left out of the cash flow", {"/Cost@IncludeDCF"}},
-    {"comes back as a recurring cost", {"/Cost@Schedule"}},
+    {"paid once", {"/Cost@Schedule"}},
+    {"paid on a trigger", {"/Cost@Schedule"}},
+    {"paid over a void", {"/Cost@Schedule"}},
     {"spread over", {"/Cost@Spread"}},
     {"as a receipt", {"/Cost@Receipt"}},
     {"the inflation of the cost", {"/Cost@ApplyInflation", "/Cost/LocalGrowthProfile"}},
@@ -381,7 +384,7 @@ std::vector<std::string> Parts(std::string_view what) {
       if (what.substr(at, joint.size()) != joint) continue;
       const std::string_view next = what.substr(at + joint.size());
       if (next.starts_with("the ") || next.starts_with("how ") || next.starts_with("where ") ||
-          next.starts_with("holding ")) {
+          next.starts_with("holding ") || next.starts_with("rent received ")) {
         parts.emplace_back(what.substr(start, at - start));
         start = at + joint.size();
       }
@@ -391,8 +394,10 @@ std::vector<std::string> Parts(std::string_view what) {
   return parts;
 }
 
-// Every loss whose words part holds; none when the test knows no attribute it stands for.
+// Every loss whose words part holds; none when the test knows no attribute it stands for. What
+// "which comes back" says of a part is not lost, and its words name nothing.
 std::vector<VNamed> LossesNamedBy(std::string part) {
+  part = part.substr(0, part.find(", which come"));
   std::string owner;
   const std::size_t open = part.find('"');
   if (open != std::string::npos) {
