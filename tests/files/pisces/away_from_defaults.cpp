@@ -23,17 +23,17 @@ namespace {
 
 // The word lists the model document's listed fields take their words from.
 const std::span<const std::string_view> kWordLists[] = {
-    AreaUnitNames,         DataFileStatusNames,      CapMethodNames,
-    YPMethodNames,         WeekDayNames,             PurchCostsPositionNames,
-    HardcoreMethodNames,   ReversionEventNames,      RunningYieldsBasisNames,
-    AreaTypeNames,         BreakRuleNames,           CostBasisNames,
-    CostTypeNames,         CostScheduleNames,        TriggerEventNames,
-    ManualAutoNames,       OverageEventNames,        LeaseTypeNames,
-    BreakTypeNames,        RecurrenceTypeNames,      RecurrenceAmountNames,
-    GrossNetNames,         RentRecurrenceNames,      HeadRentMethodNames,
-    HeadRentGearedToNames, HeadRentValuationNames,   HeadRentDeductionNames,
-    AmountTypeNames,       ApportionMethodNames,     ApportionRentMethodNames,
-    LoanTypeNames,         LoanValueNames,           CompoundingNames};
+    AreaUnitNames,         DataFileStatusNames,    CapMethodNames,
+    YPMethodNames,         WeekDayNames,           PurchCostsPositionNames,
+    HardcoreMethodNames,   ReversionEventNames,    RunningYieldsBasisNames,
+    AreaTypeNames,         BreakRuleNames,         CostBasisNames,
+    CostTypeNames,         CostScheduleNames,      TriggerEventNames,
+    ManualAutoNames,       OverageEventNames,      LeaseTypeNames,
+    BreakTypeNames,        RecurrenceTypeNames,    RecurrenceAmountNames,
+    GrossNetNames,         RentRecurrenceNames,    HeadRentMethodNames,
+    HeadRentGearedToNames, HeadRentValuationNames, HeadRentDeductionNames,
+    AmountTypeNames,       ApportionMethodNames,   ApportionRentMethodNames,
+    LoanTypeNames,         LoanValueNames,         CompoundingNames};
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isdigit(c) != 0; });
@@ -53,8 +53,8 @@ bool IsNumber(std::string_view text) {
 
 std::optional<std::string> NextWord(std::string_view text) {
   for (const std::span<const std::string_view> words : kWordLists) {
-    const auto found = std::ranges::find_if(
-        words, [text](std::string_view word) { return SameText(word, text); });
+    const auto found =
+        std::ranges::find_if(words, [text](std::string_view word) { return SameText(word, text); });
     if (found == words.end()) continue;
     const std::size_t next = static_cast<std::size_t>(found - words.begin()) + 1;
     // The first word is what a reader makes of no word: never the one chosen.
@@ -82,8 +82,10 @@ std::optional<std::string> AwayFrom(std::string_view text) {
   return NextWord(text);
 }
 
-bool AnyNewFailure(const std::vector<VModelFigure>& before, const std::vector<VModelFigure>& after) {
-  if (before.size() != after.size()) return true;
+bool AnyNewFailure(const std::vector<VModelFigure>& before,
+                   const std::vector<VModelFigure>& after) {
+  // after may hold the properties' figures alone.
+  if (after.empty() || before.size() < after.size()) return true;
   for (std::size_t i = 0; i < after.size(); ++i) {
     if (std::isnan(after[i].Value) && !std::isnan(before[i].Value)) return true;
   }
@@ -104,6 +106,8 @@ struct VChange {
   pugi::xml_attribute Attribute;
   std::string Away;
   std::string Kind;
+  // Whether it lies within a property, where the property's figures show what it moves.
+  bool InProperty = false;
 };
 
 class VWalker {
@@ -115,7 +119,9 @@ class VWalker {
   void Collect(pugi::xml_node element) {
     for (pugi::xml_attribute attribute : element.attributes()) {
       if (std::optional<std::string> away = AwayFrom(attribute.value())) {
-        changes_.push_back({attribute, std::move(*away), KindOf(element, attribute.name())});
+        const std::string kind = KindOf(element, attribute.name());
+        const bool inProperty = kind.find("/Property/") != std::string::npos;
+        changes_.push_back({attribute, std::move(*away), kind, inProperty});
       }
     }
     for (pugi::xml_node child : element.children()) {
@@ -150,20 +156,22 @@ class VWalker {
     if (fails) return;
     pugi::xml_attribute attribute = changes.front().Attribute;
     attribute.set_value(changes.front().Away.c_str());
-    figures_ = std::move(moved);
+    figures_ = ValueModelDocument(document_);
     setAway_.insert(changes.front().Kind);
     ++walk_.Kept;
   }
 
-  // The figures with the changes made; the attributes keep their values.
+  // The figures with the changes made, the properties' alone where every change lies within one
+  // (the portfolio's take as long again); the attributes keep their values.
   std::vector<VModelFigure> Apply(std::span<const VChange> changes) {
+    const bool propertiesOnly = std::ranges::all_of(changes, &VChange::InProperty);
     std::vector<std::string> were;
     for (const VChange& change : changes) {
       pugi::xml_attribute attribute = change.Attribute;
       were.emplace_back(attribute.value());
       attribute.set_value(change.Away.c_str());
     }
-    std::vector<VModelFigure> moved = ValueModelDocument(document_);
+    std::vector<VModelFigure> moved = ValueModelDocument(document_, propertiesOnly);
     for (std::size_t i = 0; i < changes.size(); ++i) {
       pugi::xml_attribute attribute = changes[i].Attribute;
       attribute.set_value(were[i].c_str());

@@ -60,7 +60,7 @@ void ReadModelDocument(const pugi::xml_document& document, VData& data) {
   reader.Read(data);
 }
 
-std::vector<VModelFigure> ValueModel(VData& data) {
+std::vector<VModelFigure> ValueModel(VData& data, bool propertiesOnly) {
   std::vector<VModelFigure> figures;
   const VModelOptions& options = data.Model.Options;
   VSilentProgress progress;
@@ -68,8 +68,7 @@ std::vector<VModelFigure> ValueModel(VData& data) {
     AddFigures(
         property->Name,
         [&](VValuation& valuation) {
-          return VPropertyValuationBuilder(*property).Calculate(valuation, options,
-                                                                property->Date);
+          return VPropertyValuationBuilder(*property).Calculate(valuation, options, property->Date);
         },
         [&] {
           VDCF& dcf = GetDCF(*property);
@@ -78,6 +77,7 @@ std::vector<VModelFigure> ValueModel(VData& data) {
         },
         figures);
   }
+  if (propertiesOnly) return figures;
   VPortfolio& portfolio = data.Model.Portfolio;
   AddFigures(
       "the portfolio",
@@ -94,19 +94,20 @@ std::vector<VModelFigure> ValueModel(VData& data) {
   return figures;
 }
 
-std::vector<VModelFigure> ValueModelDocument(const pugi::xml_document& document) {
+std::vector<VModelFigure> ValueModelDocument(const pugi::xml_document& document,
+                                             bool propertiesOnly) {
   VData data;
   try {
     ReadModelDocument(document, data);
   } catch (const std::exception&) {
     return {};
   }
-  return ValueModel(data);
+  return ValueModel(data, propertiesOnly);
 }
 
 const VModelFigure* FirstMovedFigure(const std::vector<VModelFigure>& before,
                                      const std::vector<VModelFigure>& after) {
-  if (before.size() != after.size()) {
+  if (before.size() < after.size() || after.empty()) {
     static const VModelFigure kCount{"the number of figures", kFailed};
     return &kCount;
   }

@@ -24,14 +24,16 @@ struct VModelFigure {
   double Value = 0;
 };
 
-// Every property's gross and net value, equivalent yield and DCF NPV, and the same of the
-// portfolio, each as the engine works it out now.
-std::vector<VModelFigure> ValueModel(VData& data);
+// Every property's gross and net value, equivalent yield and DCF NPV, and then, unless
+// propertiesOnly, the same of the portfolio, each as the engine works it out now.
+std::vector<VModelFigure> ValueModel(VData& data, bool propertiesOnly = false);
 // The figures of the model document read afresh.
-std::vector<VModelFigure> ValueModelDocument(const pugi::xml_document& document);
+std::vector<VModelFigure> ValueModelDocument(const pugi::xml_document& document,
+                                             bool propertiesOnly = false);
 
 // The first figure of after that differs from before's by more than a hundredth (a millionth
 // of a percentage point for a yield), or that only one could work out; nullptr when none does.
+// after may hold the properties' figures only, which are compared with before's.
 const VModelFigure* FirstMovedFigure(const std::vector<VModelFigure>& before,
                                      const std::vector<VModelFigure>& after);
 

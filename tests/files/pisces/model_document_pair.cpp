@@ -100,8 +100,7 @@ void VDocumentPair::CompareAttributes(pugi::xml_node before, pugi::xml_node afte
   }
 }
 
-void VDocumentPair::Compare(pugi::xml_node before, pugi::xml_node after,
-                            const std::string& path) {
+void VDocumentPair::Compare(pugi::xml_node before, pugi::xml_node after, const std::string& path) {
   CompareAttributes(before, after, path);
   // Each child by its step, in the order first met in either document.
   std::vector<std::string> steps;

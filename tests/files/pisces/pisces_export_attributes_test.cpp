@@ -460,8 +460,7 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
   for (const std::string& line : lines) {
     const std::size_t colon = line.find(": ");
     ASSERT_NE(colon, std::string::npos) << line;
-    auto& [subject, losses] =
-        named.emplace_back(line.substr(0, colon), std::vector<VNamed>{});
+    auto& [subject, losses] = named.emplace_back(line.substr(0, colon), std::vector<VNamed>{});
     for (const std::string& part : Parts(std::string_view(line).substr(colon + 2))) {
       const std::vector<VNamed> found = LossesNamedBy(part);
       EXPECT_FALSE(found.empty()) << "No attribute is known to stand for \"" << part
@@ -504,8 +503,7 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
     ++moving;
     EXPECT_TRUE(isNamed(subject, difference.Path))
         << subject << ": " << difference.Path << " was \"" << difference.Texts[0]
-        << "\" and came back \"" << difference.Texts[1] << "\", unnamed; put back, "
-        << moved[1];
+        << "\" and came back \"" << difference.Texts[1] << "\", unnamed; put back, " << moved[1];
   }
   for (const auto& [subject, losses] : named) {
     for (const VNamed& loss : losses) {
