@@ -7,7 +7,6 @@
 #include "core/model/producers/rent_producer.h"
 #include "core/model/settings/model_options.h"
 #include "core/model/tenures/head_lease.h"
-#include "core/runtime/number_format.h"
 #include "files/pisces/pisces_writer.h"
 
 namespace brantor::pisces_field_losses {
@@ -53,8 +52,7 @@ void NoteRecurrence(VCost& cost, const VRecurrence& fresh, std::vector<std::stri
   const VRecurrence& recurrence = cost.Recurrence;
   if (recurrence.Amount == TRecurrenceAmount::Total) {
     lost.push_back("the cost " + name +
-                   " as a total over its dates, which comes back as a yearly "
-                   "amount");
+                   " as a total over its dates, which comes back as a yearly amount");
   }
   if (!CarriesFrequency(recurrence)) lost.push_back("how often the cost " + name + " falls due");
   if (recurrence.Type == TRecurrenceType::Weekly && recurrence.WeekDay != fresh.WeekDay) {
