@@ -149,7 +149,8 @@ void VPISCES16Writer::WritePaymentDates(pugi::xml_node rent, const VRentReceived
   const TDateTime date = QuarterOneDate(rentReceived, valuationDate_);
   SetDateAttribute(rent, n::Qtr1Date, date);
   // Also where the version places a monthly day.
-  if (rentReceived.Recurrence == TRentRecurrence::Monthly) SetDateAttribute(rent, n::Qtr2Date, date);
+  if (rentReceived.Recurrence == TRentRecurrence::Monthly)
+    SetDateAttribute(rent, n::Qtr2Date, date);
 }
 
 void VPISCES16Writer::WriteBreak(pugi::xml_node element, const VUnit& unit) {

@@ -7,7 +7,6 @@
 #include "core/model/producers/rent_producer.h"
 #include "core/model/settings/model_options.h"
 #include "core/model/tenures/head_lease.h"
-#include "core/runtime/number_format.h"
 #include "files/pisces/pisces_writer.h"
 
 namespace brantor::pisces_field_losses {
@@ -52,8 +51,8 @@ void NoteRecurrence(VCost& cost, const VRecurrence& fresh, std::vector<std::stri
   const std::string name = Quoted(cost.Name);
   const VRecurrence& recurrence = cost.Recurrence;
   if (recurrence.Amount == TRecurrenceAmount::Total) {
-    lost.push_back("the cost " + name + " as a total over its dates, which comes back as a yearly "
-                   "amount");
+    lost.push_back("the cost " + name +
+                   " as a total over its dates, which comes back as a yearly amount");
   }
   if (!CarriesFrequency(recurrence)) lost.push_back("how often the cost " + name + " falls due");
   if (recurrence.Type == TRecurrenceType::Weekly && recurrence.WeekDay != fresh.WeekDay) {
@@ -150,12 +149,14 @@ void NoteRentReceived(const VRentReceived& received, TDateTime valuationDate,
 void NoteHeadLease(const VHeadLease& headLease, std::vector<std::string>& lost) {
   if (headLease.ERV.Value != 0) lost.emplace_back("the head lease's rental value");
   if (headLease.HeadRentValuation == THeadRentValuation::CapitalValue) {
-    lost.emplace_back("the head rent valued as a capital value, which comes back deducted from "
-                      "income");
+    lost.emplace_back(
+        "the head rent valued as a capital value, which comes back deducted from "
+        "income");
   }
   if (headLease.HeadRentDeduction == THeadRentDeduction::TotalGrossRent) {
-    lost.emplace_back("the head rent deducted from the total rent, which comes back deducted "
-                      "unit by unit");
+    lost.emplace_back(
+        "the head rent deducted from the total rent, which comes back deducted "
+        "unit by unit");
   }
   if (headLease.HeadRentApportionMethod != TApportionMethod::Default) {
     lost.emplace_back("how the head rent is apportioned between the units");
@@ -165,8 +166,9 @@ void NoteHeadLease(const VHeadLease& headLease, std::vector<std::string>& lost) 
 void NoteModelOptions(const VModelOptions& options, std::vector<std::string>& lost) {
   const VModelOptions fresh;
   if (!options.ApportionRentStartExit) {
-    lost.emplace_back("the rents not apportioned at the cash flow's start and exit, which come "
-                      "back apportioned");
+    lost.emplace_back(
+        "the rents not apportioned at the cash flow's start and exit, which come "
+        "back apportioned");
   }
   if (!options.ApportionRentReviews) {
     lost.emplace_back("the rents not apportioned at reviews, which come back apportioned");

@@ -23,8 +23,7 @@ void NoteCost(VCost& cost, std::vector<std::string>& lost);
 // Rent collection comes back on the English Traditional quarter days, on the pattern's
 // defaults where the file gives no day. valuationDate places the day written.
 void NoteRentReceived(const VRentReceived& received, TDateTime valuationDate,
-                      const std::string& whose,
-                      std::vector<std::string>& lost);
+                      const std::string& whose, std::vector<std::string>& lost);
 // What no version carries of a head lease.
 void NoteHeadLease(const VHeadLease& headLease, std::vector<std::string>& lost);
 // The options of a new model come back.

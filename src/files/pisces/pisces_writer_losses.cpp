@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/model/container/model.h"
-#include "core/model/investment/portfolio.h"
 #include "core/model/costs/cost.h"
+#include "core/model/investment/portfolio.h"
 #include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"

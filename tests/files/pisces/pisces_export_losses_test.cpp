@@ -173,8 +173,8 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
       {"review at rental value set by hand off the review pattern",
        [](VData& d) {
          Unit1(d).RentalProfile.Auto = false;
-         Unit1(d).RentalProfile.AddRow(TRentEvent::Review, TRentBasis::ERV,
-                                       EncodeDate(2011, 3, 25), Money());
+         Unit1(d).RentalProfile.AddRow(TRentEvent::Review, TRentBasis::ERV, EncodeDate(2011, 3, 25),
+                                       Money());
        },
        unit + "the rents kept by hand other than fixed amounts", unit + "the rents kept by hand"},
       // Kept by hand as the automatic profile has it: a reader gives the same rows back.
@@ -195,10 +195,7 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
       {"cost left out of the cash flow", [](VData& d) { Roof(d).IncludeDCF = false; },
        parade + "the cost \"Roof\" left out of the cash flow, which comes back counted",
        parade + "the cost \"Roof\" left out of the cash flow, which comes back counted"},
-      {"one-off capital cost",
-       [](VData& d) {
-         Roof(d).Schedule = TCostSchedule::NonRecurring;
-       },
+      {"one-off capital cost", [](VData& d) { Roof(d).Schedule = TCostSchedule::NonRecurring; },
        parade + "the cost \"Roof\" paid once, which comes back as a recurring cost",
        parade + "the cost \"Roof\" paid once, which comes back as a recurring cost"},
       {"one-off income cost",
@@ -213,8 +210,7 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
       {"cost as a total over its dates",
        [](VData& d) { Roof(d).Recurrence.Amount = TRecurrenceAmount::Total; },
        parade + "the cost \"Roof\" as a total over its dates, which comes back as a yearly amount",
-       parade +
-           "the cost \"Roof\" as a total over its dates, which comes back as a yearly amount"},
+       parade + "the cost \"Roof\" as a total over its dates, which comes back as a yearly amount"},
       {"spread cost", [](VData& d) { Roof(d).Spread = 4; },
        parade + "the cost \"Roof\" spread over 4 periods, which comes back unspread",
        parade + "the cost \"Roof\" spread over 4 periods, which comes back unspread"},

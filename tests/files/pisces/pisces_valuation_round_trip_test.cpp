@@ -318,8 +318,7 @@ TEST_P(PISCESValuationRoundTripTest, AOneOffCapitalCostIsDiscountedFromItsDate) 
                                               "once, which comes back as a recurring cost"});
   VProperty& read = *read_.Model.Portfolio.Properties.GetItem(0);
   VValuation valuation;
-  ASSERT_TRUE(
-      VPropertyValuationBuilder(read).Calculate(valuation, read_.Model.Options, read.Date));
+  ASSERT_TRUE(VPropertyValuationBuilder(read).Calculate(valuation, read_.Model.Options, read.Date));
   const VCapitalCosts& costs = valuation.CapitalCosts;
   int found = 0;
   for (int i = 0; i < costs.GetCount(); ++i) {
