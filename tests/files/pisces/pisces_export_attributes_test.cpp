@@ -18,6 +18,7 @@
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
 #include "core/model/costs/portfolio_cost.h"
+#include "core/model/finance/loan.h"
 #include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
@@ -100,7 +101,8 @@ void Let(VUnit& unit, double rent, double erv) {
 // itself: names, sets of members and rows. Kestrel Parade, in pounds, has a unit let with a
 // relative break and relet terms, rent received on Scottish quarter days, a unit held on a ground
 // lease, a one-off capital cost and two recurring costs; Osprey House, in euros, is held on a long
-// lease. Both head rents are geared. The portfolio buys both as one at a price set by hand.
+// lease. Both head rents are geared. Kestrel Parade is bought with a loan. The portfolio buys both
+// as one at a price set by hand and pays a fee of its own.
 void BuildModel(VData& data) {
   testing::KnowPounds();
   VPortfolio& portfolio = data.Model.Portfolio;
@@ -112,6 +114,10 @@ void BuildModel(VData& data) {
   portfolio.Purchase.Aggregate = true;
   portfolio.Purchase.Method = TManualAuto::Manual;
   portfolio.Purchase.Gross = Money::FromDouble(1500000);
+  auto fee = std::make_unique<VPortfolioCost>(&portfolio.Costs);
+  fee->Name = "Fund management";
+  fee->Amount = 5000;
+  portfolio.Costs.Add(fee.release());
 
   VProperty& parade = portfolio.Properties.AddProperty();
   parade.Name = "Kestrel Parade";
@@ -121,6 +127,13 @@ void BuildModel(VData& data) {
   parade.DCF->DiscountRate = 8;
   parade.Purchase.Gross = Money::FromDouble(400000);
   parade.Purchase.Costs.PurchasersCosts.Add({"Stamp duty", TAmountType::Percentage, 5.8, 0});
+  auto loan = std::make_unique<VLoan>(&parade.Finance.Loans);
+  loan->Name = "Senior";
+  loan->Amount = 200000;
+  loan->DebitRate = 5;
+  loan->StartDate = parade.Date;
+  loan->EndDate = Day(1, 1, 2015);
+  parade.Finance.Loans.Add(loan.release());
 
   VTenure& ground = Leasehold(parade, "Ground lease", 2000);
 
