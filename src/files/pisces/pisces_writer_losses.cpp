@@ -16,6 +16,7 @@
 #include "core/runtime/date_time.h"
 #include "core/runtime/text_compare.h"
 #include "files/pisces/pisces_field_losses.h"
+#include "files/pisces/pisces_portfolio_losses.h"
 #include "files/pisces/pisces_writer.h"
 
 namespace brantor {
@@ -130,6 +131,8 @@ void VPISCESWriterBase::NotePortfolioLosses() {
   }
   NoteCurrency(master, lost);
   pisces_field_losses::NotePortfolioDeals(master, lost);
+  pisces_field_losses::NotePortfolioTerms(master, lost);
+  pisces_field_losses::NoteLoans(master.Finance, lost);
   pisces_field_losses::NoteModelOptions(Model->Options, lost);
   NoteModelLosses(lost);
   const std::string subject = master.Name.empty() ? "The portfolio" : master.Name;
@@ -147,6 +150,7 @@ void VPISCESWriterBase::NoteLosses(VProperty& property) {
   if (property.UseSingleYield) lost.emplace_back("the single yield");
   NoteSettings(property.GetValuationSettings(), lost);
   NoteAppliedAssumptions(property.GlobalAssumptions, lost);
+  pisces_field_losses::NoteLoans(property.Finance, lost);
   NotePropertyLosses(property, lost);
   for (VCost* cost : property.Costs.Items()) {
     if (WritesCost(*cost)) {

@@ -299,6 +299,10 @@ const VNamedLoss kNamedLosses[] = {
     {"in perpetuity", {"/Options@YPPerp"}},
     {"rental value taken from the end of rent-free periods", {"/Options@RentFreeERV"}},
     {"valuation date", {"/Portfolio@Date"}},
+    {"cash flow's start and exit dates", {"/Portfolio/DCF@StartDate", "/Portfolio/DCF@ExitDate"}},
+    {"cash flow's period length", {"/Portfolio/DCF@Interval"}},
+    {"cash flow's discount rate", {"/Portfolio/DCF@DiscountRate"}},
+    {"loans", {"/Finance/Loan"}},
     {"currency", {"@CurrencyCode"}},
     // Properties and their costs.
     {"purchase price set by hand", {"/Purchase@Method", "/Purchase@Gross"}},

@@ -11,6 +11,7 @@
 #include "core/model/assumptions/break.h"
 #include "core/model/container/data.h"
 #include "core/model/costs/cost.h"
+#include "core/model/finance/loan.h"
 #include "core/model/investment/property.h"
 #include "core/model/tenures/head_lease.h"
 #include "core/model/tenures/tenure.h"
@@ -26,8 +27,8 @@
 namespace brantor {
 namespace {
 
-// Kestrel Fund's one property, Kestrel Parade, valued on 1/1/2010 as its portfolio is, with
-// Unit 1 let from 2008 on rates of its own.
+// Kestrel Fund's one property, Kestrel Parade, valued on 1/1/2010 as its portfolio is, its cash
+// flow to 2020 the portfolio's, with Unit 1 let from 2008 on rates of its own.
 void BuildParade(VData& data) {
   data.Model.Portfolio.Name = "Kestrel Fund";
   data.Model.Portfolio.Date = EncodeDate(2010, 1, 1);
@@ -35,6 +36,9 @@ void BuildParade(VData& data) {
   parade.Name = "Kestrel Parade";
   parade.Date = parade.DCF->StartDate = EncodeDate(2010, 1, 1);
   parade.DCF->ExitDate = EncodeDate(2020, 1, 1);
+  // The portfolio's cash flow runs as its one property's, as a reader gives it back.
+  data.Model.Portfolio.DCF->StartDate = parade.DCF->StartDate;
+  data.Model.Portfolio.DCF->ExitDate = parade.DCF->ExitDate;
   std::unique_ptr<VUnit> unit = parade.Units.NewUnit();
   unit->Name = "Unit 1";
   unit->CurrentRent = Money::FromDouble(40000);
@@ -342,10 +346,28 @@ TEST(PISCESExportLossesTest, EachFeatureTheVersionCannotCarryIsNamed) {
          d.Model.Portfolio.CurrencyCode = Parade(d).CurrencyCode = "EUR";
          AddOsprey(d);
        },
+       // With two properties a reader starts the portfolio's cash flow afresh.
        "Kestrel Fund: the currency, without which its totals add its properties' currencies "
-       "unconverted",
+       "unconverted and the cash flow's start and exit dates",
        "Kestrel Fund: the currency, without which its totals add its properties' currencies "
-       "unconverted"},
+       "unconverted and the cash flow's start and exit dates"},
+      {"portfolio's single yield", [](VData& d) { d.Model.Portfolio.UseSingleYield = true; },
+       "Kestrel Fund: the single yield", "Kestrel Fund: the single yield"},
+      {"portfolio's own cash flow",
+       [](VData& d) {
+         d.Model.Portfolio.DCF->ExitDate = EncodeDate(2015, 1, 1);
+         d.Model.Portfolio.DCF->DiscountRate = 8;
+       },
+       "Kestrel Fund: the cash flow's start and exit dates and the cash flow's discount rate",
+       "Kestrel Fund: the cash flow's start and exit dates and the cash flow's discount rate"},
+      {"loan",
+       [](VData& d) {
+         auto loan = std::make_unique<VLoan>(&Parade(d).Finance.Loans);
+         loan->Amount = 200000;
+         loan->DebitRate = 5;
+         Parade(d).Finance.Loans.Add(loan.release());
+       },
+       parade + "the loans", parade + "the loans"},
       {"portfolio bought as a whole at a price set by hand",
        [](VData& d) {
          d.Model.Portfolio.Purchase.Aggregate = true;
