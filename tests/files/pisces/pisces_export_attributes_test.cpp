@@ -430,6 +430,51 @@ std::vector<VNamed> LossesNamedBy(std::string part) {
   return found;
 }
 
+// The losses each line of an export names, by the line's subject.
+using VNamedLines = std::vector<std::pair<std::string, std::vector<VNamed>>>;
+
+VNamedLines NamedLines(const std::vector<std::string>& lines) {
+  VNamedLines named;
+  for (const std::string& line : lines) {
+    const std::size_t colon = line.find(": ");
+    EXPECT_NE(colon, std::string::npos) << line;
+    if (colon == std::string::npos) continue;
+    auto& [subject, losses] = named.emplace_back(line.substr(0, colon), std::vector<VNamed>{});
+    for (const std::string& part : Parts(std::string_view(line).substr(colon + 2))) {
+      const std::vector<VNamed> found = LossesNamedBy(part);
+      EXPECT_FALSE(found.empty()) << "No attribute is known to stand for \"" << part
+                                  << "\" of: " << line;
+      losses.insert(losses.end(), found.begin(), found.end());
+    }
+  }
+  return named;
+}
+
+bool IsNamed(const VNamedLines& named, const std::string& subject, const std::string& path) {
+  return std::ranges::any_of(named, [&](const auto& line) {
+    return line.first == subject && std::ranges::any_of(line.second, [&](const VNamed& loss) {
+             return Covers(loss, path, BarePath(path));
+           });
+  });
+}
+
+// The figure that moves with the difference's side in document to made as the other side holds
+// it, "Kestrel Parade NPV 1000 becomes 1200"; empty when none moves.
+std::string MovedFigure(pisces_test::VDocumentPair& pair, const VDocumentDifference& difference,
+                        int to, const pugi::xml_document& document,
+                        const std::vector<pisces_test::VModelFigure>& figures) {
+  std::string moved;
+  pair.WithOtherSide(difference, to, [&] {
+    const std::vector<pisces_test::VModelFigure> now = pisces_test::ValueModelDocument(document);
+    const pisces_test::VModelFigure* figure = pisces_test::FirstMovedFigure(figures, now);
+    if (figure == nullptr) return;
+    const std::size_t at = static_cast<std::size_t>(figure - now.data());
+    moved = figure->Label + " " + FloatToStr(figures.at(at).Value) + " becomes " +
+            FloatToStr(figure->Value);
+  });
+  return moved;
+}
+
 class PISCESExportAttributesTest : public ::testing::TestWithParam<const char*> {
  protected:
   // The model with every attribute away from where it stood, walked once for both versions.
@@ -472,28 +517,7 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
       pisces_test::ValueModelDocument(*documents[0]),
       pisces_test::ValueModelDocument(*documents[1])};
 
-  // What the export named, line by line.
-  std::vector<std::pair<std::string, std::vector<VNamed>>> named;
-  for (const std::string& line : lines) {
-    const std::size_t colon = line.find(": ");
-    ASSERT_NE(colon, std::string::npos) << line;
-    auto& [subject, losses] = named.emplace_back(line.substr(0, colon), std::vector<VNamed>{});
-    for (const std::string& part : Parts(std::string_view(line).substr(colon + 2))) {
-      const std::vector<VNamed> found = LossesNamedBy(part);
-      EXPECT_FALSE(found.empty()) << "No attribute is known to stand for \"" << part
-                                  << "\" of: " << line;
-      losses.insert(losses.end(), found.begin(), found.end());
-    }
-  }
-  const auto isNamed = [&named](const std::string& subject, const std::string& path) {
-    for (const auto& [lineSubject, losses] : named) {
-      if (lineSubject != subject) continue;
-      for (const VNamed& loss : losses) {
-        if (Covers(loss, path, BarePath(path))) return true;
-      }
-    }
-    return false;
-  };
+  const VNamedLines named = NamedLines(lines);
 
   // Each difference's subject and path.
   std::vector<std::pair<std::string, std::string>> differing;
@@ -503,24 +527,14 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
     differing.emplace_back(subject, difference.Path);
     // Put back alone in the import, and taken alone into the model: a value the export only
     // moved elsewhere, as a setting in force, moves a figure one way only.
-    std::string moved[2];
-    for (int to : {1, 0}) {
-      pair.WithOtherSide(difference, to, [&] {
-        const std::vector<pisces_test::VModelFigure> now =
-            pisces_test::ValueModelDocument(*documents[to]);
-        const pisces_test::VModelFigure* figure = pisces_test::FirstMovedFigure(figures[to], now);
-        if (figure == nullptr) return;
-        const std::size_t at = static_cast<std::size_t>(figure - now.data());
-        moved[to] = figure->Label + " " + FloatToStr(figures[to].at(at).Value) + " becomes " +
-                    FloatToStr(figure->Value);
-      });
-      if (moved[to].empty()) break;
+    const std::string moved = MovedFigure(pair, difference, 1, *documents[1], figures[1]);
+    if (moved.empty() || MovedFigure(pair, difference, 0, *documents[0], figures[0]).empty()) {
+      continue;
     }
-    if (moved[0].empty() || moved[1].empty()) continue;
     ++moving;
-    EXPECT_TRUE(isNamed(subject, difference.Path))
+    EXPECT_TRUE(IsNamed(named, subject, difference.Path))
         << subject << ": " << difference.Path << " was \"" << difference.Texts[0]
-        << "\" and came back \"" << difference.Texts[1] << "\", unnamed; put back, " << moved[1];
+        << "\" and came back \"" << difference.Texts[1] << "\", unnamed; put back, " << moved;
   }
   for (const auto& [subject, losses] : named) {
     for (const VNamed& loss : losses) {
