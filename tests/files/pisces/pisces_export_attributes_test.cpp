@@ -475,41 +475,36 @@ std::string MovedFigure(pisces_test::VDocumentPair& pair, const VDocumentDiffere
   return moved;
 }
 
-class PISCESExportAttributesTest : public ::testing::TestWithParam<const char*> {
- protected:
-  // The model with every attribute away from where it stood, walked once for both versions.
-  static void SetUpTestSuite() {
-    VData data;
-    BuildModel(data);
-    const std::unique_ptr<pugi::xml_document> walked = pisces_test::ModelDocument(data);
-    const pisces_test::VWalk walk = pisces_test::SetAwayFromDefaults(*walked);
-    VData away;
-    pisces_test::ReadModelDocument(*walked, away);
-    SwitchOff(away);
-    fixture_ = pisces_test::ModelDocument(away);
-    ::testing::Test::RecordProperty("AttributesWalked", walk.Walked);
-    ::testing::Test::RecordProperty("AttributesSetAway", walk.Kept);
-  }
-  static void TearDownTestSuite() { fixture_.reset(); }
+// The model with every attribute away from where it stood: the walk, then the switches off.
+std::unique_ptr<pugi::xml_document> Fixture() {
+  VData data;
+  BuildModel(data);
+  const std::unique_ptr<pugi::xml_document> walked = pisces_test::ModelDocument(data);
+  const pisces_test::VWalk walk = pisces_test::SetAwayFromDefaults(*walked);
+  ::testing::Test::RecordProperty("AttributesWalked", walk.Walked);
+  ::testing::Test::RecordProperty("AttributesSetAway", walk.Kept);
+  VData away;
+  pisces_test::ReadModelDocument(*walked, away);
+  SwitchOff(away);
+  return pisces_test::ModelDocument(away);
+}
 
-  static std::unique_ptr<pugi::xml_document> fixture_;
-  testing::TempFolder folder_;
-  FixedClock clock_{Day(4, 7, 2011)};
-};
-
-std::unique_ptr<pugi::xml_document> PISCESExportAttributesTest::fixture_;
-
-TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNothingElse) {
+// What version's export names of the fixture, against what its import gives back.
+void ExpectEveryDifferenceThatMovesAFigureNamed(const pugi::xml_document& fixture,
+                                                const std::string& version) {
+  SCOPED_TRACE(version);
+  testing::TempFolder folder;
+  const FixedClock clock(Day(4, 7, 2011));
   VData model;
-  pisces_test::ReadModelDocument(*fixture_, model);
+  pisces_test::ReadModelDocument(fixture, model);
   VData read;
   VEngineFigures engine;
   std::vector<std::string> lines;
   ASSERT_NO_FATAL_FAILURE(pisces_test::ExportAndImport(
-      GetParam(), model, read, folder_.PathOf("kestrel.pie"), engine, clock_, &lines));
+      version, model, read, folder.PathOf("kestrel.pie"), engine, clock, &lines));
 
   VData before;
-  pisces_test::ReadModelDocument(*fixture_, before);
+  pisces_test::ReadModelDocument(fixture, before);
   const std::unique_ptr<pugi::xml_document> documents[2] = {OwnProfilesDocument(before),
                                                             OwnProfilesDocument(read)};
   pisces_test::VDocumentPair pair(*documents[0], *documents[1]);
@@ -545,12 +540,19 @@ TEST_P(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNoth
                            << "\" is named, but came back whole";
     }
   }
-  RecordProperty("AttributesDiffering", static_cast<int>(pair.Differences().size()));
-  RecordProperty("AttributesMovingAFigure", moving);
+  ::testing::Test::RecordProperty("AttributesDiffering" + version,
+                                  static_cast<int>(pair.Differences().size()));
+  ::testing::Test::RecordProperty("AttributesMovingAFigure" + version, moving);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVersions, PISCESExportAttributesTest,
-                         ::testing::Values("1.5", "1.6.1"), pisces_test::VersionName);
+// The fixture is walked once, for both versions: the walk values the model some hundreds of
+// times.
+TEST(PISCESExportAttributesTest, EveryDifferenceThatMovesAFigureIsNamedAndNothingElse) {
+  const std::unique_ptr<pugi::xml_document> fixture = Fixture();
+  for (const char* version : {"1.5", "1.6.1"}) {
+    ExpectEveryDifferenceThatMovesAFigureNamed(*fixture, version);
+  }
+}
 
 }  // namespace
 }  // namespace brantor
