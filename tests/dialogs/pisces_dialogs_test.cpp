@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <string>
 #include <vector>
 
 #include "dialogs/export_pisces_dialog.h"
@@ -13,6 +16,7 @@
 #include "dialogs/modal_script.h"
 #include "dialogs/pisces_messages_dialog.h"
 #include "support/sheet_keys.h"
+#include "support/window_picture.h"
 
 namespace brantor {
 namespace {
@@ -106,6 +110,48 @@ TEST(PISCESMessagesDialog, ShowsTheHeadlineAndEveryLine) {
   ASSERT_NE(messages, nullptr);
   EXPECT_TRUE(messages->isReadOnly());
   EXPECT_EQ(messages->toPlainText(), "Not a PISCES file.\nSecond line");
+}
+
+// An export's losses, one line a property, as long as a property with several losses gives.
+std::vector<std::string> LossLines(int properties) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= properties; ++i) {
+    lines.push_back("Riverside Industrial Estate, Phase " + std::to_string(i) +
+                    ": the relet rent-free period, probability and capitalisation rates, the "
+                    "exit method, the growth after the first year and the sale price set by hand");
+  }
+  return lines;
+}
+
+// Shown as the export shows it: the first property's name is in sight, at the left, every line
+// wrapped; twenty properties are read whole without scrolling, more scroll from the top.
+TEST(PISCESMessagesDialog, OpensAtItsFirstLineWithEveryLineWrapped) {
+  const struct {
+    int properties;
+    bool whole;
+    const char* picture;
+  } cases[] = {{20, true, "pisces_export_messages.png"},
+               {200, false, "pisces_export_messages_many.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.properties);
+    TPISCESMsgDlgForm dialog("PISCES Export",
+                             "PISCES 1.5 does not carry these parts of the model, which change its "
+                             "figures; the file was written without them",
+                             LossLines(c.properties));
+    dialog.show();
+    QApplication::processEvents();
+    auto* messages = dialog.findChild<QPlainTextEdit*>("Messages");
+    ASSERT_NE(messages, nullptr);
+    EXPECT_NE(messages->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QScrollBar* across = messages->horizontalScrollBar();
+    const QScrollBar* down = messages->verticalScrollBar();
+    EXPECT_EQ(across->maximum(), across->minimum());
+    EXPECT_EQ(across->value(), across->minimum());
+    EXPECT_EQ(down->value(), down->minimum());
+    EXPECT_EQ(down->maximum() == down->minimum(), c.whole) << down->maximum();
+    EXPECT_LE(dialog.height(), dialog.screen()->availableGeometry().height());
+    EXPECT_TRUE(testing::SaveWindowPicture(dialog, c.picture));
+  }
 }
 
 }  // namespace

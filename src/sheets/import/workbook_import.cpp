@@ -20,10 +20,37 @@ namespace {
 constexpr const char* kUnrecognised = "Unable to read data, as it is not in a recognised format.";
 constexpr const char* kPropertyRef = "PropertyRef";
 constexpr const char* kIDHeader = "ID";
+constexpr const char* kPropertyIDHeader = "PropertyID";
+constexpr const char* kPropertyKeys = "Property";
 // Three empty rows in a row end a sheet.
 constexpr int kEmptyRowsToEnd = 3;
 // A let unit whose lease starts after an initial void is assumed let for this long.
 constexpr VPeriod kAssumedLease{0, 0, 25};
+
+// Whether a property or unit is included is not in a workbook: the identities of the model's
+// excluded ones, so that what comes back under one of them stays excluded.
+std::set<std::string> ExcludedIdentities(VPortfolio& portfolio) {
+  std::set<std::string> excluded;
+  for (const VProperty* property : portfolio.Properties.Items()) {
+    if (!property->Include) excluded.insert(GUIDToText(property->GetID()));
+    for (const VUnit* unit : property->Units.Items()) {
+      if (!unit->Include) excluded.insert(GUIDToText(unit->GetID()));
+    }
+  }
+  return excluded;
+}
+
+void KeepExcluded(VPortfolio& portfolio, const std::set<std::string>& excluded) {
+  const auto in = [&](const VObject& object) {
+    return excluded.contains(GUIDToText(object.GetID()));
+  };
+  for (VProperty* property : portfolio.Properties.Items()) {
+    if (in(*property)) property->Include = false;
+    for (VUnit* unit : property->Units.Items()) {
+      if (in(*unit)) unit->Include = false;
+    }
+  }
+}
 
 }  // namespace
 
@@ -63,9 +90,11 @@ bool TExcelImport::Import() {
     identities_.clear();
     return false;
   }
+  const std::set<std::string> excluded = ExcludedIdentities(model_.Portfolio);
   model_.Clear();
   model_.Portfolio.TakeAllProperties(imported);
   ApplyIDs();
+  KeepExcluded(model_.Portfolio, excluded);
   Success = true;
   return true;
 }
@@ -73,27 +102,30 @@ bool TExcelImport::Import() {
 void TExcelImport::ImportData(VPortfolio& portfolio) {
   identities_.clear();
   currentProperty_ = nullptr;
+  masterProperties_.Clear();
+  unplaced_ = {};
   ImportSheet(portfolio, *template_->Master);
-  propertiesByRef_.clear();
-  for (VProperty* property : portfolio.Properties.Items()) {
-    propertiesByRef_.emplace(LowerCaseText(property->Ref), property);
-  }
+  masterProperties_.Index();
   for (const TExcelWorksheetTemplate* detail : template_->Details()) {
     ImportSheet(portfolio, *detail);
   }
+  if (!unplaced_.Empty()) RaiseError(unplaced_.Text(template_->Master->Name()));
 }
 
 void TExcelImport::ImportSheet(VPortfolio& portfolio, const TExcelWorksheetTemplate& sheet) {
   automation_.SelectWorksheet(sheet.Name());
   lastKey_.clear();
+  lastValues_.clear();
   const bool master = &sheet == template_->Master;
-  if (master && sheet.GetHeaderOfKey(sheet.KeyField).empty()) AddProperty(portfolio);
+  if (master && sheet.GetHeaderOfKey(sheet.KeyField).empty()) {
+    AddProperty(portfolio, sheet.DataStartRow);
+  }
   std::vector<std::string> values;
   int emptyRun = 0;
   // Every row a workbook file can hold, where the older sheets stopped at 65536.
   for (int row = std::max(sheet.DataStartRow, 1); row <= kMaxSheetRows; ++row) {
     if (automation_.ReadRow(values, row, sheet.ColumnCount())) {
-      if (!sheet.IsIgnoredRow(values)) ImportRow(portfolio, sheet, values);
+      if (!sheet.IsIgnoredRow(values)) ImportRow(portfolio, sheet, values, row);
       emptyRun = 0;
     } else if (++emptyRun >= kEmptyRowsToEnd) {
       break;
@@ -102,9 +134,10 @@ void TExcelImport::ImportSheet(VPortfolio& portfolio, const TExcelWorksheetTempl
 }
 
 void TExcelImport::ImportRow(VPortfolio& portfolio, const TExcelWorksheetTemplate& sheet,
-                             const std::vector<std::string>& values) {
+                             const std::vector<std::string>& values, int row) {
   if (&sheet == template_->Master) {
-    if (sheet.KeyChanged(values, lastKey_) || currentProperty_ == nullptr) AddProperty(portfolio);
+    if (StartsProperty(sheet, values)) AddProperty(portfolio, row);
+    lastValues_ = values;
     ReadProperty(sheet, values);
     if (template_->Details().empty()) ReadUnit(sheet, values);
     return;
@@ -113,32 +146,57 @@ void TExcelImport::ImportRow(VPortfolio& portfolio, const TExcelWorksheetTemplat
   // workbooks and the built-in layouts use.
   std::string ref = sheet.GetValue(kPropertyRef, values);
   if (ref.empty()) ref = sheet.GetValueByHeader(kPropertyRef, values);
-  const auto found = propertiesByRef_.find(LowerCaseText(ref));
-  currentProperty_ = found == propertiesByRef_.end() ? nullptr : found->second;
-  if (currentProperty_ == nullptr)
+  const TPlacement placed =
+      masterProperties_.Find(sheet.GetValueByHeader(kPropertyIDHeader, values), ref);
+  if (placed.Property == nullptr && placed.Rows.empty()) {
     RaiseError("Internal Error: Property Ref (" + ref + " not found!");
+  }
+  // Named with the others once every sheet is read; no property gets the unit meanwhile.
+  if (placed.Property == nullptr) return unplaced_.Add(sheet.Name(), row, ref, placed.Rows);
+  currentProperty_ = placed.Property;
   ReadUnit(sheet, values);
 }
 
-VProperty& TExcelImport::AddProperty(VPortfolio& portfolio) {
-  currentProperty_ = &portfolio.Properties.AddProperty();
-  return *currentProperty_;
+// A change of key starts a property. A row with a blank key, or on a sheet of units repeating
+// it, starts one too where what the row shows of its property differs from the last row's: on
+// a sheet of properties only, each row with a blank key is a property, and a repeated key
+// joins only a repeated row.
+bool TExcelImport::StartsProperty(const TExcelWorksheetTemplate& sheet,
+                                  const std::vector<std::string>& values) {
+  const bool changed = sheet.KeyChanged(values, lastKey_);
+  if (changed || currentProperty_ == nullptr) return true;
+  // Without a key column, every row is the one property's.
+  if (sheet.GetHeaderOfKey(sheet.KeyField).empty()) return false;
+  if (template_->Details().empty()) {
+    // The rows are units too: the ID and category columns are theirs as much as the property's.
+    return lastKey_.empty() && sheet.GetValuesOfKeys(kPropertyKeys, values) !=
+                                   sheet.GetValuesOfKeys(kPropertyKeys, lastValues_);
+  }
+  return lastKey_.empty() || values != lastValues_;
 }
 
-void TExcelImport::ReadID(VObject& object, const TExcelWorksheetTemplate& sheet,
+void TExcelImport::AddProperty(VPortfolio& portfolio, int row) {
+  currentProperty_ = &portfolio.Properties.AddProperty();
+  masterProperties_.Add(*currentProperty_, row);
+}
+
+bool TExcelImport::ReadID(VObject& object, const TExcelWorksheetTemplate& sheet,
                           const std::vector<std::string>& values) {
   const std::string text = sheet.GetValueByHeader(kIDHeader, values);
-  if (text.empty()) return;
+  if (text.empty()) return false;
   TGUID id;
   if (!TryTextToGUID(text, id)) RaiseError("'" + text + "' is not a valid GUID value");
   identities_.emplace_back(&object, id);
+  return true;
 }
 
 void TExcelImport::ReadProperty(const TExcelWorksheetTemplate& sheet,
                                 const std::vector<std::string>& values) {
   VProperty& property = *currentProperty_;
   const auto value = [&](const char* key) { return sheet.GetValue(key, values); };
-  ReadID(property, sheet, values);
+  if (ReadID(property, sheet, values)) {
+    masterProperties_.SetIdentity(property, identities_.back().second);
+  }
   property.Ref = value("PropertyRef");
   property.Name = value("PropertyName");
   property.Address.Town = value("PropertyTown");

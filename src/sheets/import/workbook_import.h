@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/runtime/guid.h"
+#include "sheets/import/detail_placement.h"
 #include "sheets/import/excel_auto.h"
 #include "sheets/import/import_template.h"
 
@@ -46,12 +46,14 @@ class TExcelImport {
   void ImportData(VPortfolio& portfolio);
   void ImportSheet(VPortfolio& portfolio, const TExcelWorksheetTemplate& sheet);
   void ImportRow(VPortfolio& portfolio, const TExcelWorksheetTemplate& sheet,
-                 const std::vector<std::string>& values);
-  VProperty& AddProperty(VPortfolio& portfolio);
+                 const std::vector<std::string>& values, int row);
+  bool StartsProperty(const TExcelWorksheetTemplate& sheet, const std::vector<std::string>& values);
+  void AddProperty(VPortfolio& portfolio, int row);
   void ReadProperty(const TExcelWorksheetTemplate& sheet, const std::vector<std::string>& values);
   void ReadUnit(const TExcelWorksheetTemplate& sheet, const std::vector<std::string>& values);
-  // The identity of the ID column, given to the object once the model was replaced.
-  void ReadID(VObject& object, const TExcelWorksheetTemplate& sheet,
+  // The identity of the ID column, given to the object once the model was replaced; false when
+  // the row gives none.
+  bool ReadID(VObject& object, const TExcelWorksheetTemplate& sheet,
               const std::vector<std::string>& values);
   void ApplyIDs();
 
@@ -62,10 +64,10 @@ class TExcelImport {
   std::vector<TImportMessage> messages_;
   VProperty* currentProperty_ = nullptr;
   std::string lastKey_;
+  std::vector<std::string> lastValues_;  // of the master sheet's previous row
   std::vector<std::pair<VObject*, TGUID>> identities_;
-  // The master sheet's properties by their lower-case Ref, the first of each, as detail rows
-  // find them.
-  std::unordered_map<std::string, VProperty*> propertiesByRef_;
+  TMasterProperties masterProperties_;
+  TUnplacedRows unplaced_;
 };
 
 }  // namespace brantor

@@ -85,6 +85,15 @@ std::string TExcelWorksheetTemplate::GetValueByHeader(
   return index < values.size() ? values[index] : "";
 }
 
+std::vector<std::string> TExcelWorksheetTemplate::GetValuesOfKeys(
+    std::string_view prefix, const std::vector<std::string>& values) const {
+  std::vector<std::string> found;
+  for (const auto& [key, header] : columns_) {
+    if (key.starts_with(prefix)) found.push_back(GetValue(key, values));
+  }
+  return found;
+}
+
 bool TExcelWorksheetTemplate::IsIgnoredRow(const std::vector<std::string>& values) const {
   return std::any_of(IgnoreTexts.begin(), IgnoreTexts.end(), [&](const std::string& text) {
     return std::any_of(values.begin(), values.end(),

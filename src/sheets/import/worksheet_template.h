@@ -33,6 +33,9 @@ class TExcelWorksheetTemplate {
   // The row value of the first column headed so, ignoring case; empty when none.
   std::string GetValueByHeader(std::string_view header,
                                const std::vector<std::string>& values) const;
+  // The row values under the headings of every key beginning with prefix, in mapping order.
+  std::vector<std::string> GetValuesOfKeys(std::string_view prefix,
+                                           const std::vector<std::string>& values) const;
   // One of the row's values equals an ignore text, ignoring case.
   bool IsIgnoredRow(const std::vector<std::string>& values) const;
   // The key field's value differs from lastKey, ignoring case, and becomes it.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "core/runtime/guid.h"
 #include "engine/valuation/valuation.h"
 #include "import_workbooks.h"
+#include "sheets/export/workbook_export.h"
+#include "sheets/sheet_files.h"
 
 namespace brantor {
 namespace {
@@ -298,6 +302,158 @@ TEST_F(WorkbookImportTest, AnIDThatIsNoGUIDFailsTheImport) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("not a guid"), std::string::npos);
   ExpectModelUntouched();
+}
+
+// What came back: each property's name with the Refs of its units, in order.
+std::vector<std::string> PropertiesWithUnits(VPropertyList& properties) {
+  std::vector<std::string> found;
+  for (const VProperty* property : properties.Items()) {
+    std::string text = property->Name + ":";
+    for (const VUnit* unit : property->Units.Items()) text += " " + unit->Ref;
+    found.push_back(text);
+  }
+  return found;
+}
+
+// Master rows whose key tells nothing, as new properties (every one with a blank Ref) or two
+// properties given one Ref leave them: each row that shows another property is one, and a
+// unit the sheets cannot place is named, with nothing imported, never filed under another.
+TEST_F(WorkbookImportTest, RowsWithoutTheirOwnKeyNeverFileAUnitUnderAnotherProperty) {
+  const std::string shop = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+  const std::string bureau = "{0E984725-C51C-4BF4-9960-E1C80E27ABA0}";
+  const struct {
+    const char* name;
+    std::function<void(Workbook&)> fill;
+    std::vector<std::string> properties;  // empty: refused with the message
+    const char* message;
+  } cases[] = {
+      {"blank Refs, units told apart by the identities of an export",
+       [&](Workbook& workbook) {
+         Worksheet& properties = AddSheet(workbook, "Properties");
+         SetRow(properties, 1, {"ID", "Ref", "Name", "CurrencyCode"});
+         SetRow(properties, 2, {shop, "", "Shop", "GBP"});
+         SetRow(properties, 3, {bureau, "", "Bureau", "EUR"});
+         Worksheet& units = AddSheet(workbook, "Units");
+         SetRow(units, 1, {"PropertyID", "PropertyRef", "Ref"});
+         SetRow(units, 2, {shop, "", "S1"});
+         SetRow(units, 3, {shop, "", "S2"});
+         SetRow(units, 4, {bureau, "", "B1"});
+       },
+       {"Shop: S1 S2", "Bureau: B1"},
+       ""},
+      {"blank Refs, units without identities",
+       [&](Workbook& workbook) {
+         Worksheet& properties = AddSheet(workbook, "Properties");
+         SetRow(properties, 1, {"Ref", "Name", "CurrencyCode"});
+         SetRow(properties, 2, {"", "Shop", "GBP"});
+         SetRow(properties, 3, {"", "Bureau", "EUR"});
+         SetRow(properties, 4, {"P3", "Yard", "GBP"});
+         Worksheet& units = AddSheet(workbook, "Units");
+         SetRow(units, 1, {"PropertyRef", "Ref"});
+         SetRow(units, 2, {"", "S1"});
+         SetRow(units, 3, {"", "S2"});
+         SetRow(units, 4, {"P3", "Y1"});
+         SetRow(units, 5, {"", "B1"});
+       },
+       {},
+       "Nothing was imported: these rows do not say which of several properties they belong "
+       "to, and no unit is filed under another property.\n"
+       "Units rows 2-3, 5: a blank PropertyRef, held by the properties of Properties rows 2-3.\n"
+       "Give each property its own Ref, or export the workbook with IDs, and import again."},
+      {"one Ref given to two different properties",
+       [&](Workbook& workbook) {
+         Worksheet& properties = AddSheet(workbook, "Properties");
+         SetRow(properties, 1, {"Ref", "Name"});
+         SetRow(properties, 2, {"A", "Shop"});
+         SetRow(properties, 3, {"A", "Bureau"});
+         Worksheet& units = AddSheet(workbook, "Units");
+         SetRow(units, 1, {"PropertyRef", "Ref"});
+         SetRow(units, 2, {"a", "S1"});
+       },
+       {},
+       "Nothing was imported: these rows do not say which of several properties they belong "
+       "to, and no unit is filed under another property.\n"
+       "Units row 2: the PropertyRef \"a\", held by the properties of Properties rows 2-3.\n"
+       "Give each property its own Ref, or export the workbook with IDs, and import again."},
+      {"a property row repeated",
+       [&](Workbook& workbook) {
+         Worksheet& properties = AddSheet(workbook, "Properties");
+         SetRow(properties, 1, {"Ref", "Name"});
+         SetRow(properties, 2, {"A", "Shop"});
+         SetRow(properties, 3, {"A", "Shop"});
+         Worksheet& units = AddSheet(workbook, "Units");
+         SetRow(units, 1, {"PropertyRef", "Ref"});
+         SetRow(units, 2, {"A", "S1"});
+       },
+       {"Shop: S1"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbook workbook;
+    c.fill(workbook);
+    const std::vector<std::string> before = PropertiesWithUnits(Properties());
+    const bool imported = Import(workbook);
+    if (c.properties.empty()) {
+      EXPECT_FALSE(imported);
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+      EXPECT_EQ(PropertiesWithUnits(Properties()), before);
+      continue;
+    }
+    ASSERT_TRUE(imported) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(PropertiesWithUnits(Properties()), c.properties);
+  }
+}
+
+// Unit counts of the rows that carry their units: the shop's two rows are one property.
+TEST_F(WorkbookImportTest, UnitsOnPropertyRowsWithBlankRefsStayWithTheirProperty) {
+  Workbook workbook;
+  Worksheet& sheet = AddSheet(workbook, "Properties");
+  SetRow(sheet, 1, {"Ref", "Name", "CurrencyCode"});
+  SetRow(sheet, 2, {"", "Shop", "GBP"});
+  SetRow(sheet, 3, {"", "Shop", "GBP"});
+  SetRow(sheet, 4, {"", "Bureau", "EUR"});
+  ASSERT_TRUE(Import(workbook));
+  ASSERT_EQ(Properties().GetCount(), 2);
+  EXPECT_EQ(Property(0).Units.GetCount(), 2);
+  EXPECT_EQ(Property(1).Units.GetCount(), 1);
+  EXPECT_EQ(Property(1).CurrencyCode, "EUR");
+}
+
+// A model's own export, with identities, read back into it: each property keeps its units,
+// and what was left out of the portfolio stays out, which the workbook does not carry.
+TEST_F(WorkbookImportTest, AModelExportedWithIDsComesBackWholeAndKeepsWhatItExcluded) {
+  Properties().GetItem(0)->Ref = "";
+  Property(0).Name = "Shop";
+  Property(0).CurrencyCode = "GBP";
+  VProperty& bureau = Properties().AddProperty();
+  bureau.Name = "Bureau";
+  bureau.CurrencyCode = "EUR";
+  bureau.Include = false;
+  const auto addUnit = [](VProperty& property, const std::string& ref, bool include) {
+    std::unique_ptr<VUnit> unit = property.Units.NewUnit();
+    unit->Ref = ref;
+    unit->Include = include;
+    property.Units.Add(unit.release());
+  };
+  addUnit(Property(0), "S1", true);
+  addUnit(Property(0), "S2", false);
+  addUnit(bureau, "B1", true);
+  testing::TestPaths paths;
+  const std::string fileName = paths.PathOf("Model.xlsx");
+  TExcelExport exporter(model_);
+  exporter.ExportIDs = true;
+  exporter.SaveToFile(fileName, paths.Paths());
+
+  import_.AnalyseWorkbook(fileName);
+  ASSERT_TRUE(import_.Import()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(PropertiesWithUnits(Properties()),
+            (std::vector<std::string>{"Shop: S1 S2", "Bureau: B1"}));
+  EXPECT_TRUE(Property(0).Include);
+  EXPECT_FALSE(Property(1).Include);
+  EXPECT_TRUE(Property(0).Units.GetItem(0)->Include);
+  EXPECT_FALSE(Property(0).Units.GetItem(1)->Include);
+  EXPECT_TRUE(Property(1).Units.GetItem(0)->Include);
 }
 
 }  // namespace
