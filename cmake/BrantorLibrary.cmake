@@ -8,7 +8,7 @@ function(brantor_library name dir)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
 endfunction()
 
-# One test executable per library, registered test by test with CTest.
+# One test executable per library, registered with CTest suite by suite when CTest starts.
 function(brantor_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
@@ -20,6 +20,12 @@ function(brantor_tests name dir)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   # The fallback when the binary is run by hand, without the folder CTest passes in.
   target_compile_definitions(${name} PRIVATE BRANTOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "BRANTOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  file(GENERATE OUTPUT "${suites}" CONTENT
+       "set(EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+set(WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(ENVIRONMENT [==[BRANTOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()

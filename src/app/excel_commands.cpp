@@ -12,6 +12,7 @@
 #include "engine/dcf/builders/portfolio_dcf_builder.h"
 #include "engine/dcf/builders/property_dcf_builder.h"
 #include "engine/dcf/dcf.h"
+#include "sheets/update/workbook_lock.h"
 #include "sheets/update/workbook_update.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/progress/progress_factory.h"
@@ -44,7 +45,7 @@ bool SameOptions(const VExcelOptions& a, const VExcelOptions& b) {
 
 bool UpdateLinkedWorkbook(VModel& model, const std::string& modelFileName,
                           const VProgressFactory& progress, VDocumentOpener& opener,
-                          VMessageBoxes& messageBoxes) {
+                          VMessageBoxes& messageBoxes, const std::string& processes) {
   const TBusyCursor busy;
   VDCF* dcf = nullptr;
   std::unique_ptr<VCustomDCFBuilder> builder;
@@ -65,7 +66,7 @@ bool UpdateLinkedWorkbook(VModel& model, const std::string& modelFileName,
         model.ExcelOptions.Projections ? dcf->Project(*builder, *run) : dcf->Build(*builder, *run);
   }
   if (!built) return false;
-  TExcelUpdate update(*dcf, model.ExcelOptions);
+  TExcelUpdate update(*dcf, model.ExcelOptions, processes);
   const std::string workbook = update.Update(modelFileName);
   if (!update.Notice().empty()) messageBoxes.Information(update.Notice());
   opener.Open(workbook);
@@ -87,7 +88,7 @@ void BindExcelActions(TMainActions& actions, const TExcelCommandServices& servic
     // Whatever the update filled in stays with the model, even when the workbook refused it.
     try {
       UpdateLinkedWorkbook(model, services.ModelData.ModelFile.GetFileName(), services.Progress,
-                           services.Opener, services.MessageBoxes);
+                           services.Opener, services.MessageBoxes, kRunningProcesses);
     } catch (...) {
       if (!SameOptions(before, model.ExcelOptions)) MarkModelChanged();
       throw;

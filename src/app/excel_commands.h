@@ -18,12 +18,13 @@ class VProgressFactory;
 // Excel > Update: the DCF of the selected property or of the master portfolio, as the model's
 // spreadsheet options choose, built or projected, writes its key rows into the workbook linked
 // to the model file, which then opens on the desktop, after telling of a stale lock it removed.
-// The DCF is cleared again in any case.
+// The DCF is cleared again in any case. A lock the workbook's spreadsheet program left is told
+// stale by the processes listed in the folder processes (the system's, kRunningProcesses).
 // False when the DCF was not built (cancelled, no property selected); raises EVError with the
 // reason when the workbook cannot be updated.
 bool UpdateLinkedWorkbook(VModel& model, const std::string& modelFileName,
                           const VProgressFactory& progress, VDocumentOpener& opener,
-                          VMessageBoxes& messageBoxes);
+                          VMessageBoxes& messageBoxes, const std::string& processes);
 
 // The services the spreadsheet commands use; none is owned, all outlive the actions.
 struct TExcelCommandServices {

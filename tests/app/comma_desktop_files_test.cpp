@@ -51,6 +51,7 @@
 #include "support/let_unit_model.h"
 #include "support/model_document_text.h"
 #include "support/quiet_services.h"
+#include "support/spreadsheet_locks.h"
 #include "support/temp_folder.h"
 
 namespace brantor {
@@ -313,8 +314,8 @@ class CommaDesktopFilesTest : public ::testing::Test {
     portfolioDCF.Interval = 12;
     testing::SilentProgressFactory progressFactory;
     testing::RecordingOpener opener;
-    EXPECT_TRUE(
-        UpdateLinkedWorkbook(data.Model, path("Model.brx"), progressFactory, opener, shell));
+    EXPECT_TRUE(UpdateLinkedWorkbook(data.Model, path("Model.brx"), progressFactory, opener, shell,
+                                     testing::ProcessTable(folder.PathOf("processes"), {})));
     workbook("Model.xlsx");
 
     VRoundingRules rules(path("RoundingRules.ini"));

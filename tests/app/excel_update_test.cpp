@@ -1,9 +1,6 @@
 // Excel > Update: the DCF is built for the workbook, written into it, opened, and cleared.
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +19,7 @@
 #include "support/let_unit_model.h"
 #include "support/quiet_services.h"
 #include "support/scripted_message_boxes.h"
+#include "support/spreadsheet_locks.h"
 #include "support/temp_folder.h"
 #include "ui/progress/progress_factory.h"
 #include "ui/prompts/document_opener.h"
@@ -59,10 +57,16 @@ class ExcelUpdateTest : public ::testing::Test {
   testing::SilentProgressFactory progress;
   testing::RecordingOpener opener;
   testing::ScriptedMessageBoxes boxes;
+
+  // The processes the update looks at, none of them of the machine.
+  std::string Processes(const std::vector<std::string>& programs) {
+    return testing::ProcessTable(folder.PathOf("proc"), programs);
+  }
 };
 
 TEST_F(ExcelUpdateTest, WritesThePortfolioDCFIntoTheModelsWorkbookOpensItAndClearsTheDCF) {
-  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener, boxes));
+  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener, boxes,
+                                   Processes({})));
   EXPECT_EQ(opener.opened, std::vector<std::string>{folder.PathOf("Estate.xlsx")});
   EXPECT_EQ(model.ExcelOptions.FileName, folder.PathOf("Estate.xlsx"));
   EXPECT_EQ(model.ExcelOptions.StartDate, Day(1, 1, 2020));
@@ -82,14 +86,13 @@ TEST_F(ExcelUpdateTest, WritesThePortfolioDCFIntoTheModelsWorkbookOpensItAndClea
 }
 
 // A spreadsheet program killed while it had the workbook open left its lock: the update says it
-// removed it, then opens the workbook.
+// removed it, then opens the workbook, whatever the machine runs beside the listed processes.
 TEST_F(ExcelUpdateTest, ALockLeftByAProgramNoLongerRunningIsRemovedAndTheUserTold) {
-  char host[256] = {};
-  gethostname(host, sizeof host - 1);
   const std::string lock = folder.PathOf(".~lock.Estate.xlsx#");
-  std::ofstream(lock) << "," << getpwuid(getuid())->pw_name << "," << host
-                      << ",14.12.2026 09:30,file:///home/user;";
-  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener, boxes));
+  std::ofstream(lock) << testing::LockText(testing::ThisUser(), testing::ThisHost());
+  const testing::RunningSpreadsheetProgram elsewhere(folder.PathOf(""));
+  ASSERT_TRUE(UpdateLinkedWorkbook(model, folder.PathOf("Estate.brm"), progress, opener, boxes,
+                                   Processes({"bash", "sleep"})));
   EXPECT_FALSE(std::filesystem::exists(lock));
   ASSERT_EQ(boxes.informations.size(), 1u);
   EXPECT_NE(boxes.informations[0].find(lock), std::string::npos) << boxes.informations[0];
@@ -98,7 +101,7 @@ TEST_F(ExcelUpdateTest, ALockLeftByAProgramNoLongerRunningIsRemovedAndTheUserTol
 
 TEST_F(ExcelUpdateTest, AModelNeverSavedWithoutAWorkbookNameStoresNothing) {
   try {
-    UpdateLinkedWorkbook(model, "", progress, opener, boxes);
+    UpdateLinkedWorkbook(model, "", progress, opener, boxes, Processes({}));
     ADD_FAILURE() << "updated without a workbook";
   } catch (const EVError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("The model has not been saved", 0), 0u);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,6 +34,7 @@
 #include "sheets/xlsx/workbook_writer.h"
 #include "support/blocked_file.h"
 #include "support/let_unit_model.h"
+#include "support/spreadsheet_locks.h"
 #include "update_files.h"
 
 namespace brantor {
@@ -43,8 +43,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Day;
 using testing::kS6Rows;
+using testing::LockText;
 using testing::NamedRowsDCF;
 using testing::PartsOf;
+using testing::ProcessTable;
+using testing::RunningSpreadsheetProgram;
+using testing::ThisHost;
+using testing::ThisUser;
 using testing::WriteZipParts;
 
 constexpr const char* kSheet = "ORVANE Brantor Data";
@@ -460,65 +465,14 @@ TEST_F(ProjectedForNothingTest, ThePeriodsWithoutAnIRRAreLeftEmptyInTheDataSheet
   EXPECT_NE(valueAt(4, irrRow + 1), std::nullopt);
 }
 
-std::string ThisUser() {
-  return getpwuid(getuid())->pw_name;
-}
-
-std::string ThisHost() {
-  char name[256] = {};
-  gethostname(name, sizeof name - 1);
-  return name;
-}
-
-// A lock file as the spreadsheet program writes it, for a user on a host.
-std::string LockText(const std::string& user, const std::string& host) {
-  return "Jane Valuer," + user + "," + host + ",14.12.2026 09:30,file:///home/" + user +
-         "/.config/office;";
-}
-
-// A program of this user that the system lists under a spreadsheet program's name, running
-// until the end of the scope.
-class RunningSpreadsheetProgram {
- public:
-  explicit RunningSpreadsheetProgram(const std::string& folder) {
-    const std::string program = folder + "/soffice.bin";
-    fs::copy_file("/bin/sleep", program, fs::copy_options::overwrite_existing);
-    fs::permissions(program, fs::perms::owner_all);
-    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("60"),
-                               nullptr};
-    EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, arguments, environ), 0);
-  }
-  ~RunningSpreadsheetProgram() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  RunningSpreadsheetProgram(const RunningSpreadsheetProgram&) = delete;
-  RunningSpreadsheetProgram& operator=(const RunningSpreadsheetProgram&) = delete;
-
- private:
-  pid_t pid_ = 0;
-};
-
-// A list of running processes as the system keeps it, one folder per process, each of this
-// user and naming its program: what else runs on the machine cannot bear on a test using it.
-std::string ProcessTable(const std::string& folder, const std::vector<std::string>& programs) {
-  fs::create_directories(folder);
-  int pid = 100;
-  for (const std::string& program : programs) {
-    const fs::path process = fs::path(folder) / std::to_string(++pid);
-    fs::create_directories(process);
-    std::ofstream(process / "comm") << program << "\n";
-  }
-  std::ofstream(fs::path(folder) / "uptime") << "1.0 1.0\n";
-  return folder;
-}
-
 TEST_F(WorkbookUpdateTest, ALockLeftByAProgramThatNoLongerRunsIsRemovedAndSaid) {
   const NamedRowsDCF dcf(3, kS6Rows);
   const std::string lock = paths_.PathOf(".~lock.Estate.xlsx#");
   // Programs whose names only begin or end like a spreadsheet program's hold no lock.
   const std::string processes =
       ProcessTable(paths_.PathOf("proc"), {"bash", "soffice.bin2", "xsoffice", "sleep"});
+  // Only the listed processes count, not the machine's.
+  const RunningSpreadsheetProgram elsewhere(paths_.PathOf(""));
   // The host as the spreadsheet program may write it, with a domain.
   for (const std::string& host : {ThisHost(), ThisHost() + ".example.org"}) {
     SCOPED_TRACE(host);
