@@ -26,7 +26,6 @@
 #include "ui/editors/editor_text.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
-#include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
@@ -124,16 +123,16 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
   top->addWidget(totalsCaption_);
   top->addStretch(1);
   // A running yield the grid has just stored is valued before the window acts.
-  ConnectActing(close, &QPushButton::clicked, this, [this] {
+  ConnectGuarded(close, &QPushButton::clicked, this, [this] {
     RunningYieldEdited();
     accept();
   });
-  ConnectActing(recalc, &QPushButton::clicked, this, [this] {
+  ConnectGuarded(recalc, &QPushButton::clicked, this, [this] {
     RunningYieldEdited();
     Recalc();
   });
   auto* f9 = new QShortcut(Qt::Key_F9, this);
-  ConnectActing(f9, &QShortcut::activated, this, [this] {
+  ConnectGuarded(f9, &QShortcut::activated, this, [this] {
     RunningYieldEdited();
     Recalc();
   });
@@ -181,8 +180,8 @@ QWidget* TValuationDlgForm::NewValuesPage() {
   withEllipsis("Equivalent:", equivalentYield_, eqYield);
   withEllipsis("True Equivalent:", trueEquivalentYield_, trueEqYield);
   yieldForm->addRow(updateValuation_);
-  ConnectActing(eqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(false); });
-  ConnectActing(trueEqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(true); });
+  ConnectGuarded(eqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(false); });
+  ConnectGuarded(trueEqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(true); });
 
   auto* date = new QGroupBox("Valuation Date", page);
   auto* dateForm = new QFormLayout(date);

@@ -27,7 +27,9 @@ bool FocusAwayFromFields(const QWidget& widget) {
 }
 
 bool FocusGoneToAnotherWindow(Qt::FocusReason reason) {
-  return reason == Qt::ActiveWindowFocusReason;
+  // A menu opened to be read, from its bar or by Alt, leaves the text as it is too.
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+         reason == Qt::MenuBarFocusReason;
 }
 
 }  // namespace brantor

@@ -20,8 +20,9 @@ bool IsActingButton(const QWidget& widget);
 // OK reads the text anyway.
 bool FocusAwayFromFields(const QWidget& widget);
 
-// Whether a field lost the focus for reason to another window, another program's or a box: typed
-// text is then kept as it is until the user, back in the window, leaves the field or confirms.
+// Whether a field lost the focus for reason to another window, another program's or a box, or to
+// a menu or list popping up: typed text is then kept as it is until the user, back in the window,
+// leaves the field or confirms.
 bool FocusGoneToAnotherWindow(Qt::FocusReason reason);
 
 }  // namespace brantor
