@@ -128,7 +128,6 @@ TEST_P(EveryCommand, MenusHelpAndAboutAreFreeWithTextThatIsNoFigure) {
   }
   ASSERT_NE(help, nullptr);
   help->popup(QPoint(0, 0));
-  QApplication::processEvents();
   QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(about).center());
   QApplication::processEvents();
   EXPECT_EQ(shown.captions, std::vector<std::string>{"About ORVANE BRANTOR"});

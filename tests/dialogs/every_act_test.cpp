@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,7 +13,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +24,7 @@
 #include "ui/editors/date_edit.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/number_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_view.h"
 
@@ -89,29 +87,13 @@ QPushButton* DefaultButton(QDialog& dialog) {
   return nullptr;
 }
 
-// Whether widget is a field or list a button may stand beside.
-bool IsField(const QObject& widget) {
-  return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
-         qobject_cast<const QComboBox*>(&widget) != nullptr ||
-         qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
-         qobject_cast<const QAbstractItemView*>(&widget) != nullptr;
-}
-
-// Buttons beside a field, by where they stand: in a row or column with a field or list, outside
-// the dialog's button row. Enter on them is the dialog's, as in the field.
+// Buttons beside a field, by the mark they are made with, not by how they take Enter: Enter on
+// them is the dialog's, as in the field.
 std::vector<QAbstractButton*> SideButtons(QDialog& dialog) {
   std::vector<QAbstractButton*> side;
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-    if (button->isHidden() || !button->isEnabled() || button->window() != &dialog) continue;
-    if (qobject_cast<QPushButton*>(button) == nullptr &&
-        qobject_cast<QToolButton*>(button) == nullptr)
-      continue;
-    QWidget* row = button->parentWidget();
-    if (row == nullptr || row == &dialog || qobject_cast<QDialogButtonBox*>(row) != nullptr)
-      continue;
-    const QList<QWidget*> beside = row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    if (std::any_of(beside.begin(), beside.end(),
-                    [](const QWidget* widget) { return IsField(*widget); }))
+    if (!button->isHidden() && button->isEnabled() && button->window() == &dialog &&
+        IsBesideField(*button))
       side.push_back(button);
   }
   return side;

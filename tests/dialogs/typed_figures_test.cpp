@@ -505,9 +505,7 @@ TEST_F(TypedFigures, CloseReadsARunningYieldStillInItsEditor) {
       grid.setFocus();
       grid.setCurrentIndex(grid.model()->index(1, TdsRunningYield::kYield));
       testing::TypeIn(dialog, typed);
-      auto* close = dialog.findChild<QPushButton*>("btnClose");
-      close->setFocus(Qt::MouseFocusReason);
-      close->click();
+      QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
       QApplication::processEvents();
       open = dialog.isVisible();
       const QLineEdit* editor = EditorLine(grid.Delegate().OpenEditor());

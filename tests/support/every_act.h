@@ -26,6 +26,7 @@
 #include <QWheelEvent>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -48,6 +49,8 @@ struct UserAct {
   std::string Name;
   ActKind Kind;
   std::function<void()> Start;
+  // Brings the act within reach first, as the focus moved to where a key lands.
+  std::function<void()> Prepare = [] {};
 };
 
 // Leaving a window is no act; a leave is only ever a Cancel, a Close or a No.
@@ -194,8 +197,10 @@ inline void AddPresses(QWidget& window, const QWidget* field, std::vector<UserAc
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
       for (int tab = 0; tab < tabs->count(); ++tab) {
         if (!tabs->isTabEnabled(tab) || !tabs->isTabVisible(tab)) continue;
-        acts.push_back({"the tab " + tabs->tabText(tab).toStdString(), ActKind::Press, [tabs, tab] {
-                          QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        acts.push_back({"the tab " + tabs->tabText(tab).toStdString(), ActKind::Press,
+                        [tabs = QPointer(tabs), tab] {
+                          if (tabs)
+                            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
                         }});
       }
       continue;
@@ -235,16 +240,13 @@ inline void AddKeys(QWidget& window, const QWidget* field, std::vector<UserAct>&
     const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr;
     acts.push_back({std::string(button ? "Space" : "Down") + " on " +
                         NameOf(*widget, widget->property("text").toString()),
-                    ActKind::Key, [widget = QPointer(widget), button] {
-                      if (!widget) return;
-                      widget->setFocus(Qt::TabFocusReason);
-                      QTest::keyClick(widget, button ? Qt::Key_Space : Qt::Key_Down);
+                    ActKind::Key,
+                    [widget = QPointer(widget), button] {
+                      if (widget) QTest::keyClick(widget, button ? Qt::Key_Space : Qt::Key_Down);
+                    },
+                    [widget = QPointer(widget)] {
+                      if (widget) widget->setFocus(Qt::TabFocusReason);
                     }});
-  }
-  if (qobject_cast<const QLineEdit*>(field) != nullptr) {
-    auto* edit = const_cast<QWidget*>(field);
-    acts.push_back({"Enter in the field", ActKind::Key,
-                    [edit] { QTest::keyClick(edit, Qt::Key_Return); }});
   }
 }
 
@@ -288,8 +290,8 @@ inline void AddMenuCommands(QMenu& menu, std::vector<UserAct>& acts) {
     if (IsLeave(*action) || ReadsNothing(*action)) continue;
     acts.push_back({"the command " + action->text().remove('&').toStdString(),
                     ActKind::MenuCommand, [&menu, action] {
+                      // Chosen at once, before anything closes the menu.
                       menu.popup(QPoint(0, 0));
-                      QApplication::processEvents();
                       QTest::mouseClick(&menu, Qt::LeftButton, {},
                                         menu.actionGeometry(action).center());
                     }});
@@ -315,18 +317,14 @@ inline std::vector<UserAct> EveryAct(QWidget& window, const QWidget* field) {
 }
 
 // Closes any list or menu an act left open, so that a failing act cannot hang the test, and any
-// window shown modally by an act let through.
+// window shown modally over keep by an act let through.
 class PopupCloser {
  public:
-  PopupCloser() {
-    QObject::connect(&timer_, &QTimer::timeout, [] {
+  explicit PopupCloser(const QWidget* keep = nullptr) {
+    QObject::connect(&timer_, &QTimer::timeout, [keep] {
       if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-          modal != nullptr && modal->property("closedByTest").toBool() == false &&
-          modal->property("keptByTest").toBool() == false) {
-        modal->setProperty("closedByTest", true);
-        modal->reject();
-      }
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (modal != nullptr && modal != keep) modal->reject();
     });
     timer_.start(20);
   }
@@ -365,7 +363,7 @@ inline void ExpectEveryActRefusesTheText(const std::string& name, QWidget& windo
                                          const TypedText& text,
                                          const std::vector<std::string>& warnings,
                                          const std::function<std::string()>& state) {
-  const PopupCloser popups;
+  const PopupCloser popups(&window);
   ShownWindows shown;
   // Typed into, as the user types, the window is the active one.
   QApplication::setActiveWindow(&window);
@@ -373,8 +371,11 @@ inline void ExpectEveryActRefusesTheText(const std::string& name, QWidget& windo
   text.Type();
   QApplication::processEvents();
   const std::string before = state();
-  const std::string chosen = Choices(window);
-  const std::vector<UserAct> acts = EveryAct(window, text.Field());
+  std::vector<UserAct> acts = EveryAct(window, text.Field());
+  // Enter in the field confirms the window.
+  acts.push_back({"Enter in the field", ActKind::Key, [&text] {
+                    if (QWidget* field = text.Field()) QTest::keyClick(field, Qt::Key_Return);
+                  }});
   std::map<ActKind, int> tried;
   for (const UserAct& act : acts) {
     if (!window.isVisible()) break;
@@ -384,6 +385,9 @@ inline void ExpectEveryActRefusesTheText(const std::string& name, QWidget& windo
       QApplication::processEvents();
     }
     const size_t warned = warnings.size();
+    // Events are not run between the two, so that a refusal as the focus moves stays one.
+    act.Prepare();
+    const std::string chosen = Choices(window);
     act.Start();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -399,7 +403,7 @@ inline void ExpectEveryActRefusesTheText(const std::string& name, QWidget& windo
   std::printf("[ tried    ] %s: %d presses, %d keys, %d shortcuts, %d menu commands\n",
               name.c_str(), tried[ActKind::Press], tried[ActKind::Key], tried[ActKind::Shortcut],
               tried[ActKind::MenuCommand]);
-  EXPECT_GT(acts.size(), 0U) << name << ": nothing tried";
+  EXPECT_GT(tried[ActKind::Press], 0) << name << ": nothing pressed";
 }
 
 // "abc" typed into a grid's cell as the user types it: a click on the cell opens its editor,

@@ -34,6 +34,7 @@
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/model_change.h"
+#include "ui/forms/push_button.h"
 
 namespace brantor {
 
@@ -58,6 +59,7 @@ QToolButton* NewEllipsis(const char* name, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText("...");
+  MarkBesideField(*button);
   return button;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/prompts/folder_dialog.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
+#include "ui/forms/push_button.h"
 
 namespace brantor {
 
@@ -36,7 +37,7 @@ QPushButton* NewButton(const QString& caption, const char* name, QWidget* owner,
                        std::function<void()> command) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
-  button->setAutoDefault(false);
+  MarkBesideField(*button);
   ConnectGuarded(button, &QPushButton::clicked, owner, std::move(command));
   return button;
 }
