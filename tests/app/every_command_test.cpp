@@ -135,14 +135,13 @@ TEST_P(EveryCommand, MenusHelpAndAboutAreFreeWithTextThatIsNoFigure) {
   EXPECT_EQ(text.Typed(), "abc");
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, EveryCommand,
-                         ::testing::Values(QuickEditView{"Units", &TBrantorController::ShowUnits},
-                                           QuickEditView{"Costs", &TBrantorController::ShowCosts},
-                                           QuickEditView{"CapRates",
-                                                         &TBrantorController::ShowCapRates},
-                                           QuickEditView{"Growth",
-                                                         &TBrantorController::ShowGrowth}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Views, EveryCommand,
+    ::testing::Values(QuickEditView{"Units", &TBrantorController::ShowUnits},
+                      QuickEditView{"Costs", &TBrantorController::ShowCosts},
+                      QuickEditView{"CapRates", &TBrantorController::ShowCapRates},
+                      QuickEditView{"Growth", &TBrantorController::ShowGrowth}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brantor

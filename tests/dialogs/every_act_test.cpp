@@ -69,8 +69,7 @@ QModelIndex FigureCell(QDialog& dialog, TGridView*& grid) {
       const bool figure = kind == TColumnKind::Money || kind == TColumnKind::Float ||
                           kind == TColumnKind::Percent || kind == TColumnKind::Integer;
       const QModelIndex cell = view->model()->index(0, column);
-      if (!figure || view->isColumnHidden(column) || !(cell.flags() & Qt::ItemIsEditable))
-        continue;
+      if (!figure || view->isColumnHidden(column) || !(cell.flags() & Qt::ItemIsEditable)) continue;
       ShowPageOf(*view);
       if (!view->isVisible()) continue;
       grid = view;

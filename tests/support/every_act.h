@@ -127,15 +127,18 @@ inline std::string Choices(QWidget& window) {
     const std::string name = NameOf(*widget, {});
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
       out << name << '=' << button->isChecked() << ';';
-    if (auto* list = qobject_cast<QComboBox*>(widget)) out << name << '=' << list->currentIndex() << ';';
-    if (auto* tabs = qobject_cast<QTabBar*>(widget)) out << name << '=' << tabs->currentIndex() << ';';
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+      out << name << '=' << list->currentIndex() << ';';
+    if (auto* tabs = qobject_cast<QTabBar*>(widget))
+      out << name << '=' << tabs->currentIndex() << ';';
     if (auto* pages = qobject_cast<QStackedWidget*>(widget))
       out << name << '=' << pages->currentIndex() << ';';
     if (auto* slider = qobject_cast<QAbstractSlider*>(widget);
         slider && qobject_cast<QScrollBar*>(widget) == nullptr)
       out << name << '=' << slider->value() << ';';
     auto* view = qobject_cast<QAbstractItemView*>(widget);
-    if (view == nullptr || qobject_cast<QHeaderView*>(widget) != nullptr || view->model() == nullptr)
+    if (view == nullptr || qobject_cast<QHeaderView*>(widget) != nullptr ||
+        view->model() == nullptr)
       continue;
     out << name << '@' << view->currentIndex().row() << ',' << view->currentIndex().column();
     if (view->selectionModel() != nullptr) {
@@ -180,8 +183,9 @@ inline void AddRowPresses(QAbstractItemView& view, QWidget& window, std::vector<
   if (any) return;
   // A view without rows shown is pressed where its rows would be.
   if (const std::optional<QPoint> at = OwnPoint(viewport, window)) {
-    acts.push_back({"a click on " + name, ActKind::Press,
-                    [&viewport, at = *at] { QTest::mouseClick(&viewport, Qt::LeftButton, {}, at); }});
+    acts.push_back({"a click on " + name, ActKind::Press, [&viewport, at = *at] {
+                      QTest::mouseClick(&viewport, Qt::LeftButton, {}, at);
+                    }});
   }
 }
 
@@ -200,13 +204,15 @@ inline void AddPresses(QWidget& window, const QWidget* field, std::vector<UserAc
         acts.push_back({"the tab " + tabs->tabText(tab).toStdString(), ActKind::Press,
                         [tabs = QPointer(tabs), tab] {
                           if (tabs)
-                            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                                              tabs->tabRect(tab).center());
                         }});
       }
       continue;
     }
     auto* view = qobject_cast<QAbstractItemView*>(widget);
-    if (view != nullptr && qobject_cast<QHeaderView*>(widget) == nullptr && view->model() != nullptr) {
+    if (view != nullptr && qobject_cast<QHeaderView*>(widget) == nullptr &&
+        view->model() != nullptr) {
       AddRowPresses(*view, window, acts);
       continue;
     }
@@ -218,15 +224,15 @@ inline void AddPresses(QWidget& window, const QWidget* field, std::vector<UserAc
     const std::optional<QPoint> at = OwnPoint(*widget, window);
     if (!at) continue;
     acts.push_back({"a click on " + NameOf(*widget, widget->property("text").toString()),
-                    ActKind::Press,
-                    [widget = QPointer(widget), at = *at] {
+                    ActKind::Press, [widget = QPointer(widget), at = *at] {
                       if (widget) QTest::mouseClick(widget, Qt::LeftButton, {}, at);
                     }});
-    if (qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QAbstractSlider*>(widget) != nullptr)
-      acts.push_back({"the wheel over " + NameOf(*widget, {}), ActKind::Press,
-                      [widget = QPointer(widget)] {
-                        if (widget) Wheel(*widget);
-                      }});
+    if (qobject_cast<QComboBox*>(widget) != nullptr ||
+        qobject_cast<QAbstractSlider*>(widget) != nullptr)
+      acts.push_back(
+          {"the wheel over " + NameOf(*widget, {}), ActKind::Press, [widget = QPointer(widget)] {
+             if (widget) Wheel(*widget);
+           }});
   }
 }
 
@@ -253,9 +259,9 @@ inline void AddKeys(QWidget& window, const QWidget* field, std::vector<UserAct>&
 inline void AddShortcuts(QWidget& window, std::vector<UserAct>& acts) {
   // A field being typed into takes the editing keys for itself.
   const auto editing = [](const QKeySequence& keys) {
-    for (const auto standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                                QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo,
-                                QKeySequence::Delete}) {
+    for (const auto standard :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete}) {
       if (QKeySequence::keyBindings(standard).contains(keys)) return true;
     }
     return false;
@@ -288,8 +294,8 @@ inline void AddMenuCommands(QMenu& menu, std::vector<UserAct>& acts) {
       continue;
     }
     if (IsLeave(*action) || ReadsNothing(*action)) continue;
-    acts.push_back({"the command " + action->text().remove('&').toStdString(),
-                    ActKind::MenuCommand, [&menu, action] {
+    acts.push_back({"the command " + action->text().remove('&').toStdString(), ActKind::MenuCommand,
+                    [&menu, action] {
                       // Chosen at once, before anything closes the menu.
                       menu.popup(QPoint(0, 0));
                       QTest::mouseClick(&menu, Qt::LeftButton, {},

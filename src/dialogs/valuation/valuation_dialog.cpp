@@ -26,6 +26,7 @@
 #include "ui/editors/editor_text.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
@@ -34,7 +35,6 @@
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
 #include "ui/system/model_change.h"
-#include "ui/forms/push_button.h"
 
 namespace brantor {
 

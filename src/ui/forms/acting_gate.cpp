@@ -127,8 +127,8 @@ QAction* MenuCommand(QMenu& menu, QEvent& event) {
       command = menu.activeAction();
     } else {
       for (QAction* action : menu.actions()) {
-        if (action->isVisible() && QKeySequence::mnemonic(action->text()) ==
-                                       QKeySequence(key.key() | Qt::AltModifier))
+        if (action->isVisible() &&
+            QKeySequence::mnemonic(action->text()) == QKeySequence(key.key() | Qt::AltModifier))
           command = action;
       }
     }
@@ -238,8 +238,8 @@ bool LeavesWindow(const QObject& act) {
   const auto* button = qobject_cast<const QAbstractButton*>(&act);
   const auto* box =
       button != nullptr ? qobject_cast<const QDialogButtonBox*>(button->parentWidget()) : nullptr;
-  return box != nullptr && box->buttonRole(const_cast<QAbstractButton*>(button)) ==
-                               QDialogButtonBox::RejectRole;
+  return box != nullptr &&
+         box->buttonRole(const_cast<QAbstractButton*>(button)) == QDialogButtonBox::RejectRole;
 }
 
 bool ReadsNothing(const QObject& act) {

@@ -21,13 +21,13 @@
 #include "dialogs/settings/rounding/rounding_dialog.h"
 #include "dialogs/settings/system/colour_box.h"
 #include "dialogs/settings/system/folder_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/file_dialogs.h"
 #include "ui/prompts/folder_dialog.h"
 #include "ui/prompts/message_boxes.h"
 #include "ui/system/brantor_system.h"
-#include "ui/forms/push_button.h"
 
 namespace brantor {
 
