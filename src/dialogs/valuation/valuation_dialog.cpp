@@ -27,6 +27,7 @@
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/push_button.h"
+#include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
@@ -124,17 +125,18 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
   totalsCaption_->setObjectName("TotalsCaption");
   top->addWidget(totalsCaption_);
   top->addStretch(1);
-  // A running yield the grid has just stored is valued before the window acts.
-  ConnectGuarded(close, &QPushButton::clicked, this, [this] {
+  // A running yield the grid has just stored is valued before the window acts. Read here too, as
+  // Close, Recalc and F9 are also started by code (tests, macros), where no press is read first.
+  ConnectActing(close, &QPushButton::clicked, this, [this] {
     RunningYieldEdited();
     accept();
   });
-  ConnectGuarded(recalc, &QPushButton::clicked, this, [this] {
+  ConnectActing(recalc, &QPushButton::clicked, this, [this] {
     RunningYieldEdited();
     Recalc();
   });
   auto* f9 = new QShortcut(Qt::Key_F9, this);
-  ConnectGuarded(f9, &QShortcut::activated, this, [this] {
+  ConnectActing(f9, &QShortcut::activated, this, [this] {
     RunningYieldEdited();
     Recalc();
   });
