@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/runtime/error.h"
+#include "ui/forms/acting_gate.h"
 #include "ui/system/brantor_system.h"
 
 namespace brantor {
@@ -182,6 +183,9 @@ TMainActions::TMainActions(QMainWindow& window, TRunner run)
     if (entry.Id == FileClearFileHistory) fileMenu_->addSeparator();
   }
   Action(ReportPortfolio).setCheckable(true);
+  // Neither uses a figure, so text a view's cell refused does not hold them.
+  MarkReadingNothing(Action(HelpContents));
+  MarkReadingNothing(Action(HelpAbout));
   BuildToolBar(window);
 }
 

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "ui/editors/date_edit.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/number_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/grid/grid_data_source.h"
 #include "ui/grid/grid_view.h"
 
@@ -66,8 +69,7 @@ QModelIndex FigureCell(QDialog& dialog, TGridView*& grid) {
       const bool figure = kind == TColumnKind::Money || kind == TColumnKind::Float ||
                           kind == TColumnKind::Percent || kind == TColumnKind::Integer;
       const QModelIndex cell = view->model()->index(0, column);
-      if (!figure || view->isColumnHidden(column) || !(cell.flags() & Qt::ItemIsEditable))
-        continue;
+      if (!figure || view->isColumnHidden(column) || !(cell.flags() & Qt::ItemIsEditable)) continue;
       ShowPageOf(*view);
       if (!view->isVisible()) continue;
       grid = view;
@@ -84,15 +86,14 @@ QPushButton* DefaultButton(QDialog& dialog) {
   return nullptr;
 }
 
-// Buttons beside a field: Enter on them is the dialog's, as in the field.
+// Buttons beside a field, by the mark they are made with, not by how they take Enter: Enter on
+// them is the dialog's, as in the field.
 std::vector<QAbstractButton*> SideButtons(QDialog& dialog) {
   std::vector<QAbstractButton*> side;
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-    if (button->isHidden() || !button->isEnabled() || button->window() != &dialog) continue;
-    auto* push = qobject_cast<QPushButton*>(button);
-    const bool tool = qobject_cast<QToolButton*>(button) != nullptr &&
-                      QString(button->text()).remove('&') != "Close";
-    if (tool || (push != nullptr && !push->autoDefault())) side.push_back(button);
+    if (!button->isHidden() && button->isEnabled() && button->window() == &dialog &&
+        IsBesideField(*button))
+      side.push_back(button);
   }
   return side;
 }
@@ -108,6 +109,7 @@ class EveryAct : public testing::EveryDialog {
 };
 
 TEST_F(EveryAct, TextThatIsNoFigureStopsEveryActOfEveryDialog) {
+  const auto state = [this] { return Said(); };
   int tried = 0;
   for (const testing::DialogCase& c : Cases()) {
     SCOPED_TRACE(c.dialog);
@@ -117,12 +119,11 @@ TEST_F(EveryAct, TextThatIsNoFigureStopsEveryActOfEveryDialog) {
     const testing::ModalScript script;
     TGridView* grid = nullptr;
     if (QLineEdit* field = FigureField(*dialog)) {
-      testing::ExpectEveryActRefusesTheText(*dialog, *field, boxes.warnings,
-                                            [&] { return Said(); });
+      testing::ExpectEveryActRefusesTheText(c.dialog, *dialog, testing::InField(*field),
+                                            boxes.warnings, state);
     } else if (const QModelIndex cell = FigureCell(*dialog, grid); cell.isValid()) {
-      testing::ExpectEveryActRefusesTheText(*dialog, testing::TypedInCell(*grid, cell),
-                                            testing::TypeInCell(*grid, cell), boxes.warnings,
-                                            [&] { return Said(); });
+      testing::ExpectEveryActRefusesTheText(c.dialog, *dialog, testing::InCell(*grid, cell),
+                                            boxes.warnings, state);
     } else {
       dialog->reject();
       continue;
@@ -139,19 +140,37 @@ TEST_F(EveryAct, TextThatIsNoFigureStopsEveryActOfEveryDialog) {
   EXPECT_GT(tried, 15) << tried;
 }
 
+// The dialog's Cancel: the button of its button row that rejects it.
+QPushButton* CancelButton(QDialog& dialog) {
+  for (QDialogButtonBox* row : dialog.findChildren<QDialogButtonBox*>()) {
+    for (QAbstractButton* button : row->buttons()) {
+      auto* push = qobject_cast<QPushButton*>(button);
+      if (push != nullptr && push->isVisible() &&
+          row->buttonRole(button) == QDialogButtonBox::RejectRole &&
+          push->text().remove('&') == "Cancel")
+        return push;
+    }
+  }
+  return nullptr;
+}
+
 // Tab to Cancel, Enter: the dialog is cancelled, even with text typed that is no figure, and
 // nothing is said.
 TEST_F(EveryAct, EnterOnAFocusedCancelCancels) {
+  std::vector<std::string> tried;
+  std::vector<std::string> without;
   for (const testing::DialogCase& c : Cases()) {
     SCOPED_TRACE(c.dialog);
     std::unique_ptr<QDialog> dialog = c.make();
     dialog->show();
     QApplication::processEvents();
-    auto* cancel = dialog->findChild<QPushButton*>("Cancel");
-    if (cancel == nullptr || !cancel->isVisible()) {
+    QPushButton* cancel = CancelButton(*dialog);
+    if (cancel == nullptr) {
+      without.push_back(c.dialog);
       dialog->reject();
       continue;
     }
+    tried.push_back(c.dialog);
     if (QLineEdit* field = FigureField(*dialog)) {
       field->setFocus(Qt::MouseFocusReason);
       field->selectAll();
@@ -167,6 +186,11 @@ TEST_F(EveryAct, EnterOnAFocusedCancelCancels) {
     EXPECT_EQ(boxes.warnings, std::vector<std::string>{});
     boxes.warnings.clear();
   }
+  std::string skipped;
+  for (const std::string& name : without) skipped += " " + name + ",";
+  std::printf("[ tried    ] Enter on Cancel in %zu dialogs; without a Cancel:%s\n", tried.size(),
+              skipped.c_str());
+  EXPECT_GT(tried.size(), 0U);
 }
 
 // With the focus in a field, or on a button beside one (Clear, "..."), Enter presses the

@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,12 +52,11 @@ namespace {
 
 using testing::ModalScript;
 
-// A click on the window's button: the focus goes to it first when a click gives it the focus.
+// A click on the window's button, as the user clicks it.
 void ClickButton(QDialog& window, const char* name) {
   auto* button = window.findChild<QAbstractButton*>(name);
   ASSERT_NE(button, nullptr) << name;
-  if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
-  button->click();
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // A window that acts on a figure typed into one of its fields.
@@ -74,7 +73,7 @@ class ActingWindow {
   virtual void Prepare(QDialog&) {}
 
   const char* Field = "";
-  // A button of the window that a press may be dragged off; none in a window without buttons.
+  // A button of the window the focus may be moved to; none in a window without buttons.
   const char* Button = nullptr;
   // Another field of the window.
   const char* Other = "";
@@ -421,26 +420,15 @@ TEST_F(TypedFigures, LeavingTheWindowDropsTheTextSilently) {
   }
 }
 
-// Text left for another window, or for a button pressed and dragged off, is read the moment the
+// Text left for another window, or for a button the focus was moved to, is read the moment the
 // focus reaches another field of the window, however it got there: one warning then.
 TEST_F(TypedFigures, TextLeftAwayIsReadWhenTheFocusReachesAnotherField) {
   const std::vector<std::pair<const char*, std::function<void(QDialog&, const char*)>>> aways = {
       {"another window, back, then a click on another field",
        [](QDialog& dialog, const char*) { testing::VisitAnotherWindow(dialog); }},
-      {"a press on a button dragged off, then Tab to another field",
+      {"Tab to a button, then Tab to another field",
        [](QDialog& dialog, const char* name) {
-         auto* button = dialog.findChild<QAbstractButton*>(name);
-         const QPointF on = button->rect().center();
-         const QPointF off = on + QPointF(0, 3 * button->height());
-         button->setFocus(Qt::MouseFocusReason);
-         for (const auto& [type, at] :
-              {std::pair{QEvent::MouseButtonPress, on}, std::pair{QEvent::MouseMove, off},
-               std::pair{QEvent::MouseButtonRelease, off}}) {
-           QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                             Qt::NoModifier);
-           QApplication::sendEvent(button, &event);
-         }
+         dialog.findChild<QAbstractButton*>(name)->setFocus(Qt::TabFocusReason);
        }},
   };
   for (const WindowCase& window : Windows()) {
@@ -492,7 +480,8 @@ TEST_F(TypedFigures, EveryActOfTheWindowIsStoppedByTextThatIsNoFigure) {
     std::unique_ptr<ActingWindow> acting = window.Open();
     acting->Run([&](QDialog& dialog) {
       QLineEdit& edit = TypeInto(dialog, *acting, "abc");
-      testing::ExpectEveryActRefusesTheText(dialog, edit, system.boxes.warnings, state);
+      testing::ExpectEveryActRefusesTheText(window.Name, dialog, testing::InField(edit),
+                                            system.boxes.warnings, state);
       CloseIfOpen(dialog);
     });
     for (const std::string& warning : system.boxes.warnings)
@@ -516,9 +505,7 @@ TEST_F(TypedFigures, CloseReadsARunningYieldStillInItsEditor) {
       grid.setFocus();
       grid.setCurrentIndex(grid.model()->index(1, TdsRunningYield::kYield));
       testing::TypeIn(dialog, typed);
-      auto* close = dialog.findChild<QPushButton*>("btnClose");
-      close->setFocus(Qt::MouseFocusReason);
-      close->click();
+      QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
       QApplication::processEvents();
       open = dialog.isVisible();
       const QLineEdit* editor = EditorLine(grid.Delegate().OpenEditor());

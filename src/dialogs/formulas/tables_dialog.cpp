@@ -195,7 +195,8 @@ QWidget* TTablesDlgForm::NewTable() {
   sbYears_ = new QScrollBar(Qt::Vertical);
   sbYears_->setObjectName("sbYears");
   for (QScrollBar* bar : {sbRate_, sbYears_}) bar->setRange(0, kTableScrollMaximum);
-  // A page moves by the lines shown, the caption's line among them.
+  // A page moves by the lines shown, the caption's line among them. Scrolling is free of the
+  // reading before acts, yet here it works the table out afresh from the rate and years typed.
   ConnectActing(sbRate_, &QScrollBar::actionTriggered, this, [this](int action) {
     Scroll(sbRate_, rate_, rateInterval_, kGridColumns + 1, action);
   });

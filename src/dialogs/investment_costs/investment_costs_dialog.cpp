@@ -11,7 +11,6 @@
 #include "dialogs/investment_costs/value_cost_source.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/section_form.h"
-#include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/message_boxes.h"
@@ -93,8 +92,8 @@ TInvestmentCostsDlgForm::TInvestmentCostsDlgForm(VInvestment& investment, VTrans
     Fields().Boolean(vatElected_, investment.VATElected).Percent(vatRate_, investment.VATRate);
   }
   Fields().Load();
-  ConnectActing(insert, &QPushButton::clicked, this, [this] { InsertRow(); });
-  ConnectActing(remove, &QPushButton::clicked, this, [this] { DeleteRow(); });
+  ConnectGuarded(insert, &QPushButton::clicked, this, [this] { InsertRow(); });
+  ConnectGuarded(remove, &QPushButton::clicked, this, [this] { DeleteRow(); });
   resize(480, 360);
 }
 

@@ -129,6 +129,7 @@ QWidget* TPortfolioDlgForm::NewDetailsPage() {
   localise_ = Named(new QToolButton, "btnLocalise");
   localise_->setText("Localise");
   localise_->setPopupMode(QToolButton::MenuButtonPopup);
+  MarkBesideField(*localise_);
   localise_->setMenu(new QMenu(localise_));
   ConnectGuarded(localise_->menu(), &QMenu::aboutToShow, this, [this] { FillLocaliseMenu(); });
   ConnectGuarded(localise_, &QToolButton::clicked, this, [this] {

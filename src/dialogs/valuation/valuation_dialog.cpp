@@ -26,6 +26,7 @@
 #include "ui/editors/editor_text.h"
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/typed_text.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/kept_view_place.h"
@@ -59,6 +60,7 @@ QToolButton* NewEllipsis(const char* name, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText("...");
+  MarkBesideField(*button);
   return button;
 }
 
@@ -123,7 +125,8 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
   totalsCaption_->setObjectName("TotalsCaption");
   top->addWidget(totalsCaption_);
   top->addStretch(1);
-  // A running yield the grid has just stored is valued before the window acts.
+  // A running yield the grid has just stored is valued before the window acts. Read here too, as
+  // Close, Recalc and F9 are also started by code (tests, macros), where no press is read first.
   ConnectActing(close, &QPushButton::clicked, this, [this] {
     RunningYieldEdited();
     accept();
@@ -181,8 +184,8 @@ QWidget* TValuationDlgForm::NewValuesPage() {
   withEllipsis("Equivalent:", equivalentYield_, eqYield);
   withEllipsis("True Equivalent:", trueEquivalentYield_, trueEqYield);
   yieldForm->addRow(updateValuation_);
-  ConnectActing(eqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(false); });
-  ConnectActing(trueEqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(true); });
+  ConnectGuarded(eqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(false); });
+  ConnectGuarded(trueEqYield, &QToolButton::clicked, this, [this] { ViewEquivalentYield(true); });
 
   auto* date = new QGroupBox("Valuation Date", page);
   auto* dateForm = new QFormLayout(date);

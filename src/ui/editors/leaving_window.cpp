@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace brantor {
@@ -23,11 +24,15 @@ bool IsActingButton(const QWidget& widget) {
 bool FocusAwayFromFields(const QWidget& widget) {
   // The focus moves to its new widget before the old one hears of it.
   const QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr && focus->window() == widget.window() && IsActingButton(*focus);
+  // A menu bar takes the focus as its menu is left by Escape, the text not read yet.
+  return focus != nullptr && focus->window() == widget.window() &&
+         (IsActingButton(*focus) || qobject_cast<const QMenuBar*>(focus) != nullptr);
 }
 
 bool FocusGoneToAnotherWindow(Qt::FocusReason reason) {
-  return reason == Qt::ActiveWindowFocusReason;
+  // A menu opened to be read, from its bar or by Alt, leaves the text as it is too.
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+         reason == Qt::MenuBarFocusReason;
 }
 
 }  // namespace brantor

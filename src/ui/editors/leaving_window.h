@@ -15,13 +15,14 @@ bool LeavingWindow(const QWidget& widget);
 // choice of buttons is a field.
 bool IsActingButton(const QWidget& widget);
 
-// Whether the focus has left widget for a button of its window that acts: typed text is then kept as it
-// is, neither read nor refused yet, since a press on the button may still be dragged off it and
-// OK reads the text anyway.
+// Whether the focus has left widget for a button of its window that acts, or for its menu bar:
+// typed text is then kept as it is, neither read nor refused yet, since a press on the button
+// reads it anyway and a menu is only being read.
 bool FocusAwayFromFields(const QWidget& widget);
 
-// Whether a field lost the focus for reason to another window, another program's or a box: typed
-// text is then kept as it is until the user, back in the window, leaves the field or confirms.
+// Whether a field lost the focus for reason to another window, another program's or a box, or to
+// a menu or list popping up: typed text is then kept as it is until the user, back in the window,
+// leaves the field or confirms.
 bool FocusGoneToAnotherWindow(Qt::FocusReason reason);
 
 }  // namespace brantor

@@ -2,20 +2,25 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolButton>
 
-#include "ui/editors/leaving_window.h"
 #include "ui/forms/typed_text.h"
 
 namespace brantor {
@@ -23,6 +28,7 @@ namespace brantor {
 namespace {
 
 constexpr const char* kLeaves = "brantorLeaves";
+constexpr const char* kReadsNothing = "brantorReadsNothing";
 
 // A list or menu that pops up acts for the window that opened it.
 QWidget* ActingWindow(QWidget* widget) {
@@ -31,25 +37,44 @@ QWidget* ActingWindow(QWidget* widget) {
   return widget != nullptr ? widget->window() : QApplication::activeWindow();
 }
 
-// A cell's editor belongs to its grid, whose own keys read it.
-bool InGrid(const QWidget& widget) {
-  for (const QWidget* at = widget.parentWidget(); at != nullptr && !at->isWindow();
-       at = at->parentWidget()) {
-    if (qobject_cast<const QAbstractItemView*>(at) != nullptr) return true;
+bool TakesTypedText(const QWidget& widget) {
+  const auto* list = qobject_cast<const QComboBox*>(&widget);
+  return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
+         qobject_cast<const QTextEdit*>(&widget) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(&widget) != nullptr ||
+         (list != nullptr && list->isEditable());
+}
+
+bool IsCellEditor(const QWidget& widget) {
+  const QWidget* viewport = widget.parentWidget();
+  const auto* view = viewport != nullptr
+                         ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget())
+                         : nullptr;
+  return view != nullptr && view->viewport() == viewport;
+}
+
+// The field a press or key lands in, with the lists it pops up: a widget typed into or a cell's
+// editor of any kind, whose own keys and clicks read it. None for anything else of the window.
+QWidget* FieldOf(QWidget* widget) {
+  for (QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+    if (TakesTypedText(*at) || IsCellEditor(*at)) return at;
+    if (at->isWindow() && at->windowType() != Qt::Popup) return nullptr;
   }
-  return false;
+  return nullptr;
 }
 
-QAbstractButton* ActingButton(QWidget& widget) {
-  auto* button = qobject_cast<QAbstractButton*>(&widget);
-  return button != nullptr && button->isEnabled() && IsActingButton(*button) ? button : nullptr;
-}
-
-// A list chosen from acts on its choice, but for a cell's own list; an editable one is typed in.
-QComboBox* ActingList(QObject& object) {
-  auto* list = qobject_cast<QComboBox*>(&object);
-  if (list == nullptr) list = qobject_cast<QComboBox*>(object.parent());
-  return list != nullptr && list->isEnabled() && !InGrid(*list) ? list : nullptr;
+// What never acts on the window's figures: leaving it, Help and About, opening a menu to read
+// it, scrolling, resizing.
+bool Free(const QObject& object) {
+  if (LeavesWindow(object) || object.property(kReadsNothing).toBool()) return true;
+  const auto* tool = qobject_cast<const QToolButton*>(&object);
+  if (tool != nullptr && tool->defaultAction() != nullptr && Free(*tool->defaultAction()))
+    return true;
+  return qobject_cast<const QMenuBar*>(&object) != nullptr ||
+         qobject_cast<const QMenu*>(&object) != nullptr ||
+         qobject_cast<const QScrollBar*>(&object) != nullptr ||
+         qobject_cast<const QSizeGrip*>(&object) != nullptr;
 }
 
 bool PlainKey(const QKeyEvent& key) {
@@ -65,7 +90,7 @@ bool PressingKey(const QKeyEvent& key) {
          (PlainKey(key) && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Select));
 }
 
-// Keys that only move the focus about or leave.
+// Keys that only move the focus about, leave, or ask for Help.
 bool PassingKey(const QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Tab:
@@ -75,32 +100,20 @@ bool PassingKey(const QKeyEvent& key) {
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_Meta:
+    case Qt::Key_F1:
       return true;
     default:
       return false;
   }
 }
 
-bool TurnsTab(const QKeyEvent& key) {
-  switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The button Enter presses in dialog: the one shown as its default.
-QPushButton* DefaultButton(QDialog& dialog) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->isDefault() && button->isVisible() && button->window() == &dialog) return button;
-  }
-  return nullptr;
+// The wheel turns a choice only over these; anywhere else it scrolls or does nothing.
+bool TurnsByWheel(const QWidget& widget) {
+  return qobject_cast<const QComboBox*>(&widget) != nullptr ||
+         qobject_cast<const QTabBar*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
+         (qobject_cast<const QAbstractSlider*>(&widget) != nullptr &&
+          qobject_cast<const QScrollBar*>(&widget) == nullptr);
 }
 
 // The menu command a release or key in menu would start.
@@ -114,83 +127,76 @@ QAction* MenuCommand(QMenu& menu, QEvent& event) {
       command = menu.activeAction();
     } else {
       for (QAction* action : menu.actions()) {
-        if (action->isVisible() && QKeySequence::mnemonic(action->text()) ==
-                                       QKeySequence(key.key() | Qt::AltModifier))
+        if (action->isVisible() &&
+            QKeySequence::mnemonic(action->text()) == QKeySequence(key.key() | Qt::AltModifier))
           command = action;
       }
     }
   }
   if (command == nullptr || !command->isEnabled() || command->isSeparator() ||
-      command->menu() != nullptr)
+      command->menu() != nullptr || Free(*command))
     return nullptr;
   return command;
 }
 
-// What the event would set going, with the window it acts in; none for any other event.
-struct TAct {
-  QObject* Act = nullptr;
+// Where a press or key lands: the window whose typed text is read first, but for the field it
+// lands in; no window where it is free.
+struct TLanding {
   QWidget* Window = nullptr;
+  const QWidget* Field = nullptr;
 };
 
-bool LeftButton(const QEvent& event, QEvent::Type type) {
-  return event.type() == type && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+TLanding KeyLanding(QWidget& widget, QKeyEvent& key) {
+  if (auto* menu = qobject_cast<QMenu*>(&widget))
+    return MenuCommand(*menu, key) != nullptr ? TLanding{ActingWindow(menu)} : TLanding{};
+  // Typing, and a cell's own keys, which read it.
+  if (FieldOf(&widget) != nullptr) return {};
+  // A key a field did not take goes on to its window, which presses its default on Enter.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus != &widget && widget.isAncestorOf(focus))
+    return widget.isWindow() && ConfirmingKey(key) ? TLanding{&widget} : TLanding{};
+  if (PassingKey(key) || Free(widget)) return {};
+  return {ActingWindow(&widget)};
 }
 
-// A button clicks as the mouse is released over it, so that a press may still be dragged off;
-// one that opens a menu does so on the press.
-bool Clicks(QAbstractButton& button, QEvent& event) {
-  const auto* tool = qobject_cast<QToolButton*>(&button);
-  const bool menu = tool != nullptr && tool->menu() != nullptr;
-  if (LeftButton(event, QEvent::MouseButtonRelease))
-    return button.isDown() &&
-           button.rect().contains(static_cast<QMouseEvent&>(event).position().toPoint());
-  return event.type() == QEvent::Shortcut || (menu && LeftButton(event, QEvent::MouseButtonPress)) ||
-         (event.type() == QEvent::KeyPress && PressingKey(static_cast<QKeyEvent&>(event)));
-}
-
-TAct WidgetAct(QWidget& widget, QEvent& event) {
-  const auto type = event.type();
-  const bool press = LeftButton(event, QEvent::MouseButtonPress) ||
-                     LeftButton(event, QEvent::MouseButtonDblClick);
-  auto* tabs = qobject_cast<QTabBar*>(&widget);
-  if (QAbstractButton* button = ActingButton(widget); button != nullptr && Clicks(*button, event))
-    return {button, ActingWindow(button)};
-  if (tabs != nullptr && tabs->isEnabled()) {
-    const bool turns =
-        type == QEvent::Shortcut || type == QEvent::Wheel ||
-        (press && tabs->tabAt(static_cast<QMouseEvent&>(event).position().toPoint()) !=
-                      tabs->currentIndex()) ||
-        (type == QEvent::KeyPress && TurnsTab(static_cast<QKeyEvent&>(event)));
-    if (turns) return {tabs, ActingWindow(tabs)};
-  }
-  if (QComboBox* list = ActingList(widget)) {
-    const bool chooses =
-        press || type == QEvent::Wheel ||
-        (type == QEvent::KeyPress && !list->isEditable() &&
-         !PassingKey(static_cast<QKeyEvent&>(event)));
-    if (chooses) return {list, ActingWindow(list)};
-  }
-  if (auto* menu = qobject_cast<QMenu*>(&widget)) {
-    if (QAction* command = MenuCommand(*menu, event)) return {command, ActingWindow(menu)};
-  }
-  auto* dialog = qobject_cast<QDialog*>(&widget);
-  if (dialog != nullptr && type == QEvent::KeyPress &&
-      ConfirmingKey(static_cast<QKeyEvent&>(event))) {
-    if (QPushButton* button = DefaultButton(*dialog)) return {button, dialog};
-  }
-  return {};
-}
-
-TAct ActOf(QObject& receiver, QEvent& event) {
-  if (auto* widget = qobject_cast<QWidget*>(&receiver)) return WidgetAct(*widget, event);
-  if (event.type() != QEvent::Shortcut) return {};
-  if (auto* command = qobject_cast<QAction*>(&receiver)) {
-    if (command->menu() != nullptr) return {};
-    return {command, QApplication::activeWindow()};
-  }
+TLanding ShortcutLanding(QObject& receiver) {
+  if (Free(receiver)) return {};
+  if (auto* command = qobject_cast<QAction*>(&receiver))
+    return command->menu() != nullptr ? TLanding{} : TLanding{QApplication::activeWindow()};
   if (auto* shortcut = qobject_cast<QShortcut*>(&receiver))
-    return {shortcut, ActingWindow(qobject_cast<QWidget*>(shortcut->parent()))};
+    return {ActingWindow(qobject_cast<QWidget*>(shortcut->parent()))};
+  // A mnemonic of a button, a tab or a field's caption.
+  if (auto* widget = qobject_cast<QWidget*>(&receiver)) return {ActingWindow(widget)};
   return {};
+}
+
+TLanding Landing(QObject& receiver, QEvent& event) {
+  auto* widget = qobject_cast<QWidget*>(&receiver);
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (widget == nullptr || Free(*widget)) return {};
+      return {ActingWindow(widget), FieldOf(widget)};
+    case QEvent::MouseButtonRelease: {
+      // A menu starts its command as the mouse is released over it.
+      auto* menu = qobject_cast<QMenu*>(widget);
+      return menu != nullptr && MenuCommand(*menu, event) != nullptr ? TLanding{ActingWindow(menu)}
+                                                                     : TLanding{};
+    }
+    case QEvent::KeyPress:
+      return widget != nullptr ? KeyLanding(*widget, static_cast<QKeyEvent&>(event)) : TLanding{};
+    case QEvent::Shortcut:
+      return ShortcutLanding(receiver);
+    case QEvent::Wheel:
+      if (widget == nullptr || !TurnsByWheel(*widget)) return {};
+      return {ActingWindow(widget), FieldOf(widget)};
+    default:
+      return {};
+  }
+}
+
+bool Pressing(const QEvent& event) {
+  return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
 
 class TActingGate : public QObject {
@@ -198,18 +204,27 @@ class TActingGate : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    const TAct act = ActOf(*receiver, *event);
-    if (act.Act == nullptr || act.Window == nullptr || LeavesWindow(*act.Act)) return false;
+    // The release of a press stopped would finish it: a click, a row's click signal.
+    if (event->type() == QEvent::MouseButtonRelease && stopped_ != nullptr &&
+        receiver == stopped_) {
+      stopped_ = nullptr;
+      return true;
+    }
+    if (Pressing(*event)) stopped_ = nullptr;
+    const TLanding landing = Landing(*receiver, *event);
+    if (landing.Window == nullptr) return false;
     bool read = false;
     // Reading stores figures, and a window may recalculate on them.
-    Guarded([&] { read = ReadTypedText(*act.Window); });
+    Guarded([&] { read = ReadTypedText(*landing.Window, landing.Field); });
     if (read) return false;
     // A menu or list left open would stand between the user and the warning.
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    // A press let through leaves the button down until its release, which is not coming now.
-    if (auto* button = qobject_cast<QAbstractButton*>(act.Act)) button->setDown(false);
+    if (Pressing(*event)) stopped_ = receiver;
     return true;
   }
+
+ private:
+  QPointer<QObject> stopped_;
 };
 
 }  // namespace
@@ -223,8 +238,12 @@ bool LeavesWindow(const QObject& act) {
   const auto* button = qobject_cast<const QAbstractButton*>(&act);
   const auto* box =
       button != nullptr ? qobject_cast<const QDialogButtonBox*>(button->parentWidget()) : nullptr;
-  return box != nullptr && box->buttonRole(const_cast<QAbstractButton*>(button)) ==
-                               QDialogButtonBox::RejectRole;
+  return box != nullptr &&
+         box->buttonRole(const_cast<QAbstractButton*>(button)) == QDialogButtonBox::RejectRole;
+}
+
+bool ReadsNothing(const QObject& act) {
+  return act.property(kReadsNothing).toBool();
 }
 
 void ReadTypedTextBeforeActs(QApplication& application) {
@@ -233,6 +252,10 @@ void ReadTypedTextBeforeActs(QApplication& application) {
 
 void MarkLeaving(QObject& leave) {
   leave.setProperty(kLeaves, true);
+}
+
+void MarkReadingNothing(QObject& command) {
+  command.setProperty(kReadsNothing, true);
 }
 
 }  // namespace brantor

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "ui/forms/named_widget.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/read_only_look.h"
 
@@ -33,6 +34,7 @@ QWidget* WithUnit(QWidget* field, const char* unit) {
 QToolButton* NewEllipsis(const char* name) {
   auto* button = Named(new QToolButton, name);
   button->setText("...");
+  MarkBesideField(*button);
   return button;
 }
 

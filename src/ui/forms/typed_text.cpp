@@ -5,11 +5,13 @@
 
 namespace brantor {
 
-bool ReadTypedText(QWidget& window) {
+bool ReadTypedText(QWidget& window, const QWidget* field) {
   for (TFormattedEdit* edit : window.findChildren<TFormattedEdit*>()) {
-    if (!edit->Accepts()) return false;
+    if (edit != field && !edit->Accepts()) return false;
   }
   for (TGridView* grid : window.findChildren<TGridView*>()) {
+    // A cell's editor is the grid's own.
+    if (field != nullptr && grid->isAncestorOf(field)) continue;
     if (!grid->TakeEdit()) return false;
   }
   return true;

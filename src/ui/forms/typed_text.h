@@ -12,8 +12,8 @@ namespace brantor {
 // figures, modal or not: every figure is stored; the first text that cannot be taken is refused
 // once with the warning naming it, the focus put back on it with the text as typed, and false
 // returned so that the action does not happen. Only leaving a window drops its typed text, and
-// leaving reads nothing.
-bool ReadTypedText(QWidget& window);
+// leaving reads nothing. A field given is passed over: the user is in it, still typing.
+bool ReadTypedText(QWidget& window, const QWidget* field = nullptr);
 
 // Runs act, with what the signal gives, once the typed text of window is read.
 template <class Act>

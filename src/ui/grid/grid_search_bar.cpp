@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/forms/push_button.h"
+
 namespace brantor {
 
 TGridSearchBar::TGridSearchBar(QAbstractItemView& view, QWidget* parent)
@@ -14,10 +16,10 @@ TGridSearchBar::TGridSearchBar(QAbstractItemView& view, QWidget* parent)
   text_->setObjectName("SearchText");
   auto* next = new QPushButton("Find Next", this);
   next->setObjectName("btnFindNext");
-  next->setAutoDefault(false);
+  MarkBesideField(*next);
   auto* previous = new QPushButton("Find Previous", this);
   previous->setObjectName("btnFindPrevious");
-  previous->setAutoDefault(false);
+  MarkBesideField(*previous);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel("Find:", this));

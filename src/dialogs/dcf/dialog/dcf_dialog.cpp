@@ -323,14 +323,16 @@ QWidget* TDCFDlgForm::BuildGoalSeekPage() {
 }
 
 void TDCFDlgForm::ConnectControls() {
+  // A link is activated by code too (a macro, a test), where no press or key lands to be read.
   ConnectActing(pnlTop_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (SameText(link.toStdString(), "Close")) accept();
   });
+  // Triggered by code too: the option ticks, a test recalculating.
   ConnectActing(fileRecalc_, &QAction::triggered, this, [this] {
     StoreInputs();
     Recalculate();
   });
-  ConnectActing(interval_, &QComboBox::currentIndexChanged, this, [this] {
+  ConnectGuarded(interval_, &QComboBox::currentIndexChanged, this, [this] {
     if (loading_) return;
     StoreInputs();
     Recalculate();
@@ -367,8 +369,8 @@ void TDCFDlgForm::ConnectControls() {
       {"btnFindPurchasePrice", &TDCFDlgForm::FindPurchasePrice},
       {"btnFindIRR", &TDCFDlgForm::FindIRR}};
   for (const auto& [name, slot] : goalSeek) {
-    ConnectActing(findChild<QPushButton*>(name), &QPushButton::clicked, this,
-                  [this, slot] { (this->*slot)(); });
+    ConnectGuarded(findChild<QPushButton*>(name), &QPushButton::clicked, this,
+                   [this, slot] { (this->*slot)(); });
   }
 }
 

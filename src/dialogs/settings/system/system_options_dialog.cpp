@@ -21,6 +21,7 @@
 #include "dialogs/settings/rounding/rounding_dialog.h"
 #include "dialogs/settings/system/colour_box.h"
 #include "dialogs/settings/system/folder_edit.h"
+#include "ui/forms/push_button.h"
 #include "ui/forms/section_form.h"
 #include "ui/guards/slot_guard.h"
 #include "ui/prompts/file_dialogs.h"
@@ -36,7 +37,7 @@ QPushButton* NewButton(const QString& caption, const char* name, QWidget* owner,
                        std::function<void()> command) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
-  button->setAutoDefault(false);
+  MarkBesideField(*button);
   ConnectGuarded(button, &QPushButton::clicked, owner, std::move(command));
   return button;
 }
