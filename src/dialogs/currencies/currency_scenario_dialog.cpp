@@ -161,18 +161,24 @@ std::optional<std::string> TCurrencyScenarioDlgForm::RateRefusal(const QTableWid
 }
 
 void TCurrencyScenarioDlgForm::Refuse(QTableWidgetItem& cell, const std::string& warning) {
-  // Text abandoned with the dialog is put back without a word.
-  if (LeavingWindow(*grid_)) {
+  // The cell keeps its figure, as every grid's does, so that Escape in the editor puts it back.
+  const QString typed = cell.text();
+  {
     const QSignalBlocker quietCell(grid_);
     cell.setText(cell.data(Qt::UserRole).toString());
-    return;
   }
+  // Text abandoned with the dialog goes without a word.
+  if (LeavingWindow(*grid_)) return;
   // The text stays as typed, in the cell's editor again for the user to mend, once the cell's
   // edit is over: a box opened while it commits would take the focus midway.
-  QTimer::singleShot(0, this, [this, &cell, warning] {
+  QTimer::singleShot(0, this, [this, &cell, warning, typed] {
     ProgramMessageBoxes().Warning(warning);
     grid_->setCurrentItem(&cell);
     grid_->editItem(&cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(grid_->focusWidget())) {
+      editor->setText(typed);
+      editor->selectAll();
+    }
   });
 }
 
