@@ -288,6 +288,23 @@ TEST_F(ValuationDialogTest, AYieldTypedIsStoredAsTyped) {
   EXPECT_EQ(GetValuation(Property).EquivalentYield, 5.5);
 }
 
+// The window destroyed while shown, 6 typed as the Equivalent yield: as it goes it values
+// nothing, and the work keeps the yield it had.
+TEST_F(ValuationDialogTest, DestroyedWhileShownItValuesNothingTyped) {
+  const double before = work_.Valuation.EquivalentYield;
+  auto* window = new TValuationDlgForm;
+  window->Bind(work_);
+  window->show();
+  window->activateWindow();
+  QCoreApplication::processEvents();
+  auto* equivalent = window->findChild<QLineEdit*>("EquivalentYield");
+  equivalent->setFocus();
+  equivalent->setText("6");
+  delete window;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(work_.Valuation.EquivalentYield, before);
+}
+
 // The single yield of 5.654 % held and ticked, 5 typed as the Equivalent yield and, still in the
 // field, Recalc pressed, or F9: every layer at 5 %, 100,000 x YP(3 y, 5 %) + 120,000 / 5 % x
 // 1.05^-3 = 272,324.80 + 2,073,210.24 = 2,345,535.04, and 5 % stays; Close stores it ticked. With
