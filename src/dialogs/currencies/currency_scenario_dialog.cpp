@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -123,6 +124,14 @@ void TCurrencyScenarioDlgForm::FillGrid() {
 }
 
 void TCurrencyScenarioDlgForm::accept() {
+  // A rate still in its editor, as when OK is pressed without the focus leaving it, is read
+  // first; refused, the cell keeps its figure and the text waits in its editor.
+  if (auto* editor = qobject_cast<QLineEdit*>(grid_->focusWidget());
+      editor != nullptr && editor->isVisible() && grid_->currentItem() != nullptr) {
+    const QString typed = editor->text();
+    emit grid_->itemDelegate()->commitData(editor);
+    if (grid_->currentItem()->text() != typed) return;
+  }
   // A rate that stayed as typed when the focus went to a button is refused now.
   for (int from = 0; from < matrix_.Size(); ++from) {
     for (int to = 0; to < matrix_.Size(); ++to) {

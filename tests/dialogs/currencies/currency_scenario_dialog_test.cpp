@@ -55,12 +55,16 @@ void TypeRate(QDialog& dialog, int from, int to, const QString& text) {
   Grid(dialog).item(from, to)->setText(text);
 }
 
+// The cell editor open in the grid, or null.
+QLineEdit* OpenEditor(QDialog& dialog) {
+  auto* editor = qobject_cast<QLineEdit*>(Grid(dialog).focusWidget());
+  return editor != nullptr && editor->isVisible() ? editor : nullptr;
+}
+
 // The text in the open cell editor; empty with none open.
 QString EditorText(QDialog& dialog) {
-  QTableWidget& grid = Grid(dialog);
-  auto* editor = qobject_cast<QLineEdit*>(grid.focusWidget());
-  return grid.state() == QAbstractItemView::EditingState && editor != nullptr ? editor->text()
-                                                                               : QString();
+  const QLineEdit* editor = OpenEditor(dialog);
+  return editor != nullptr ? editor->text() : QString();
 }
 
 TEST_F(CurrencyScenario, TheMatrixShowsEveryListedPairAndTheReverseFollowsATypedRate) {
@@ -154,7 +158,7 @@ TEST_F(CurrencyScenario, EscapeAfterARefusedRatePutsTheCellsRateBack) {
                         grid.setFocus();
                         grid.setCurrentCell(kGBP, kUSD);
                         grid.editItem(grid.item(kGBP, kUSD));
-                        auto* editor = qobject_cast<QLineEdit*>(grid.focusWidget());
+                        QLineEdit* editor = OpenEditor(dialog);
                         ASSERT_NE(editor, nullptr);
                         editor->setText("abc");
                         QTest::keyClick(editor, Qt::Key_Down);
@@ -163,7 +167,7 @@ TEST_F(CurrencyScenario, EscapeAfterARefusedRatePutsTheCellsRateBack) {
                         QTest::keyClick(grid.focusWidget(), Qt::Key_Escape);
                         QApplication::processEvents();
                         afterEscape = grid.item(kGBP, kUSD)->text();
-                        open = dialog.isVisible() && grid.state() != QAbstractItemView::EditingState;
+                        open = dialog.isVisible() && OpenEditor(dialog) == nullptr;
                         Click(dialog, "Cancel");
                       },
                       [&](QDialog& box) {

@@ -50,7 +50,7 @@ TEST_F(CurrencySelect, TabLeavesTheListSoTheSearchIsReachedByKeys) {
   dialog.activateWindow();
   QApplication::processEvents();
   const auto focus = [&dialog] { return dialog.focusWidget()->objectName(); };
-  const auto press = [&dialog](int key) {
+  const auto press = [&dialog](Qt::Key key) {
     QTest::keyClick(dialog.focusWidget(), key);
     QApplication::processEvents();
   };

@@ -267,7 +267,7 @@ TEST_F(ValuationDialogTest, CloseStoresTheWorkingEquivalentYieldAsTheSingleYield
 // 5.5 % typed as the True Equivalent, then as the Equivalent yield, stays exactly 5.5 %, not the
 // yield solved back from the value it gave; Close stores that figure as the single yield. By hand,
 // d = 1 / 1.055, d^3 = 0.8516137, annually in arrears 100,000 x (1 - d^3) / 5.5 % + 120,000 x
-// d^3 / 5.5 % = 269,793.34 + 1,858,066.18 = 2,127,859.52; quarterly in advance the divisor
+// d^3 / 5.5 % = 269,793.338 + 1,858,066.176 = 2,127,859.51; quarterly in advance the divisor
 // 4 (1 - 1.055^-1/4) = 0.0531840 in place of 5.5 % gives 2,200,515.18.
 TEST_F(ValuationDialogTest, AYieldTypedIsStoredAsTyped) {
   const struct {
@@ -275,7 +275,7 @@ TEST_F(ValuationDialogTest, AYieldTypedIsStoredAsTyped) {
     double VValuation::*yield;
     double gross;
   } cases[] = {{"TrueEquivalentYield", &VValuation::TrueEquivalentYield, 2200515.18},
-               {"EquivalentYield", &VValuation::EquivalentYield, 2127859.52}};
+               {"EquivalentYield", &VValuation::EquivalentYield, 2127859.51}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     TypeAndLeave(c.field, "5.5");

@@ -55,7 +55,7 @@ class TTouchyDialog : public TBrantorDialog {
   TNumberEdit* field_;
   TGridView* grid_;
   VObject partner_;
-  VObjectListOf<ToyItem> list_;
+  VObjectListOf<ToyItem> list_{nullptr, true};
   ToySource source_{partner_};
 };
 
