@@ -34,6 +34,7 @@
 #include "dialogs/settings/system/system_options_dialog.h"
 #include "files/pisces/pisces_folder_export.h"
 #include "ui/forms/typed_text.h"
+#include "ui/forms/window_teardown.h"
 #include "ui/grid/grid_values.h"
 #include "ui/guards/busy_cursor.h"
 #include "ui/guards/slot_guard.h"
@@ -88,6 +89,7 @@ TMainForm::TMainForm(TModelData& modelData, VMessageBoxes& messageBoxes, TSettin
 }
 
 TMainForm::~TMainForm() {
+  QuietenForTeardown(*this);
   modelData_.OnCommitEdits = nullptr;
   modelData_.OnModelChanged = nullptr;
   modelData_.OnFileOpened = nullptr;

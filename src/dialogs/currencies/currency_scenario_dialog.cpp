@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -123,6 +124,14 @@ void TCurrencyScenarioDlgForm::FillGrid() {
 }
 
 void TCurrencyScenarioDlgForm::accept() {
+  // A rate still in its editor, as when OK is pressed without the focus leaving it, is read
+  // first; refused, the cell keeps its figure and the text waits in its editor.
+  if (auto* editor = qobject_cast<QLineEdit*>(grid_->focusWidget());
+      editor != nullptr && editor->isVisible() && grid_->currentItem() != nullptr) {
+    const QString typed = editor->text();
+    emit grid_->itemDelegate()->commitData(editor);
+    if (grid_->currentItem()->text() != typed) return;
+  }
   // A rate that stayed as typed when the focus went to a button is refused now.
   for (int from = 0; from < matrix_.Size(); ++from) {
     for (int to = 0; to < matrix_.Size(); ++to) {
@@ -161,18 +170,24 @@ std::optional<std::string> TCurrencyScenarioDlgForm::RateRefusal(const QTableWid
 }
 
 void TCurrencyScenarioDlgForm::Refuse(QTableWidgetItem& cell, const std::string& warning) {
-  // Text abandoned with the dialog is put back without a word.
-  if (LeavingWindow(*grid_)) {
+  // The cell keeps its figure, as every grid's does, so that Escape in the editor puts it back.
+  const QString typed = cell.text();
+  {
     const QSignalBlocker quietCell(grid_);
     cell.setText(cell.data(Qt::UserRole).toString());
-    return;
   }
+  // Text abandoned with the dialog goes without a word.
+  if (LeavingWindow(*grid_)) return;
   // The text stays as typed, in the cell's editor again for the user to mend, once the cell's
   // edit is over: a box opened while it commits would take the focus midway.
-  QTimer::singleShot(0, this, [this, &cell, warning] {
+  QTimer::singleShot(0, this, [this, &cell, warning, typed] {
     ProgramMessageBoxes().Warning(warning);
     grid_->setCurrentItem(&cell);
     grid_->editItem(&cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(grid_->focusWidget())) {
+      editor->setText(typed);
+      editor->selectAll();
+    }
   });
 }
 

@@ -41,6 +41,8 @@ TCurrencySelectDlgForm::TCurrencySelectDlgForm(const VCurrencyCodeList& codes, Q
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The arrows move in the list; Tab goes on to the search below it.
+  grid_->setTabKeyNavigation(false);
   grid_->setSortingEnabled(true);
   grid_->sortByColumn(-1, Qt::AscendingOrder);
   if (codes.GetCount() > 0) grid_->selectRow(0);

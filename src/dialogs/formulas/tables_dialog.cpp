@@ -16,6 +16,7 @@
 #include "ui/editors/number_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/typed_text.h"
+#include "ui/forms/window_teardown.h"
 #include "ui/grid/elided_tip_delegate.h"
 #include "ui/grid/frozen_table_view.h"
 #include "ui/guards/slot_guard.h"
@@ -115,6 +116,10 @@ TTablesDlgForm::TTablesDlgForm(QWidget* parent)
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   FillGrid();
   setFixedSize(sizeHint().expandedTo(QSize(742, 517)));
+}
+
+TTablesDlgForm::~TTablesDlgForm() {
+  QuietenForTeardown(*this);
 }
 
 QWidget* TTablesDlgForm::NewInputs() {

@@ -22,6 +22,7 @@ class TTablesDlgForm : public QDialog {
 
  public:
   explicit TTablesDlgForm(QWidget* parent = nullptr);
+  ~TTablesDlgForm() override;
 
   static void Execute(QWidget* parent = nullptr);
 

@@ -28,6 +28,7 @@
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/push_button.h"
 #include "ui/forms/typed_text.h"
+#include "ui/forms/window_teardown.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
@@ -152,7 +153,9 @@ TValuationDlgForm::TValuationDlgForm(QWidget* parent)
   ConnectControls();
 }
 
-TValuationDlgForm::~TValuationDlgForm() = default;
+TValuationDlgForm::~TValuationDlgForm() {
+  QuietenForTeardown(*this);
+}
 
 QWidget* TValuationDlgForm::NewValuesPage() {
   auto* page = new QWidget(this);

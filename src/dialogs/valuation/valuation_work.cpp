@@ -49,12 +49,16 @@ void TValuationWork::AtEquivalentYield(double yield) {
   Revalue();
   Valuation.CalculateAtRate(CurrencyOf(investment_), settings_, Date, yield);
   RefreshIncome();
+  // The yields are solved again from the value, to the solve's tolerance: the one typed stays
+  // the figure typed, which Store makes the single yield.
+  Valuation.EquivalentYield = yield;
 }
 
 void TValuationWork::AtTrueEquivalentYield(double yield) {
   Revalue();
   Valuation.CalculateAtTrueRate(CurrencyOf(investment_), settings_, Date, yield);
   RefreshIncome();
+  Valuation.TrueEquivalentYield = yield;
 }
 
 bool TValuationWork::FromRunningYield(VRunningYield& item, double yield) {

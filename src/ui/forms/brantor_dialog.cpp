@@ -10,6 +10,7 @@
 #include "ui/forms/dialog_buttons.h"
 #include "ui/forms/first_field.h"
 #include "ui/forms/typed_text.h"
+#include "ui/forms/window_teardown.h"
 
 namespace brantor {
 
@@ -39,6 +40,11 @@ TBrantorDialog::TBrantorDialog(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(body_);
   layout->addWidget(buttons_);
+}
+
+TBrantorDialog::~TBrantorDialog() {
+  // A derived dialog's members are gone by now: none of its slots may run while Qt hides it.
+  QuietenForTeardown(*this);
 }
 
 void TBrantorDialog::accept() {

@@ -19,6 +19,8 @@ class TBrantorDialog : public QDialog {
 
  public:
   explicit TBrantorDialog(QWidget* parent = nullptr);
+  // A dialog destroyed while shown runs none of its own code as it goes.
+  ~TBrantorDialog() override;
 
   // Where the form goes: a Designer form's setupUi(Body()), or a layout built in code.
   QWidget* Body() const { return body_; }

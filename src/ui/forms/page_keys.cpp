@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
+#include "ui/forms/first_field.h"
 #include "ui/forms/typed_text.h"
 
 namespace brantor {
@@ -58,6 +59,11 @@ void Turn(QTabWidget& pages, int step) {
     page = (page + step + count) % count;
     if (pages.isTabEnabled(page) && pages.isTabVisible(page)) {
       pages.setCurrentIndex(page);
+      // The pages move a focus they held to the page turned to; one outside them, as on the
+      // window's buttons, is brought there too, so the next keys work the page the user sees.
+      if (const QWidget* focus = QApplication::focusWidget();
+          focus == nullptr || !pages.isAncestorOf(focus))
+        FocusFirstField(*pages.widget(page));
       return;
     }
   }

@@ -167,6 +167,10 @@ void TGridView::SetSource(TGridDataSource* source) {
   FitColumns();
 }
 
+TGridDataSource* TGridView::Source() const {
+  return source_;
+}
+
 void TGridView::SetQuickEdit(bool on, bool newItemRow, const QString& newItemPrompt) {
   if (!on) PostEdit();
   quickEdit_ = on;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 
 class QKeyEvent;
@@ -40,7 +41,7 @@ class TGridView : public QTableView {
 
   // Shows source (not owned), which keeps its declared column numbers however columns move.
   void SetSource(TGridDataSource* source);
-  TGridDataSource* Source() const { return source_; }
+  TGridDataSource* Source() const;
   TGridDelegate& Delegate() const { return *delegate_; }
 
   // Off first posts the edit in progress, so the typed value is kept.
@@ -119,7 +120,8 @@ class TGridView : public QTableView {
   // Shift+Tab do.
   void MoveCellwise(CursorAction action);
 
-  TGridDataSource* source_ = nullptr;
+  // Held weakly: a window's source may go before the grid does.
+  QPointer<TGridDataSource> source_;
   TGridDelegate* delegate_;
   TGridFooter* footer_;
   TColumnWidener* widener_;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,18 @@ void TypeRate(QDialog& dialog, int from, int to, const QString& text) {
   Grid(dialog).item(from, to)->setText(text);
 }
 
+// The cell editor open in the grid, or null.
+QLineEdit* OpenEditor(QDialog& dialog) {
+  auto* editor = qobject_cast<QLineEdit*>(Grid(dialog).focusWidget());
+  return editor != nullptr && editor->isVisible() ? editor : nullptr;
+}
+
+// The text in the open cell editor; empty with none open.
+QString EditorText(QDialog& dialog) {
+  const QLineEdit* editor = OpenEditor(dialog);
+  return editor != nullptr ? editor->text() : QString();
+}
+
 TEST_F(CurrencyScenario, TheMatrixShowsEveryListedPairAndTheReverseFollowsATypedRate) {
   QStringList shown;
   QString reverse;
@@ -87,10 +100,11 @@ TEST_F(CurrencyScenario, ClearingOneCellDeletesOnlyThatDirection) {
 }
 
 // A rate the matrix cannot take is refused with a warning and stays as typed, in the cell's
-// editor again for the user to mend; OK refuses it too and keeps the dialog. The rate mended is
-// the one stored: never 0, never "no rate".
+// editor again for the user to mend, while the cell keeps its figure; OK refuses it too and keeps
+// the dialog. The rate mended is the one stored: never 0, never "no rate".
 TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndStaysAsTyped) {
   std::vector<QString> shown;
+  std::vector<QString> kept;
   std::vector<QString> warnings;
   bool editing = false;
   bool openAfterOk = false;
@@ -103,7 +117,8 @@ TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndStaysAsTyped) {
                         for (const char* typed : {"2,5", "-1"}) {
                           TypeRate(dialog, kGBP, kUSD, typed);
                           QApplication::processEvents();
-                          shown.push_back(grid.item(kGBP, kUSD)->text());
+                          shown.push_back(EditorText(dialog));
+                          kept.push_back(grid.item(kGBP, kUSD)->text());
                         }
                         const auto* editor = grid.viewport()->findChild<QLineEdit*>();
                         editing = editor != nullptr && editor->isVisible() &&
@@ -119,6 +134,7 @@ TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndStaysAsTyped) {
   TCurrencyScenarioDlgForm dialog(scenario, {"GBP", "USD", "EUR"});
   ASSERT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(shown, (std::vector<QString>{"2,5", "-1"}));
+  EXPECT_EQ(kept, (std::vector<QString>{"2.0000", "2.0000"}));
   EXPECT_TRUE(editing);
   EXPECT_TRUE(openAfterOk);
   const QString minus =
@@ -128,6 +144,42 @@ TEST_F(CurrencyScenario, ARateThatCannotBeReadIsRefusedAndStaysAsTyped) {
                                             minus, minus}));
   EXPECT_EQ(scenario.FindRate("GBP", "USD")->Rate, 2.5);
   EXPECT_EQ(scenario.FindRate("USD", "GBP")->Rate, 0.4);
+}
+
+// "abc" typed into a cell, Down, OK on the warning, then Escape in the editor it is back in: the
+// editor closes and the cell shows its rate again, as in every grid; the dialog stays.
+TEST_F(CurrencyScenario, EscapeAfterARefusedRatePutsTheCellsRateBack) {
+  QString typedBack;
+  QString afterEscape;
+  bool open = false;
+  int warnings = 0;
+  ModalScript script({[&](QDialog& dialog) {
+                        QTableWidget& grid = Grid(dialog);
+                        grid.setFocus();
+                        grid.setCurrentCell(kGBP, kUSD);
+                        grid.editItem(grid.item(kGBP, kUSD));
+                        QLineEdit* editor = OpenEditor(dialog);
+                        ASSERT_NE(editor, nullptr);
+                        editor->setText("abc");
+                        QTest::keyClick(editor, Qt::Key_Down);
+                        QApplication::processEvents();
+                        typedBack = EditorText(dialog);
+                        QTest::keyClick(grid.focusWidget(), Qt::Key_Escape);
+                        QApplication::processEvents();
+                        afterEscape = grid.item(kGBP, kUSD)->text();
+                        open = dialog.isVisible() && OpenEditor(dialog) == nullptr;
+                        Click(dialog, "Cancel");
+                      },
+                      [&](QDialog& box) {
+                        ++warnings;
+                        box.accept();
+                      }});
+  TCurrencyScenarioDlgForm dialog(scenario, {"GBP", "USD", "EUR"});
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(typedBack, "abc");
+  EXPECT_EQ(afterEscape, "2.0000");
+  EXPECT_TRUE(open);
 }
 
 // A rate typed while the focus rests on Cancel stays as typed: OK refuses it once and keeps the
@@ -152,9 +204,9 @@ TEST_F(CurrencyScenario, ARateTypedIsKeptUntilTheDialogIsLeft) {
                           auto* editor = grid.findChild<QLineEdit*>();
                           editor->setText("2,5");
                           leave(dialog);
-                          kept = grid.item(kGBP, kUSD)->text();
                           QApplication::processEvents();
                           open = dialog.isVisible();
+                          if (open) kept = EditorText(dialog);
                           if (open) Click(dialog, "Cancel");
                         },
                         [&](QDialog& box) {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/currencies/currency_code.h"
 #include "dialogs/modal_script.h"
@@ -38,6 +40,30 @@ TEST_F(CurrencySelect, TheSearchStripFindsACurrencyByItsDescription) {
   search->setText("euro");
   dialog.findChild<QPushButton*>("btnFindNext")->click();
   EXPECT_EQ(dialog.Selected(), "EUR");
+}
+
+// By keys alone: Tab leaves the list for the search text, "euro" typed there, Tab to Find Next
+// and Space finds the Euro; Tab goes on to Find Previous.
+TEST_F(CurrencySelect, TabLeavesTheListSoTheSearchIsReachedByKeys) {
+  TCurrencySelectDlgForm dialog(codes);
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  const auto focus = [&dialog] { return dialog.focusWidget()->objectName(); };
+  const auto press = [&dialog](Qt::Key key) {
+    QTest::keyClick(dialog.focusWidget(), key);
+    QApplication::processEvents();
+  };
+  ASSERT_EQ(focus(), "Grid");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "SearchText");
+  QTest::keyClicks(dialog.focusWidget(), "euro");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "btnFindNext");
+  press(Qt::Key_Space);
+  EXPECT_EQ(dialog.Selected(), "EUR");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "btnFindPrevious");
 }
 
 TEST_F(CurrencySelect, SelectsTheGivenCodeIgnoringCaseOrElseTheFirstRow) {

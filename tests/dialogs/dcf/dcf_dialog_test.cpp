@@ -253,6 +253,32 @@ TEST_F(DCFDialog, FlowsWithoutAnIRRShowNoneAndNotZero) {
   EXPECT_TRUE(testing::SaveWindowPicture(form, "dcf_dialog_goal_seek_no_irr.png"));
 }
 
+// Ctrl+Tab pressed on the buttons above the pages turns to Goal Seek and puts the focus on that
+// page, so the next keys work the page the user sees; Ctrl+Shift+Tab turns back, the focus with
+// it.
+TEST_F(DCFDialog, CtrlTabFromTheButtonsPutsTheFocusOnThePageTurnedTo) {
+  Open();
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  auto& pages = Child<QTabWidget>("cxPageControl1");
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+  } turns[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+               {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.page);
+    Child<QPushButton>("btnExcel").setFocus();
+    testing::PressKey(*form.focusWidget(), turn.key, turn.modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(pages.currentIndex(), turn.page);
+    EXPECT_TRUE(pages.widget(turn.page)->isAncestorOf(form.focusWidget()))
+        << form.focusWidget()->objectName().toStdString();
+  }
+}
+
 TEST_F(DCFDialog, PictureOfTheDialog) {
   model.Property.DCF->LevelOfDetail = 6;
   Open();

@@ -264,6 +264,47 @@ TEST_F(ValuationDialogTest, CloseStoresTheWorkingEquivalentYieldAsTheSingleYield
   EXPECT_NEAR(GetValuation(Property).Gross, 1946539.76, 0.005);
 }
 
+// 5.5 % typed as the True Equivalent, then as the Equivalent yield, stays exactly 5.5 %, not the
+// yield solved back from the value it gave; Close stores that figure as the single yield. By hand,
+// d = 1 / 1.055, d^3 = 0.8516137, annually in arrears 100,000 x (1 - d^3) / 5.5 % + 120,000 x
+// d^3 / 5.5 % = 269,793.338 + 1,858,066.176 = 2,127,859.51; quarterly in advance the divisor
+// 4 (1 - 1.055^-1/4) = 0.0531840 in place of 5.5 % gives 2,200,515.18.
+TEST_F(ValuationDialogTest, AYieldTypedIsStoredAsTyped) {
+  const struct {
+    const char* field;
+    double VValuation::*yield;
+    double gross;
+  } cases[] = {{"TrueEquivalentYield", &VValuation::TrueEquivalentYield, 2200515.18},
+               {"EquivalentYield", &VValuation::EquivalentYield, 2127859.51}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    TypeAndLeave(c.field, "5.5");
+    EXPECT_EQ(work_.Valuation.*c.yield, 5.5);
+    EXPECT_NEAR(work_.Valuation.Gross, c.gross, 0.005);
+    EXPECT_EQ(Shown(c.field), "5.500%");
+  }
+  dialog_.Store();
+  EXPECT_EQ(Property.SingleYield.Value, 5.5);
+  EXPECT_EQ(GetValuation(Property).EquivalentYield, 5.5);
+}
+
+// The window destroyed while shown, 6 typed as the Equivalent yield: as it goes it values
+// nothing, and the work keeps the yield it had.
+TEST_F(ValuationDialogTest, DestroyedWhileShownItValuesNothingTyped) {
+  const double before = work_.Valuation.EquivalentYield;
+  auto* window = new TValuationDlgForm;
+  window->Bind(work_);
+  window->show();
+  window->activateWindow();
+  QCoreApplication::processEvents();
+  auto* equivalent = window->findChild<QLineEdit*>("EquivalentYield");
+  equivalent->setFocus();
+  equivalent->setText("6");
+  delete window;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(work_.Valuation.EquivalentYield, before);
+}
+
 // The single yield of 5.654 % held and ticked, 5 typed as the Equivalent yield and, still in the
 // field, Recalc pressed, or F9: every layer at 5 %, 100,000 x YP(3 y, 5 %) + 120,000 / 5 % x
 // 1.05^-3 = 272,324.80 + 2,073,210.24 = 2,345,535.04, and 5 % stays; Close stores it ticked. With

@@ -45,6 +45,7 @@
 #include "ui/editors/money_edit.h"
 #include "ui/editors/percent_edit.h"
 #include "ui/forms/typed_text.h"
+#include "ui/forms/window_teardown.h"
 #include "ui/grid/kept_view_place.h"
 #include "ui/grid/rebuildable_model.h"
 #include "ui/guards/busy_cursor.h"
@@ -232,7 +233,9 @@ TDCFDlgForm::TDCFDlgForm(QWidget* parent)
   ConnectControls();
 }
 
-TDCFDlgForm::~TDCFDlgForm() = default;
+TDCFDlgForm::~TDCFDlgForm() {
+  QuietenForTeardown(*this);
+}
 
 QWidget* TDCFDlgForm::BuildTopPanel() {
   auto* panel = new QWidget(this);
