@@ -152,7 +152,9 @@ TLanding KeyLanding(QWidget& widget, QKeyEvent& key) {
   // Typing, and a cell's own keys, which read it.
   if (FieldOf(&widget) != nullptr) return {};
   // A key a field did not take goes on to its window, which presses its default on Enter.
+  // A window not active has no focus of the application's, but its own still stands.
   const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) focus = widget.window()->focusWidget();
   if (focus != nullptr && focus != &widget && widget.isAncestorOf(focus))
     return widget.isWindow() && ConfirmingKey(key) ? TLanding{&widget} : TLanding{};
   if (PassingKey(key) || Free(widget)) return {};
