@@ -87,8 +87,13 @@ TEST(HeapSetupTest, LessThanAWholePageIsNotAdvised) {
 }
 
 // Under the address sanitiser the C library's allocator is replaced, so only the resident size
-// is checked there.
-#if defined(__SANITIZE_ADDRESS__)
+// is checked there. GCC tells of the sanitiser by a macro, clang by a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRANTOR_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BRANTOR_ADDRESS_SANITIZER)
 constexpr bool kOwnAllocator = true;
 #else
 constexpr bool kOwnAllocator = false;

@@ -82,7 +82,7 @@ TTextTable RentalProfileTable(const VRentalProfile& profile, const std::string& 
 }
 
 TTextTable CostEventsTable(const VDCFCostEvents& events) {
-  TTextTable table{{"Date", "Event"}, {}};
+  TTextTable table{{"Date", "Event"}, {}, {}};
   for (int i = 0; i < events.Count(); ++i) {
     const VDCFCostEvent& event = events.GetEvent(i);
     table.Rows.push_back({DateToDMYText(event.Date), std::string(EnumToText(event.Kind))});

@@ -41,7 +41,7 @@ OwnValues ValuesOf(VUnit& unit) {
           unit.FinalVoidPeriod};
 }
 
-constexpr OwnValues kUnitValues{5,
+const OwnValues kUnitValues{5,
                                 6,
                                 9,
                                 TCapMethod::TermReversion,
